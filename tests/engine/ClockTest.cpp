@@ -1,0 +1,66 @@
+#include <engine/Clock.h>
+#include <engine/Log.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ClockTest, ManualClockGivesTheLocalDateItWasSetTo) {
+    struct Case {
+        const char* id;
+        int offsetMinutes;
+    } cases[] = {{"utc", 0}, {"east", 480}, {"west", -300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        engine::ManualClock clock(0, c.offsetMinutes);
+        clock.setLocal(2026, 12, 31, 23, 59, 58, 999);
+        engine::ScopedClock installed(clock);
+        engine::LocalTime t = engine::Clock::get().localNow();
+        EXPECT_EQ(t.year, 2026);
+        EXPECT_EQ(t.month, 12);
+        EXPECT_EQ(t.day, 31);
+        EXPECT_EQ(t.hour, 23);
+        EXPECT_EQ(t.minute, 59);
+        EXPECT_EQ(t.second, 58);
+        EXPECT_EQ(t.millisecond, 999);
+        EXPECT_EQ(t.weekday, 4);
+        clock.advance(1001);
+        t = engine::Clock::get().localNow();
+        EXPECT_EQ(t.year, 2027);
+        EXPECT_EQ(t.day, 1);
+        EXPECT_EQ(t.second, 0);
+        EXPECT_EQ(engine::Clock::get().steadyMillis(), 1001);
+    }
+}
+
+TEST(ClockTest, RandomSourceCanBeReplacedAndRestored) {
+    long values[] = {7, 3};
+    int i = 0;
+    engine::Random::setSource([&] { return values[i++ % 2]; });
+    EXPECT_EQ(engine::Random::next(), 7);
+    EXPECT_EQ(engine::Random::below(2), 1);
+    EXPECT_EQ(engine::Random::below(0), 0);
+    engine::Random::setSource({});
+    engine::Random::seed(1);
+    long first = engine::Random::next();
+    engine::Random::seed(1);
+    EXPECT_EQ(engine::Random::next(), first);
+}
+
+TEST(LogTest, CaptureCollectsFormattedTextsAndRestoresThePreviousSink) {
+    std::vector<std::string> outer;
+    engine::setLogSink([&](const std::string& t) { outer.push_back(t); });
+    {
+        engine::LogCapture capture;
+        engine::log("\n[Probe] +++++++ succ register (%s, %d)", "a", 5);
+        EXPECT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.lines()[0], "\n[Probe] +++++++ succ register (a, 5)");
+        EXPECT_EQ(capture.count("succ register"), 1u);
+    }
+    engine::log("after");
+    engine::setLogSink({});
+    ASSERT_EQ(outer.size(), 1u);
+    EXPECT_EQ(outer[0], "after");
+}
+
+} // namespace
