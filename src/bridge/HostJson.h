@@ -1,0 +1,22 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+// Typed reads of host JSON members: a member that is missing or not of the asked type reads as absent.
+namespace hostjson {
+
+// Copies the string member into out; false (out untouched) when it is missing or not a string.
+bool readString(const rapidjson::Value& object, const char* name, std::string& out);
+// The string member, or "" when it is missing or not a string.
+std::string stringOr(const rapidjson::Value& object, const char* name, const std::string& fallback = {});
+bool has(const rapidjson::Value& object, const char* name);
+// The member, or null when missing (or when object is not an object).
+const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
+// Parses without recursion so that deep nesting cannot exhaust the stack.
+void parse(rapidjson::Document& document, const std::string& text);
+// Writes compact JSON text.
+std::string write(const rapidjson::Value& value);
+
+} // namespace hostjson

@@ -1,0 +1,71 @@
+#include "bridge/LogRedactor.h"
+
+#include "bridge/HostJson.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+namespace {
+constexpr std::array<const char*, 2> SECRET_FRAGMENTS = {"password", "token"};
+
+// Deeper documents with a secret are logged as the mask alone: writing them back would recurse.
+constexpr size_t MAX_WRITTEN_DEPTH = 256;
+
+struct Pending {
+    rapidjson::Value* value;
+    size_t depth;
+};
+
+// Walks the tree with an explicit stack so that deep nesting cannot exhaust the call stack.
+bool maskSecrets(rapidjson::Value& root, size_t& maxDepth)
+{
+    bool changed = false;
+    std::vector<Pending> pending{{&root, 0}};
+    while (!pending.empty()) {
+        auto [value, depth] = pending.back();
+        pending.pop_back();
+        maxDepth = std::max(maxDepth, depth);
+        if (value->IsObject()) {
+            for (auto& member : value->GetObject()) {
+                std::string name(member.name.GetString(), member.name.GetStringLength());
+                if (LogRedactor::isSecretName(name) && !member.value.IsObject() && !member.value.IsArray()) {
+                    member.value.SetString(rapidjson::StringRef(LogRedactor::MASK));
+                    changed = true;
+                } else {
+                    pending.push_back({&member.value, depth + 1});
+                }
+            }
+        } else if (value->IsArray()) {
+            for (auto& element : value->GetArray()) {
+                pending.push_back({&element, depth + 1});
+            }
+        }
+    }
+    return changed;
+}
+} // namespace
+
+bool LogRedactor::isSecretName(const std::string& name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
+                       [&](const char* fragment) { return lower.find(fragment) != std::string::npos; });
+}
+
+std::string LogRedactor::redact(const std::string& text)
+{
+    rapidjson::Document document;
+    hostjson::parse(document, text);
+    size_t depth = 0;
+    if (document.HasParseError() || !maskSecrets(document, depth)) {
+        return text;
+    }
+    if (depth > MAX_WRITTEN_DEPTH) {
+        return MASK;
+    }
+    return hostjson::write(document);
+}

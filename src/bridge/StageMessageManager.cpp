@@ -1,0 +1,65 @@
+#include "bridge/StageMessageManager.h"
+
+#include "bridge/LogRedactor.h"
+
+#include <engine/Log.h>
+
+#include <memory>
+
+namespace {
+std::unique_ptr<StageMessageManager>& instanceSlot()
+{
+    static std::unique_ptr<StageMessageManager> instance;
+    return instance;
+}
+} // namespace
+
+StageMessageManager* StageMessageManager::getInstance()
+{
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot = std::make_unique<StageMessageManager>();
+    }
+    return slot.get();
+}
+
+void StageMessageManager::destroyInstance()
+{
+    instanceSlot().reset();
+}
+
+void StageMessageManager::deinit()
+{
+    mPlatformMessageHandler = nullptr;
+    mStageMessageHandler = nullptr;
+}
+
+void StageMessageManager::logText(const char* head, const std::string& text, const char* tail)
+{
+    engine::log("%s", head);
+    if (text.size() >= LOG_LIMIT) {
+        engine::log("%s", TOO_LONG_LOG);
+    } else {
+        engine::log("%s", LogRedactor::redact(text).c_str());
+    }
+    engine::log("%s", tail);
+}
+
+bool StageMessageManager::stageSendMessageToPlatform(const std::string& text)
+{
+    if (mPlatformMessageHandler == nullptr) {
+        return false;
+    }
+    logText(OUTGOING_HEAD, text, OUTGOING_TAIL);
+    return mPlatformMessageHandler->stageSendMessageToPlatform(text);
+}
+
+bool StageMessageManager::platformSendMessageToStage(const std::string& text)
+{
+    if (mStageMessageHandler == nullptr) {
+        return false;
+    }
+    logText(INCOMING_HEAD, text, INCOMING_TAIL);
+    mStageMessageHandler->platformSendMessageToStage(text);
+    return true;
+}
