@@ -1,0 +1,247 @@
+#include "render/ImageCodec.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include <jpeglib.h>
+
+namespace engine::codec {
+
+bool readFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, std::string& error) {
+    out.clear();
+    if (path.empty()) {
+        error = "empty path";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        error = "file not found";
+        return false;
+    }
+    std::streamoff size = in.tellg();
+    if (size < 0) {
+        error = "cannot read file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(size) > maxBytes) {
+        error = "file too large";
+        return false;
+    }
+    out.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
+        out.clear();
+        error = "cannot read file";
+        return false;
+    }
+    return true;
+}
+
+bool decodePng(const uint8_t* data, size_t length, int maxDimension, Decoded& out, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, length)) {
+        error = std::string("broken PNG: ") + image.message;
+        png_image_free(&image);
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxDimension) ||
+        image.height > static_cast<png_uint_32>(maxDimension)) {
+        error = "picture dimensions out of bounds";
+        png_image_free(&image);
+        return false;
+    }
+    out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        error = std::string("broken PNG: ") + image.message;
+        png_image_free(&image);
+        out.rgba.clear();
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    return true;
+}
+
+namespace {
+
+constexpr size_t kMessageSize = JMSG_LENGTH_MAX + 32;
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+extern "C" void jpegErrorExit(j_common_ptr info) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+extern "C" void jpegQuietMessage(j_common_ptr) {}
+
+// Kept free of objects with destructors: a libjpeg error leaves it through longjmp.
+bool decodeJpegRaw(const uint8_t* data, size_t length, int maxDimension, Decoded* out, char* message) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.manager);
+    err.manager.error_exit = jpegErrorExit;
+    err.manager.output_message = jpegQuietMessage;
+    err.message[0] = '\0';
+    if (setjmp(err.jump)) {
+        std::snprintf(message, kMessageSize, "broken JPEG: %s", err.message);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width == 0 || info.image_height == 0 ||
+        info.image_width > static_cast<JDIMENSION>(maxDimension) ||
+        info.image_height > static_cast<JDIMENSION>(maxDimension)) {
+        std::snprintf(message, kMessageSize, "picture dimensions out of bounds");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    size_t stride = static_cast<size_t>(info.output_width) * 4;
+    out->rgba.resize(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out->rgba.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    out->width = static_cast<int>(info.output_width);
+    out->height = static_cast<int>(info.output_height);
+    out->hasAlpha = false;
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool writeJpegRaw(std::FILE* file, const uint8_t* rgba, int width, int height, int quality, char* message) {
+    jpeg_compress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.manager);
+    err.manager.error_exit = jpegErrorExit;
+    err.manager.output_message = jpegQuietMessage;
+    if (setjmp(err.jump)) {
+        std::snprintf(message, kMessageSize, "%s", err.message);
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    size_t stride = static_cast<size_t>(width) * 4;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uint8_t*>(rgba) + stride * info.next_scanline;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+std::string lowerSuffix(const std::string& path) {
+    size_t dot = path.find_last_of('.');
+    size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return {};
+    }
+    std::string suffix = path.substr(dot);
+    for (char& c : suffix) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return suffix;
+}
+
+// Writes through a temporary file beside the target and a rename, so a failed write leaves no half file.
+template <typename Writer>
+bool writeAtomically(const std::string& path, Writer&& writer) {
+    if (path.empty()) {
+        return false;
+    }
+    std::string temp = path + ".part";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) {
+        return false;
+    }
+    bool ok = writer(file);
+    ok = (std::fclose(file) == 0) && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    std::remove(temp.c_str());
+    return false;
+}
+
+} // namespace
+
+bool decodeJpeg(const uint8_t* data, size_t length, int maxDimension, Decoded& out, std::string& error) {
+    char message[kMessageSize] = {};
+    if (!decodeJpegRaw(data, length, maxDimension, &out, message)) {
+        out.rgba.clear();
+        error = message;
+        return false;
+    }
+    return true;
+}
+
+bool hasJpegSuffix(const std::string& path) {
+    std::string suffix = lowerSuffix(path);
+    return suffix == ".jpg" || suffix == ".jpeg";
+}
+
+bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, bool keepAlpha) {
+    if (!rgba || width <= 0 || height <= 0) {
+        return false;
+    }
+    std::vector<uint8_t> rgb;
+    const uint8_t* pixels = rgba;
+    if (!keepAlpha) {
+        size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+        rgb.resize(count * 3);
+        for (size_t i = 0; i < count; ++i) {
+            std::memcpy(&rgb[i * 3], &rgba[i * 4], 3);
+        }
+        pixels = rgb.data();
+    }
+    return writeAtomically(path, [&](std::FILE* file) {
+        png_image image;
+        std::memset(&image, 0, sizeof(image));
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(width);
+        image.height = static_cast<png_uint_32>(height);
+        image.format = keepAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+        bool ok = png_image_write_to_stdio(&image, file, 0, pixels, 0, nullptr) != 0;
+        png_image_free(&image);
+        return ok;
+    });
+}
+
+bool writeJpeg(const std::string& path, const uint8_t* rgba, int width, int height, int quality) {
+    if (!rgba || width <= 0 || height <= 0) {
+        return false;
+    }
+    return writeAtomically(path, [&](std::FILE* file) {
+        char message[kMessageSize] = {};
+        return writeJpegRaw(file, rgba, width, height, quality, message);
+    });
+}
+
+} // namespace engine::codec

@@ -1,0 +1,339 @@
+#include <engine/Renderer.h>
+
+#include <engine/Log.h>
+
+#include <cairo.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+bool isUsable(const AffineTransform& t) {
+    float det = t.a * t.d - t.b * t.c;
+    return std::isfinite(det) && det != 0.0f && std::isfinite(t.tx) && std::isfinite(t.ty);
+}
+
+cairo_matrix_t toCairo(const AffineTransform& t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    return m;
+}
+
+void pathPolygon(cairo_t* cr, const Vec2* points, size_t count, bool closed) {
+    cairo_new_path(cr);
+    for (size_t i = 0; i < count; ++i) {
+        if (i == 0) {
+            cairo_move_to(cr, points[i].x, points[i].y);
+        } else {
+            cairo_line_to(cr, points[i].x, points[i].y);
+        }
+    }
+    if (closed) {
+        cairo_close_path(cr);
+    }
+}
+
+void pathRect(cairo_t* cr, const Rect& r) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+double clamp01(float v) {
+    return v < 0.0f ? 0.0 : (v > 1.0f ? 1.0 : static_cast<double>(v));
+}
+
+void setColorSource(cairo_t* cr, const Color4F& color, float opacity) {
+    cairo_set_source_rgba(cr, clamp01(color.r), clamp01(color.g), clamp01(color.b),
+                          clamp01(color.a) * clamp01(opacity));
+}
+
+} // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    while (!mTargets.empty()) {
+        popTarget();
+    }
+}
+
+void Renderer::pushTarget(Texture2D* target) {
+    if (!target || !target->getSurface()) {
+        return;
+    }
+    Target entry;
+    entry.texture = target;
+    entry.context = cairo_create(target->getSurface());
+    mTargets.push_back(std::move(entry));
+}
+
+void Renderer::popTarget() {
+    if (mTargets.empty()) {
+        return;
+    }
+    Target& top = mTargets.back();
+    if (cairo_status(top.context) != CAIRO_STATUS_SUCCESS) {
+        log("Renderer: drawing failed: %s", cairo_status_to_string(cairo_status(top.context)));
+    }
+    cairo_destroy(top.context);
+    cairo_surface_flush(top.texture->getSurface());
+    top.texture->markDirty();
+    mTargets.pop_back();
+}
+
+Size Renderer::getTargetSize() const {
+    if (mTargets.empty()) {
+        return Size::ZERO;
+    }
+    return mTargets.back().texture->getContentSize();
+}
+
+cairo_t* Renderer::begin(const AffineTransform& toWorld) {
+    if (mTargets.empty() || !isUsable(toWorld)) {
+        return nullptr;
+    }
+    cairo_t* cr = mTargets.back().context;
+    float height = static_cast<float>(mTargets.back().texture->getPixelsHigh());
+    AffineTransform device = toWorld.concat(AffineTransform::make(1, 0, 0, -1, 0, height));
+    cairo_matrix_t m = toCairo(device);
+    cairo_save(cr);
+    cairo_set_matrix(cr, &m);
+    ++mDrawCount;
+    return cr;
+}
+
+void Renderer::end() {
+    cairo_restore(mTargets.back().context);
+}
+
+void Renderer::fillCurrent(const Color4F& color, float opacity) {
+    cairo_t* cr = mTargets.back().context;
+    setColorSource(cr, color, opacity);
+    cairo_fill(cr);
+}
+
+void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const AffineTransform& toWorld, float opacity,
+                           const Color3B& color) {
+    if (!texture || !texture->getSurface() || opacity <= 0.0f || quad.dest.size.width == 0.0f ||
+        quad.dest.size.height == 0.0f || quad.source.size.width <= 0.0f || quad.source.size.height <= 0.0f) {
+        return;
+    }
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    const float sw = quad.source.size.width;
+    const float sh = quad.source.size.height;
+    const Rect& d = quad.dest;
+    // Node point -> flipped unit coordinates (u right, v up) -> picture pixels of the region.
+    double su = (quad.flipX ? -1.0 : 1.0) / d.size.width;
+    double ou = quad.flipX ? 1.0 + d.origin.x / d.size.width : -d.origin.x / d.size.width;
+    double sv = (quad.flipY ? -1.0 : 1.0) / d.size.height;
+    double ov = quad.flipY ? 1.0 + d.origin.y / d.size.height : -d.origin.y / d.size.height;
+    double regionW = quad.rotated ? sh : sw;
+    double regionH = quad.rotated ? sw : sh;
+
+    cairo_surface_t* surface = texture->getTintedSurface(color);
+    bool whole = quad.source.origin.x == 0.0f && quad.source.origin.y == 0.0f &&
+                 regionW == texture->getPixelsWide() && regionH == texture->getPixelsHigh();
+    cairo_surface_t* region =
+        whole ? cairo_surface_reference(surface)
+              : cairo_surface_create_for_rectangle(surface, quad.source.origin.x, quad.source.origin.y, regionW, regionH);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
+    cairo_matrix_t m;
+    if (quad.rotated) {
+        cairo_matrix_init(&m, 0, sw * su, sh * sv, 0, sh * ov, sw * ou);
+    } else {
+        cairo_matrix_init(&m, sw * su, 0, 0, -sh * sv, sw * ou, sh - sh * ov);
+    }
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern, texture->isSmooth() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, pattern);
+    pathRect(cr, d);
+    if (opacity >= 1.0f) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, clamp01(opacity));
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(region);
+    end();
+}
+
+void Renderer::fillRect(const Rect& rect, const AffineTransform& toWorld, const Color4F& color, float opacity) {
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    pathRect(cr, rect);
+    fillCurrent(color, opacity);
+    end();
+}
+
+void Renderer::fillRectGradient(const Rect& rect, const AffineTransform& toWorld, const Color4F corners[4],
+                                float opacity) {
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    const Vec2 points[4] = {rect.origin, Vec2(rect.getMaxX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMaxY()),
+                            Vec2(rect.getMinX(), rect.getMaxY())};
+    // Mesh corners go round the patch: bottom-left, bottom-right, top-right, top-left.
+    const Color4F* order[4] = {&corners[0], &corners[1], &corners[3], &corners[2]};
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    cairo_mesh_pattern_begin_patch(mesh);
+    for (int i = 0; i < 4; ++i) {
+        if (i == 0) {
+            cairo_mesh_pattern_move_to(mesh, points[i].x, points[i].y);
+        } else {
+            cairo_mesh_pattern_line_to(mesh, points[i].x, points[i].y);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Color4F& c = *order[i];
+        cairo_mesh_pattern_set_corner_color_rgba(mesh, static_cast<unsigned>(i), clamp01(c.r), clamp01(c.g),
+                                                 clamp01(c.b), clamp01(c.a) * clamp01(opacity));
+    }
+    cairo_mesh_pattern_end_patch(mesh);
+    cairo_set_source(cr, mesh);
+    pathRect(cr, rect);
+    cairo_fill(cr);
+    cairo_pattern_destroy(mesh);
+    end();
+}
+
+void Renderer::fillPolygon(const Vec2* points, size_t count, const AffineTransform& toWorld, const Color4F& color,
+                           float opacity) {
+    if (!points || count < 3) {
+        return;
+    }
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    pathPolygon(cr, points, count, true);
+    fillCurrent(color, opacity);
+    end();
+}
+
+void Renderer::strokePolyline(const Vec2* points, size_t count, bool closed, float width,
+                              const AffineTransform& toWorld, const Color4F& color, float opacity) {
+    if (!points || count < 2 || !(width > 0.0f)) {
+        return;
+    }
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    pathPolygon(cr, points, count, closed);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    setColorSource(cr, color, opacity);
+    cairo_stroke(cr);
+    end();
+}
+
+void Renderer::drawSegment(const Vec2& from, const Vec2& to, float radius, const AffineTransform& toWorld,
+                           const Color4F& color, float opacity) {
+    if (!(radius > 0.0f)) {
+        return;
+    }
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_set_line_width(cr, radius * 2.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColorSource(cr, color, opacity);
+    cairo_stroke(cr);
+    end();
+}
+
+void Renderer::fillCircle(const Vec2& center, float radius, const AffineTransform& toWorld, const Color4F& color,
+                          float opacity) {
+    if (!(radius > 0.0f)) {
+        return;
+    }
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
+        return;
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, center.x, center.y, radius, 0.0, 2.0 * M_PI);
+    fillCurrent(color, opacity);
+    end();
+}
+
+void Renderer::pushClip(const Vec2* points, size_t count, const AffineTransform& toWorld) {
+    if (mTargets.empty()) {
+        return;
+    }
+    Target& top = mTargets.back();
+    cairo_save(top.context);
+    ++top.clipDepth;
+    if (!points || count < 3 || !isUsable(toWorld)) {
+        // Nothing may show through an empty or degenerate clip.
+        cairo_new_path(top.context);
+        cairo_rectangle(top.context, 0, 0, 0, 0);
+        cairo_clip(top.context);
+        return;
+    }
+    float height = static_cast<float>(top.texture->getPixelsHigh());
+    cairo_matrix_t m = toCairo(toWorld.concat(AffineTransform::make(1, 0, 0, -1, 0, height)));
+    cairo_set_matrix(top.context, &m);
+    pathPolygon(top.context, points, count, true);
+    cairo_identity_matrix(top.context);
+    cairo_clip(top.context);
+}
+
+void Renderer::popClip() {
+    if (mTargets.empty() || mTargets.back().clipDepth == 0) {
+        return;
+    }
+    --mTargets.back().clipDepth;
+    cairo_restore(mTargets.back().context);
+}
+
+void Renderer::compositeMasked(Texture2D* content, Texture2D* mask, float alphaThreshold, bool inverted) {
+    if (mTargets.empty() || !content || !mask || !content->getSurface() || !mask->getSurface()) {
+        return;
+    }
+    int width = mask->getPixelsWide();
+    int height = mask->getPixelsHigh();
+    cairo_surface_t* stencil = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_surface_t* source = mask->getSurface();
+    cairo_surface_flush(source);
+    const uint8_t* in = cairo_image_surface_get_data(source);
+    uint8_t* out = cairo_image_surface_get_data(stencil);
+    if (in && out) {
+        int inStride = cairo_image_surface_get_stride(source);
+        int outStride = cairo_image_surface_get_stride(stencil);
+        uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(std::lround(clamp01(alphaThreshold) * 255.0));
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<const uint32_t*>(in + static_cast<size_t>(y) * static_cast<size_t>(inStride));
+            uint8_t* dst = out + static_cast<size_t>(y) * static_cast<size_t>(outStride);
+            for (int x = 0; x < width; ++x) {
+                bool pass = (row[x] >> 24) > limit;
+                dst[x] = (pass != inverted) ? 0xFF : 0x00;
+            }
+        }
+        cairo_surface_mark_dirty(stencil);
+    }
+    cairo_t* cr = mTargets.back().context;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, content->getSurface(), 0, 0);
+    cairo_mask_surface(cr, stencil, 0, 0);
+    cairo_restore(cr);
+    cairo_surface_destroy(stencil);
+    ++mDrawCount;
+}
+
+} // namespace engine

@@ -1,0 +1,109 @@
+#include <engine/Texture2D.h>
+
+#include <engine/Image.h>
+
+#include "render/PixelConvert.h"
+
+#include <cairo.h>
+
+namespace engine {
+
+Texture2D::Texture2D() = default;
+
+Texture2D::~Texture2D() {
+    releaseSurfaces();
+}
+
+void Texture2D::releaseSurfaces() {
+    if (mTinted) {
+        cairo_surface_destroy(mTinted);
+        mTinted = nullptr;
+    }
+    if (mSurface) {
+        cairo_surface_destroy(mSurface);
+        mSurface = nullptr;
+    }
+    mWidth = 0;
+    mHeight = 0;
+}
+
+bool Texture2D::initWithSize(int width, int height) {
+    releaseSurfaces();
+    if (width <= 0 || height <= 0 || width > Image::MAX_DIMENSION || height > Image::MAX_DIMENSION) {
+        return false;
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    mSurface = surface;
+    mWidth = width;
+    mHeight = height;
+    mHasAlpha = true;
+    return true;
+}
+
+bool Texture2D::initWithImage(Image* image) {
+    if (!image || image->isEmpty() || !initWithSize(image->getWidth(), image->getHeight())) {
+        return false;
+    }
+    pixels::straightToSurface(image->getData(), mSurface);
+    mHasAlpha = image->hasAlpha();
+    return true;
+}
+
+Color4B Texture2D::readPixel(int x, int y) const {
+    if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+        return Color4B(0, 0, 0, 0);
+    }
+    cairo_surface_flush(mSurface);
+    const uint8_t* row = cairo_image_surface_get_data(mSurface) +
+                         static_cast<size_t>(y) * static_cast<size_t>(cairo_image_surface_get_stride(mSurface));
+    uint8_t rgba[4];
+    pixels::premultipliedToStraight(reinterpret_cast<const uint32_t*>(row)[x], rgba);
+    return Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+Image* Texture2D::newImage() const {
+    auto* image = new Image();
+    if (mSurface) {
+        std::vector<uint8_t> rgba = pixels::surfaceToStraight(mSurface);
+        image->initWithRawData(rgba.data(), rgba.size(), mWidth, mHeight, true);
+    }
+    return image;
+}
+
+void Texture2D::clear(const Color4B& color) {
+    if (!mSurface) {
+        return;
+    }
+    cairo_t* cr = cairo_create(mSurface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    markDirty();
+}
+
+void Texture2D::markDirty() {
+    if (mTinted) {
+        cairo_surface_destroy(mTinted);
+        mTinted = nullptr;
+    }
+}
+
+_cairo_surface* Texture2D::getTintedSurface(const Color3B& color) {
+    if (!mSurface || color == Color3B::WHITE) {
+        return mSurface;
+    }
+    if (mTinted && mTintColor == color) {
+        return mTinted;
+    }
+    markDirty();
+    mTinted = pixels::tintedCopy(mSurface, color.r, color.g, color.b);
+    mTintColor = color;
+    return mTinted;
+}
+
+} // namespace engine
