@@ -1,4 +1,5 @@
 #include <engine/AudioEngine.h>
+#include "platform/InstanceHolder.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,14 +7,9 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<AudioEngine>& instanceSlot() {
-    static std::unique_ptr<AudioEngine> instance;
+InstanceHolder<AudioEngine>& holder() {
+    static InstanceHolder<AudioEngine> instance;
     return instance;
-}
-
-std::mutex& instanceMutex() {
-    static std::mutex mutex;
-    return mutex;
 }
 
 float clampVolume(float volume) {
@@ -23,17 +19,11 @@ float clampVolume(float volume) {
 } // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new AudioEngine());
-    }
-    return slot.get();
+    return holder().get([] { return new AudioEngine(); });
 }
 
 void AudioEngine::destroyInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    instanceSlot().reset();
+    holder().reset();
 }
 
 void AudioEngine::record(const char* operation, const std::string& file, bool loop, unsigned id, float value) {

@@ -2,6 +2,7 @@
 
 #include <engine/Log.h>
 #include <engine/Plist.h>
+#include "platform/InstanceHolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,14 +28,9 @@ constexpr const char* LOG_WRITE_FAILED = "FileUtils: cannot write \"%s\": %s";
 constexpr const char* TEMP_SUFFIX = ".tmp-XXXXXX";
 constexpr const char* WRITABLE_PATH_VARIABLE = "STAGE_WRITABLE_PATH";
 
-std::unique_ptr<FileUtils>& instanceSlot() {
-    static std::unique_ptr<FileUtils> instance;
+InstanceHolder<FileUtils>& holder() {
+    static InstanceHolder<FileUtils> instance;
     return instance;
-}
-
-std::mutex& instanceMutex() {
-    static std::mutex mutex;
-    return mutex;
 }
 
 std::string withSlash(std::string path) {
@@ -87,17 +83,11 @@ bool writeAll(int fd, const char* data, size_t size) {
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new FileUtils());
-    }
-    return slot.get();
+    return holder().get([] { return new FileUtils(); });
 }
 
 void FileUtils::destroyInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    instanceSlot().reset();
+    holder().reset();
 }
 
 FileUtils::FileUtils() : mWritablePath(defaultWritablePath()) {}

@@ -3,6 +3,7 @@
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 #include <engine/Plist.h>
+#include "platform/InstanceHolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -14,14 +15,9 @@ constexpr const char* LOG_RESTORED = "UserDefault: \"%s\" is unreadable (%s), re
 constexpr const char* LOG_UNREADABLE = "UserDefault: \"%s\" is unreadable (%s), starting empty";
 constexpr const char* LOG_NOT_SAVED = "UserDefault: could not save \"%s\"";
 
-std::unique_ptr<UserDefault>& instanceSlot() {
-    static std::unique_ptr<UserDefault> instance;
+InstanceHolder<UserDefault>& holder() {
+    static InstanceHolder<UserDefault> instance;
     return instance;
-}
-
-std::mutex& instanceMutex() {
-    static std::mutex mutex;
-    return mutex;
 }
 
 // Reads one copy; false (with the reason) when it is missing or not a dict.
@@ -58,21 +54,11 @@ void removeLeftovers(const std::string& filePath) {
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new UserDefault(FileUtils::getInstance()->getWritablePath() + FILE_NAME));
-    }
-    return slot.get();
+    return holder().get([] { return new UserDefault(FileUtils::getInstance()->getWritablePath() + FILE_NAME); });
 }
 
 void UserDefault::destroyInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex());
-    auto& slot = instanceSlot();
-    if (slot) {
-        slot->flush();
-    }
-    slot.reset();
+    holder().reset([](UserDefault& store) { store.flush(); });
 }
 
 UserDefault::UserDefault(std::string filePath) : mFilePath(std::move(filePath)) { load(); }
