@@ -1,0 +1,57 @@
+#include "actors/ComponentsConfig.h"
+
+#include <engine/FileUtils.h>
+#include <engine/Log.h>
+
+#include <rapidjson/error/en.h>
+
+const char* const ComponentsConfig::FAIL_OPENING_LOG = "Fail opening file:%s\n";
+const char* const ComponentsConfig::JSON_PARSE_ERROR_LOG = "json ParseError %s\n";
+const char* const ComponentsConfig::MISS_COMPONENTS_LOG = "miss COMPONENTS in file:%s\n";
+const char* const ComponentsConfig::COMPONENTS = "COMPONENTS";
+
+namespace {
+
+constexpr const char* ROOT_NOT_OBJECT = "the root is not an object";
+
+} // namespace
+
+bool ComponentsConfig::read(const std::string& fileName, const std::string& displayName,
+                            rapidjson::Document& document, std::vector<const rapidjson::Value*>& elements)
+{
+    auto* files = engine::FileUtils::getInstance();
+    std::string contents;
+    const int64_t size = fileName.empty() ? -1 : files->getFileSize(fileName);
+    if (size < 0 || size > MAX_FILE_SIZE || !files->readFile(fileName, contents)) {
+        engine::log(FAIL_OPENING_LOG, displayName.c_str());
+        return false;
+    }
+    document.Parse(contents.c_str(), contents.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        engine::log(JSON_PARSE_ERROR_LOG,
+                    document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : ROOT_NOT_OBJECT);
+        return false;
+    }
+    const auto member = document.FindMember(COMPONENTS);
+    if (member == document.MemberEnd() || !member->value.IsArray()) {
+        engine::log(MISS_COMPONENTS_LOG, displayName.c_str());
+        return false;
+    }
+    elements.clear();
+    for (const auto& element : member->value.GetArray()) {
+        elements.push_back(&element);
+    }
+    return true;
+}
+
+std::string ComponentsConfig::textMember(const rapidjson::Value& element, const char* name)
+{
+    if (!element.IsObject()) {
+        return "";
+    }
+    const auto member = element.FindMember(name);
+    if (member == element.MemberEnd() || !member->value.IsString()) {
+        return "";
+    }
+    return std::string(member->value.GetString(), member->value.GetStringLength());
+}

@@ -1,0 +1,69 @@
+#include "actors/FigureResourceManager.h"
+
+#include "actors/AssetPath.h"
+
+#include <engine/FileUtils.h>
+
+#include <memory>
+
+const std::string FigureResourceManager::ASSET_PREFIX = "stage/";
+const std::string FigureResourceManager::FIGURE_FOLDER = "person/figure/";
+const std::string FigureResourceManager::VARIANT_SUFFIX = ".tivoro";
+
+namespace {
+
+std::unique_ptr<FigureResourceManager>& instanceSlot()
+{
+    static std::unique_ptr<FigureResourceManager> instance;
+    return instance;
+}
+
+} // namespace
+
+FigureResourceManager* FigureResourceManager::getInstance()
+{
+    auto& slot = instanceSlot();
+    if (!slot) {
+        slot.reset(new FigureResourceManager());
+    }
+    return slot.get();
+}
+
+void FigureResourceManager::destroyInstance()
+{
+    instanceSlot().reset();
+}
+
+FigureResourceManager::FigureResourceManager() : mResourceDir(ASSET_PREFIX + FIGURE_FOLDER)
+{
+}
+
+std::string FigureResourceManager::constructPath(const std::string& rel) const
+{
+    if (!AssetPath::checkRelativePath(rel)) {
+        return "";
+    }
+    const std::string candidates[] = {
+        rel,
+        rel + VARIANT_SUFFIX,
+        ASSET_PREFIX + FIGURE_FOLDER + rel,
+        mResourceDir + rel,
+        mResourceDir + rel + VARIANT_SUFFIX,
+    };
+    auto* files = engine::FileUtils::getInstance();
+    for (const std::string& candidate : candidates) {
+        if (files->isFileExist(candidate)) {
+            return candidate;
+        }
+    }
+    return "";
+}
+
+bool FigureResourceManager::setFigureResourceDir(const std::string& directory)
+{
+    if (!AssetPath::checkFolder(directory)) {
+        return false;
+    }
+    mResourceDir = directory;
+    return true;
+}

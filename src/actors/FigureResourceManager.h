@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// Turns a relative asset name into the name of a file that exists: among the packaged assets first, then in
+// the folder of downloaded resources the host names. Frame thread only.
+class FigureResourceManager {
+public:
+    // Every packaged asset name starts with this.
+    static const std::string ASSET_PREFIX;
+    // The packaged figure folder under the asset prefix.
+    static const std::string FIGURE_FOLDER;
+    // The variant form of an asset, opened like the plain file.
+    static const std::string VARIANT_SUFFIX;
+
+    static FigureResourceManager* getInstance();
+    // Tests only: the next getInstance starts again from the packaged folder.
+    static void destroyInstance();
+
+    // Tries rel, rel + ".tivoro", the packaged figure folder + rel, then the downloaded folder + rel (and
+    // + ".tivoro"); the first that exists, else "". A name that is absolute or has a ".." segment is refused.
+    std::string constructPath(const std::string& rel) const;
+
+    // The host's downloaded folder, used as given (it ends in "/"). A folder holding "\\" or a ".."
+    // segment is refused with a log line and the old one kept; returns whether it was taken.
+    bool setFigureResourceDir(const std::string& directory);
+    const std::string& getFigureResourceDir() const { return mResourceDir; }
+
+private:
+    FigureResourceManager();
+
+    std::string mResourceDir;
+};
