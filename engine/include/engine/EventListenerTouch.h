@@ -1,0 +1,4 @@
+#pragma once
+
+#include <engine/EventListenerTouchAllAtOnce.h>
+#include <engine/EventListenerTouchOneByOne.h>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <engine/Node.h>
+
+namespace engine {
+
+// A full-screen group: its content size is the visible size and it is placed by its lower-left corner
+// whatever its anchor.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+
+protected:
+    Layer();
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+
+// An intrusively counted object. It starts with one reference owned by its creator; `autorelease` hands
+// that reference to the release pool, which gives it back at the end of the frame. Frame thread only.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    // Deletes the object when the last reference goes.
+    void release();
+    // Queues one release for the next pool drain; returns this.
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return mReferenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned int mReferenceCount = 1;
+};
+
+} // namespace engine
