@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace Furniture {
+
+// A room furniture item: room location, type and id; no field is empty. Ordered by the joined text
+// room + type + id, byte by byte, like figure keys.
+class Key {
+public:
+    static const std::string ROOM_LIVINGROOM;
+    static const std::string ROOM_BEDROOM;
+    static const std::string ROOM_BALCONY;
+    static const std::string INVALID_ROOM;
+    static const std::string INVALID_TYPE;
+    static const std::string INVALID_ID;
+    // The room's default item in a slot.
+    static const std::string DEFAULT_ID;
+    static const std::string SUIT_TYPE;
+
+    // The invalid key.
+    Key();
+    // An empty field becomes the matching invalid constant.
+    Key(const std::string& room, const std::string& type, const std::string& id);
+
+    bool operator==(const Key& other) const;
+    bool operator!=(const Key& other) const { return !(*this == other); }
+    bool operator<(const Key& other) const;
+    bool isValid() const;
+    bool isSuit() const;
+
+    const std::string& getRoom() const { return mRoom; }
+    const std::string& getType() const { return mType; }
+    const std::string& getId() const { return mId; }
+
+private:
+    std::string mRoom;
+    std::string mType;
+    std::string mId;
+};
+
+} // namespace Furniture
