@@ -1,0 +1,40 @@
+#include "common/JsonUtils.h"
+
+#include <engine/FileUtils.h>
+#include <engine/Log.h>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace tivoro {
+namespace {
+
+constexpr const char* LOG_MISSING = "loadJsonFromFile: \"%s\" is missing or empty";
+constexpr const char* LOG_PARSE_ERROR = "loadJsonFromFile: \"%s\" is not valid JSON: %s (offset %zu)";
+
+} // namespace
+
+bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName) {
+    document.SetNull();
+    std::string contents;
+    if (!engine::FileUtils::getInstance()->readFile(fileName, contents) || contents.empty()) {
+        engine::log(LOG_MISSING, fileName.c_str());
+        return false;
+    }
+    document.Parse(contents.c_str(), contents.size());
+    if (document.HasParseError()) {
+        engine::log(LOG_PARSE_ERROR, fileName.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
+                    document.GetErrorOffset());
+    }
+    return true;
+}
+
+std::string jsonValueToString(const rapidjson::Value& value) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    value.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+} // namespace tivoro

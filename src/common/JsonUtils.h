@@ -1,0 +1,18 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <string>
+
+namespace tivoro {
+
+// Reads the whole file through the engine's file utilities (search paths apply) and parses it into the
+// document. False (with one log line, the document left null) when the file is missing or empty. A parse
+// error still gives true: it is logged and left in the document (HasParseError), whose value is null, so
+// callers must check for an object before reading members.
+bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName);
+
+// The value written as compact JSON.
+std::string jsonValueToString(const rapidjson::Value& value);
+
+} // namespace tivoro

@@ -1,0 +1,13 @@
+#pragma once
+
+// The shared helpers in one include: text and numbers, time, JSON, geometry, the host's bars, messages
+// to the host and localised texts.
+#include "common/Date.h"
+#include "common/GeometryUtils.h"
+#include "common/HostSender.h"
+#include "common/JsonUtils.h"
+#include "common/MUI.h"
+#include "common/StatusBar.h"
+#include "common/StringUtils.h"
+#include "common/TimeUtils.h"
+#include "common/UserDefaultKey.h"
