@@ -1,7 +1,7 @@
 #include "actors/FigureItem.h"
 
 #include "actors/AssetPath.h"
-#include "actors/ComponentsConfig.h"
+#include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 
 #include <engine/Log.h>
@@ -255,15 +255,15 @@ void FigureItem::initFromConfigFile(const FigureKey& key)
     const std::string displayName = fileName.empty() ? relative : fileName;
     rapidjson::Document document;
     std::vector<const rapidjson::Value*> elements;
-    if (!ComponentsConfig::read(fileName, displayName, document, elements)) {
+    if (!ConfigFile::readComponents(fileName, displayName, document, elements)) {
         return;
     }
     for (const std::string& type : getTypesOfSuit(key.getOwner())) {
         mComponents[type] = FigureKey(key.getOwner(), type, FigureKey::TRANSPARENT_ID);
     }
     for (const rapidjson::Value* element : elements) {
-        const std::string type = ComponentsConfig::textMember(*element, TYPE);
-        const std::string id = ComponentsConfig::textMember(*element, ID);
+        const std::string type = ConfigFile::textMember(*element, TYPE);
+        const std::string id = ConfigFile::textMember(*element, ID);
         if (type.empty() || id.empty()) {
             continue;
         }

@@ -1,7 +1,7 @@
 #include "actors/FurnitureCalculator.h"
 
 #include "actors/AssetPath.h"
-#include "actors/ComponentsConfig.h"
+#include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 
 #include <array>
@@ -226,13 +226,13 @@ std::vector<Key> Calculator::parseSuit(const Key& key)
     const std::string fileName = getFilePath(key, CONFIG_FILE);
     rapidjson::Document document;
     std::vector<const rapidjson::Value*> elements;
-    if (!ComponentsConfig::read(fileName, fileName.empty() ? folder + CONFIG_FILE : fileName, document, elements)) {
+    if (!ConfigFile::readComponents(fileName, fileName.empty() ? folder + CONFIG_FILE : fileName, document, elements)) {
         return {};
     }
     std::vector<Key> parts;
     for (const rapidjson::Value* element : elements) {
-        parts.emplace_back(ComponentsConfig::textMember(*element, ROOM), ComponentsConfig::textMember(*element, TYPE),
-                           ComponentsConfig::textMember(*element, ID));
+        parts.emplace_back(ConfigFile::textMember(*element, ROOM), ConfigFile::textMember(*element, TYPE),
+                           ConfigFile::textMember(*element, ID));
     }
     return parts;
 }

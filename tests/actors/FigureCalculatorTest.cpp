@@ -1,6 +1,6 @@
 #include "ActorsAssetRoot.h"
 
-#include "actors/ComponentsConfig.h"
+#include "actors/ConfigFile.h"
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"
@@ -173,7 +173,7 @@ TEST(FigureItemTest, BrokenOutfitConfigsGiveNoPartsAndOneLogLine)
     assets.writeAsset(folder + "4/suit/boneConfig.json", R"({"PARTS": []})");
     assets.writeAsset(folder + "5/suit/boneConfig.json", R"({"COMPONENTS": {"TYPE": "hair"}})");
     assets.writeAsset(folder + "6/suit/boneConfig.json",
-                      "{\"COMPONENTS\": [], \"PAD\": \"" + std::string(ComponentsConfig::MAX_FILE_SIZE, 'x') + "\"}");
+                      "{\"COMPONENTS\": [], \"PAD\": \"" + std::string(ConfigFile::MAX_FILE_SIZE, 'x') + "\"}");
     struct Case {
         const char* id;
         const char* log;

@@ -1,14 +1,14 @@
-#include "actors/ComponentsConfig.h"
+#include "actors/ConfigFile.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 
 #include <rapidjson/error/en.h>
 
-const char* const ComponentsConfig::FAIL_OPENING_LOG = "Fail opening file:%s\n";
-const char* const ComponentsConfig::JSON_PARSE_ERROR_LOG = "json ParseError %s\n";
-const char* const ComponentsConfig::MISS_COMPONENTS_LOG = "miss COMPONENTS in file:%s\n";
-const char* const ComponentsConfig::COMPONENTS = "COMPONENTS";
+const char* const ConfigFile::FAIL_OPENING_LOG = "Fail opening file:%s\n";
+const char* const ConfigFile::JSON_PARSE_ERROR_LOG = "json ParseError %s\n";
+const char* const ConfigFile::MISS_COMPONENTS_LOG = "miss COMPONENTS in file:%s\n";
+const char* const ConfigFile::COMPONENTS = "COMPONENTS";
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr const char* ROOT_NOT_OBJECT = "the root is not an object";
 
 } // namespace
 
-bool ComponentsConfig::read(const std::string& fileName, const std::string& displayName,
-                            rapidjson::Document& document, std::vector<const rapidjson::Value*>& elements)
+bool ConfigFile::readObject(const std::string& fileName, const std::string& displayName,
+                            rapidjson::Document& document)
 {
     auto* files = engine::FileUtils::getInstance();
     std::string contents;
@@ -32,6 +32,15 @@ bool ComponentsConfig::read(const std::string& fileName, const std::string& disp
                     document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : ROOT_NOT_OBJECT);
         return false;
     }
+    return true;
+}
+
+bool ConfigFile::readComponents(const std::string& fileName, const std::string& displayName,
+                                rapidjson::Document& document, std::vector<const rapidjson::Value*>& elements)
+{
+    if (!readObject(fileName, displayName, document)) {
+        return false;
+    }
     const auto member = document.FindMember(COMPONENTS);
     if (member == document.MemberEnd() || !member->value.IsArray()) {
         engine::log(MISS_COMPONENTS_LOG, displayName.c_str());
@@ -44,7 +53,7 @@ bool ComponentsConfig::read(const std::string& fileName, const std::string& disp
     return true;
 }
 
-std::string ComponentsConfig::textMember(const rapidjson::Value& element, const char* name)
+std::string ConfigFile::textMember(const rapidjson::Value& element, const char* name)
 {
     if (!element.IsObject()) {
         return "";
