@@ -1,0 +1,44 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+class StageDelegate;
+
+namespace engine {
+class ManualClock;
+}
+
+// Plays host traffic into the core, line by line: each non-empty line is one host text, passed as the
+// JNI entry would pass it, except "#" comments and "!" directives (!step SECONDS, !frames N, !tap X Y,
+// !touch down|move|up ID X Y, !background, !foreground, !capture FILE). One frame runs after every
+// line that is not itself a frame directive. Problems with a line go to the log; playing goes on.
+class HostScript {
+public:
+    // The clock (not owned) moves with every frame.
+    HostScript(StageDelegate& delegate, engine::ManualClock& clock);
+
+    // Plays every line; returns the number of lines that could not be played.
+    int play(std::istream& input);
+    // Plays one line (without its end of line).
+    bool playLine(const std::string& line);
+
+    // One frame of the director's animation interval, moving the host's clock along with it.
+    void frame();
+
+private:
+    using Directive = bool (HostScript::*)(const std::vector<std::string>& arguments);
+    bool step(const std::vector<std::string>& arguments);
+    bool frames(const std::vector<std::string>& arguments);
+    bool tap(const std::vector<std::string>& arguments);
+    bool touch(const std::vector<std::string>& arguments);
+    bool background(const std::vector<std::string>& arguments);
+    bool foreground(const std::vector<std::string>& arguments);
+    bool capture(const std::vector<std::string>& arguments);
+    void advance(float seconds);
+
+    StageDelegate& mDelegate;
+    engine::ManualClock& mClock;
+    int mLineNumber = 0;
+};

@@ -1,0 +1,23 @@
+#include "bridge/HelloWorld.h"
+
+#include "bridge/StageManager.h"
+
+#include <engine/Scene.h>
+
+HelloWorld* HelloWorld::create()
+{
+    auto* layer = new HelloWorld();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+engine::Scene* HelloWorld::createScene()
+{
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(HelloWorld::create(), 0, std::string(StageManager::ROOT_LAYER_NAME));
+    return scene;
+}

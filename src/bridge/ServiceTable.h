@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The service modules that live from "login" to "logout", in the order in which they are created
+// and destroyed. Each one registers its module name with the channel when it is created and
+// unregisters it when it is destroyed.
+class ServiceTable {
+public:
+    struct Entry {
+        std::string name;
+        // Makes sure the service exists; does nothing when it already does.
+        std::function<void()> create;
+        std::function<void()> destroy;
+    };
+
+    static const std::vector<Entry>& entries();
+    // Replaces the functions of a named service (tests and late-bound areas); false for other names.
+    static bool setService(const std::string& name, std::function<void()> create, std::function<void()> destroy);
+    static void reset();
+    static void createAll();
+    static void destroyAll();
+};

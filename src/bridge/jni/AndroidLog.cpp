@@ -1,0 +1,23 @@
+#include "AndroidLog.h"
+
+#include <engine/Log.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+void androidLogPrint(const char* tag, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::vector<char> text(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+    if (length > 0) {
+        std::vsnprintf(text.data(), text.size(), format, args);
+    }
+    va_end(args);
+    engine::log("%s: %s\n", tag, text.data());
+}

@@ -1,0 +1,43 @@
+#include "AndroidLog.h"
+#include "AndroidMessageHandler.h"
+
+#include "bridge/StageMessageManager.h"
+
+#include <engine/JniHelper.h>
+
+#include <jni.h>
+
+namespace {
+void cacheJavaVM(JNIEnv* env)
+{
+    JavaVM* vm = nullptr;
+    if (env->GetJavaVM(&vm) == JNI_OK) {
+        engine::JniHelper::setJavaVM(vm);
+    }
+}
+} // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL
+Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeInitStageMessageMechanism(JNIEnv* env, jclass)
+{
+    androidLogPrint(AndroidMessageHandler::LOG_TAG, "nativeInitStageMessageMechanism");
+    cacheJavaVM(env);
+    StageMessageManager::getInstance()->setPlatformMessageHandler(AndroidMessageHandler::getInstance());
+}
+
+JNIEXPORT jboolean JNICALL
+Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeSendMessageToStage(JNIEnv* env, jclass, jstring text)
+{
+    androidLogPrint(AndroidMessageHandler::LOG_TAG, "nativeSendMessageToStage");
+    auto* manager = StageMessageManager::getInstance();
+    if (!manager->hasStageMessageHandler()) {
+        return JNI_FALSE;
+    }
+    cacheJavaVM(env);
+    manager->platformSendMessageToStage(engine::JniHelper::jstring2string(env, text));
+    return JNI_TRUE;
+}
+
+} // extern "C"

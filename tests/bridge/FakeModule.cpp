@@ -1,0 +1,52 @@
+#include "FakeModule.h"
+
+#include "bridge/HostJson.h"
+
+namespace stagetest {
+
+FakeModule* FakeModule::create()
+{
+    auto* module = new FakeModule();
+    if (!module->init()) {
+        delete module;
+        return nullptr;
+    }
+    module->autorelease();
+    return module;
+}
+
+FakeModule::~FakeModule()
+{
+    destroyed().push_back(getName());
+}
+
+std::vector<std::string>& FakeModule::destroyed()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+
+void FakeModule::handlePlatformMessage(const std::string& text)
+{
+    received.push_back(text);
+    StageMessageHandler::getInstance()->answerByConvention(
+        text, [this](const rapidjson::Value& content) { return handleContent(content); });
+}
+
+std::string FakeModule::handleContent(const rapidjson::Value& content)
+{
+    std::string reason;
+    auto* channel = StageMessageHandler::getInstance();
+    if (channel->handleLoadModule(
+            content, [this](const rapidjson::Value& element) { return handleContent(element); }, reason)) {
+        return reason;
+    }
+    const std::string operation = hostjson::stringOr(content, StageMessageHandler::OPERATION);
+    applied.push_back(operation);
+    if (operation == "setValue") {
+        return hostjson::has(content, "VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";
+    }
+    return StageMessageHandler::INVALID_OPERATION + operation;
+}
+
+} // namespace stagetest

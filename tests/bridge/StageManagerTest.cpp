@@ -1,0 +1,422 @@
+#include "FakeModule.h"
+
+#include "bridge/ModuleTable.h"
+#include "bridge/ServiceTable.h"
+#include "bridge/StageDelegate.h"
+#include "bridge/StageManager.h"
+#include "bridge/StageMessageHandler.h"
+#include "bridge/StageMessageManager.h"
+#include "support/HostSpy.h"
+#include "support/TempDir.h"
+
+#include <engine/Director.h>
+#include <engine/Log.h>
+#include <engine/Scene.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stagetest::FakeModule;
+using stagetest::HostSpy;
+
+class StageManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FakeModule::destroyed().clear();
+        delegate.applicationDidFinishLaunching();
+        manager = StageManager::getInstance();
+    }
+
+    void TearDown() override
+    {
+        StageManager::destroyInstance();
+        ModuleTable::reset();
+        ServiceTable::reset();
+        engine::Director::destroyInstance();
+        StageMessageHandler::destroyInstance();
+        StageMessageManager::destroyInstance();
+        tivoro::isStatusbarIncludedInView = false;
+    }
+
+    // A request for module "communication" with the given CONTENT; each gets the next SEQ_ID.
+    std::string communication(const std::string& content)
+    {
+        return R"({"SEQ_ID":")" + std::to_string(++mSeqId) +
+               R"(","MODULE":"communication","LEVEL":"manager","CONTENT":)" + content + "}";
+    }
+
+    std::string loadModule(const std::string& module, const std::string& initData = "[]")
+    {
+        return communication(R"({"OPERATION":"loadModule","MODULE":")" + module + R"(","INIT_DATA":)" + initData +
+                             "}");
+    }
+
+    static void deliver(const std::string& text) { StageMessageManager::getInstance()->platformSendMessageToStage(text); }
+    static void frame() { engine::Director::getInstance()->step(1.0F / 60.0F); }
+    static double interval() { return engine::Director::getInstance()->getAnimationInterval(); }
+
+    // Installs a FakeModule factory for a name of the module table; made modules land in `made`.
+    void fakeModule(const std::string& name)
+    {
+        ModuleTable::setFactory(name, [this, name]() -> engine::Layer* {
+            FakeModule* module = FakeModule::create();
+            module->setName(name + std::to_string(made.size()));
+            made.push_back(module);
+            return module;
+        });
+    }
+
+    HostSpy spy;
+    StageDelegate delegate;
+    StageManager* manager = nullptr;
+    std::vector<FakeModule*> made;
+    int mSeqId = 100;
+};
+
+TEST_F(StageManagerTest, StartUpShowsTheRootSceneAndSignalsReady)
+{
+    ASSERT_EQ(spy.count(), 1U);
+    EXPECT_EQ(spy.texts()[0], R"({"SEQ_ID":"1","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"stageReady"}})");
+    ASSERT_NE(manager->mRootScene, nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), manager->mRootScene);
+    EXPECT_NE(manager->mRootScene->getChildByName(StageManager::ROOT_LAYER_NAME), nullptr);
+    EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("communication"), manager);
+    EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(), StageMessageHandler::getInstance());
+    EXPECT_DOUBLE_EQ(interval(), 1.0 / 60.0);
+    EXPECT_EQ(manager->getCurModuleName(), "");
+}
+
+TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
+{
+    struct Case {
+        const char* id;
+        std::string content;
+        const char* result;  // "" for no answer at all
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"login", R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"a"},"SPOUSE_INFO":{"SEX":"girl","NAME":"b"},"IS_GUEST":"false"})",
+         "succ", ""},
+        {"login-no-guest", R"({"OPERATION":"login","ME_INFO":{},"SPOUSE_INFO":{}})", "fail",
+         "missing ME_INFO or SPOUSE_INFO or IS_GUEST"},
+        {"login-no-spouse", R"({"OPERATION":"login","ME_INFO":{},"IS_GUEST":"true"})", "fail",
+         "missing ME_INFO or SPOUSE_INFO or IS_GUEST"},
+        {"login-guest-number", R"({"OPERATION":"login","ME_INFO":{},"SPOUSE_INFO":{},"IS_GUEST":1})", "fail",
+         "missing ME_INFO or SPOUSE_INFO or IS_GUEST"},
+        {"login-me-text", R"({"OPERATION":"login","ME_INFO":"x","SPOUSE_INFO":{},"IS_GUEST":"true"})", "fail",
+         "missing ME_INFO or SPOUSE_INFO or IS_GUEST"},
+        {"logout", R"({"OPERATION":"logout"})", "succ", ""},
+        {"release-memory", R"({"OPERATION":"releaseMemory"})", "succ", ""},
+        {"memory-line", R"({"OPERATION":"setTextureMemoryWarningLine","MEMORY_MB":"64"})", "succ", ""},
+        {"memory-line-number", R"({"OPERATION":"setTextureMemoryWarningLine","MEMORY_MB":64})", "succ", ""},
+        {"load-no-module", R"({"OPERATION":"loadModule","INIT_DATA":[]})", "fail", "missing MODULE or INIT_DATA"},
+        {"load-no-init-data", R"({"OPERATION":"loadModule","MODULE":"house"})", "fail", "missing MODULE or INIT_DATA"},
+        {"load-module-number", R"({"OPERATION":"loadModule","MODULE":3,"INIT_DATA":[]})", "fail",
+         "missing MODULE or INIT_DATA"},
+        {"load-init-data-object", R"({"OPERATION":"loadModule","MODULE":"house","INIT_DATA":{}})", "fail",
+         "invalid INIT_DATA"},
+        {"load-guest", R"({"OPERATION":"loadModule","MODULE":"guest","INIT_DATA":[]})", "fail", "invalid module"},
+        {"load-unbuilt", R"({"OPERATION":"loadModule","MODULE":"petFightGame","INIT_DATA":[]})", "fail",
+         "error creating module"},
+        {"unknown-operation", R"({"OPERATION":"dance"})", "", ""},
+        {"operation-number", R"({"OPERATION":1})", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        spy.clear();
+        const std::string text = communication(c.content);
+        deliver(text);
+        if (std::string(c.result).empty()) {
+            EXPECT_EQ(spy.count(), 0U);
+            continue;
+        }
+        ASSERT_EQ(spy.count(), 1U);
+        const HostSpy::Message answer = spy.lastMessage();
+        EXPECT_EQ(answer.seqId, std::to_string(mSeqId));
+        EXPECT_EQ(answer.module, "communication");
+        EXPECT_EQ(answer.level, "manager");
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(answer.reason, c.reason);
+    }
+
+    // Handed a text directly, the module host checks the envelope itself.
+    spy.clear();
+    engine::LogCapture log;
+    manager->handlePlatformMessage(R"({"SEQ_ID":"5","MODULE":"communication","CONTENT":{"OPERATION":"logout"}})");
+    manager->handlePlatformMessage(R"({"SEQ_ID":"6","MODULE":"communication","LEVEL":"manager"})");
+    ASSERT_EQ(spy.count(), 1U);
+    EXPECT_EQ(spy.lastMessage().seqId, "6");
+    EXPECT_EQ(spy.lastMessage().reason, "Error parsing message");
+    EXPECT_TRUE(log.contains("Error parsing message"));
+}
+
+TEST_F(StageManagerTest, DesignResolutionFollowsTheOrientation)
+{
+    struct Case {
+        const char* id;
+        const char* vertical;
+        float width;
+        float height;
+    };
+    const std::vector<Case> cases = {{"landscape", R"("false")", 1920, 1080},
+                                     {"portrait", R"("true")", 1080, 1920},
+                                     {"other-text", R"("yes")", 1920, 1080},
+                                     {"missing", "null", 1920, 1080}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        deliver(communication(std::string(R"({"OPERATION":"setDesignResolution","IS_VERTICAL":)") + c.vertical + "}"));
+        EXPECT_EQ(spy.lastMessage().result, "succ");
+        const engine::Size size = engine::Director::getInstance()->getDesignResolutionSize();
+        EXPECT_FLOAT_EQ(size.width, c.width);
+        EXPECT_FLOAT_EQ(size.height, c.height);
+    }
+}
+
+TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
+{
+    std::vector<std::string> calls;
+    for (const char* name : {"person", "pet", "account", "newUserGuide"}) {
+        const std::string service = name;
+        ServiceTable::setService(
+            service, [&calls, service] { calls.push_back("create " + service); },
+            [&calls, service] { calls.push_back("destroy " + service); });
+    }
+    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"girl","NAME":"Hong"},"SPOUSE_INFO":{"SEX":"Boy","NAME":"Ming"},"IS_GUEST":"true","IS_STATUSBAR_INCLUDED_IN_VIEW":"true"})"));
+    EXPECT_FALSE(manager->mIsMeMale);
+    EXPECT_FALSE(manager->mIsSpouseMale);
+    EXPECT_TRUE(manager->mIsGuest);
+    EXPECT_EQ(manager->mMyName, "Hong");
+    EXPECT_EQ(manager->mSpouseName, "Ming");
+    EXPECT_TRUE(tivoro::isStatusbarIncludedInView);
+    EXPECT_EQ(calls, (std::vector<std::string>{"create person", "create pet", "create account", "create newUserGuide"}));
+
+    // Without the status-bar member the flag stays; a second login overwrites the couple.
+    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{"SEX":"girl"},"IS_GUEST":"no"})"));
+    EXPECT_TRUE(tivoro::isStatusbarIncludedInView);
+    EXPECT_TRUE(manager->mIsMeMale);
+    EXPECT_FALSE(manager->mIsGuest);
+    EXPECT_EQ(manager->mSpouseName, "");
+
+    fakeModule("house");
+    deliver(loadModule("house"));
+    calls.clear();
+    deliver(communication(R"({"OPERATION":"logout"})"));
+    EXPECT_EQ(spy.lastMessage().result, "succ");
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroy person", "destroy pet", "destroy account", "destroy newUserGuide"}));
+    EXPECT_EQ(manager->getModuleCount(), 0U);
+    EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"house0"});
+    EXPECT_EQ(manager->mMyName, "");
+    EXPECT_TRUE(manager->mIsMeMale);
+}
+
+TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
+{
+    fakeModule("livingRoom");
+    fakeModule("neighborLivingRoom");
+    spy.clear();
+    const std::string first =
+        loadModule("livingRoom", R"([{"OPERATION":"setValue","VALUE":"1"},{"OPERATION":"unknown"}])");
+    deliver(first);
+    ASSERT_EQ(made.size(), 1U);
+    ASSERT_EQ(spy.count(), 1U);
+    EXPECT_EQ(spy.last(), R"({"SEQ_ID":")" + std::to_string(mSeqId) +
+                              R"(","MODULE":"communication","LEVEL":"manager","CONTENT":{"RESULT":"succ","REASON":"handlePlatformMessage success"}})");
+    EXPECT_EQ(made[0]->received, std::vector<std::string>{first});
+    EXPECT_EQ(made[0]->applied, (std::vector<std::string>{"setValue", "unknown"}));
+    EXPECT_EQ(made[0]->getParent(), manager->mRootScene);
+    EXPECT_EQ(manager->getCurModuleName(), "livingRoom");
+
+    // Requests for the module's name now reach it.
+    deliver(R"({"SEQ_ID":"9","MODULE":"livingRoom","LEVEL":"scene","CONTENT":{"OPERATION":"fly"}})");
+    EXPECT_EQ(spy.lastMessage().reason, "invalid OPERATION: fly");
+    EXPECT_EQ(spy.lastMessage().module, "livingRoom");
+
+    // The shown module goes before the next is made; a neighbour is registered under the loaded name.
+    deliver(loadModule("neighborLivingRoom"));
+    EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"livingRoom0"});
+    EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("livingRoom"), nullptr);
+    EXPECT_NE(StageMessageHandler::getInstance()->getMessageHandler("neighborLivingRoom"), nullptr);
+    EXPECT_EQ(manager->getCurModuleName(), "neighborLivingRoom");
+    EXPECT_EQ(manager->getModuleCount(), 1U);
+
+    // A refused request leaves the module on screen; a failed creation leaves the screen empty.
+    deliver(loadModule("house", "{}"));
+    EXPECT_EQ(spy.lastMessage().reason, "invalid INIT_DATA");
+    EXPECT_EQ(manager->getCurModuleName(), "neighborLivingRoom");
+    deliver(loadModule("house"));
+    EXPECT_EQ(spy.lastMessage().reason, "error creating module");
+    EXPECT_EQ(manager->getModuleCount(), 0U);
+    EXPECT_EQ(FakeModule::destroyed(), (std::vector<std::string>{"livingRoom0", "neighborLivingRoom1"}));
+}
+
+TEST_F(StageManagerTest, FrameRateFollowsTheModuleAndTheActors)
+{
+    fakeModule("cloakRoom");
+    fakeModule("balcony");
+    bool fullRate = false;
+    manager->setFullFrameRateProbe([&] { return fullRate; });
+
+    struct Case {
+        const char* id;
+        const char* module;
+        bool actorsNeedFullRate;
+        double interval;
+    };
+    const std::vector<Case> cases = {{"wardrobe", "cloakRoom", true, 1.0 / 40},
+                                     {"idle-room", "balcony", false, 1.0 / 40},
+                                     {"busy-room", "balcony", true, 1.0 / 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        fullRate = c.actorsNeedFullRate;
+        deliver(loadModule(c.module));
+        EXPECT_DOUBLE_EQ(interval(), c.interval);
+    }
+
+    delegate.applicationDidEnterBackground();
+    EXPECT_DOUBLE_EQ(interval(), 1.0 / 6);
+    manager->tryUpdateFPS();
+    EXPECT_DOUBLE_EQ(interval(), 1.0 / 6);
+
+    // Back in the foreground the shown module's own rate applies again.
+    fullRate = false;
+    delegate.applicationWillEnterForeground();
+    EXPECT_DOUBLE_EQ(interval(), 1.0 / 40);
+}
+
+class CountingObserver : public Observer {
+public:
+    void update(Subject*) override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions)
+{
+    fakeModule("balcony");
+    deliver(loadModule("balcony"));
+    CountingObserver observer;
+    manager->mBackgroundSubject.attach(&observer);
+
+    delegate.applicationDidEnterBackground();
+    delegate.applicationDidEnterBackground();
+    EXPECT_EQ(observer.calls, 1);
+    EXPECT_TRUE(manager->getPauseMessageHandler()->isOpen());
+
+    struct Case {
+        const char* id;
+        std::string text;
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        {"person-action", R"({"SEQ_ID":"31","MODULE":"person","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", true},
+        {"room-action", R"({"SEQ_ID":"32","MODULE":"balcony","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", false},
+        {"load", loadModule("balcony", R"([{"OPERATION":"setValue","VALUE":"2"}])"), true},
+        {"pet-action", R"({"SEQ_ID":"33","MODULE":"pet","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", true},
+        {"host-answer", R"({"SEQ_ID":"34","MODULE":"pet","LEVEL":"scene","CONTENT":{"RESULT":"succ","OPERATION":"loadModule"}})", false},
+        {"other", R"({"SEQ_ID":"35","MODULE":"balcony","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"3"}})", false},
+        {"not-json", "oops", false},
+    };
+    std::vector<std::string> heldTexts;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        spy.clear();
+        deliver(c.text);
+        EXPECT_EQ(spy.count(), c.held || c.text == "oops" || c.id == std::string("host-answer") ? 0U : 1U);
+        if (c.held) {
+            heldTexts.push_back(c.text);
+        }
+    }
+    EXPECT_EQ(manager->getPauseMessageHandler()->getHeldCount(), heldTexts.size());
+    EXPECT_EQ(made[0]->applied, (std::vector<std::string>{"performAction", "setValue"}));
+
+    // On return the held texts are dispatched in the order they came, each logged again.
+    spy.clear();
+    engine::LogCapture log;
+    delegate.applicationWillEnterForeground();
+    EXPECT_EQ(observer.calls, 2);
+    EXPECT_TRUE(manager->getPauseMessageHandler()->isClose());
+    EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(), StageMessageHandler::getInstance());
+    ASSERT_EQ(spy.count(), 3U);
+    EXPECT_EQ(spy.message(0).seqId, "31");
+    EXPECT_EQ(spy.message(0).reason, "invalid MODULE: person");
+    EXPECT_EQ(spy.message(1).module, "communication");
+    EXPECT_EQ(spy.message(1).result, "succ");
+    EXPECT_EQ(spy.message(2).reason, "invalid MODULE: pet");
+    EXPECT_EQ(log.count(StageMessageManager::INCOMING_HEAD), 3U);
+    ASSERT_EQ(made.size(), 2U);
+    EXPECT_EQ(made[1]->applied, std::vector<std::string>{"setValue"});
+    manager->mBackgroundSubject.detach(&observer);
+}
+
+TEST_F(StageManagerTest, CaptureScreenAnswersOnceTheFileIsWritten)
+{
+    stagetest::TempDir dir;
+    struct Case {
+        const char* id;
+        std::string path;
+        const char* result;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"written", dir.file("shot.png"), "succ", true},
+        {"relative", "shot.png", "fail", false},
+        {"dot-dot", dir.path() + "sub/../shot2.png", "fail", false},
+        {"dot", dir.path() + "./shot3.png", "fail", false},
+        {"folder", dir.path(), "fail", false},
+        {"no-folder", dir.path() + "missing/shot.png", "fail", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        spy.clear();
+        deliver(communication(R"({"OPERATION":"captureScreen","PATH":")" + c.path + R"("})"));
+        frame();
+        frame();
+        ASSERT_EQ(spy.count(), 1U);
+        EXPECT_EQ(spy.lastMessage().seqId, std::to_string(mSeqId));
+        EXPECT_EQ(spy.lastMessage().result, c.result);
+        EXPECT_EQ(spy.lastMessage().reason, "");
+        EXPECT_EQ(std::filesystem::exists(c.path) && !std::filesystem::is_directory(c.path), c.written);
+    }
+    spy.clear();
+    deliver(communication(R"({"OPERATION":"captureScreen","PATH":7})"));
+    EXPECT_EQ(spy.lastMessage().result, "fail");
+}
+
+// Every name of the module table loads into one answer: the module's own success, or "error
+// creating module" while its class does not exist; a made module answers an unknown operation.
+TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer)
+{
+    for (const ModuleTable::Entry& entry : ModuleTable::entries()) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_TRUE(StageManager::validModuleName(entry.name));
+        spy.clear();
+        deliver(loadModule(entry.name, R"([{"OPERATION":"noSuchOperation"}])"));
+        ASSERT_EQ(spy.count(), 1U);
+        const HostSpy::Message answer = spy.lastMessage();
+        EXPECT_EQ(answer.module, "communication");
+        if (entry.factory) {
+            EXPECT_EQ(answer.result, "succ");
+            EXPECT_EQ(answer.reason, "handlePlatformMessage success");
+            EXPECT_EQ(manager->getCurModuleName(), entry.name);
+            spy.clear();
+            deliver(R"({"SEQ_ID":"3","MODULE":")" + entry.name +
+                    R"(","LEVEL":"scene","CONTENT":{"OPERATION":"noSuchOperation"}})");
+            ASSERT_EQ(spy.count(), 1U);
+            EXPECT_EQ(spy.lastMessage().reason, "invalid OPERATION: noSuchOperation");
+        } else {
+            EXPECT_EQ(answer.result, "fail");
+            EXPECT_EQ(answer.reason, "error creating module");
+            EXPECT_EQ(manager->getModuleCount(), 0U);
+        }
+    }
+    for (const char* name : {"guest", "person", "communication", "LivingRoom", ""}) {
+        EXPECT_FALSE(StageManager::validModuleName(name)) << name;
+    }
+}
+
+} // namespace

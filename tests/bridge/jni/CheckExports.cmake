@@ -1,0 +1,20 @@
+# Fails unless the library's dynamic symbol table defines exactly the two JNI entry points.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(defined)
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES " A ")
+    string(REGEX REPLACE "^.* " "" name "${line}")
+    list(APPEND defined ${name})
+  endif()
+endforeach()
+list(SORT defined)
+set(expected
+  Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeInitStageMessageMechanism
+  Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeSendMessageToStage)
+if(NOT "${defined}" STREQUAL "${expected}")
+  message(FATAL_ERROR "exported: ${defined}")
+endif()
