@@ -38,6 +38,8 @@ public:
     // Writes PNG or JPEG by the path's suffix (".jpg"/".jpeg" give JPEG, everything else PNG).
     // isToRGB drops the alpha channel of a PNG. False when the file cannot be written.
     bool saveToFile(const std::string& path, bool isToRGB = true) const;
+    // Writes in the given format whatever the suffix; JPEG never keeps alpha.
+    bool saveAs(const std::string& path, Format format, bool keepAlpha) const;
 
     // The format of encoded bytes judged by their signature.
     static Format detectFormat(const uint8_t* data, size_t length);

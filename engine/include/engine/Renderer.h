@@ -95,4 +95,13 @@ private:
     size_t mDrawCount = 0;
 };
 
+// Gives the director (made if need be) a renderer, a texture cache and a render hook that draws the
+// running scene into the frame, when it has none; they go with the director, and so do the sprite frame
+// and animation caches. Every drawing class calls this itself; hosts may call it at start-up.
+// Returns the director's renderer.
+Renderer* installRendering();
+// Design points to frame pixels for the director's view and fit policy (frame pixels counted from the
+// lower left).
+AffineTransform designToFrameTransform();
+
 } // namespace engine

@@ -107,13 +107,17 @@ bool Image::initWithRawData(const uint8_t* rgba, size_t length, int width, int h
 }
 
 bool Image::saveToFile(const std::string& path, bool isToRGB) const {
+    return saveAs(path, codec::hasJpegSuffix(path) ? Format::JPEG : Format::PNG, !isToRGB);
+}
+
+bool Image::saveAs(const std::string& path, Format format, bool keepAlpha) const {
     if (mData.empty()) {
         return false;
     }
-    if (codec::hasJpegSuffix(path)) {
+    if (format == Format::JPEG) {
         return codec::writeJpeg(path, mData.data(), mWidth, mHeight);
     }
-    return codec::writePng(path, mData.data(), mWidth, mHeight, !isToRGB);
+    return codec::writePng(path, mData.data(), mWidth, mHeight, keepAlpha);
 }
 
 } // namespace engine

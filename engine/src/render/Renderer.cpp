@@ -1,6 +1,7 @@
 #include <engine/Renderer.h>
 
 #include <engine/Log.h>
+#include <engine/Node.h>
 
 #include <cairo.h>
 
@@ -57,6 +58,28 @@ Renderer::~Renderer() {
     while (!mTargets.empty()) {
         popTarget();
     }
+}
+
+void Renderer::render(Node* root, const Size& frameSize, const AffineTransform& base) {
+    int width = static_cast<int>(std::lround(frameSize.width));
+    int height = static_cast<int>(std::lround(frameSize.height));
+    if (!mFrame || mFrame->getPixelsWide() != width || mFrame->getPixelsHigh() != height) {
+        RefPtr<Texture2D> frame(new Texture2D());
+        frame->release();
+        if (!frame->initWithSize(width, height)) {
+            log("Renderer: cannot make a frame of %d x %d", width, height);
+            return;
+        }
+        mFrame = frame;
+    }
+    mFrame->clear(Color4B(mClearColor));
+    if (!root) {
+        return;
+    }
+    RefPtr<Node> keepAlive(root);
+    pushTarget(mFrame.get());
+    root->visit(*this, base, 1.0f);
+    popTarget();
 }
 
 void Renderer::pushTarget(Texture2D* target) {

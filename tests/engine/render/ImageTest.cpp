@@ -1,5 +1,4 @@
-#include "PictureFixtures.h"
-#include "support/TempDir.h"
+#include "RenderFixture.h"
 
 #include <engine/Image.h>
 #include <engine/Log.h>
@@ -7,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 using engine::Color4B;
 using engine::Image;
@@ -25,11 +23,6 @@ Picture quadrants() {
 Color4B pixelOf(const Image& image, int x, int y) {
     const uint8_t* p = image.getData() + (static_cast<size_t>(y) * image.getWidth() + x) * 4;
     return Color4B(p[0], p[1], p[2], p[3]);
-}
-
-bool near(Color4B a, Color4B b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
 }
 
 } // namespace
@@ -73,7 +66,7 @@ TEST(Image, DecodesByContentNotSuffix) {
                 if (!c.alpha) {
                     want.a = 255;
                 }
-                EXPECT_TRUE(near(pixelOf(image, x, y), want, c.jpeg ? 4 : 0)) << x << "," << y;
+                EXPECT_TRUE(stagetest::near(pixelOf(image, x, y), want, c.jpeg ? 4 : 0)) << x << "," << y;
             }
         }
     }
@@ -166,14 +159,14 @@ TEST(Texture2D, PremultipliedStorageReadsBackStraight) {
     engine::Texture2D texture;
     ASSERT_TRUE(texture.initWithImage(&image));
     EXPECT_EQ(texture.getPixelsWide(), 3);
-    EXPECT_TRUE(near(texture.readPixel(0, 0), Color4B(255, 128, 0, 128), 1));
+    EXPECT_TRUE(stagetest::near(texture.readPixel(0, 0), Color4B(255, 128, 0, 128), 1));
     EXPECT_EQ(texture.readPixel(1, 0), Color4B(10, 20, 30, 255));
     EXPECT_EQ(texture.readPixel(2, 0), Color4B(0, 0, 0, 0));
     EXPECT_EQ(texture.readPixel(3, 0), Color4B(0, 0, 0, 0));
     EXPECT_EQ(texture.readPixel(-1, 0), Color4B(0, 0, 0, 0));
 
     Image* copy = texture.newImage();
-    EXPECT_TRUE(near(pixelOf(*copy, 0, 0), Color4B(255, 128, 0, 128), 1));
+    EXPECT_TRUE(stagetest::near(pixelOf(*copy, 0, 0), Color4B(255, 128, 0, 128), 1));
     copy->release();
     EXPECT_FALSE(engine::Texture2D().initWithImage(nullptr));
 }
