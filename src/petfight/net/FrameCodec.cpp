@@ -1,0 +1,34 @@
+#include "petfight/net/FrameCodec.h"
+
+#include "petfight/net/Encrypt.h"
+
+namespace game {
+
+FrameCodec::Header FrameCodec::encodeHeader(uint32_t length) {
+    Header header = {static_cast<uint8_t>(length & 0xff), static_cast<uint8_t>((length >> 8) & 0xff),
+                     static_cast<uint8_t>((length >> 16) & 0xff), static_cast<uint8_t>((length >> 24) & 0xff)};
+    Encrypt::encode(header.data(), header.size());
+    return header;
+}
+
+uint32_t FrameCodec::decodeHeader(const uint8_t* scrambledHeader) {
+    Header header;
+    for (size_t i = 0; i < HEADER_SIZE; ++i) {
+        header[i] = scrambledHeader[i];
+    }
+    Encrypt::decode(header.data(), header.size());
+    return uint32_t(header[0]) | (uint32_t(header[1]) << 8) | (uint32_t(header[2]) << 16) |
+           (uint32_t(header[3]) << 24);
+}
+
+std::string FrameCodec::encodeFrame(std::string_view message) {
+    Header header = encodeHeader(static_cast<uint32_t>(message.size()));
+    std::string frame;
+    frame.reserve(HEADER_SIZE + message.size());
+    frame.append(reinterpret_cast<const char*>(header.data()), header.size());
+    frame.append(message);
+    Encrypt::encode(frame.data() + HEADER_SIZE, message.size());
+    return frame;
+}
+
+} // namespace game

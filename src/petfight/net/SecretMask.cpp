@@ -1,0 +1,111 @@
+#include "petfight/net/SecretMask.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 3> SECRET_FRAGMENTS = {"password", "passwd", "token"};
+constexpr std::string_view ACCOUNT = "account";
+constexpr const char* UNSHOWN_TEXT = "<unparsed text of %zu bytes, not shown>";
+
+std::string lowered(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool mentionsSecret(std::string_view text) {
+    std::string lower = lowered(text);
+    if (lower.find(ACCOUNT) != std::string::npos) {
+        return true;
+    }
+    return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
+                       [&](std::string_view fragment) { return lower.find(fragment) != std::string::npos; });
+}
+
+// Frames are read with an explicit stack, so a deeply nested hostile body cannot exhaust the call
+// stack; past this depth a text with a secret is written as the mask alone (writing is recursive).
+constexpr size_t MAX_WRITTEN_DEPTH = 256;
+
+struct PendingValue {
+    rapidjson::Value* value;
+    size_t depth;
+};
+
+// Masks the secret members in place; false when there was none. maxDepth gets the deepest level seen.
+bool maskMembers(rapidjson::Value& root, size_t& maxDepth) {
+    bool masked = false;
+    std::vector<PendingValue> pending{{&root, 0}};
+    while (!pending.empty()) {
+        PendingValue next = pending.back();
+        pending.pop_back();
+        maxDepth = std::max(maxDepth, next.depth);
+        if (next.value->IsArray()) {
+            for (auto& element : next.value->GetArray()) {
+                pending.push_back({&element, next.depth + 1});
+            }
+            continue;
+        }
+        if (!next.value->IsObject()) {
+            continue;
+        }
+        for (auto& member : next.value->GetObject()) {
+            std::string_view name(member.name.GetString(), member.name.GetStringLength());
+            bool container = member.value.IsObject() || member.value.IsArray();
+            if (!container && SecretMask::isSecretName(name)) {
+                member.value.SetString(rapidjson::StringRef(SecretMask::MASK));
+                masked = true;
+            } else if (container) {
+                pending.push_back({&member.value, next.depth + 1});
+            }
+        }
+    }
+    return masked;
+}
+
+} // namespace
+
+bool SecretMask::isSecretName(std::string_view name) {
+    std::string lower = lowered(name);
+    if (lower == ACCOUNT) {
+        return true;
+    }
+    return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
+                       [&](std::string_view fragment) { return lower.find(fragment) != std::string::npos; });
+}
+
+std::string SecretMask::mask(std::string_view message) {
+    if (!mentionsSecret(message)) {
+        return std::string(message);
+    }
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(message.data(), message.size());
+    if (document.HasParseError()) {
+        char note[96];
+        std::snprintf(note, sizeof(note), UNSHOWN_TEXT, message.size());
+        return note;
+    }
+    size_t depth = 0;
+    if (!maskMembers(document, depth)) {
+        return std::string(message);
+    }
+    if (depth > MAX_WRITTEN_DEPTH) {
+        return MASK;
+    }
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+} // namespace game

@@ -1,0 +1,295 @@
+#include "petfight/net/SocketClient.h"
+
+#include "petfight/net/Encrypt.h"
+#include "petfight/net/FrameCodec.h"
+#include "petfight/net/NetTime.h"
+#include "petfight/net/ODSocket.h"
+#include "petfight/net/SecretMask.h"
+
+#include <engine/Log.h>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace game {
+namespace {
+
+constexpr size_t MAX_ADDRESS_TEXT = 128;
+
+std::atomic<int>& liveClients() {
+    static std::atomic<int> count{0};
+    return count;
+}
+
+// Receives exactly length bytes unless the peer closes or the socket fails; the count received.
+int recvExact(ODSocket& socket, uint8_t* buffer, size_t length) {
+    size_t total = 0;
+    while (total < length) {
+        int received = socket.Recv(buffer + total, length - total, MSG_WAITALL);
+        if (received <= 0) {
+            break;
+        }
+        total += static_cast<size_t>(received);
+    }
+    return static_cast<int>(total);
+}
+
+} // namespace
+
+SocketClient::SocketClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper)
+    : mHost(host), mPort(port), mSleeper(sleeper ? std::move(sleeper) : std::make_shared<SystemSleeper>()) {
+    liveClients().fetch_add(1);
+}
+
+SocketClient::~SocketClient() { liveClients().fetch_sub(1); }
+
+SocketClient* SocketClient::createClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper) {
+    ODSocket::Init();
+    SocketClient* client = new SocketClient(host, port, std::move(sleeper));
+    std::thread(&SocketClient::keepConnection_threadFunc, client).detach();
+    return client;
+}
+
+void SocketClient::destroyClient(SocketClient* client) {
+    if (!client) {
+        return;
+    }
+    if (client->mConnected.load()) {
+        client->handleSocketError(REASON_CLOSE);
+    }
+    // The connection thread may free the client as soon as it sees the exit flag.
+    std::shared_ptr<Sleeper> sleeper = client->mSleeper;
+    client->mExitRequested.store(true);
+    sleeper->interrupt();
+    ODSocket::Clean();
+}
+
+int SocketClient::liveClientCount() { return liveClients().load(); }
+
+std::vector<SocketClient::IpStruct> SocketClient::hostToIps(const std::string& host, int port) {
+    std::vector<IpStruct> ips;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* answers = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &answers) != 0) {
+        return ips;
+    }
+    for (addrinfo* answer = answers; answer; answer = answer->ai_next) {
+        if (answer->ai_family != AF_INET && answer->ai_family != AF_INET6) {
+            continue;
+        }
+        IpStruct ip;
+        ip.isIPv6 = answer->ai_family == AF_INET6;
+        size_t length = std::min<size_t>(answer->ai_addrlen, ip.address.size());
+        std::memcpy(ip.address.data(), answer->ai_addr, length);
+        ip.addressLength = static_cast<int>(length);
+        char text[MAX_ADDRESS_TEXT + 1] = {};
+        if (ip.isIPv6) {
+            auto* address = reinterpret_cast<sockaddr_in6*>(ip.address.data());
+            address->sin6_port = htons(static_cast<uint16_t>(port));
+            inet_ntop(AF_INET6, &address->sin6_addr, text, MAX_ADDRESS_TEXT);
+        } else {
+            auto* address = reinterpret_cast<sockaddr_in*>(ip.address.data());
+            address->sin_port = htons(static_cast<uint16_t>(port));
+            inet_ntop(AF_INET, &address->sin_addr, text, MAX_ADDRESS_TEXT);
+        }
+        ip.ip = text;
+        ips.push_back(std::move(ip));
+    }
+    freeaddrinfo(answers);
+    return ips;
+}
+
+bool SocketClient::send(const std::string& message) {
+    std::shared_ptr<ODSocket> socket = currentSocket();
+    if (!mConnected.load() || !socket) {
+        reconnect();
+        return false;
+    }
+    FrameCodec::Header header = FrameCodec::encodeHeader(static_cast<uint32_t>(message.size()));
+    int sent = socket->Send(header.data(), header.size());
+    if (sent < static_cast<int>(header.size())) {
+        closeConnection(REASON_SEND_FAIL, socket.get());
+        reconnect();
+        return false;
+    }
+    engine::log("\n[SocketClient] send(), bytesSend=%d, message.size()=%d", sent, static_cast<int>(message.size()));
+
+    std::string body = message;
+    Encrypt::encode(body.data(), body.size());
+    sent = body.empty() ? 0 : socket->Send(body.data(), body.size());
+    if (sent != static_cast<int>(body.size())) {
+        closeConnection(REASON_SEND_FAIL, socket.get());
+        reconnect();
+        return false;
+    }
+    engine::log("\n[SocketClient] send(), bytesSend=%d, message=%s, time=%s", sent,
+                SecretMask::mask(message).c_str(), NetTime::localTimeText().c_str());
+    return true;
+}
+
+bool SocketClient::checkRecvMessage(std::string& out) {
+    std::lock_guard<std::mutex> lock(mQueueMutex);
+    if (mMessageQueue.empty()) {
+        return false;
+    }
+    out = std::move(mMessageQueue.front());
+    mMessageQueue.pop_front();
+    return true;
+}
+
+void SocketClient::clearMessageQueue() {
+    std::lock_guard<std::mutex> lock(mQueueMutex);
+    mMessageQueue.clear();
+}
+
+void SocketClient::reconnect() {
+    handleSocketError(REASON_RECONNECT);
+    mReconnectRequested.store(true);
+}
+
+void SocketClient::handleSocketError(const std::string& reason) { closeConnection(reason, nullptr); }
+
+void SocketClient::closeConnection(const std::string& reason, const ODSocket* socket) {
+    int errorCode = ODSocket::GetError();
+    engine::log("\n[SocketClient] handleSocketError: %s, time=%s, errorCode=%d", reason.c_str(),
+                NetTime::localTimeText().c_str(), errorCode);
+    std::lock_guard<std::mutex> lock(mSocketMutex);
+    if (socket && mSocket.get() != socket) {
+        return;
+    }
+    // Only the thread that flips the flag shuts the socket down; the descriptor itself is released by
+    // the connection thread once the receive thread has let go of it.
+    if (mConnected.exchange(false) && mSocket) {
+        mSocket->Shutdown();
+    }
+}
+
+std::shared_ptr<ODSocket> SocketClient::currentSocket() const {
+    std::lock_guard<std::mutex> lock(mSocketMutex);
+    return mSocket;
+}
+
+void SocketClient::sleepSecond(int seconds) { mSleeper->sleepSeconds(seconds); }
+
+void SocketClient::keepConnection_threadFunc() {
+    engine::log("\n[SocketClient] enter keepConnection_threadFunc");
+    std::vector<IpStruct> ips = hostToIps(mHost, mPort);
+    int waitSeconds = 1;
+    int ticks = 0;
+    while (!mExitRequested.load()) {
+        if (!mConnected.load()) {
+            retireConnection();
+            if (mReconnectRequested.exchange(false)) {
+                waitSeconds = 1;
+            }
+            ++ticks;
+            if (ticks >= waitSeconds) {
+                tryConnect(ips, waitSeconds);
+                ticks = 0;
+            }
+        }
+        sleepSecond(1);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mSocketMutex);
+        mConnected.store(false);
+        if (mSocket) {
+            mSocket->Shutdown();
+        }
+    }
+    retireConnection();
+    engine::log("\n[SocketClient] exit keepConnection_threadFunc");
+    delete this;
+}
+
+void SocketClient::retireConnection() {
+    if (mRecvThread.joinable()) {
+        mRecvThread.join();
+    }
+    std::lock_guard<std::mutex> lock(mSocketMutex);
+    mSocket.reset();
+}
+
+void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds) {
+    engine::log("\n[SocketClient] connect now, secondShouldWaitBeforeReconect = %d, time=%s", waitSeconds,
+                NetTime::localTimeText().c_str());
+    std::string lastTried;
+    for (const IpStruct& ip : ips) {
+        if (mExitRequested.load()) {
+            return;
+        }
+        lastTried = ip.ip;
+        auto socket = std::make_shared<ODSocket>();
+        if (!socket->CreateAndConnect(ip.isIPv6, ip.address.data(), static_cast<socklen_t>(ip.addressLength))) {
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mSocketMutex);
+            mSocket = socket;
+            mConnected.store(true);
+        }
+        engine::log("\n[SocketClient] connection succ, host = %s, time=%s", ip.ip.c_str(), NetTime::localTimeText().c_str());
+        mReceiving.store(true);
+        mRecvThread = std::thread(&SocketClient::recvData_threadFunc, this, socket);
+        waitSeconds = 1;
+        return;
+    }
+    int errorCode = ODSocket::GetError();
+    waitSeconds = std::min(2 * waitSeconds, MAX_WAIT_SECONDS);
+    engine::log("\n[SocketClient] connection fail, host = %s, errorCode=%d, time=%s", lastTried.c_str(), errorCode,
+                NetTime::localTimeText().c_str());
+}
+
+void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
+    mReceiving.store(true);
+    // Messages left from the previous connection are dropped before this one is announced.
+    clearMessageQueue();
+    engine::log("\n[SocketClient] enter recvData_threadFunc");
+    std::vector<uint8_t> body(FrameCodec::MAX_BODY_SIZE, 0);
+    while (!mExitRequested.load() && mConnected.load()) {
+        uint8_t header[FrameCodec::HEADER_SIZE];
+        int received = recvExact(*socket, header, sizeof(header));
+        engine::log("\n[SocketClient] recvData_threadFunc(), bytesRecved_size=%d", received);
+        if (received != static_cast<int>(sizeof(header))) {
+            closeConnection(REASON_HEADER, socket.get());
+            break;
+        }
+        // Unsigned and capped before anything is read: a hostile length can neither go negative nor overrun.
+        uint32_t length = FrameCodec::decodeHeader(header);
+        if (length > FrameCodec::MAX_BODY_SIZE) {
+            closeConnection(REASON_BODY, socket.get());
+            break;
+        }
+        received = length == 0 ? 0 : recvExact(*socket, body.data(), length);
+        engine::log("\n[SocketClient] recvData_threadFunc(), bytesRecved_size=%d", received);
+        if (received != static_cast<int>(length)) {
+            closeConnection(REASON_BODY, socket.get());
+            break;
+        }
+        Encrypt::decode(body.data(), length);
+        std::string message(reinterpret_cast<const char*>(body.data()), length);
+        engine::log("\n[SocketClient] recvData_threadFunc(), message=%s", SecretMask::mask(message).c_str());
+        bool queued = false;
+        {
+            std::lock_guard<std::mutex> lock(mQueueMutex);
+            if (mMessageQueue.size() < MAX_QUEUED_MESSAGES) {
+                mMessageQueue.push_back(std::move(message));
+                queued = true;
+            }
+        }
+        if (!queued) {
+            closeConnection(REASON_QUEUE_FULL, socket.get());
+            break;
+        }
+    }
+    mReceiving.store(false);
+    engine::log("\n[SocketClient] exit recvData_threadFunc");
+}
+
+} // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "petfight/net/Sleeper.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace game {
+
+class ODSocket;
+
+// The pet-fight server connection: a connection thread that (re)connects with back-off for the
+// client's whole life, and one receive thread per connection that cuts the stream into frames
+// (FrameCodec.h) and queues the message texts for the main thread.
+//
+// Lifetime: made only by createClient, freed only by its own connection thread after destroyClient,
+// once that connection's receive thread has been joined. A receive thread reads only the socket of the
+// connection it was started for, and the connection thread joins it before it connects again.
+class SocketClient {
+public:
+    // One resolved address of the server, port already set.
+    struct IpStruct {
+        bool isIPv6 = false;
+        std::string ip;
+        std::array<uint8_t, 64> address{};
+        int addressLength = 0;
+    };
+
+    static constexpr int MAX_WAIT_SECONDS = 60;
+    // Received messages waiting for the main thread; past this the connection is dropped as broken.
+    static constexpr size_t MAX_QUEUED_MESSAGES = 1024;
+
+    static constexpr const char* REASON_RECONNECT = "reconnect server";
+    static constexpr const char* REASON_SEND_FAIL = "send() fail";
+    static constexpr const char* REASON_HEADER = "bytesRecved_size";
+    static constexpr const char* REASON_BODY = "bytesRecved_data";
+    static constexpr const char* REASON_QUEUE_FULL = "message queue full";
+    static constexpr const char* REASON_CLOSE = "destroyClient";
+
+    // Starts the connection thread and returns at once, unconnected. A null sleeper waits on the system clock.
+    static SocketClient* createClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper = nullptr);
+    // Closes the connection and asks both threads to end; the caller must drop its pointer at once.
+    static void destroyClient(SocketClient* client);
+    // Clients not yet freed by their connection threads.
+    static int liveClientCount();
+
+    // Sends one frame (main thread). False when not connected (a reconnect is then requested) or when a
+    // part was not sent whole (the connection is closed and a reconnect requested).
+    bool send(const std::string& message);
+    // Moves the oldest received message into out; false when none waits.
+    bool checkRecvMessage(std::string& out);
+    void clearMessageQueue();
+    // Closes the connection and makes the connection thread retry at once with the shortest wait.
+    void reconnect();
+    // Logs the reason and closes the current connection (once, whichever thread comes first).
+    void handleSocketError(const std::string& reason);
+
+    bool isConnected() const { return mConnected.load(); }
+    bool isReconnectRequested() const { return mReconnectRequested.load(); }
+
+    // The server's IPv4 and IPv6 addresses in the resolver's order; empty when it resolves to nothing.
+    static std::vector<IpStruct> hostToIps(const std::string& host, int port);
+
+private:
+    SocketClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper);
+    ~SocketClient();
+
+    void keepConnection_threadFunc();
+    void recvData_threadFunc(std::shared_ptr<ODSocket> socket);
+    void tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds);
+    // Joins the ended receive thread and releases its socket (connection thread only).
+    void retireConnection();
+    // Closes the connection only when `socket` is still the current one (null: whichever is current).
+    void closeConnection(const std::string& reason, const ODSocket* socket);
+    std::shared_ptr<ODSocket> currentSocket() const;
+    void sleepSecond(int seconds);
+
+    std::atomic<bool> mConnected{false};
+    std::atomic<bool> mExitRequested{false};
+    std::atomic<bool> mReceiving{false};
+    std::atomic<bool> mReconnectRequested{false};
+
+    std::mutex mQueueMutex;
+    std::deque<std::string> mMessageQueue;
+
+    // Guards the pointer to the current socket, not the socket's use.
+    mutable std::mutex mSocketMutex;
+    std::shared_ptr<ODSocket> mSocket;
+    std::thread mRecvThread;
+
+    std::string mHost;
+    int mPort;
+    std::shared_ptr<Sleeper> mSleeper;
+};
+
+} // namespace game

@@ -1,0 +1,286 @@
+#include "NetTestSupport.h"
+
+#include "petfight/net/FrameCodec.h"
+#include "petfight/net/ODSocket.h"
+#include "petfight/net/SocketClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using fakeserver::FakePetFightServer;
+using game::FrameCodec;
+using game::SocketClient;
+using nettest::waitUntil;
+
+class SocketClientTest : public nettest::NetTest {
+protected:
+    void TearDown() override {
+        SocketClient::destroyClient(mClient);
+        mClient = nullptr;
+        NetTest::TearDown();
+    }
+
+    // A client that has made its first attempt (connected when the server accepts).
+    void createClient() {
+        mClient = SocketClient::createClient("127.0.0.1", mServer.port(), mSleeper);
+        ASSERT_TRUE(mSleeper->waitForSleeps(1));
+    }
+
+    void connect() {
+        createClient();
+        ASSERT_TRUE(mClient->isConnected());
+        ASSERT_TRUE(mServer.waitForConnections(1));
+    }
+
+    std::vector<std::string> receive(size_t count) {
+        std::vector<std::string> messages;
+        std::string message;
+        waitUntil([&] {
+            while (mClient->checkRecvMessage(message)) {
+                messages.push_back(message);
+            }
+            return messages.size() >= count;
+        });
+        return messages;
+    }
+
+    SocketClient* mClient = nullptr;
+};
+
+TEST_F(SocketClientTest, SendsFramesTheServerReads) {
+    connect();
+    const std::vector<std::string> messages = {R"({"pck_id":"1","module":"main","content":{}})", "", "x"};
+    for (const std::string& message : messages) {
+        EXPECT_TRUE(mClient->send(message));
+    }
+    ASSERT_TRUE(mServer.waitForFrames(0, messages.size()));
+    std::vector<fakeserver::ReceivedFrame> frames = mServer.frames(0);
+    for (size_t i = 0; i < messages.size(); ++i) {
+        EXPECT_EQ(frames[i].body, messages[i]);
+    }
+}
+
+struct StreamCase {
+    const char* id;
+    std::function<void(FakePetFightServer&)> serve;
+    std::vector<std::string> expected;
+};
+
+TEST_F(SocketClientTest, CutsTheStreamIntoMessagesInArrivalOrder) {
+    const std::string largest(FrameCodec::MAX_BODY_SIZE, 'a');
+    const StreamCase cases[] = {
+        {"two-before-poll", [](FakePetFightServer& s) { s.sendBody(0, "first"); s.sendBody(0, "second"); },
+         {"first", "second"}},
+        {"empty-body", [](FakePetFightServer& s) { s.sendBody(0, ""); s.sendBody(0, "after"); }, {"", "after"}},
+        {"largest-body", [&](FakePetFightServer& s) { s.sendBody(0, largest); }, {largest}},
+        {"byte-by-byte", [](FakePetFightServer& s) { s.sendFrameByteByByte(0, "{\"a\":1}"); }, {"{\"a\":1}"}},
+        {"two-frames-in-one-write",
+         [](FakePetFightServer& s) { s.sendRaw(0, FrameCodec::encodeFrame("p") + FrameCodec::encodeFrame("q")); },
+         {"p", "q"}},
+    };
+    connect();
+    for (const StreamCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        c.serve(mServer);
+        EXPECT_EQ(receive(c.expected.size()), c.expected);
+        EXPECT_TRUE(mClient->isConnected());
+    }
+}
+
+struct BrokenStreamCase {
+    const char* id;
+    std::function<void(FakePetFightServer&)> serve;
+    const char* reason;
+};
+
+TEST_F(SocketClientTest, BrokenStreamClosesTheConnectionAndTheClientReconnects) {
+    const BrokenStreamCase cases[] = {
+        {"declared-16385", [](FakePetFightServer& s) { s.sendHeaderOnly(s.connectionCount() - 1, 16385); },
+         SocketClient::REASON_BODY},
+        {"declared-4GiB", [](FakePetFightServer& s) { s.sendHeaderOnly(s.connectionCount() - 1, 0xffffffffu); },
+         SocketClient::REASON_BODY},
+        {"short-header", [](FakePetFightServer& s) {
+             size_t last = s.connectionCount() - 1;
+             s.sendRaw(last, "ab");
+             s.dropConnection(last);
+         },
+         SocketClient::REASON_HEADER},
+        {"short-body", [](FakePetFightServer& s) {
+             size_t last = s.connectionCount() - 1;
+             s.sendRaw(last, FrameCodec::encodeFrame("0123456789").substr(0, 8));
+             s.dropConnection(last);
+         },
+         SocketClient::REASON_BODY},
+    };
+    connect();
+    size_t connections = 1;
+    for (const BrokenStreamCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        mLog.clear();
+        c.serve(mServer);
+        ASSERT_TRUE(mServer.waitForClosed(connections - 1));
+        ASSERT_TRUE(waitUntil([&] { return !mClient->isConnected(); }));
+        EXPECT_TRUE(mLog.contains(std::string("handleSocketError: ") + c.reason));
+        ASSERT_TRUE(mSleeper->tick());
+        EXPECT_TRUE(mClient->isConnected());
+        ASSERT_TRUE(mServer.waitForConnections(++connections));
+    }
+}
+
+TEST_F(SocketClientTest, SendWhileUnconnectedFailsAndAsksForAReconnect) {
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Refuse);
+    createClient();
+    EXPECT_FALSE(mClient->isConnected());
+    EXPECT_FALSE(mClient->send("{}"));
+    EXPECT_TRUE(mClient->isReconnectRequested());
+}
+
+TEST_F(SocketClientTest, BacksOffUpToAMinuteAndReconnectResetsTheWait) {
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Refuse);
+    createClient();
+    // Sleeps between an attempt and the next one, from the first attempt on.
+    std::vector<int> gaps;
+    int lastAttemptAt = 1;
+    while (gaps.size() < 7) {
+        size_t attempts = nettest::loggedWaits(mLog).size();
+        ASSERT_TRUE(mSleeper->tick());
+        if (nettest::loggedWaits(mLog).size() > attempts) {
+            gaps.push_back(mSleeper->sleeps() - lastAttemptAt);
+            lastAttemptAt = mSleeper->sleeps();
+        }
+    }
+    EXPECT_EQ(nettest::loggedWaits(mLog), (std::vector<int>{1, 2, 4, 8, 16, 32, 60, 60}));
+    EXPECT_EQ(gaps, (std::vector<int>{2, 4, 8, 16, 32, 60, 60}));
+    EXPECT_EQ(mServer.connectionCount(), 0u);
+
+    mClient->reconnect();
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Accept);
+    ASSERT_TRUE(mSleeper->tick());
+    EXPECT_EQ(nettest::loggedWaits(mLog).back(), 1);
+    EXPECT_TRUE(mClient->isConnected());
+    EXPECT_TRUE(mServer.waitForConnections(1));
+}
+
+TEST_F(SocketClientTest, DeadServerThenReconnectDropsMessagesOfTheOldConnection) {
+    connect();
+    mServer.sendBody(0, "old");
+    ASSERT_TRUE(waitUntil([&] { return mLog.contains("message=old"); }));
+    mServer.dropConnection(0);
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Refuse);
+    ASSERT_TRUE(waitUntil([&] { return !mClient->isConnected(); }));
+    ASSERT_TRUE(mSleeper->tick(3));
+    EXPECT_FALSE(mClient->isConnected());
+
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Accept);
+    ASSERT_TRUE(waitUntil([&] {
+        mSleeper->tick();
+        return mClient->isConnected();
+    }));
+    ASSERT_TRUE(mServer.waitForConnections(2));
+    ASSERT_TRUE(waitUntil([&] { return mLog.count("enter recvData_threadFunc") == 2; }));
+    mServer.sendBody(1, "new");
+    EXPECT_EQ(receive(1), std::vector<std::string>{"new"});
+}
+
+TEST_F(SocketClientTest, OldReceiveThreadEndsBeforeANewConnectionIsMade) {
+    connect();
+    mClient->reconnect();
+    ASSERT_TRUE(mSleeper->tick());
+    ASSERT_TRUE(mClient->isConnected());
+    std::vector<std::string> lines = mLog.lines();
+    auto position = [&](const std::string& fragment, int nth) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(fragment) != std::string::npos && nth-- == 0) {
+                return static_cast<long>(i);
+            }
+        }
+        return -1L;
+    };
+    long oldExit = position("exit recvData_threadFunc", 0);
+    long secondConnect = position("connection succ", 1);
+    ASSERT_GE(oldExit, 0);
+    ASSERT_GE(secondConnect, 0);
+    EXPECT_LT(oldExit, secondConnect);
+    EXPECT_TRUE(mServer.waitForClosed(0));
+}
+
+struct DestroyCase {
+    const char* id;
+    FakePetFightServer::AcceptMode mode;
+};
+
+TEST_F(SocketClientTest, DestroyingWhileThreadsRunFreesTheClientAndClosesTheSocket) {
+    const DestroyCase cases[] = {
+        {"receive-blocked", FakePetFightServer::AcceptMode::Accept},
+        {"backing-off", FakePetFightServer::AcceptMode::Refuse},
+    };
+    for (const DestroyCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        size_t before = mServer.connectionCount();
+        mServer.setAcceptMode(c.mode);
+        mSleeper = std::make_shared<nettest::ManualSleeper>();
+        createClient();
+        SocketClient::destroyClient(mClient);
+        mClient = nullptr;
+        EXPECT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
+        if (c.mode == FakePetFightServer::AcceptMode::Accept) {
+            ASSERT_TRUE(mServer.waitForConnections(before + 1));
+            EXPECT_TRUE(mServer.waitForClosed(before));
+        }
+    }
+}
+
+TEST_F(SocketClientTest, FloodOfUnreadMessagesIsBounded) {
+    connect();
+    std::string burst;
+    for (size_t i = 0; i <= SocketClient::MAX_QUEUED_MESSAGES; ++i) {
+        burst += FrameCodec::encodeFrame("m");
+    }
+    mServer.sendRaw(0, burst);
+    ASSERT_TRUE(mServer.waitForClosed(0));
+    EXPECT_TRUE(mLog.contains(SocketClient::REASON_QUEUE_FULL));
+    EXPECT_EQ(receive(SocketClient::MAX_QUEUED_MESSAGES).size(), SocketClient::MAX_QUEUED_MESSAGES);
+}
+
+TEST_F(SocketClientTest, LogsHideTheAccountAndPassword) {
+    connect();
+    mClient->send(R"({"pck_id":"1","module":"main","content":{"operation":"login","account":"alice","password":"pw123"}})");
+    mServer.sendBody(0, R"({"pck_id":"0","module":"main","content":{"operation":"x","token":"tk999"}})");
+    ASSERT_TRUE(mServer.waitForFrames(0, 1));
+    receive(1);
+    EXPECT_FALSE(mLog.contains("alice"));
+    EXPECT_FALSE(mLog.contains("pw123"));
+    EXPECT_FALSE(mLog.contains("tk999"));
+    EXPECT_EQ(mLog.count("\"***\""), 2u);
+}
+
+TEST_F(SocketClientTest, SendingToAClosedPeerRaisesNoSignal) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(mServer.port());
+    game::ODSocket socket;
+    ASSERT_TRUE(socket.CreateAndConnect(false, &address, sizeof(address)));
+    ASSERT_TRUE(mServer.waitForConnections(1));
+    mServer.dropConnection(0);
+    ASSERT_TRUE(mServer.waitForClosed(0));
+    const std::string chunk(4096, 'z');
+    // The first sends may still be taken by the kernel; a later one meets the reset. Without
+    // MSG_NOSIGNAL that send would end the test process.
+    EXPECT_TRUE(waitUntil([&] { return socket.Send(chunk.data(), chunk.size()) < 0; }));
+}
+
+TEST_F(SocketClientTest, CloseFromAnotherThreadWakesABlockedReceive) {
+    connect();
+    ASSERT_TRUE(waitUntil([&] { return mLog.contains("enter recvData_threadFunc"); }));
+    mClient->handleSocketError("test close");
+    EXPECT_TRUE(waitUntil([&] { return mLog.contains("exit recvData_threadFunc"); }));
+    EXPECT_TRUE(mServer.waitForClosed(0));
+}
+
+} // namespace
