@@ -1,12 +1,12 @@
 #include "common/NodeUtils.h"
 
 #include <engine/FileUtils.h>
-#include <engine/Image.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
 #include <engine/RefPtr.h>
 #include <engine/ReleasePool.h>
 
+#include "support/FixtureBuilder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -65,16 +65,10 @@ TEST_F(NodeUtilsTest, PixelAlphaUnderAWorldPoint) {
     // 4 x 2 picture; alpha encodes the pixel: top row 10, 11, 12, 13; bottom row 20, 21, 22, 23.
     const int width = 4;
     const int height = 2;
-    std::vector<uint8_t> rgba(width * height * 4, 0);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            rgba[(row * width + column) * 4 + 3] = static_cast<uint8_t>(10 * (row + 1) + column);
-        }
-    }
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    ASSERT_TRUE(image->initWithRawData(rgba.data(), rgba.size(), width, height));
-    ASSERT_TRUE(image->saveAs(mDir.file("mask.png"), engine::Image::Format::PNG, true));
+    stagetest::FixtureBuilder fixtures(mDir.path());
+    ASSERT_FALSE(fixtures.picture("mask.png", width, height, [](int x, int y) {
+        return engine::Color4B(0, 0, 0, static_cast<uint8_t>(10 * (y + 1) + x));
+    }).empty());
 
     auto node = makeNode(width, height);
     const float nan = std::numeric_limits<float>::quiet_NaN();
