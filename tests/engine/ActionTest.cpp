@@ -1,0 +1,223 @@
+#include "engine/CoreFixture.h"
+#include "support/FrameDriver.h"
+
+#include <engine/ActionEase.h>
+#include <engine/ActionInstant.h>
+#include <engine/ActionInterval.h>
+#include <engine/ActionManager.h>
+#include <engine/Node.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+using stagetest::FrameDriver;
+
+class ActionTest : public stagetest::CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        Director::getInstance()->setAnimationInterval(1.0 / 64);
+        mNode = Node::create();
+        mScene->addChild(mNode);
+    }
+    Node* mNode = nullptr;
+};
+
+// Progress seen by a custom timed action.
+class Recorder : public ActionInterval {
+public:
+    static Recorder* create(float duration, std::vector<float>* seen) {
+        auto* action = new Recorder();
+        action->initWithDuration(duration);
+        action->mSeen = seen;
+        action->autorelease();
+        return action;
+    }
+    void update(float t) override { mSeen->push_back(t); }
+
+private:
+    std::vector<float>* mSeen = nullptr;
+};
+
+TEST_F(ActionTest, TimedActionsReachTheirEndStateAfterTheirDuration) {
+    struct Case {
+        const char* id;
+        std::function<Action*()> make;
+        std::function<void(Node*)> prepare;
+        std::function<void(Node*)> check;
+    } cases[] = {
+        {"move-to", [] { return MoveTo::create(0.5f, Vec2(40, -8)); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(40, -8)); }},
+        {"move-by", [] { return MoveBy::create(0.5f, Vec2(4, 8)); }, [](Node* n) { n->setPosition(1, 1); },
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(5, 9)); }},
+        {"jump-to", [] { return JumpTo::create(0.5f, Vec2(30, 0), 50, 3); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(30, 0)); }},
+        {"scale-to", [] { return ScaleTo::create(0.5f, 2, -1); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2); EXPECT_EQ(n->getScaleY(), -1); }},
+        {"scale-by", [] { return ScaleBy::create(0.5f, 3); }, [](Node* n) { n->setScale(2); },
+         [](Node* n) { EXPECT_EQ(n->getScaleX(), 6); }},
+        {"rotate-to-short-way", [] { return RotateTo::create(0.5f, 350); }, [](Node* n) { n->setRotation(10); },
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -10); }},
+        {"rotate-by", [] { return RotateBy::create(0.5f, 720); }, [](Node*) {},
+         [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 720); }},
+        {"fade-out", [] { return FadeOut::create(0.5f); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
+        {"fade-to", [] { return FadeTo::create(0.5f, 100); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 100); }},
+        {"fade-in", [] { return FadeIn::create(0.5f); }, [](Node* n) { n->setOpacity(0); },
+         [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
+        {"tint-to", [] { return TintTo::create(0.5f, 10, 20, 30); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(10, 20, 30)); }},
+        {"tint-by-clamped", [] { return TintBy::create(0.5f, -300, 0, 5); }, [](Node* n) { n->setColor(Color3B(100, 100, 252)); },
+         [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(0, 100, 255)); }},
+        {"ease-back-out", [] { return EaseBackOut::create(MoveTo::create(0.5f, Vec2(10, 0))); }, [](Node*) {},
+         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 10, 1e-4); }},
+        {"ease-elastic-in", [] { return EaseElasticIn::create(MoveTo::create(0.5f, Vec2(10, 0))); }, [](Node*) {},
+         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 10, 1e-4); }},
+        {"speed", [] { return Speed::create(MoveTo::create(1.0f, Vec2(10, 0)), 2.0f); }, [](Node*) {},
+         [](Node* n) { EXPECT_EQ(n->getPositionX(), 10); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Node* node = Node::create();
+        mScene->addChild(node);
+        c.prepare(node);
+        node->runAction(c.make());
+        FrameDriver::seconds(0.25);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+        FrameDriver::seconds(0.25);
+        c.check(node);
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    }
+}
+
+TEST_F(ActionTest, EasingCurvesStartAtZeroAndEndAtOne) {
+    std::vector<std::function<ActionEase*(ActionInterval*)>> eases = {
+        [](ActionInterval* a) { return EaseIn::create(a, 2); },
+        [](ActionInterval* a) { return EaseOut::create(a, 3); },
+        [](ActionInterval* a) { return EaseInOut::create(a, 2); },
+        [](ActionInterval* a) { return EaseSineIn::create(a); },
+        [](ActionInterval* a) { return EaseSineOut::create(a); },
+        [](ActionInterval* a) { return EaseSineInOut::create(a); },
+        [](ActionInterval* a) { return EaseExponentialIn::create(a); },
+        [](ActionInterval* a) { return EaseExponentialOut::create(a); },
+        [](ActionInterval* a) { return EaseExponentialInOut::create(a); },
+        [](ActionInterval* a) { return EaseBackIn::create(a); },
+        [](ActionInterval* a) { return EaseBackOut::create(a); },
+        [](ActionInterval* a) { return EaseBackInOut::create(a); },
+        [](ActionInterval* a) { return EaseElasticIn::create(a); },
+        [](ActionInterval* a) { return EaseElasticOut::create(a, 0.45f); },
+        [](ActionInterval* a) { return EaseBounceIn::create(a); },
+        [](ActionInterval* a) { return EaseBounceOut::create(a); },
+    };
+    for (size_t i = 0; i < eases.size(); ++i) {
+        SCOPED_TRACE(i);
+        ActionEase* ease = eases[i](DelayTime::create(1));
+        EXPECT_NEAR(ease->ease(0.0f), 0.0f, 1e-3);
+        EXPECT_NEAR(ease->ease(1.0f), 1.0f, 1e-3);
+    }
+    EXPECT_LT(EaseBackIn::create(DelayTime::create(1))->ease(0.2f), 0.0f);
+    EXPECT_GT(EaseBackOut::create(DelayTime::create(1))->ease(0.8f), 1.0f);
+    EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
+}
+
+TEST_F(ActionTest, ZeroLengthSequenceStepsRunInOrderWithinOneFrame) {
+    std::vector<std::string> journal;
+    auto note = [&](const char* what) { return CallFunc::create([&journal, what] { journal.push_back(what); }); };
+    mNode->runAction(Sequence::create(note("a"), Place::create(Vec2(5, 5)), note("b"), Hide::create(), note("c"),
+                                      DelayTime::create(0.5f), note("d"), Show::create(), note("e"), nullptr));
+    FrameDriver::step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(mNode->getPosition(), Vec2(5, 5));
+    EXPECT_FALSE(mNode->isVisible());
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    EXPECT_TRUE(mNode->isVisible());
+    EXPECT_EQ(mNode->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SequencePassesTimeLeftOverToTheNextStep) {
+    std::vector<float> first;
+    std::vector<float> second;
+    mNode->runAction(Sequence::create({Recorder::create(0.25f, &first), Recorder::create(0.5f, &second)}));
+    // One frame of 0.375 s ends the first step and goes a quarter into the second.
+    FrameDriver::step(0.375f);
+    EXPECT_EQ(first, (std::vector<float>{1.0f}));
+    EXPECT_EQ(second, (std::vector<float>{0.25f}));
+    FrameDriver::step(1.0f);
+    EXPECT_EQ(second.back(), 1.0f);
+    EXPECT_EQ(mNode->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SpawnRepeatAndRepeatForever) {
+    mNode->runAction(Spawn::create(MoveBy::create(0.25f, Vec2(10, 0)), ScaleTo::create(0.5f, 2), nullptr));
+    FrameDriver::seconds(0.25);
+    EXPECT_EQ(mNode->getPositionX(), 10);
+    EXPECT_LT(mNode->getScaleX(), 2);
+    FrameDriver::seconds(0.25);
+    EXPECT_EQ(mNode->getScaleX(), 2);
+
+    int calls = 0;
+    Node* repeated = Node::create();
+    mScene->addChild(repeated);
+    repeated->runAction(Repeat::create(Sequence::create(MoveBy::create(0.125f, Vec2(1, 0)),
+                                                        CallFunc::create([&] { ++calls; }), nullptr),
+                                       3));
+    FrameDriver::seconds(1.0);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(repeated->getPositionX(), 3);
+
+    Node* forever = Node::create();
+    mScene->addChild(forever);
+    int rounds = 0;
+    forever->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++rounds; }), nullptr)));
+    FrameDriver::seconds(1.0);
+    EXPECT_EQ(rounds, 4);
+    EXPECT_EQ(forever->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, TagsStopAndMovesRunningTogetherAddUp) {
+    Action* a = MoveBy::create(1.0f, Vec2(64, 0));
+    a->setTag(7);
+    mNode->runAction(a);
+    mNode->runAction(MoveBy::create(1.0f, Vec2(0, 64)));
+    EXPECT_EQ(mNode->getActionByTag(7), a);
+    EXPECT_EQ(mNode->getActionByTag(8), nullptr);
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(mNode->getPosition(), Vec2(32, 32));
+    mNode->stopActionByTag(7);
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(mNode->getPosition(), Vec2(32, 64));
+
+    Action* b = mNode->runAction(RotateBy::create(1.0f, 90));
+    mNode->stopAction(b);
+    EXPECT_EQ(mNode->getNumberOfRunningActions(), 0u);
+    mNode->runAction(RotateBy::create(1.0f, 90));
+    mNode->runAction(FadeOut::create(1.0f));
+    mNode->stopAllActions();
+    FrameDriver::seconds(1.0);
+    EXPECT_EQ(mNode->getRotation(), 0);
+    EXPECT_EQ(mNode->getOpacity(), 255);
+}
+
+TEST_F(ActionTest, RemoveSelfAndPausedTargets) {
+    Node* leaving = Node::create();
+    mScene->addChild(leaving);
+    leaving->runAction(Sequence::create(DelayTime::create(0.25f), RemoveSelf::create(), nullptr));
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(mScene->getChildrenCount(), 1u);
+
+    mNode->runAction(MoveBy::create(1.0f, Vec2(64, 0)));
+    mNode->pause();
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(mNode->getPositionX(), 0);
+    mNode->resume();
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(mNode->getPositionX(), 32);
+}
+
+} // namespace
