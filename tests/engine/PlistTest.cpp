@@ -58,6 +58,10 @@ TEST(PlistTest, WrittenDocumentReadsBackEqual) {
         {"real", Value(0.25)},
         {"list", Value(engine::ValueVector{Value(1), Value("two"), Value(nested)})},
         {"none", Value()},
+        {"spaces", Value("  ")},
+        {"line-ends", Value("a\r\nb\rc\n")},
+        {" padded key\t", Value("\ttab ")},
+        {"empty", Value("")},
     });
     Value back;
     ASSERT_TRUE(Plist::parse(Plist::write(original), back));

@@ -230,7 +230,9 @@ void writeValue(pugi::xml_node parent, const Value& value) {
 bool Plist::parse(const std::string& xml, Value& root, std::string* error) {
     root = Value();
     pugi::xml_document doc;
-    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    // Texts are kept exactly: whitespace-only strings and carriage returns survive a round trip.
+    const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+    pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), flags);
     Reader reader;
     if (!parsed) {
         reader.mError = std::string("malformed XML: ") + parsed.description() + " at offset " +
