@@ -6,6 +6,7 @@
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 #include <engine/Node.h>
+#include <engine/ReleasePool.h>
 #include <engine/Renderer.h>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(mDir.path());
     }
     void TearDown() override {
+        engine::ReleasePool::getInstance().drain();
         engine::Director::destroyInstance();
         engine::FileUtils::destroyInstance();
     }
