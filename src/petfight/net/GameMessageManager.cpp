@@ -1,6 +1,6 @@
 #include "petfight/net/GameMessageManager.h"
 
-#include "petfight/net/NetTime.h"
+#include "common/StringUtils.h"
 #include "petfight/net/Protocol.h"
 #include "petfight/net/SocketClient.h"
 
@@ -13,7 +13,6 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace game {
 namespace {
@@ -132,7 +131,7 @@ bool GameMessageManager::removeRespondCallback(int pckId) {
 bool GameMessageManager::hasRespondCallback(int pckId) const { return mRespondCallbacks.count(pckId) > 0; }
 
 bool GameMessageManager::registerMessageHandler(Handler* handler, const std::string& module) {
-    std::string address = NetTime::addressKey(handler);
+    std::string address = ptrToHexAddr(handler);
     if (hasRegisteredHandler(handler, module)) {
         engine::log("\n[GameMessageManager] +++++++ fail register (%s, %s), already exist", address.c_str(),
                     module.c_str());
@@ -144,7 +143,7 @@ bool GameMessageManager::registerMessageHandler(Handler* handler, const std::str
 }
 
 bool GameMessageManager::unRegisterMessageHandler(Handler* handler, const std::string& module) {
-    std::string address = NetTime::addressKey(handler);
+    std::string address = ptrToHexAddr(handler);
     auto found = std::find(mHandlers.begin(), mHandlers.end(), std::make_pair(handler, module));
     if (found == mHandlers.end()) {
         engine::log("\n[GameMessageManager] +++++++ fail unRegister (%s, %s), not exist", address.c_str(),
@@ -183,11 +182,7 @@ int GameMessageManager::pckIdOf(const rapidjson::Value& document) {
     if (member == document.MemberEnd() || !member->value.IsString()) {
         return 0;
     }
-    const char* text = member->value.GetString();
-    const char* end = text + member->value.GetStringLength();
-    int number = 0;
-    auto [rest, error] = std::from_chars(text, end, number);
-    return error == std::errc() && rest == end ? number : 0;
+    return stringToInt(std::string(member->value.GetString(), member->value.GetStringLength()));
 }
 
 void GameMessageManager::recvMessage_timeProc(float dt) {

@@ -77,8 +77,8 @@ public:
     // True when the envelope has "pck_id", "module" and "content"; else logs the missing label.
     bool validMessage(const rapidjson::Document& document) const;
 
-    // The request number of an envelope: its "pck_id" text read as a decimal int, 0 when it is missing,
-    // not a text or not a number.
+    // The request number of an envelope: its "pck_id" text read by stringToInt, 0 when it is missing or
+    // not a text.
     static int pckIdOf(const rapidjson::Value& document);
 
     // One poll: connect time-out, connect/disconnect events, then every queued message.

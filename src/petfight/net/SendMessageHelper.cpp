@@ -1,7 +1,8 @@
 #include "petfight/net/SendMessageHelper.h"
 
+#include "common/TimeUtils.h"
+#include "common/StringUtils.h"
 #include "petfight/net/GameMessageManager.h"
-#include "petfight/net/NetTime.h"
 #include "petfight/net/Protocol.h"
 
 #include <engine/Director.h>
@@ -18,7 +19,7 @@ constexpr int RESEND_AFTER_SECONDS = 2;
 
 } // namespace
 
-SendMessageHelper::SendMessageHelper() : mScheduleKey(NetTime::addressKey(this)) {
+SendMessageHelper::SendMessageHelper() : mScheduleKey(ptrToHexAddr(this)) {
     engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { repeatSend(dt); }, this,
                                                               REPEAT_SEND_INTERVAL, false, mScheduleKey);
 }
@@ -43,7 +44,7 @@ void SendMessageHelper::sendMessage(const std::string& module, rapidjson::Value&
     transaction.onTimeout = std::move(onTimeout);
     transaction.repeat = repeat;
     transaction.unsent = !sent;
-    transaction.lastSendTime = sent ? NetTime::nowInSeconds() : 0;
+    transaction.lastSendTime = sent ? getCurTimeInSeconds() : 0;
     int pckId = transaction.pckId;
     mTransactions[pckId] = std::move(transaction);
 }
@@ -85,7 +86,7 @@ void SendMessageHelper::repeatSend(float dt) {
     if (!manager->isConnected()) {
         return;
     }
-    int now = NetTime::nowInSeconds();
+    int now = getCurTimeInSeconds();
     std::vector<std::pair<TimeoutCallback, std::string>> timedOut;
     std::vector<int> expired;
     for (auto& [pckId, transaction] : mTransactions) {

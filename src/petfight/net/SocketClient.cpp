@@ -1,8 +1,8 @@
 #include "petfight/net/SocketClient.h"
 
+#include "common/TimeUtils.h"
 #include "petfight/net/Encrypt.h"
 #include "petfight/net/FrameCodec.h"
-#include "petfight/net/NetTime.h"
 #include "petfight/net/ODSocket.h"
 #include "petfight/net/SecretMask.h"
 
@@ -129,7 +129,7 @@ bool SocketClient::send(const std::string& message) {
         return false;
     }
     engine::log("\n[SocketClient] send(), bytesSend=%d, message=%s, time=%s", sent,
-                SecretMask::mask(message).c_str(), NetTime::localTimeText().c_str());
+                SecretMask::mask(message).c_str(), getCurLocalTime().c_str());
     return true;
 }
 
@@ -158,7 +158,7 @@ void SocketClient::handleSocketError(const std::string& reason) { closeConnectio
 void SocketClient::closeConnection(const std::string& reason, const ODSocket* socket) {
     int errorCode = ODSocket::GetError();
     engine::log("\n[SocketClient] handleSocketError: %s, time=%s, errorCode=%d", reason.c_str(),
-                NetTime::localTimeText().c_str(), errorCode);
+                getCurLocalTime().c_str(), errorCode);
     std::lock_guard<std::mutex> lock(mSocketMutex);
     if (socket && mSocket.get() != socket) {
         return;
@@ -218,7 +218,7 @@ void SocketClient::retireConnection() {
 
 void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds) {
     engine::log("\n[SocketClient] connect now, secondShouldWaitBeforeReconect = %d, time=%s", waitSeconds,
-                NetTime::localTimeText().c_str());
+                getCurLocalTime().c_str());
     std::string lastTried;
     for (const IpStruct& ip : ips) {
         if (mExitRequested.load()) {
@@ -234,7 +234,7 @@ void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds
             mSocket = socket;
             mConnected.store(true);
         }
-        engine::log("\n[SocketClient] connection succ, host = %s, time=%s", ip.ip.c_str(), NetTime::localTimeText().c_str());
+        engine::log("\n[SocketClient] connection succ, host = %s, time=%s", ip.ip.c_str(), getCurLocalTime().c_str());
         mReceiving.store(true);
         mRecvThread = std::thread(&SocketClient::recvData_threadFunc, this, socket);
         waitSeconds = 1;
@@ -243,7 +243,7 @@ void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds
     int errorCode = ODSocket::GetError();
     waitSeconds = std::min(2 * waitSeconds, MAX_WAIT_SECONDS);
     engine::log("\n[SocketClient] connection fail, host = %s, errorCode=%d, time=%s", lastTried.c_str(), errorCode,
-                NetTime::localTimeText().c_str());
+                getCurLocalTime().c_str());
 }
 
 void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
