@@ -7,6 +7,7 @@
 #include "bridge/StageManager.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
+#include "ui/PromptManager.h"
 
 #include <engine/Clock.h>
 #include <engine/Director.h>
@@ -59,6 +60,7 @@ bool parseOptions(int argc, char** argv, Options& options)
 void shutDown()
 {
     StageManager::destroyInstance();
+    PromptManager::destroyInstance();
     engine::Director::destroyInstance();
     StageMessageHandler::destroyInstance();
     StageMessageManager::destroyInstance();

@@ -1,8 +1,5 @@
 #include "bridge/HostJson.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 namespace hostjson {
 
 const rapidjson::Value* find(const rapidjson::Value& object, const char* name)
@@ -38,14 +35,6 @@ std::string stringOr(const rapidjson::Value& object, const char* name, const std
 void parse(rapidjson::Document& document, const std::string& text)
 {
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-}
-
-std::string write(const rapidjson::Value& value)
-{
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 } // namespace hostjson

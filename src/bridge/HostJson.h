@@ -16,7 +16,5 @@ bool has(const rapidjson::Value& object, const char* name);
 const rapidjson::Value* find(const rapidjson::Value& object, const char* name);
 // Parses without recursion so that deep nesting cannot exhaust the stack.
 void parse(rapidjson::Document& document, const std::string& text);
-// Writes compact JSON text.
-std::string write(const rapidjson::Value& value);
 
 } // namespace hostjson

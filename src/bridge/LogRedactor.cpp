@@ -1,6 +1,7 @@
 #include "bridge/LogRedactor.h"
 
 #include "bridge/HostJson.h"
+#include "common/JsonUtils.h"
 
 #include <algorithm>
 #include <array>
@@ -67,5 +68,5 @@ std::string LogRedactor::redact(const std::string& text)
     if (depth > MAX_WRITTEN_DEPTH) {
         return MASK;
     }
-    return hostjson::write(document);
+    return tivoro::jsonValueToString(document);
 }

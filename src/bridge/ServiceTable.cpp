@@ -1,5 +1,7 @@
 #include "bridge/ServiceTable.h"
 
+#include "ui/Account.h"
+
 #include <algorithm>
 
 namespace {
@@ -9,7 +11,7 @@ std::vector<ServiceTable::Entry> builtInEntries()
     return {
         {"person", nullptr, nullptr},
         {"pet", nullptr, nullptr},
-        {"account", nullptr, nullptr},
+        {Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); }},
         {"newUserGuide", nullptr, nullptr},
     };
 }

@@ -3,6 +3,8 @@
 #include "bridge/HostJson.h"
 #include "bridge/ModuleTable.h"
 #include "bridge/ServiceTable.h"
+#include "common/StatusBar.h"
+#include "ui/PromptManager.h"
 #include "bridge/HelloWorld.h"
 
 #include <engine/Capture.h>
@@ -16,10 +18,6 @@
 
 #include <array>
 #include <utility>
-
-namespace tivoro {
-bool isStatusbarIncludedInView = false;
-}
 
 namespace {
 std::unique_ptr<StageManager>& instanceSlot()
@@ -56,6 +54,9 @@ StageManager* StageManager::getInstance()
 
 void StageManager::destroyInstance()
 {
+    if (instanceSlot()) {
+        instanceSlot()->logout();
+    }
     instanceSlot().reset();
 }
 
@@ -83,8 +84,10 @@ bool StageManager::init()
 {
     mRootScene = HelloWorld::createScene();
     engine::Director::getInstance()->runWithScene(mRootScene);
+    PromptManager::getInstance()->setScene(mRootScene);
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
+    StageMessageHandler::getInstance()->installHostMessageSender();
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_STAGE_READY),
                       content.GetAllocator());
@@ -151,13 +154,18 @@ void StageManager::login(const rapidjson::Document& request, const std::string&)
 
 void StageManager::logout(const rapidjson::Document& request, const std::string&)
 {
+    logout();
+    answer(request, true);
+}
+
+void StageManager::logout()
+{
     mMyName.clear();
     mSpouseName.clear();
     while (!mModuleHandlers.empty()) {
         popModule();
     }
     ServiceTable::destroyAll();
-    answer(request, true);
 }
 
 void StageManager::loadModule(const rapidjson::Document& request, const std::string& text)

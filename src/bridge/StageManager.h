@@ -17,11 +17,6 @@ class Layer;
 class Scene;
 } // namespace engine
 
-namespace tivoro {
-// Set by "login": top bars move down by the status-bar height when true.
-extern bool isStatusbarIncludedInView;
-} // namespace tivoro
-
 // The module host, registered as module "communication": starts the core, answers the host's
 // "communication" operations, keeps the stack of scene modules and the couple's login data, and
 // follows the app into the background and back. Engine thread only.
@@ -86,7 +81,7 @@ public:
     static constexpr const char* UPDATE_FPS_LOG = "update FPS = %d";
 
     static StageManager* getInstance();
-    // Tests and the desktop host: pops every module and forgets the manager.
+    // Tests and the desktop host: logs out (pops every module, ends the services) and forgets the manager.
     static void destroyInstance();
 
     // Start of the core: root scene, prompt layers, "communication", the dispatcher, "stageReady".
@@ -132,6 +127,7 @@ private:
     using Operation = void (StageManager::*)(const rapidjson::Document& request, const std::string& text);
     void login(const rapidjson::Document& request, const std::string& text);
     void logout(const rapidjson::Document& request, const std::string& text);
+    void logout();
     void loadModule(const rapidjson::Document& request, const std::string& text);
     void releaseMemory(const rapidjson::Document& request, const std::string& text);
     void setTextureMemoryWarningLine(const rapidjson::Document& request, const std::string& text);

@@ -1,6 +1,8 @@
 #include "bridge/StageMessageHandler.h"
 
 #include "bridge/HostJson.h"
+#include "common/HostSender.h"
+#include "common/JsonUtils.h"
 
 #include <engine/Log.h>
 
@@ -58,7 +60,22 @@ StageMessageHandler* StageMessageHandler::getInstance()
 
 void StageMessageHandler::destroyInstance()
 {
+    if (instanceSlot()) {
+        tivoro::setHostMessageSender({});
+    }
     instanceSlot().reset();
+}
+
+void StageMessageHandler::installHostMessageSender()
+{
+    tivoro::setHostMessageSender([](const std::string& module, const std::string& contentJson) {
+        rapidjson::Document content;
+        hostjson::parse(content, contentJson);
+        if (content.HasParseError() || !content.IsObject()) {
+            return false;
+        }
+        return StageMessageHandler::getInstance()->sendMessage(module, content);
+    });
 }
 
 bool StageMessageHandler::registerMessageHandler(const std::string& module, Handler* handler)
@@ -137,7 +154,7 @@ bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Valu
 
 bool StageMessageHandler::sendMessage(const rapidjson::Document& envelope)
 {
-    return StageMessageManager::getInstance()->stageSendMessageToPlatform(hostjson::write(envelope));
+    return StageMessageManager::getInstance()->stageSendMessageToPlatform(tivoro::jsonValueToString(envelope));
 }
 
 bool StageMessageHandler::respondMessage(const rapidjson::Document& request, bool ok, const std::string& reason)

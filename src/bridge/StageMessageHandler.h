@@ -93,6 +93,9 @@ public:
     bool handleLoadModule(const rapidjson::Value& content, const ContentHandler& contentHandler,
                           std::string& reason);
 
+    // Lets the shared helpers (tivoro::sendTransitionMessage, ...) send through this dispatcher.
+    void installHostMessageSender();
+
     int32_t getSeqIdCounter() const { return mSeqId; }
     size_t getCallbackCount() const;
 

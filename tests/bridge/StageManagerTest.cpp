@@ -6,6 +6,9 @@
 #include "bridge/StageManager.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
+#include "common/HostSender.h"
+#include "common/StatusBar.h"
+#include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
 
@@ -35,9 +38,11 @@ protected:
 
     void TearDown() override
     {
-        StageManager::destroyInstance();
+        // The tables first: services made by a test may point into its own locals.
         ModuleTable::reset();
         ServiceTable::reset();
+        StageManager::destroyInstance();
+        PromptManager::destroyInstance();
         engine::Director::destroyInstance();
         StageMessageHandler::destroyInstance();
         StageMessageManager::destroyInstance();
@@ -86,10 +91,15 @@ TEST_F(StageManagerTest, StartUpShowsTheRootSceneAndSignalsReady)
     ASSERT_NE(manager->mRootScene, nullptr);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), manager->mRootScene);
     EXPECT_NE(manager->mRootScene->getChildByName(StageManager::ROOT_LAYER_NAME), nullptr);
+    EXPECT_EQ(PromptManager::getInstance()->getDialogLayer()->getParent(), manager->mRootScene);
     EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("communication"), manager);
     EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(), StageMessageHandler::getInstance());
     EXPECT_DOUBLE_EQ(interval(), 1.0 / 60.0);
     EXPECT_EQ(manager->getCurModuleName(), "");
+
+    // The shared send helpers go out through the channel from now on.
+    EXPECT_TRUE(tivoro::sendTransitionMessage("livingRoom", "chat"));
+    EXPECT_EQ(spy.last(), R"({"SEQ_ID":"2","MODULE":"livingRoom","LEVEL":"scene","CONTENT":{"OPERATION":"transition","TO_VIEW":"chat"}})");
 }
 
 TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
@@ -213,6 +223,20 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
     EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"house0"});
     EXPECT_EQ(manager->mMyName, "");
     EXPECT_TRUE(manager->mIsMeMale);
+}
+
+TEST_F(StageManagerTest, TheAccountLivesFromLoginToLogout)
+{
+    auto* channel = StageMessageHandler::getInstance();
+    EXPECT_EQ(channel->getMessageHandler("account"), nullptr);
+    deliver(communication(R"({"OPERATION":"login","ME_INFO":{},"SPOUSE_INFO":{},"IS_GUEST":"false"})"));
+    EXPECT_NE(channel->getMessageHandler("account"), nullptr);
+    deliver(communication(R"({"OPERATION":"logout"})"));
+    EXPECT_EQ(channel->getMessageHandler("account"), nullptr);
+    // Logging out twice, or without a login, still answers.
+    spy.clear();
+    deliver(communication(R"({"OPERATION":"logout"})"));
+    EXPECT_EQ(spy.lastMessage().result, "succ");
 }
 
 TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)

@@ -3,6 +3,7 @@
 #include "bridge/StageDelegate.h"
 #include "bridge/StageManager.h"
 #include "bridge/StageMessageHandler.h"
+#include "ui/PromptManager.h"
 
 #include <engine/Director.h>
 
@@ -36,6 +37,7 @@ JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_stagemanager_CoreTestGlue_ste
 JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_stagemanager_CoreTestGlue_stopCore(JNIEnv*, jclass)
 {
     StageManager::destroyInstance();
+    PromptManager::destroyInstance();
     engine::Director::destroyInstance();
     StageMessageHandler::destroyInstance();
     delegateSlot().reset();
