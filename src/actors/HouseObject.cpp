@@ -1,0 +1,217 @@
+#include "actors/HouseObject.h"
+
+#include "actors/HouseItem.h"
+
+#include <engine/Image.h>
+#include <engine/Log.h>
+#include <engine/RenderTexture.h>
+
+#include <algorithm>
+#include <cmath>
+
+const std::string HouseObject::CIRCLE_VIEW = "CIRCLE_VIEW";
+const std::string HouseObject::CONTROL_LAYER = "CONTROL_LAYER";
+const char* const HouseObject::ALPHA_LOG = "alpha: %d";
+
+namespace {
+
+// Places a node for one drawing into the hit-test texture and puts it back as it was afterwards.
+class DrawPlacement {
+public:
+    DrawPlacement(engine::Node* node, const engine::Vec2& position)
+        : mNode(node), mAnchor(node->getAnchorPoint()), mPosition(node->getPosition()),
+          mScaleX(node->getScaleX()), mScaleY(node->getScaleY())
+    {
+        node->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        node->setPosition(position);
+        node->setScale(1.0f, 1.0f);
+    }
+    ~DrawPlacement()
+    {
+        mNode->setAnchorPoint(mAnchor);
+        mNode->setPosition(mPosition);
+        mNode->setScale(mScaleX, mScaleY);
+    }
+    DrawPlacement(const DrawPlacement&) = delete;
+    DrawPlacement& operator=(const DrawPlacement&) = delete;
+
+private:
+    engine::Node* mNode;
+    engine::Vec2 mAnchor;
+    engine::Vec2 mPosition;
+    float mScaleX;
+    float mScaleY;
+};
+
+// Hides a named child for one drawing and shows it again as it was.
+class HiddenChild {
+public:
+    HiddenChild(engine::Node* parent, const std::string& name) : mChild(parent->getChildByName(name))
+    {
+        if (mChild != nullptr) {
+            mWasVisible = mChild->isVisible();
+            mChild->setVisible(false);
+        }
+    }
+    ~HiddenChild()
+    {
+        if (mChild != nullptr) {
+            mChild->setVisible(mWasVisible);
+        }
+    }
+    HiddenChild(const HiddenChild&) = delete;
+    HiddenChild& operator=(const HiddenChild&) = delete;
+
+private:
+    engine::Node* mChild;
+    bool mWasVisible = false;
+};
+
+} // namespace
+
+HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
+                                 const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
+{
+    auto* object = new HouseObject(mainSprite, itemType, landType, basePoint, xLength, yLength, zLength);
+    if (!object->init()) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
+                         const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
+    : mMainSprite(mainSprite), mItemType(itemType), mLandType(landType), mBasePoint(basePoint),
+      mXLength(xLength), mYLength(yLength), mZLength(zLength)
+{
+}
+
+void HouseObject::setZOrder(int32_t z)
+{
+    mZOrder = z;
+    if (mSprite2 && !mSprite2IsChild) {
+        mSprite2->setLocalZOrder(z + SPRITE2_Z_OFFSET);
+    }
+}
+
+int32_t HouseObject::getZOrder() const
+{
+    return mSprite2 && !mSprite2IsChild ? mZOrder + SPRITE2_Z_OFFSET : mZOrder;
+}
+
+void HouseObject::setSprite2(engine::Node* sprite, bool isChild)
+{
+    engine::RefPtr<engine::Node> keep(sprite);
+    if (isChild) {
+        if (mSprite2) {
+            mSprite2->removeFromParent();
+        }
+        if (sprite != nullptr && mMainSprite) {
+            if (sprite->getParent() != nullptr) {
+                sprite->removeFromParent();
+            }
+            const engine::Size size = mMainSprite->getContentSize();
+            sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            sprite->setPosition(size.width * 0.5f, size.height * 0.5f);
+            mMainSprite->addChild(sprite, SPRITE2_CHILD_Z_ORDER);
+        }
+    }
+    mSprite2 = keep;
+    mSprite2IsChild = isChild;
+}
+
+void HouseObject::setFlippingX(bool flippingX)
+{
+    if (flippingX == mFlippingX || !mMainSprite) {
+        return;
+    }
+    if (mLandType == HouseItem::LAND_FLOOR) {
+        std::swap(mXLength, mYLength);
+    }
+    const engine::Size size = mMainSprite->getContentSize();
+    mBasePoint.x = size.width - mBasePoint.x;
+    mMainSprite->setScaleX(-mMainSprite->getScaleX());
+    if (mSprite2 && !mSprite2IsChild) {
+        const float s = std::fabs(mMainSprite->getScaleX());
+        mSprite2->setScaleX(-mSprite2->getScaleX());
+        mSprite2->setPosition(mMainSprite->getPosition() -
+                              engine::Vec2((mBasePoint.x - size.width * 0.5f) * s,
+                                           (mBasePoint.y - size.height * 0.5f) * s));
+    }
+    for (engine::Vec2& point : mActionPoints) {
+        point.x = size.width - point.x;
+    }
+    mFlippingX = flippingX;
+}
+
+bool HouseObject::isLocateAtOpaqueArea(const engine::Vec2& point)
+{
+    if (!mMainSprite) {
+        return false;
+    }
+    const engine::Size size = mMainSprite->getContentSize();
+    if (!mIsArmature && (point.x < 0.0f || point.x > size.width || point.y < 0.0f || point.y > size.height)) {
+        return false;
+    }
+    engine::RefPtr<engine::RenderTexture> texture(engine::RenderTexture::create(1, 1));
+    if (!texture) {
+        return false;
+    }
+    texture->clear(0.0f, 0.0f, 0.0f, 0.0f);
+    {
+        HiddenChild circle(mMainSprite.get(), CIRCLE_VIEW);
+        HiddenChild control(mMainSprite.get(), CONTROL_LAYER);
+        DrawPlacement placement(mMainSprite.get(), engine::Vec2(-point.x, -point.y));
+        texture->drawNode(mMainSprite.get());
+    }
+    if (mSprite2 && !mSprite2IsChild) {
+        // Both nodes are mirrored about the same centre, so in the main node's unmirrored coordinates the
+        // second node's picture lies unmirrored and centred over the main node's area.
+        const engine::Size size2 = mSprite2->getContentSize();
+        DrawPlacement placement(mSprite2.get(), engine::Vec2((size.width - size2.width) * 0.5f - point.x,
+                                                             (size.height - size2.height) * 0.5f - point.y));
+        texture->drawNode(mSprite2.get());
+    }
+    engine::Image* image = texture->newImage();
+    if (image == nullptr) {
+        return false;
+    }
+    bool hit = false;
+    if (image->getDataLen() == 4) {
+        const uint8_t alpha = image->getData()[3];
+        engine::log(ALPHA_LOG, alpha);
+        hit = alpha > OPAQUE_ALPHA_THRESHOLD;
+    }
+    image->release();
+    return hit;
+}
+
+bool HouseObject::isActionPointIndexOccupy(int32_t index) const
+{
+    return std::find(mOccupiedActionPoints.begin(), mOccupiedActionPoints.end(), index) != mOccupiedActionPoints.end();
+}
+
+void HouseObject::removeOccupyActionPointIndex(int32_t index)
+{
+    const auto found = std::find(mOccupiedActionPoints.begin(), mOccupiedActionPoints.end(), index);
+    if (found != mOccupiedActionPoints.end()) {
+        mOccupiedActionPoints.erase(found);
+    }
+}
+
+void HouseObject::addChildTagToPlaceChildrenList(const std::string& tag)
+{
+    if (std::find(mPlaceChildren.begin(), mPlaceChildren.end(), tag) == mPlaceChildren.end()) {
+        mPlaceChildren.push_back(tag);
+    }
+}
+
+void HouseObject::setSelectedCircle(const engine::Vec2& center, const engine::Vec2& flippedCenter,
+                                    const engine::Size& size)
+{
+    mCircleCenter = center;
+    mCircleFlippedCenter = flippedCenter;
+    mCircleSize = size;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <engine/Geometry.h>
+#include <engine/Node.h>
+#include <engine/RefPtr.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One placed house or roof item: its main node (which the map adds to its layer), an optional second
+// node drawn above the persons, its footprint, z order, mirroring, opaque-pixel hit test, action points
+// and the items placed on it. Holds a reference to both nodes. Frame thread only.
+class HouseObject : public engine::Node {
+public:
+    struct GridPosition {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+    };
+
+    // Children of the main node left out of the hit test's drawing.
+    static const std::string CIRCLE_VIEW;
+    static const std::string CONTROL_LAYER;
+    static const char* const ALPHA_LOG;
+    // A pixel whose alpha is above this is a hit.
+    static constexpr uint8_t OPAQUE_ALPHA_THRESHOLD = 8;
+    // A second node kept beside the main one is drawn this far above the item's own z order.
+    static constexpr int SPRITE2_Z_OFFSET = 3;
+    // A second node made a child of the main one is drawn at this order in it.
+    static constexpr int SPRITE2_CHILD_Z_ORDER = 10;
+
+    // The base point and the action points are in the main node's local coordinates.
+    static HouseObject* create(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
+                               const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength);
+
+    engine::Node* getMainSprite() const { return mMainSprite.get(); }
+
+    // Stores z; a second node that is not a child of the main one gets the drawing order z + 3 in its
+    // parent. The object's own drawing order is not changed.
+    virtual void setZOrder(int32_t z);
+    // z + 3 when a second node stands beside the main one, else z.
+    int32_t getZOrder() const;
+    int32_t getLowSpriteZOrder() const { return mZOrder; }
+
+    // isChild: the node becomes a child of the main node, centred on it (the old second node is taken
+    // from its parent); otherwise it is only recorded and its parent is the caller's business.
+    void setSprite2(engine::Node* sprite, bool isChild);
+    engine::Node* getSprite2() const { return mSprite2.get(); }
+    bool isSprite2Child() const { return mSprite2IsChild; }
+
+    bool getFlippingX() const { return mFlippingX; }
+    // Mirrors the item (footprint, base point, nodes, action points) when the flag differs.
+    void setFlippingX(bool flippingX);
+
+    // Whether the drawn item (main node and a second node beside it) is opaque at a point in the main
+    // node's local coordinates, read back through a one-pixel render.
+    bool isLocateAtOpaqueArea(const engine::Vec2& point);
+
+    bool isActionPointIndexOccupy(int32_t index) const;
+    void removeOccupyActionPointIndex(int32_t index);
+    std::vector<int32_t>& getOccupiedActionPointIndexes() { return mOccupiedActionPoints; }
+    std::vector<engine::Vec2>& getActionPoints() { return mActionPoints; }
+
+    // Appends a tag unless it is already listed.
+    void addChildTagToPlaceChildrenList(const std::string& tag);
+    std::vector<std::string>& getPlaceChildrenList() { return mPlaceChildren; }
+
+    // The placed item's tag within its layout (the node's own integer tag is a different thing).
+    const std::string& getObjectTag() const { return mItemTag; }
+    void setObjectTag(const std::string& tag) { mItemTag = tag; }
+    const std::string& getId() const { return mId; }
+    void setId(const std::string& id) { mId = id; }
+    const std::string& getItemType() const { return mItemType; }
+    const std::string& getLandType() const { return mLandType; }
+    const engine::Vec2& getBasePoint() const { return mBasePoint; }
+    int32_t getXLength() const { return mXLength; }
+    int32_t getYLength() const { return mYLength; }
+    int32_t getZLength() const { return mZLength; }
+
+    void setSelectedCircle(const engine::Vec2& center, const engine::Vec2& flippedCenter, const engine::Size& size);
+    const engine::Vec2& getSelectedCircleCenter() const { return mCircleCenter; }
+    const engine::Vec2& getSelectedCircleFlippedCenter() const { return mCircleFlippedCenter; }
+    const engine::Size& getSelectedCircleSize() const { return mCircleSize; }
+
+    bool getCanPlace() const { return mCanPlace; }
+    void setCanPlace(bool canPlace) { mCanPlace = canPlace; }
+    int32_t getPlaceHeight() const { return mPlaceHeight; }
+    void setPlaceHeight(int32_t height) { mPlaceHeight = height; }
+    bool getAwayFromFloor() const { return mAwayFromFloor; }
+    void setAwayFromFloor(bool away) { mAwayFromFloor = away; }
+    const GridPosition& getGridPosition() const { return mGridPosition; }
+    void setGridPosition(const GridPosition& position) { mGridPosition = position; }
+    bool isArmature() const { return mIsArmature; }
+    void setArmature(bool isArmature) { mIsArmature = isArmature; }
+
+protected:
+    HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
+                const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength);
+
+private:
+    engine::RefPtr<engine::Node> mMainSprite;
+    std::string mItemTag;
+    std::string mId;
+    std::string mItemType;
+    std::string mLandType;
+    engine::Vec2 mBasePoint;
+    engine::Vec2 mCircleCenter;
+    engine::Vec2 mCircleFlippedCenter;
+    engine::Size mCircleSize;
+    int32_t mXLength;
+    int32_t mYLength;
+    int32_t mZLength;
+    bool mCanPlace = false;
+    int32_t mPlaceHeight = 0;
+    bool mAwayFromFloor = false;
+    std::vector<std::string> mPlaceChildren;
+    GridPosition mGridPosition;
+    std::vector<engine::Vec2> mActionPoints;
+    std::vector<int32_t> mOccupiedActionPoints;
+    bool mIsArmature = false;
+    engine::RefPtr<engine::Node> mSprite2;
+    bool mFlippingX = false;
+    int32_t mZOrder = 0;
+    bool mSprite2IsChild = false;
+};
