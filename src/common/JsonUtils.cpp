@@ -22,7 +22,8 @@ bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName
         engine::log(LOG_MISSING, fileName.c_str());
         return false;
     }
-    document.Parse(contents.c_str(), contents.size());
+    // Iterative parsing: a deeply nested file cannot exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(contents.c_str(), contents.size());
     if (document.HasParseError()) {
         engine::log(LOG_PARSE_ERROR, fileName.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
                     document.GetErrorOffset());

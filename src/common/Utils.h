@@ -7,6 +7,7 @@
 #include "common/HostSender.h"
 #include "common/JsonUtils.h"
 #include "common/MUI.h"
+#include "common/NodeUtils.h"
 #include "common/StatusBar.h"
 #include "common/StringUtils.h"
 #include "common/TimeUtils.h"

@@ -31,6 +31,7 @@ TEST_F(JsonUtilsTest, LoadsThroughSearchPathsAndReportsOnlyMissingOrEmpty) {
     put("good.json", R"({"name": "小窝", "items": [1, 2]})");
     put("empty.json", "");
     put("broken.json", R"({"name": )");
+    put("deep.json", std::string(200000, '[') + std::string(200000, ']'));
 
     struct Case {
         const char* id;
@@ -44,6 +45,7 @@ TEST_F(JsonUtilsTest, LoadsThroughSearchPathsAndReportsOnlyMissingOrEmpty) {
         {"missing", "none.json", false, false, "missing or empty"},
         {"empty", "empty.json", false, false, "missing or empty"},
         {"broken", "broken.json", true, true, "not valid JSON"},
+        {"deep", "deep.json", true, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -58,7 +60,9 @@ TEST_F(JsonUtilsTest, LoadsThroughSearchPathsAndReportsOnlyMissingOrEmpty) {
         } else {
             EXPECT_TRUE(log.lines().empty());
         }
-        if (c.result && !c.parseError) {
+        if (std::string(c.id) == "deep") {
+            EXPECT_TRUE(document.IsArray());
+        } else if (c.result && !c.parseError) {
             ASSERT_TRUE(document.IsObject());
             EXPECT_STREQ(document["name"].GetString(), "小窝");
         } else {
