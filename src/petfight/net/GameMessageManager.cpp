@@ -28,7 +28,10 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 GameMessageManager::GameMessageManager() = default;
 
-GameMessageManager::~GameMessageManager() { closeSocket(); }
+GameMessageManager::~GameMessageManager() {
+    *mAlive = false;
+    closeSocket();
+}
 
 GameMessageManager* GameMessageManager::getInstance() {
     GameMessageManager*& instance = instanceSlot();
@@ -186,6 +189,7 @@ int GameMessageManager::pckIdOf(const rapidjson::Value& document) {
 }
 
 void GameMessageManager::recvMessage_timeProc(float dt) {
+    std::shared_ptr<bool> alive = mAlive;
     if (isConnected()) {
         mConnectTimeoutCallback = nullptr;
     }
@@ -195,16 +199,25 @@ void GameMessageManager::recvMessage_timeProc(float dt) {
             ConnectTimeoutCallback callback = std::move(mConnectTimeoutCallback);
             mConnectTimeoutCallback = nullptr;
             callback();
+            if (!*alive) {
+                return;
+            }
         }
     }
     bool connected = isConnected();
     if (connected != mLastConnected) {
         mLastConnected = connected;
         (connected ? mConnectSubject : mDisconnectSubject).notify();
+        if (!*alive) {
+            return;
+        }
     }
     std::string text;
     while (mClient && mClient->checkRecvMessage(text)) {
         recvMessage(text);
+        if (!*alive) {
+            return;
+        }
     }
 }
 

@@ -112,6 +112,8 @@ private:
     Subject mConnectSubject;
     Subject mDisconnectSubject;
     std::shared_ptr<Sleeper> mClientSleeper;
+    // Cleared by the destructor: a poll stops once an observer, handler or callback destroyed the manager.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "NetTestSupport.h"
 
 #include "common/Observer.h"
+#include "petfight/net/FrameCodec.h"
 #include "petfight/net/GameMessageManager.h"
 #include "petfight/net/Protocol.h"
 
@@ -239,6 +240,39 @@ TEST_F(GameMessageManagerTest, SchedulerPollDeliversRepliesAndPushesFromTheServe
     }));
     EXPECT_EQ(energy, "5");
     EXPECT_EQ(handler.mLast, R"({"pck_id":"0","module":"main","content":{"operation":"updateUserEnergy"}})");
+}
+
+TEST_F(GameMessageManagerTest, HostileFramesFromTheServerAreDroppedAndTheConnectionStays) {
+    open();
+    std::vector<std::string> calls;
+    RecordingHandler handler("main", calls);
+    mManager->registerMessageHandler(&handler, game::GAME_MAIN);
+    const std::string valid = R"({"pck_id":"0","module":"main","content":{"operation":"updateBalance"}})";
+    for (const std::string& body : {std::string("not json"), std::string(R"({"pck_id":"1","module":"main"})"),
+                                    std::string(), std::string(game::FrameCodec::MAX_BODY_SIZE, '['), valid}) {
+        ASSERT_TRUE(mServer.sendBody(0, body));
+    }
+    ASSERT_TRUE(pollUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(handler.mLast, valid);
+    EXPECT_EQ(mLog.count("json ParseError"), 3u);
+    EXPECT_EQ(mLog.count("json missing some label"), 1u);
+    EXPECT_TRUE(mManager->isConnected());
+    EXPECT_TRUE(mServer.isOpen(0));
+}
+
+TEST_F(GameMessageManagerTest, AHandlerMayDestroyTheManagerInsideThePoll) {
+    open();
+    std::vector<std::string> calls;
+    RecordingHandler handler("main", calls);
+    handler.onMessage = [] { GameMessageManager::destroyInstance(); };
+    mManager->registerMessageHandler(&handler, game::GAME_MAIN);
+    const std::string push = R"({"operation":"forceLogout"})";
+    mServer.push(0, game::GAME_MAIN, push);
+    mServer.push(0, game::GAME_MAIN, push);
+    ASSERT_TRUE(waitUntil([&] { return mLog.count("message={") >= 2; }));
+    mManager->recvMessage_timeProc(0.0f);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(GameMessageManager::hasInstance());
 }
 
 } // namespace

@@ -283,4 +283,23 @@ TEST_F(SocketClientTest, CloseFromAnotherThreadWakesABlockedReceive) {
     EXPECT_TRUE(mServer.waitForClosed(0));
 }
 
+struct ResolveCase {
+    const char* host;
+    bool isIPv6;
+};
+
+TEST(SocketClientResolve, KeepsNumericAddressesWithThePortSet) {
+    const ResolveCase cases[] = {{"127.0.0.1", false}, {"::1", true}};
+    for (const ResolveCase& c : cases) {
+        SCOPED_TRACE(c.host);
+        std::vector<SocketClient::IpStruct> ips = SocketClient::hostToIps(c.host, 9000);
+        ASSERT_EQ(ips.size(), 1u);
+        EXPECT_EQ(ips[0].isIPv6, c.isIPv6);
+        EXPECT_EQ(ips[0].ip, c.host);
+        uint16_t port = c.isIPv6 ? reinterpret_cast<const sockaddr_in6*>(ips[0].address.data())->sin6_port
+                                 : reinterpret_cast<const sockaddr_in*>(ips[0].address.data())->sin_port;
+        EXPECT_EQ(ntohs(port), 9000);
+    }
+}
+
 } // namespace
