@@ -121,6 +121,20 @@ TEST_F(SchedulerTest, UpdatesRunEveryFrameByPriorityBeforeTimers) {
     EXPECT_FALSE(scheduler()->isUpdateScheduled(&a));
     FrameDriver::step();
     EXPECT_EQ(journal, (std::vector<std::string>{"b-3", "c5", "timer"}));
+
+    // An update added during the pass, even ahead of the running one, starts on the next frame and no
+    // other update runs twice.
+    journal.clear();
+    int d = 0;
+    scheduler()->scheduleUpdate(&c, 5, [&](float) {
+        journal.push_back("c5");
+        if (!scheduler()->isUpdateScheduled(&d)) {
+            scheduler()->scheduleUpdate(&d, -10, [&](float) { journal.push_back("d-10"); });
+        }
+    });
+    FrameDriver::step();
+    FrameDriver::step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b-3", "c5", "timer", "d-10", "b-3", "c5", "timer"}));
 }
 
 TEST_F(SchedulerTest, PausedTargetsWaitWithoutCountingTime) {

@@ -43,9 +43,12 @@ private:
     Entry* find(const Node* target) const;
     void removeEntryIfEmpty(Entry* entry);
     void removeAt(Entry* entry, size_t index);
+    void compactEntries();
 
     std::vector<std::shared_ptr<Entry>> mEntries;
     std::unordered_map<const Node*, std::shared_ptr<Entry>> mByTarget;
+    size_t mRemovedEntries = 0;
+    bool mUpdating = false;
 };
 
 } // namespace engine

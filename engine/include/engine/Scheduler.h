@@ -72,13 +72,18 @@ private:
 
     void removeTimer(const TimerKey& key);
     void fire(Timer& timer, float dt);
+    void compact();
+    void insertUpdate(const std::shared_ptr<UpdateEntry>& entry);
 
     std::vector<std::shared_ptr<Timer>> mTimers;
     std::unordered_map<TimerKey, std::shared_ptr<Timer>, TimerKeyHash> mTimersByKey;
     std::unordered_map<void*, std::vector<std::string>> mKeysByTarget;
     std::vector<std::shared_ptr<UpdateEntry>> mUpdates;
+    std::vector<std::shared_ptr<UpdateEntry>> mPendingUpdates;
     std::unordered_map<void*, std::shared_ptr<UpdateEntry>> mUpdatesByTarget;
     std::unordered_set<void*> mPausedTargets;
+    size_t mRemovedTimers = 0;
+    size_t mRemovedUpdates = 0;
     bool mUpdating = false;
 
     std::mutex mFunctionsMutex;

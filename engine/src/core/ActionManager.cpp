@@ -58,10 +58,18 @@ void ActionManager::removeEntryIfEmpty(Entry* entry) {
         return;
     }
     entry->removed = true;
-    const Node* target = entry->target;
-    mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(), [entry](const auto& e) { return e.get() == entry; }),
+    mByTarget.erase(entry->target);
+    ++mRemovedEntries;
+    // Dropped entries are compacted away in bulk, so clearing many targets stays linear.
+    if (!mUpdating && mRemovedEntries * 2 > mEntries.size()) {
+        compactEntries();
+    }
+}
+
+void ActionManager::compactEntries() {
+    mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(), [](const auto& e) { return e->removed; }),
                    mEntries.end());
-    mByTarget.erase(target);
+    mRemovedEntries = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -126,6 +134,7 @@ void ActionManager::removeAllActions() {
     std::vector<std::shared_ptr<Entry>> entries;
     entries.swap(mEntries);
     mByTarget.clear();
+    mRemovedEntries = 0;
     for (auto& entry : entries) {
         entry->removed = true;
         std::vector<RefPtr<Action>> actions;
@@ -178,13 +187,18 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 }
 
 void ActionManager::update(float dt) {
-    std::vector<std::shared_ptr<Entry>> entries = mEntries;
-    for (const auto& entry : entries) {
+    bool outer = !mUpdating;
+    mUpdating = true;
+    // Targets that get their first action during this pass wait for the next frame.
+    const size_t count = mEntries.size();
+    std::vector<RefPtr<Action>> actions;
+    for (size_t i = 0; i < count && i < mEntries.size(); ++i) {
+        std::shared_ptr<Entry> entry = mEntries[i];
         if (entry->removed || entry->paused) {
             continue;
         }
         RefPtr<Node> keepTarget(entry->target);
-        std::vector<RefPtr<Action>> actions = entry->actions;
+        actions.assign(entry->actions.begin(), entry->actions.end());
         for (const auto& action : actions) {
             if (entry->removed || entry->paused) {
                 break;
@@ -202,6 +216,12 @@ void ActionManager::update(float dt) {
             }
         }
         removeEntryIfEmpty(entry.get());
+    }
+    if (outer) {
+        mUpdating = false;
+        if (mRemovedEntries > 0) {
+            compactEntries();
+        }
     }
 }
 

@@ -14,7 +14,6 @@ struct Scheduler::Timer {
     bool waitingForDelay = false;
     unsigned timesFired = 0;
     bool removed = false;
-    bool fresh = true;
 };
 
 struct Scheduler::UpdateEntry {
@@ -22,7 +21,6 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     Callback callback;
     bool removed = false;
-    bool fresh = true;
 };
 
 size_t Scheduler::TimerKeyHash::operator()(const TimerKey& k) const {
@@ -75,10 +73,20 @@ void Scheduler::removeTimer(const TimerKey& key) {
             mKeysByTarget.erase(keys);
         }
     }
-    if (!mUpdating) {
-        mTimers.erase(std::remove_if(mTimers.begin(), mTimers.end(), [](const auto& t) { return t->removed; }),
-                      mTimers.end());
+    ++mRemovedTimers;
+    // Dropped timers are compacted away in bulk, so clearing many targets stays linear.
+    if (!mUpdating && mRemovedTimers * 2 > mTimers.size()) {
+        compact();
     }
+}
+
+void Scheduler::compact() {
+    mTimers.erase(std::remove_if(mTimers.begin(), mTimers.end(), [](const auto& t) { return t->removed; }),
+                  mTimers.end());
+    mUpdates.erase(std::remove_if(mUpdates.begin(), mUpdates.end(), [](const auto& e) { return e->removed; }),
+                   mUpdates.end());
+    mRemovedTimers = 0;
+    mRemovedUpdates = 0;
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) { removeTimer({target, key}); }
@@ -102,6 +110,9 @@ void Scheduler::unscheduleAll() {
     for (auto& entry : mUpdates) {
         entry->removed = true;
     }
+    for (auto& entry : mPendingUpdates) {
+        entry->removed = true;
+    }
     mTimersByKey.clear();
     mKeysByTarget.clear();
     mUpdatesByTarget.clear();
@@ -109,6 +120,9 @@ void Scheduler::unscheduleAll() {
     if (!mUpdating) {
         mTimers.clear();
         mUpdates.clear();
+        mPendingUpdates.clear();
+        mRemovedTimers = 0;
+        mRemovedUpdates = 0;
     }
 }
 
@@ -122,10 +136,19 @@ void Scheduler::scheduleUpdate(void* target, int priority, Callback callback) {
     entry->target = target;
     entry->priority = priority;
     entry->callback = std::move(callback);
-    auto at = std::upper_bound(mUpdates.begin(), mUpdates.end(), priority,
+    mUpdatesByTarget.emplace(target, entry);
+    if (mUpdating) {
+        // Inserting now would shift the entries being walked; it joins them when the pass ends.
+        mPendingUpdates.push_back(entry);
+        return;
+    }
+    insertUpdate(entry);
+}
+
+void Scheduler::insertUpdate(const std::shared_ptr<UpdateEntry>& entry) {
+    auto at = std::upper_bound(mUpdates.begin(), mUpdates.end(), entry->priority,
                                [](int p, const auto& e) { return p < e->priority; });
     mUpdates.insert(at, entry);
-    mUpdatesByTarget.emplace(target, entry);
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
@@ -135,9 +158,9 @@ void Scheduler::unscheduleUpdate(void* target) {
     }
     found->second->removed = true;
     mUpdatesByTarget.erase(found);
-    if (!mUpdating) {
-        mUpdates.erase(std::remove_if(mUpdates.begin(), mUpdates.end(), [](const auto& e) { return e->removed; }),
-                       mUpdates.end());
+    ++mRemovedUpdates;
+    if (!mUpdating && mRemovedUpdates * 2 > mUpdates.size()) {
+        compact();
     }
 }
 
@@ -178,25 +201,22 @@ void Scheduler::fire(Timer& timer, float dt) {
 void Scheduler::update(float dt) {
     bool outer = !mUpdating;
     mUpdating = true;
-    for (auto& entry : mUpdates) {
-        entry->fresh = false;
-    }
-    for (auto& timer : mTimers) {
-        timer->fresh = false;
-    }
-
-    std::vector<std::shared_ptr<UpdateEntry>> updates = mUpdates;
-    for (const auto& entry : updates) {
-        if (!entry->removed && !entry->fresh && !isTargetPaused(entry->target)) {
-            Callback keep = entry->callback;
-            keep(dt);
+    // Entries added during this pass sit past `count` and wait for the next frame; removed ones stay in
+    // place, marked, until the pass ends.
+    const size_t updateCount = mUpdates.size();
+    for (size_t i = 0; i < updateCount; ++i) {
+        std::shared_ptr<UpdateEntry> entry = mUpdates[i];
+        if (!entry->removed && !isTargetPaused(entry->target)) {
+            // The holder keeps the callback alive even if it unschedules or replaces itself.
+            entry->callback(dt);
         }
     }
 
-    std::vector<std::shared_ptr<Timer>> timers = mTimers;
-    for (const auto& holder : timers) {
+    const size_t timerCount = mTimers.size();
+    for (size_t i = 0; i < timerCount; ++i) {
+        std::shared_ptr<Timer> holder = mTimers[i];
         Timer& timer = *holder;
-        if (timer.removed || timer.fresh || isTargetPaused(timer.key.target)) {
+        if (timer.removed || isTargetPaused(timer.key.target)) {
             continue;
         }
         // The holder keeps the timer (and its callback) alive even if the callback unschedules it.
@@ -232,10 +252,14 @@ void Scheduler::update(float dt) {
 
     if (outer) {
         mUpdating = false;
-        mTimers.erase(std::remove_if(mTimers.begin(), mTimers.end(), [](const auto& t) { return t->removed; }),
-                      mTimers.end());
-        mUpdates.erase(std::remove_if(mUpdates.begin(), mUpdates.end(), [](const auto& e) { return e->removed; }),
-                       mUpdates.end());
+        compact();
+        std::vector<std::shared_ptr<UpdateEntry>> pending;
+        pending.swap(mPendingUpdates);
+        for (const auto& entry : pending) {
+            if (!entry->removed) {
+                insertUpdate(entry);
+            }
+        }
     }
 }
 
