@@ -20,13 +20,7 @@ using engine::Sprite;
 using engine::SpriteFrame;
 using stagetest::Picture;
 
-namespace {
-
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-
-} // namespace
+using namespace stagetest::colors;
 
 class AnimationTest : public stagetest::RenderFixture {};
 

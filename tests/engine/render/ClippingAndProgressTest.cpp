@@ -17,12 +17,7 @@ using engine::Sprite;
 using engine::Vec2;
 using stagetest::Picture;
 
-namespace {
-
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kBlack(0, 0, 0, 255);
-
-} // namespace
+using namespace stagetest::colors;
 
 class ClippingTest : public stagetest::RenderFixture {
 protected:

@@ -16,6 +16,15 @@
 
 namespace stagetest {
 
+// Opaque colours the drawing tests paint with.
+namespace colors {
+inline constexpr engine::Color4B kRed(255, 0, 0, 255);
+inline constexpr engine::Color4B kGreen(0, 255, 0, 255);
+inline constexpr engine::Color4B kBlue(0, 0, 255, 255);
+inline constexpr engine::Color4B kWhite(255, 255, 255, 255);
+inline constexpr engine::Color4B kBlack(0, 0, 0, 255);
+} // namespace colors
+
 // A fresh director and file search path per test, a temporary folder for pictures, and a canvas that
 // renders a tree and reads its pixels back counted from the lower left.
 class RenderFixture : public ::testing::Test {

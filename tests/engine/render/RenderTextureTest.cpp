@@ -16,10 +16,10 @@ using engine::Vec2;
 using stagetest::near;
 using stagetest::Picture;
 
+using namespace stagetest::colors;
+
 namespace {
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
 const Color4B kClear(0, 0, 0, 0);
 
 } // namespace

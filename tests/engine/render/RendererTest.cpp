@@ -15,15 +15,7 @@ using engine::Vec2;
 using stagetest::near;
 using stagetest::Picture;
 
-namespace {
-
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kWhite(255, 255, 255, 255);
-const Color4B kBlack(0, 0, 0, 255);
-
-} // namespace
+using namespace stagetest::colors;
 
 class RendererTest : public stagetest::RenderFixture {
 protected:

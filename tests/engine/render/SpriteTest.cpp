@@ -14,13 +14,9 @@ using engine::Sprite;
 using engine::Vec2;
 using stagetest::Picture;
 
-namespace {
+using namespace stagetest::colors;
 
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kBlue(0, 0, 255, 255);
-const Color4B kWhite(255, 255, 255, 255);
-const Color4B kBlack(0, 0, 0, 255);
+namespace {
 
 // 4 x 2: red | green on the top row, blue | white on the bottom row (2 x 1 blocks).
 Picture blocks() {
