@@ -49,6 +49,7 @@ bool Button::init(const std::string& normalImage, const std::string& selectedIma
     }
     setTouchEnabled(true);
     loadTextures(normalImage, selectedImage, disableImage, texType);
+    refreshFaces();
     return true;
 }
 
@@ -70,7 +71,7 @@ void Button::loadTextureNormal(const std::string& normal, TextureResType texType
     loadInto(mButtonNormalRenderer, normal, texType, mCapInsetsNormal);
     mNormalLoaded = mButtonNormalRenderer->getTexture() != nullptr;
     updateContentSizeWithRenderer();
-    updateBrightLook();
+    refreshFaces();
 }
 
 void Button::loadTexturePressed(const std::string& selected, TextureResType texType) {
@@ -78,7 +79,7 @@ void Button::loadTexturePressed(const std::string& selected, TextureResType texT
     loadInto(mButtonClickedRenderer, selected, texType, mCapInsetsPressed);
     mClickedLoaded = mButtonClickedRenderer->getTexture() != nullptr;
     layoutRenderers();
-    updateBrightLook();
+    refreshFaces();
 }
 
 void Button::loadTextureDisabled(const std::string& disabled, TextureResType texType) {
@@ -86,7 +87,7 @@ void Button::loadTextureDisabled(const std::string& disabled, TextureResType tex
     loadInto(mButtonDisabledRenderer, disabled, texType, mCapInsetsDisabled);
     mDisabledLoaded = mButtonDisabledRenderer->getTexture() != nullptr;
     layoutRenderers();
-    updateBrightLook();
+    refreshFaces();
 }
 
 void Button::setScale9Enabled(bool enabled) {
@@ -124,12 +125,12 @@ void Button::setCapInsetsDisabledRenderer(const Rect& capInsets) {
 
 void Button::setPressedActionEnabled(bool enabled) {
     mPressedActionEnabled = enabled;
-    updateBrightLook();
+    refreshFaces();
 }
 
 void Button::setZoomScale(float scale) {
     mZoomScale = scale;
-    updateBrightLook();
+    refreshFaces();
 }
 
 void Button::createTitleRenderer() {
@@ -229,6 +230,16 @@ void Button::showOnly(Scale9Sprite* shown, float zoom) {
     }
     if (mTitleRenderer) {
         mTitleRenderer->setScale(zoom);
+    }
+}
+
+void Button::refreshFaces() {
+    if (!mBright) {
+        onPressStateChangedToDisabled();
+    } else if (mHighlight) {
+        onPressStateChangedToPressed();
+    } else {
+        onPressStateChangedToNormal();
     }
 }
 

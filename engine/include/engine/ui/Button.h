@@ -85,6 +85,8 @@ private:
     void loadInto(Scale9Sprite* renderer, const std::string& file, TextureResType texType, const Rect& capInsets);
     void createTitleRenderer();
     void showOnly(Scale9Sprite* renderer, float zoom);
+    // Shows the face of the current state, whatever the last state change was.
+    void refreshFaces();
     void layoutRenderers();
 
     // Protected children, owned through the widget.
