@@ -92,9 +92,14 @@ void ManagerNetTest::TearDown() {
 
 void ManagerNetTest::open(float timeout, game::GameMessageManager::ConnectTimeoutCallback onTimeout) {
     int sleepsBefore = mSleeper->sleeps();
+    size_t connectionsBefore = mServer.connectionCount();
     mManager->setClientSleeper(mSleeper);
     mManager->openSocket("127.0.0.1", mServer.port(), std::move(onTimeout), timeout);
     ASSERT_TRUE(mSleeper->waitForSleeps(sleepsBefore + 1));
+    // A connect completes before the server has accepted it; tests address the server's side at once.
+    if (mManager->isConnected()) {
+        ASSERT_TRUE(mServer.waitForConnections(connectionsBefore + 1));
+    }
 }
 
 void ManagerNetTest::advance(float seconds) {

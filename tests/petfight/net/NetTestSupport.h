@@ -65,7 +65,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Opens the manager's socket to the fake server and lets the first connect attempt run.
+    // Opens the manager's socket to the fake server and lets the first connect attempt run; when that
+    // attempt connected, also waits until the server has accepted the connection.
     void open(float timeout = 20.0f, game::GameMessageManager::ConnectTimeoutCallback onTimeout = nullptr);
     // Moves the clock and the frame loop together.
     void advance(float seconds);
