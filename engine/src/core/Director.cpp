@@ -3,6 +3,7 @@
 #include <engine/EventDispatcher.h>
 #include <engine/Log.h>
 #include <engine/ReleasePool.h>
+#include <engine/Renderer.h>
 #include <engine/Scene.h>
 #include <engine/Scheduler.h>
 
@@ -22,6 +23,8 @@ Director* Director::getInstance() {
     Director*& slot = instanceSlot();
     if (slot == nullptr) {
         slot = new Director();
+        // Every director draws: it gets its renderer, texture cache and render hook at once.
+        installRendering();
     }
     return slot;
 }
