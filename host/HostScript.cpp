@@ -106,7 +106,10 @@ void HostScript::frame()
 
 void HostScript::advance(float seconds)
 {
-    mClock.advance(static_cast<int64_t>(std::llround(seconds * 1000.0)));
+    // Whole milliseconds of the running total, so that rounding does not add up over many frames.
+    const double elapsed = mElapsedSeconds + seconds;
+    mClock.advance(std::llround(elapsed * 1000.0) - std::llround(mElapsedSeconds * 1000.0));
+    mElapsedSeconds = elapsed;
     engine::Director::getInstance()->step(seconds);
 }
 

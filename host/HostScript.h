@@ -41,4 +41,5 @@ private:
     StageDelegate& mDelegate;
     engine::ManualClock& mClock;
     int mLineNumber = 0;
+    double mElapsedSeconds = 0;
 };

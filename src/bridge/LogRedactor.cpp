@@ -59,6 +59,10 @@ bool LogRedactor::isSecretName(const std::string& name)
 
 std::string LogRedactor::redact(const std::string& text)
 {
+    // Most texts name no secret: without a fragment or an escaped character none can be present.
+    if (!isSecretName(text) && text.find("\\u") == std::string::npos) {
+        return text;
+    }
     rapidjson::Document document;
     hostjson::parse(document, text);
     size_t depth = 0;

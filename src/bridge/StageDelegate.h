@@ -6,7 +6,6 @@
 // background and back. The engine (or a host) calls it on the engine thread.
 class StageDelegate : public engine::Application {
 public:
-    static constexpr const char* VIEW_TITLE = "My Game";
     static constexpr double FOREGROUND_INTERVAL = 1.0 / 60.0;
     static constexpr double BACKGROUND_INTERVAL = 1.0 / 6.0;
 

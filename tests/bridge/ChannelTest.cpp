@@ -1,3 +1,4 @@
+#include "bridge/LogRedactor.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 #include "support/HostSpy.h"
@@ -294,6 +295,16 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
     EXPECT_TRUE(log.contains(R"("PASSWORD":"***")"));
     EXPECT_TRUE(log.contains(R"({"password":"***"})"));
     EXPECT_TRUE(log.contains("setAccountInfo"));
+
+    // A name spelt with escapes is still a secret; a secret too deep to write back hides the whole text.
+    log.clear();
+    deliver(R"({"SEQ_ID":"3","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASS\u0057ORD":"hunter3"}})");
+    EXPECT_FALSE(log.contains("hunter3"));
+    log.clear();
+    const std::string deep = std::string(300, '[') + R"({"token":"deepsecret"})" + std::string(300, ']');
+    deliver(R"({"SEQ_ID":"4","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","X":)" + deep + "}}");
+    EXPECT_FALSE(log.contains("deepsecret"));
+    EXPECT_EQ(log.lines()[1], LogRedactor::MASK);
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#include "HostScript.h"
+
+#include "bridge/StageDelegate.h"
+#include "bridge/StageManager.h"
+#include "bridge/StageMessageHandler.h"
+#include "bridge/StageMessageManager.h"
+#include "support/HostSpy.h"
+#include "ui/PromptManager.h"
+
+#include <engine/Clock.h>
+#include <engine/Director.h>
+#include <engine/EventDispatcher.h>
+#include <engine/EventListenerTouchOneByOne.h>
+#include <engine/Log.h>
+#include <engine/Scene.h>
+#include <engine/Touch.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class HostScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override { delegate.run(); }
+
+    void TearDown() override
+    {
+        StageManager::destroyInstance();
+        PromptManager::destroyInstance();
+        engine::Director::destroyInstance();
+        StageMessageHandler::destroyInstance();
+        StageMessageManager::destroyInstance();
+    }
+
+    static unsigned long frames() { return engine::Director::getInstance()->getTotalFrames(); }
+
+    stagetest::HostSpy spy;
+    engine::ManualClock clock{1000};
+    engine::ScopedClock scopedClock{clock};
+    StageDelegate delegate;
+    HostScript player{delegate, clock};
+};
+
+TEST_F(HostScriptTest, LinesBecomeHostTextsAndFrames)
+{
+    std::istringstream script("# a comment\n"
+                              "\n"
+                              "   \n"
+                              R"({"SEQ_ID":"5","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"logout"}})"
+                              "\r\n"
+                              "!frames 3\n"
+                              "!step 0.5\n");
+    const unsigned long before = frames();
+    EXPECT_EQ(player.play(script), 0);
+    ASSERT_EQ(spy.count(), 2U);
+    EXPECT_EQ(spy.lastMessage().seqId, "5");
+    EXPECT_EQ(spy.lastMessage().result, "succ");
+    // One frame after the text, three asked for, and half a second at 1/60 s.
+    EXPECT_EQ(frames() - before, 1U + 3U + 30U);
+    EXPECT_NEAR(static_cast<double>(clock.epochMillis()), 1000.0 + 34 * 1000.0 / 60, 2.0);
+}
+
+TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn)
+{
+    const std::vector<const char*> lines = {
+        "!dance",        "!step",         "!step -1",      "!step x",         "!frames 1.5",   "!frames 2 3",
+        "!tap 1",        "!tap a b",      "!touch down 1 2", "!touch push 1 2 3", "!touch up x 1 2", "!capture",
+        "!background 1", "!frames 1e12",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        engine::LogCapture log;
+        EXPECT_FALSE(player.playLine(line));
+        EXPECT_TRUE(log.contains("stage-host: line"));
+    }
+    std::istringstream script("!dance\n!frames 1\n");
+    EXPECT_EQ(player.play(script), 1);
+}
+
+TEST_F(HostScriptTest, TouchesAndTapsReachListenersInDesignPoints)
+{
+    std::vector<std::string> seen;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    const auto record = [&seen](const char* phase, engine::Touch* touch) {
+        seen.push_back(std::string(phase) + " " + std::to_string(touch->getId()) + " " +
+                       std::to_string(static_cast<int>(touch->getLocation().x)) + "," +
+                       std::to_string(static_cast<int>(touch->getLocation().y)));
+    };
+    listener->onTouchBegan = [&](engine::Touch* touch, engine::Event*) {
+        record("began", touch);
+        return true;
+    };
+    listener->onTouchMoved = [&](engine::Touch* touch, engine::Event*) { record("moved", touch); };
+    listener->onTouchEnded = [&](engine::Touch* touch, engine::Event*) { record("ended", touch); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+    std::istringstream script("!touch down 3 100 200\n!touch move 3 110 210\n!touch up 3 120 220\n!tap 5 6\n");
+    EXPECT_EQ(player.play(script), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 3 100,200", "moved 3 110,210", "ended 3 120,220", "began 0 5,6",
+                                              "ended 0 5,6"}));
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+}
+
+TEST_F(HostScriptTest, BackgroundDirectivesCallTheDelegate)
+{
+    EXPECT_TRUE(player.playLine("!background"));
+    EXPECT_TRUE(StageManager::getInstance()->mBackgroundSubject.mValue);
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 6);
+    EXPECT_TRUE(player.playLine("!foreground"));
+    EXPECT_FALSE(StageManager::getInstance()->mBackgroundSubject.mValue);
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 60);
+}
+
+} // namespace
