@@ -29,10 +29,11 @@ constexpr const char* HEART_BEAT = "heartBeat";
 int main(int argc, char** argv) {
     int port = game::NetSettings::get().serverPort;
     long seconds = 0;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--port") == 0) {
+    for (int i = 1; i < argc; i += 2) {
+        bool hasValue = i + 1 < argc;
+        if (hasValue && std::strcmp(argv[i], "--port") == 0) {
             port = std::atoi(argv[i + 1]);
-        } else if (std::strcmp(argv[i], "--seconds") == 0) {
+        } else if (hasValue && std::strcmp(argv[i], "--seconds") == 0) {
             seconds = std::atol(argv[i + 1]);
         } else {
             std::fprintf(stderr, "usage: %s [--port N] [--seconds N]\n", argv[0]);
