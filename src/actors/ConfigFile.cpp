@@ -1,4 +1,6 @@
 #include "actors/ConfigFile.h"
+#include "bridge/HostJson.h"
+
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
@@ -26,7 +28,7 @@ bool ConfigFile::readObject(const std::string& fileName, const std::string& disp
         engine::log(FAIL_OPENING_LOG, displayName.c_str());
         return false;
     }
-    document.Parse(contents.c_str(), contents.size());
+    hostjson::parse(document, contents);
     if (document.HasParseError() || !document.IsObject()) {
         engine::log(JSON_PARSE_ERROR_LOG,
                     document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : ROOT_NOT_OBJECT);
@@ -51,16 +53,4 @@ bool ConfigFile::readComponents(const std::string& fileName, const std::string& 
         elements.push_back(&element);
     }
     return true;
-}
-
-std::string ConfigFile::textMember(const rapidjson::Value& element, const char* name)
-{
-    if (!element.IsObject()) {
-        return "";
-    }
-    const auto member = element.FindMember(name);
-    if (member == element.MemberEnd() || !member->value.IsString()) {
-        return "";
-    }
-    return std::string(member->value.GetString(), member->value.GetStringLength());
 }

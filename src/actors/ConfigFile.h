@@ -16,13 +16,12 @@ public:
     static const char* const COMPONENTS;
     static constexpr int64_t MAX_FILE_SIZE = 1024 * 1024;
 
-    // Reads and parses fileName (a resolved name; "" when it was found nowhere, logged as displayName);
-    // false with one of the first two log lines when the file is missing, too large or not a JSON object.
+    // Reads and parses fileName (a resolved name; "" when it was found nowhere, logged as displayName)
+    // without recursion, so deep nesting cannot exhaust the stack; false with one of the first two log
+    // lines when the file is missing, too large or not a JSON object.
     static bool readObject(const std::string& fileName, const std::string& displayName, rapidjson::Document& document);
     // As readObject, then the elements of its COMPONENTS array (living in document); false with
     // MISS_COMPONENTS_LOG when there is no such array.
     static bool readComponents(const std::string& fileName, const std::string& displayName,
                                rapidjson::Document& document, std::vector<const rapidjson::Value*>& elements);
-    // The text member of an element, "" when the element is no object or the member no text.
-    static std::string textMember(const rapidjson::Value& element, const char* name);
 };

@@ -3,6 +3,7 @@
 #include "actors/AssetPath.h"
 #include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
+#include "bridge/HostJson.h"
 
 #include <engine/Log.h>
 
@@ -262,8 +263,8 @@ void FigureItem::initFromConfigFile(const FigureKey& key)
         mComponents[type] = FigureKey(key.getOwner(), type, FigureKey::TRANSPARENT_ID);
     }
     for (const rapidjson::Value* element : elements) {
-        const std::string type = ConfigFile::textMember(*element, TYPE);
-        const std::string id = ConfigFile::textMember(*element, ID);
+        const std::string type = hostjson::stringOr(*element, TYPE);
+        const std::string id = hostjson::stringOr(*element, ID);
         if (type.empty() || id.empty()) {
             continue;
         }

@@ -3,6 +3,7 @@
 #include "actors/AssetPath.h"
 #include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
+#include "bridge/HostJson.h"
 
 #include <array>
 #include <utility>
@@ -231,8 +232,8 @@ std::vector<Key> Calculator::parseSuit(const Key& key)
     }
     std::vector<Key> parts;
     for (const rapidjson::Value* element : elements) {
-        parts.emplace_back(ConfigFile::textMember(*element, ROOM), ConfigFile::textMember(*element, TYPE),
-                           ConfigFile::textMember(*element, ID));
+        parts.emplace_back(hostjson::stringOr(*element, ROOM), hostjson::stringOr(*element, TYPE),
+                           hostjson::stringOr(*element, ID));
     }
     return parts;
 }

@@ -3,6 +3,7 @@
 #include "actors/AssetPath.h"
 #include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
+#include "bridge/HostJson.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
@@ -178,7 +179,7 @@ std::string HouseItem::getLandTypeOfItem(const Key& key)
     if (!ConfigFile::readObject(config, config, document)) {
         return LAND_FLOOR;
     }
-    return ConfigFile::textMember(document, LAND_TYPE) == LAND_WALL ? LAND_WALL : LAND_FLOOR;
+    return hostjson::stringOr(document, LAND_TYPE) == LAND_WALL ? LAND_WALL : LAND_FLOOR;
 }
 
 std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& items, PosKey::Scene scene)
@@ -192,13 +193,13 @@ std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& i
             continue;
         }
         PosKey record;
-        record.tag = ConfigFile::textMember(item, TAG);
-        record.id = ConfigFile::textMember(item, ID);
-        record.type = ConfigFile::textMember(item, TYPE);
-        record.x = readCoordinate(ConfigFile::textMember(item, X));
-        record.y = readCoordinate(ConfigFile::textMember(item, Y));
-        record.z = readCoordinate(ConfigFile::textMember(item, Z));
-        record.flippingX = ConfigFile::textMember(item, FLIPPINGX) == FLIPPINGX_TRUE;
+        record.tag = hostjson::stringOr(item, TAG);
+        record.id = hostjson::stringOr(item, ID);
+        record.type = hostjson::stringOr(item, TYPE);
+        record.x = readCoordinate(hostjson::stringOr(item, X));
+        record.y = readCoordinate(hostjson::stringOr(item, Y));
+        record.z = readCoordinate(hostjson::stringOr(item, Z));
+        record.flippingX = hostjson::stringOr(item, FLIPPINGX) == FLIPPINGX_TRUE;
         record.scene = scene;
         record.date = EMPTY_DATE;
         records.push_back(std::move(record));

@@ -3,6 +3,7 @@
 #include "actors/AssetPath.h"
 #include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
+#include "bridge/HostJson.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Layer.h>
@@ -52,8 +53,8 @@ engine::Node* createStripView(const std::string& folder, const std::array<const 
     engine::Layer* layer = engine::Layer::create();
     layer->setContentSize(engine::Size(STRIP_LAYER_WIDTH, STRIP_LAYER_HEIGHT));
     for (size_t i = 0; readable && i < members.size(); ++i) {
-        const std::string picture = ConfigFile::textMember(document, members[i]);
-        if (!AssetPath::isSafePart(picture)) {
+        const std::string picture = hostjson::stringOr(document, members[i]);
+        if (picture.empty() || !AssetPath::checkParts({&picture})) {
             continue;
         }
         std::string file = resolve(folder, picture);

@@ -174,6 +174,7 @@ TEST(FigureItemTest, BrokenOutfitConfigsGiveNoPartsAndOneLogLine)
     assets.writeAsset(folder + "5/suit/boneConfig.json", R"({"COMPONENTS": {"TYPE": "hair"}})");
     assets.writeAsset(folder + "6/suit/boneConfig.json",
                       "{\"COMPONENTS\": [], \"PAD\": \"" + std::string(ConfigFile::MAX_FILE_SIZE, 'x') + "\"}");
+    assets.writeAsset(folder + "7/suit/boneConfig.json", "{\"COMPONENTS\": " + std::string(200000, '['));
     struct Case {
         const char* id;
         const char* log;
@@ -185,6 +186,7 @@ TEST(FigureItemTest, BrokenOutfitConfigsGiveNoPartsAndOneLogLine)
         {"4", "miss COMPONENTS in file:stage/person/figure/girl/4/suit/boneConfig.json"},
         {"5", "miss COMPONENTS in file:"},
         {"6", "Fail opening file:stage/person/figure/girl/6/suit/boneConfig.json"},
+        {"7", "json ParseError "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
