@@ -112,14 +112,42 @@ unsigned ownerMask(const std::string& owner)
 
 // Outfit types per owner; "pet" follows the pet's current species, and cats and dogs also keep "skin" and
 // "house" (the nest) beside their outfit types.
-const std::set<std::string> BOY_SUIT_TYPES = {"eyes", "glasses", "hair", "headdress", "shirt",
-                                              "shoes", "trouser", "glove", "face_decorate", "neck"};
-const std::set<std::string> GIRL_SUIT_TYPES = {"eyes",    "glasses", "hair",  "headdress",     "shirt", "shoes",
-                                               "trouser", "glove",   "ears",  "face_decorate", "neck"};
-const std::set<std::string> PET_SUIT_TYPES = {"top_decorate", "dress"};
-const std::set<std::string> PET_EXTRA_BASE_TYPES = {"skin", "house"};
-const std::set<std::string> ESTATE_SUIT_TYPES = {"house", "garden"};
-const std::string ESTATE_OWNER = "estate";
+const std::set<std::string>& boySuitTypes()
+{
+    static const std::set<std::string> types = {"eyes",  "glasses", "hair",  "headdress",     "shirt",
+                                                "shoes", "trouser", "glove", "face_decorate", "neck"};
+    return types;
+}
+
+const std::set<std::string>& girlSuitTypes()
+{
+    static const std::set<std::string> types = [] {
+        std::set<std::string> girl = boySuitTypes();
+        girl.insert("ears");
+        return girl;
+    }();
+    return types;
+}
+
+const std::set<std::string>& petSuitTypes()
+{
+    static const std::set<std::string> types = {"top_decorate", "dress"};
+    return types;
+}
+
+const std::set<std::string>& petExtraBaseTypes()
+{
+    static const std::set<std::string> types = {"skin", "house"};
+    return types;
+}
+
+const std::set<std::string>& estateSuitTypes()
+{
+    static const std::set<std::string> types = {"house", "garden"};
+    return types;
+}
+
+constexpr const char* ESTATE_OWNER = "estate";
 
 // Owners whose outfits are worn on an armature; estate outfits get no bones.
 bool ownerHasBones(const std::string& owner)
@@ -153,16 +181,16 @@ std::set<std::string> FigureItem::getTypesOfSuit(const std::string& owner)
 {
     const unsigned mask = ownerMask(owner);
     if (mask == BOY) {
-        return BOY_SUIT_TYPES;
+        return boySuitTypes();
     }
     if (mask == GIRL) {
-        return GIRL_SUIT_TYPES;
+        return girlSuitTypes();
     }
     if (mask == PET || owner == PET_OWNER) {
-        return PET_SUIT_TYPES;
+        return petSuitTypes();
     }
     if (owner == ESTATE_OWNER) {
-        return ESTATE_SUIT_TYPES;
+        return estateSuitTypes();
     }
     return {};
 }
@@ -176,7 +204,7 @@ std::set<std::string> FigureItem::getBaseTypes(const std::string& owner)
 {
     std::set<std::string> types = getTypesOfSuit(owner);
     if (ownerMask(owner) == PET) {
-        types.insert(PET_EXTRA_BASE_TYPES.begin(), PET_EXTRA_BASE_TYPES.end());
+        types.insert(petExtraBaseTypes().begin(), petExtraBaseTypes().end());
     }
     return types;
 }
