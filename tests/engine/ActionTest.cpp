@@ -5,6 +5,7 @@
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
 #include <engine/ActionManager.h>
+#include <engine/Log.h>
 #include <engine/Node.h>
 
 #include <string>
@@ -194,8 +195,19 @@ TEST_F(ActionTest, TagsStopAndMovesRunningTogetherAddUp) {
     EXPECT_EQ(mNode->getPosition(), Vec2(32, 64));
 
     Action* b = mNode->runAction(RotateBy::create(1.0f, 90));
+    Node* other = Node::create();
+    mScene->addChild(other);
+    {
+        LogCapture log;
+        other->runAction(b);
+        EXPECT_TRUE(log.contains("[ActionManager] refused an action that is already running"));
+    }
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
     mNode->stopAction(b);
     EXPECT_EQ(mNode->getNumberOfRunningActions(), 0u);
+    // A stopped action may run again.
+    other->runAction(b);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
     mNode->runAction(RotateBy::create(1.0f, 90));
     mNode->runAction(FadeOut::create(1.0f));
     mNode->stopAllActions();

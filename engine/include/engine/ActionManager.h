@@ -20,7 +20,8 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Starts the action on the target (an action runs on one target at a time). `paused` applies when
+    // Starts the action on the target. An action runs on one target at a time: running one that has not
+    // ended yet is logged and refused. `paused` applies when
     // the target has no other action; otherwise the target keeps its paused state.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);

@@ -28,6 +28,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("[ActionManager] refused an action without a target");
         return;
     }
+    if (action->getTarget() != nullptr) {
+        log("[ActionManager] refused an action that is already running");
+        return;
+    }
     Entry* entry = find(target);
     if (entry == nullptr) {
         auto created = std::make_shared<Entry>();
@@ -36,12 +40,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         mEntries.push_back(created);
         mByTarget.emplace(target, created);
         entry = created.get();
-    }
-    for (const auto& running : entry->actions) {
-        if (running.get() == action) {
-            log("[ActionManager] refused an action that already runs on this target");
-            return;
-        }
     }
     entry->actions.emplace_back(action);
     action->startWithTarget(target);
