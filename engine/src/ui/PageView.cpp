@@ -146,7 +146,7 @@ void PageView::handleReleaseLogic(Touch* touch) {
         // Dragging left brings the next page in.
         target += distance < 0.0f ? 1 : -1;
     }
-    scrollToItem(target);
+    scrollToItem(std::clamp<ssize_t>(target, 0, static_cast<ssize_t>(mItems.size()) - 1));
 }
 
 void PageView::onAutoScrollEnded() {

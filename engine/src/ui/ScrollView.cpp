@@ -7,6 +7,10 @@
 
 namespace engine::ui {
 
+namespace {
+constexpr float AUTO_SCROLL_EPSILON = 1e-4f;
+}
+
 ScrollView* ScrollView::create() {
     auto* view = new ScrollView();
     if (!view->init()) {
@@ -150,7 +154,8 @@ void ScrollView::startAutoScrollToDestination(const Vec2& destination, float tim
     mAutoScrolling = true;
     mAutoScrollStart = mInnerContainer->getPosition();
     mAutoScrollTarget = clampInnerPosition(destination);
-    mAutoScrollDuration = std::max(0.0f, timeInSec);
+    // Already there, the scroll ends on the next frame.
+    mAutoScrollDuration = mAutoScrollTarget == mAutoScrollStart ? 0.0f : std::max(0.0f, timeInSec);
     mAutoScrollElapsed = 0.0f;
     mAutoScrollAttenuated = attenuated;
 }
@@ -169,7 +174,8 @@ void ScrollView::update(float dt) {
     if (mAutoScrollAttenuated) {
         t = 1.0f - std::pow(1.0f - t, 3.0f);
     }
-    const bool done = mAutoScrollElapsed >= mAutoScrollDuration;
+    // Frame times summed in float fall a hair short of the duration.
+    const bool done = mAutoScrollElapsed + AUTO_SCROLL_EPSILON >= mAutoScrollDuration;
     const Vec2 position =
         done ? mAutoScrollTarget : mAutoScrollStart + (mAutoScrollTarget - mAutoScrollStart) * t;
     moveInnerContainer(position - mInnerContainer->getPosition(), done);

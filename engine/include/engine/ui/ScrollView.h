@@ -101,7 +101,8 @@ protected:
     virtual void handleReleaseLogic(Touch* touch);
     // After a scroll made by code (or a bounce back) has reached its destination.
     virtual void onAutoScrollEnded() {}
-    // Animates the inner container to a position over time (on the next frame for a time of 0).
+    // Animates the inner container to a position over time; a time of 0, or a position already reached,
+    // ends on the next frame.
     void startAutoScrollToDestination(const Vec2& destination, float timeInSec, bool attenuated);
     void onSizeChanged() override;
     void dispatchEvent(EventType event);
