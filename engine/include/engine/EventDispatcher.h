@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/EventListener.h>
+#include <engine/EventTouch.h>
 #include <engine/Geometry.h>
 #include <engine/RefPtr.h>
 
@@ -14,7 +15,6 @@ namespace engine {
 class Event;
 class EventCustom;
 class EventListenerCustom;
-class EventTouch;
 class Node;
 class Touch;
 
@@ -67,7 +67,8 @@ private:
     std::vector<RefPtr<EventListener>> sortedListeners(EventListener::Type type) const;
     void dispatchTouchEvent(EventTouch* event);
     void dispatchCustom(EventCustom* event);
-    void finishTouch(int id, const Vec2& point, int code);
+    void dispatchTouch(EventTouch::EventCode code, Touch* touch);
+    void finishTouch(int id, const Vec2& point, EventTouch::EventCode code);
     static bool isInSubtree(const Node* node, const Node* root);
 
     std::vector<RefPtr<EventListener>> mListeners;

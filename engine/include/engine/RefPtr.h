@@ -66,4 +66,14 @@ RefPtr<T> makeRef(T* object) {
     return RefPtr<T>(object);
 }
 
+// Takes over the creator's reference of a freshly made object (no autorelease needed).
+template <typename T>
+RefPtr<T> adoptRef(T* object) {
+    RefPtr<T> held(object);
+    if (object) {
+        object->release();
+    }
+    return held;
+}
+
 } // namespace engine

@@ -15,37 +15,6 @@
 
 namespace engine {
 
-void Touch::setTouchInfo(int id, const Vec2& point) {
-    mId = id;
-    mLocation = point;
-    mPreviousLocation = point;
-    mStartLocation = point;
-}
-
-void Touch::moveTo(const Vec2& point) {
-    mPreviousLocation = mLocation;
-    mLocation = point;
-}
-
-EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
-}
-
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-    auto* listener = new EventListenerTouchAllAtOnce();
-    listener->autorelease();
-    return listener;
-}
-
-EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
-                                                 std::function<void(EventCustom*)> callback) {
-    auto* listener = new EventListenerCustom(eventName, std::move(callback));
-    listener->autorelease();
-    return listener;
-}
-
 namespace {
 
 // Numbers nodes in drawing order: children below z 0, the node itself, then the rest.
@@ -256,8 +225,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
-    RefPtr<EventCustom> event(new EventCustom(eventName));
-    event->release();
+    RefPtr<EventCustom> event = adoptRef(new EventCustom(eventName));
     event->setUserData(userData);
     dispatchEvent(event.get());
 }
@@ -354,20 +322,22 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     event->setCurrentTarget(nullptr);
 }
 
+void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
+    RefPtr<EventTouch> event = adoptRef(new EventTouch());
+    event->setEventCode(code);
+    event->setTouches({touch});
+    dispatchEvent(event.get());
+}
+
 void EventDispatcher::touchBegan(int id, const Vec2& designPoint) {
     if (mActiveTouches.count(id) > 0) {
         log("[EventDispatcher] ignored a second touch down for id %d", id);
         return;
     }
-    RefPtr<Touch> touch(new Touch());
-    touch->release();
+    RefPtr<Touch> touch = adoptRef(new Touch());
     touch->setTouchInfo(id, designPoint);
     mActiveTouches[id] = touch;
-    RefPtr<EventTouch> event(new EventTouch());
-    event->release();
-    event->setEventCode(EventTouch::EventCode::BEGAN);
-    event->setTouches({touch.get()});
-    dispatchEvent(event.get());
+    dispatchTouch(EventTouch::EventCode::BEGAN, touch.get());
 }
 
 void EventDispatcher::touchMoved(int id, const Vec2& designPoint) {
@@ -377,14 +347,10 @@ void EventDispatcher::touchMoved(int id, const Vec2& designPoint) {
     }
     RefPtr<Touch> touch = found->second;
     touch->moveTo(designPoint);
-    RefPtr<EventTouch> event(new EventTouch());
-    event->release();
-    event->setEventCode(EventTouch::EventCode::MOVED);
-    event->setTouches({touch.get()});
-    dispatchEvent(event.get());
+    dispatchTouch(EventTouch::EventCode::MOVED, touch.get());
 }
 
-void EventDispatcher::finishTouch(int id, const Vec2& point, int code) {
+void EventDispatcher::finishTouch(int id, const Vec2& point, EventTouch::EventCode code) {
     auto found = mActiveTouches.find(id);
     if (found == mActiveTouches.end()) {
         return;
@@ -394,11 +360,7 @@ void EventDispatcher::finishTouch(int id, const Vec2& point, int code) {
     if (touch->getLocation() != point) {
         touch->moveTo(point);
     }
-    RefPtr<EventTouch> event(new EventTouch());
-    event->release();
-    event->setEventCode(static_cast<EventTouch::EventCode>(code));
-    event->setTouches({touch.get()});
-    dispatchEvent(event.get());
+    dispatchTouch(code, touch.get());
     // A listener skipped on the way (paused or disabled) must not keep a pointer to the finished touch.
     for (auto& listener : mListeners) {
         if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
@@ -409,11 +371,11 @@ void EventDispatcher::finishTouch(int id, const Vec2& point, int code) {
 }
 
 void EventDispatcher::touchEnded(int id, const Vec2& designPoint) {
-    finishTouch(id, designPoint, static_cast<int>(EventTouch::EventCode::ENDED));
+    finishTouch(id, designPoint, EventTouch::EventCode::ENDED);
 }
 
 void EventDispatcher::touchCancelled(int id, const Vec2& designPoint) {
-    finishTouch(id, designPoint, static_cast<int>(EventTouch::EventCode::CANCELLED));
+    finishTouch(id, designPoint, EventTouch::EventCode::CANCELLED);
 }
 
 } // namespace engine
