@@ -257,6 +257,24 @@ TEST_F(NodeTest, EnteringAndLeavingTheRunningSceneResumesAndPausesTimersAndActio
     EXPECT_EQ(ticks, 4);
 }
 
+TEST_F(NodeTest, ScheduledUpdateCallsTheNodesUpdateWhileItRuns) {
+    struct Ticking : Node {
+        float seconds = 0;
+        void update(float dt) override { seconds += dt; }
+    };
+    engine::RefPtr<Ticking> node = engine::adoptRef(new Ticking());
+    node->scheduleUpdate();
+    FrameDriver::step(0.5f);
+    EXPECT_EQ(node->seconds, 0);
+    mScene->addChild(node.get());
+    FrameDriver::step(0.5f);
+    FrameDriver::step(0.25f);
+    EXPECT_EQ(node->seconds, 0.75f);
+    node->unscheduleUpdate();
+    FrameDriver::step(0.5f);
+    EXPECT_EQ(node->seconds, 0.75f);
+}
+
 TEST_F(NodeTest, TreeWalksSurviveChildrenRemovedDuringTheWalk) {
     std::vector<std::string> journal;
     Node* parent = Node::create();
