@@ -1,6 +1,7 @@
 // Host texts dispatched per second through the channel (parse, log framing with redaction, route to a
 // module that answers by the Handler convention, write the answer) against RapidJSON alone parsing
 // each text and writing an answer of the same shape, in the same run.
+#include "bridge/ConventionHandler.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 
@@ -37,23 +38,9 @@ public:
     size_t bytes = 0;
 };
 
-class BenchModule : public StageMessageHandler::Handler {
-public:
-    void handlePlatformMessage(const std::string& text) override
-    {
-        StageMessageHandler::getInstance()->answerByConvention(
-            text, [this](const rapidjson::Value& content) { return handleContent(content); });
-    }
-
-    std::string handleContent(const rapidjson::Value& content)
-    {
-        std::string reason;
-        if (StageMessageHandler::getInstance()->handleLoadModule(
-                content, [this](const rapidjson::Value& element) { return handleContent(element); }, reason)) {
-            return reason;
-        }
-        return StageMessageHandler::HANDLE_SUCCESS;
-    }
+class BenchModule : public ConventionHandler {
+protected:
+    std::string handleOperation(const std::string&, const rapidjson::Value&) override { return StageMessageHandler::HANDLE_SUCCESS; }
 };
 
 void ChannelDispatch(benchmark::State& state)

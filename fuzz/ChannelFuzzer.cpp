@@ -1,5 +1,6 @@
 // libFuzzer target for the channel's entry: every input is one host text delivered as the JNI entry
 // would deliver it, to a dispatcher with a module registered that answers by the Handler convention.
+#include "bridge/ConventionHandler.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 
@@ -16,23 +17,9 @@ public:
     bool stageSendMessageToPlatform(const std::string& text) override { return !text.empty(); }
 };
 
-class ConventionModule : public StageMessageHandler::Handler {
-public:
-    void handlePlatformMessage(const std::string& text) override
-    {
-        StageMessageHandler::getInstance()->answerByConvention(
-            text, [this](const rapidjson::Value& content) { return handleContent(content); });
-    }
-
-    std::string handleContent(const rapidjson::Value& content)
-    {
-        std::string reason;
-        if (StageMessageHandler::getInstance()->handleLoadModule(
-                content, [this](const rapidjson::Value& element) { return handleContent(element); }, reason)) {
-            return reason;
-        }
-        return StageMessageHandler::INVALID_OPERATION;
-    }
+class ConventionModule : public ConventionHandler {
+protected:
+    std::string handleOperation(const std::string&, const rapidjson::Value&) override { return StageMessageHandler::INVALID_OPERATION; }
 };
 
 NullSender gSender;
@@ -56,9 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)ready;
     const std::string text(reinterpret_cast<const char*>(data), size);
     StageMessageManager::getInstance()->platformSendMessageToStage(text);
-    // An answer to a message of the core runs its callback once.
+    // A message of the core with a callback, then the host's answer to it, which runs and drops it.
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember("OPERATION", "ping", content.GetAllocator());
-    StageMessageHandler::getInstance()->sendMessage("room", content, [](const rapidjson::Value&) {});
+    auto* channel = StageMessageHandler::getInstance();
+    channel->sendMessage("room", content, [](const rapidjson::Value&) {});
+    StageMessageManager::getInstance()->platformSendMessageToStage(
+        R"({"SEQ_ID":")" + std::to_string(channel->getSeqIdCounter()) +
+        R"(","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ","REASON":""}})");
     return 0;
 }

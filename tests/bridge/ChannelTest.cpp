@@ -1,3 +1,4 @@
+#include "bridge/ConventionHandler.h"
 #include "bridge/LogRedactor.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
@@ -15,23 +16,17 @@ namespace {
 using stagetest::HostSpy;
 
 // A module that records the texts routed to it and answers by the Handler convention.
-class RecordingModule : public StageMessageHandler::Handler {
+class RecordingModule : public ConventionHandler {
 public:
     void handlePlatformMessage(const std::string& text) override
     {
         received.push_back(text);
-        StageMessageHandler::getInstance()->answerByConvention(
-            text, [this](const rapidjson::Value& content) { return handleContent(content); });
+        ConventionHandler::handlePlatformMessage(text);
     }
+    using ConventionHandler::handlePlatformMessage;
 
-    std::string handleContent(const rapidjson::Value& content)
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override
     {
-        std::string reason;
-        if (StageMessageHandler::getInstance()->handleLoadModule(
-                content, [this](const rapidjson::Value& element) { return handleContent(element); }, reason)) {
-            return reason;
-        }
-        const std::string operation = content["OPERATION"].IsString() ? content["OPERATION"].GetString() : "";
         applied.push_back(operation);
         if (operation == "setValue") {
             return content.HasMember("VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";

@@ -29,19 +29,11 @@ std::vector<std::string>& FakeModule::destroyed()
 void FakeModule::handlePlatformMessage(const std::string& text)
 {
     received.push_back(text);
-    StageMessageHandler::getInstance()->answerByConvention(
-        text, [this](const rapidjson::Value& content) { return handleContent(content); });
+    ConventionHandler::handlePlatformMessage(text);
 }
 
-std::string FakeModule::handleContent(const rapidjson::Value& content)
+std::string FakeModule::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    std::string reason;
-    auto* channel = StageMessageHandler::getInstance();
-    if (channel->handleLoadModule(
-            content, [this](const rapidjson::Value& element) { return handleContent(element); }, reason)) {
-        return reason;
-    }
-    const std::string operation = hostjson::stringOr(content, StageMessageHandler::OPERATION);
     applied.push_back(operation);
     if (operation == "setValue") {
         return hostjson::has(content, "VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/ConventionHandler.h"
 
 #include <engine/Layer.h>
 
@@ -11,12 +11,13 @@ namespace stagetest {
 
 // A scene module for the module host's tests: records what it is handed and answers by the Handler
 // convention, knowing one operation, "setValue" (needs "VALUE").
-class FakeModule : public engine::Layer, public StageMessageHandler::Handler {
+class FakeModule : public engine::Layer, public ConventionHandler {
 public:
     static FakeModule* create();
 
     void handlePlatformMessage(const std::string& text) override;
-    std::string handleContent(const rapidjson::Value& content);
+    using ConventionHandler::handlePlatformMessage;
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
     std::vector<std::string> received;
     std::vector<std::string> applied;
