@@ -6,7 +6,7 @@
 
 namespace tivoro {
 
-// A named piece of a screen that the host configures with a JSON object of attributes.
+// A named element of a screen that the host configures with a JSON object of attributes.
 class Component {
 public:
     virtual ~Component() = default;

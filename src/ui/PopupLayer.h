@@ -27,7 +27,7 @@ public:
 
     bool init() override;
 
-    // Fills the panel. A null text leaves its piece out; with no button texts there are no
+    // Fills the panel. A null text leaves that text out; with no button texts there are no
     // buttons, with only the second there is one, with a first there are two.
     void setPopupLayer(const char* title, const char* content, const char* firstButtonText,
                        const Callback& firstCallback, const char* secondButtonText,

@@ -195,17 +195,17 @@ void PromptManager::showMessageBox(const std::string& text, const BoxButton* but
     }
 
     for (int i = 0; i < buttonCount; ++i) {
-        const BoxButton& spec = buttons[i];
+        const BoxButton& button = buttons[i];
         auto* face = engine::Scale9Sprite::create(tivoro::UiAssets::POPUP_BUTTON);
         face->setCapInsets(BUTTON_CAP_INSETS);
         face->setContentSize(engine::Size(BOX_BUTTON_WIDTH, BOX_BUTTON_HEIGHT));
-        face->setPosition(spec.position);
+        face->setPosition(button.position);
         content->addChild(face);
 
         auto* tap = engine::ui::Button::create(tivoro::UiAssets::TRANSPARENT);
         tivoro::scaleToSize(tap, engine::Size(BOX_BUTTON_WIDTH, BOX_BUTTON_HEIGHT));
         tap->setPosition(BOX_BUTTON_WIDTH / 2, BOX_BUTTON_HEIGHT / 2);
-        Callback callback = spec.callback;
+        Callback callback = button.callback;
         tap->addClickEventListener([box, callback](engine::Ref*) {
             // The box (and this button with it) may go away on removal: keep what we need.
             Callback run = callback;
@@ -216,7 +216,7 @@ void PromptManager::showMessageBox(const std::string& text, const BoxButton* but
         });
         face->addChild(tap);
 
-        auto* label = engine::Label::createWithSystemFont(spec.text, tivoro::UiAssets::SYSTEM_FONT,
+        auto* label = engine::Label::createWithSystemFont(button.text, tivoro::UiAssets::SYSTEM_FONT,
                                                           BOX_FONT_SIZE);
         label->setTextColor(tivoro::UiAssets::WHITE);
         label->setPosition(BOX_BUTTON_WIDTH / 2, BOX_BUTTON_HEIGHT / 2);

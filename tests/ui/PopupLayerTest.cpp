@@ -62,7 +62,7 @@ TEST_F(PopupLayerTest, PanelSitsCentredAndTheBackdropTakesEveryTouch) {
     EXPECT_NE(panelOf(other), nullptr);
 }
 
-TEST_F(PopupLayerTest, TextsGiveTheirPiecesAndButtonsByWhichTitlesAreGiven) {
+TEST_F(PopupLayerTest, GivenTextsBecomeLabelsAndButtonTitlesDecideTheButtons) {
     struct Case {
         const char* id;
         const char* title;
