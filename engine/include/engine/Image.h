@@ -21,6 +21,7 @@ public:
     Image() = default;
 
     // Both log exactly one line on failure (missing, too large or undecodable) and leave the image empty.
+    // A relative path is found through the file search paths.
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const uint8_t* data, size_t length);
     // Takes RGBA8 straight-alpha pixels of the given size; false for a size out of bounds or short data.

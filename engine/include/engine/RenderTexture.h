@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/Image.h>
 #include <engine/Node.h>
 #include <engine/RefPtr.h>
 #include <engine/Texture2D.h>
@@ -9,7 +10,6 @@
 
 namespace engine {
 
-class Image;
 class Renderer;
 class Sprite;
 
@@ -18,8 +18,9 @@ class Sprite;
 // world space (origin at the lower left). As a node it shows its picture, centred on its position.
 class RenderTexture : public Node {
 public:
-    enum class PixelFormat { RGBA8888, RGB888 };
-    enum class ImageFormat { PNG, JPEG };
+    using PixelFormat = Texture2D::PixelFormat;
+    // PNG, or JPEG; UNKNOWN writes PNG.
+    using ImageFormat = Image::Format;
     // Called once the file is written (or has failed); the path is the one written to.
     using SaveCallback = std::function<void(RenderTexture*, const std::string& path, bool ok)>;
 

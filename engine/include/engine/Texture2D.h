@@ -14,6 +14,9 @@ class Image;
 // Pixels on the software renderer: a premultiplied ARGB32 surface, rows from the top.
 class Texture2D : public Ref {
 public:
+    // Kinds of pixels asked for; every texture is stored as premultiplied RGBA, RGB888 only keeps it opaque.
+    enum class PixelFormat { RGBA8888, RGB888 };
+
     Texture2D();
     ~Texture2D() override;
 

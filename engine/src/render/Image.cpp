@@ -1,5 +1,6 @@
 #include <engine/Image.h>
 
+#include <engine/FileUtils.h>
 #include <engine/Log.h>
 
 #include "render/ImageCodec.h"
@@ -73,7 +74,14 @@ bool Image::decode(const uint8_t* data, size_t length, std::string& error) {
 bool Image::initWithImageFile(const std::string& path) {
     std::string error;
     std::vector<uint8_t> bytes;
-    if (!codec::readFile(path, MAX_FILE_BYTES, bytes, error) || !decode(bytes.data(), bytes.size(), error)) {
+    std::string full = FileUtils::isAbsolutePath(path) ? path : FileUtils::getInstance()->fullPathForFilename(path);
+    bool ok = false;
+    if (full.empty()) {
+        error = "file not found";
+    } else {
+        ok = codec::readFile(full, MAX_FILE_BYTES, bytes, error) && decode(bytes.data(), bytes.size(), error);
+    }
+    if (!ok) {
         clear();
         log(kLogLoadFailed, path.c_str(), error.c_str());
         return false;

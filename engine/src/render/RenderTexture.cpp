@@ -108,9 +108,9 @@ bool RenderTexture::saveToFile(const std::string& path, ImageFormat format, bool
     }
     RefPtr<Image> image(newImage());
     image->release();
-    bool keepAlpha = isRGBA && format == ImageFormat::PNG && mFormat == PixelFormat::RGBA8888;
-    bool ok = !full.empty() &&
-              image->saveAs(full, format == ImageFormat::JPEG ? Image::Format::JPEG : Image::Format::PNG, keepAlpha);
+    bool jpeg = format == ImageFormat::JPEG;
+    bool keepAlpha = isRGBA && !jpeg && mFormat == PixelFormat::RGBA8888;
+    bool ok = !full.empty() && image->saveAs(full, jpeg ? Image::Format::JPEG : Image::Format::PNG, keepAlpha);
     if (!ok) {
         log(kLogSaveFailed, full.c_str());
     }

@@ -108,6 +108,7 @@ TEST_F(RenderTextureTest, SavesPngAndJpegAndReportsTheOutcome) {
     const Case cases[] = {
         {"png", mDir.file("shot.png"), RenderTexture::ImageFormat::PNG, true, Image::Format::PNG},
         {"jpeg", mDir.file("shot.jpg"), RenderTexture::ImageFormat::JPEG, true, Image::Format::JPEG},
+        {"jpeg-named-png", mDir.file("photo.png"), RenderTexture::ImageFormat::JPEG, true, Image::Format::JPEG},
         {"relative", "relative.png", RenderTexture::ImageFormat::PNG, true, Image::Format::PNG},
         {"unwritable", mDir.file("missing-folder/shot.png"), RenderTexture::ImageFormat::PNG, false,
          Image::Format::UNKNOWN},

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <engine/Image.h>
 #include <engine/Log.h>
 #include <engine/Sprite.h>
 #include <engine/SpriteFrameCache.h>
@@ -59,6 +60,9 @@ TEST_F(SpriteTest, MisleadingSuffixLoadsByContent) {
     engine::LogCapture logs;
     EXPECT_EQ(Sprite::create("really-png.jpg")->getContentSize(), Size(4, 2));
     EXPECT_EQ(Sprite::create("really-jpeg.png")->getContentSize(), Size(6, 5));
+    engine::Image image;
+    EXPECT_TRUE(image.initWithImageFile("really-jpeg.png"));
+    EXPECT_EQ(image.getFileType(), engine::Image::Format::JPEG);
     EXPECT_TRUE(logs.lines().empty());
 }
 
