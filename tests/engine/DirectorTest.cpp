@@ -200,6 +200,9 @@ TEST_F(DirectorTest, DestroyInstanceDropsScenesTimersActionsAndListeners) {
     director->getEventDispatcher()->addCustomEventListener("e", [](EventCustom*) {});
     bool dropped = false;
     director->addDestroyCallback([&] { dropped = true; });
+    // The drawing services come on first use and go with the director.
+    EXPECT_NE(director->getTextureCache(), nullptr);
+    EXPECT_NE(director->getRenderer(), nullptr);
 
     Director::destroyInstance();
     EXPECT_TRUE(dropped);

@@ -89,10 +89,11 @@ public:
     Scheduler* getScheduler() const { return mScheduler.get(); }
     ActionManager* getActionManager() const { return mActionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return mEventDispatcher.get(); }
-    // Not owned; their owner sets them and drops them through a destroy callback.
-    TextureCache* getTextureCache() const { return mTextureCache; }
+    // Made with the rest of the drawing services on first use; not owned: their owner sets them and drops
+    // them through a destroy callback.
+    TextureCache* getTextureCache();
     void setTextureCache(TextureCache* cache) { mTextureCache = cache; }
-    Renderer* getRenderer() const { return mRenderer; }
+    Renderer* getRenderer();
     void setRenderer(Renderer* renderer) { mRenderer = renderer; }
 
 private:
@@ -103,6 +104,7 @@ private:
     void exitScene(Scene* scene, bool cleanup);
     // Exits and drops scenes from the top until `count` are left, then enters the new top if needed.
     void popScenesDownTo(size_t count);
+    void installDrawingServices();
 
     Size mFrameSize{960, 640};
     Size mDesignSize{960, 640};
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<EventDispatcher> mEventDispatcher;
     TextureCache* mTextureCache = nullptr;
     Renderer* mRenderer = nullptr;
+    bool mInstallingServices = false;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <engine/Log.h>
 #include <engine/ReleasePool.h>
 #include <engine/Renderer.h>
+#include <engine/Renderer.h>
 #include <engine/Scene.h>
 #include <engine/Scheduler.h>
 
@@ -36,6 +37,8 @@ void Director::destroyInstance() {
     if (director == nullptr) {
         return;
     }
+    // Nothing may bring the drawing services back while they are being dropped.
+    director->mInstallingServices = true;
     director->end();
     ReleasePool::getInstance().drain();
     director->mAfterFrame.clear();
@@ -254,6 +257,30 @@ void Director::step(float dt) {
     }
     ReleasePool::getInstance().drain();
     ++mTotalFrames;
+}
+
+void Director::installDrawingServices() {
+    // The installer asks for these itself; while it runs, they read as they are.
+    if (mInstallingServices) {
+        return;
+    }
+    mInstallingServices = true;
+    installRendering();
+    mInstallingServices = false;
+}
+
+TextureCache* Director::getTextureCache() {
+    if (mTextureCache == nullptr) {
+        installDrawingServices();
+    }
+    return mTextureCache;
+}
+
+Renderer* Director::getRenderer() {
+    if (mRenderer == nullptr) {
+        installDrawingServices();
+    }
+    return mRenderer;
 }
 
 void Director::pause() { mPaused = true; }
