@@ -22,6 +22,9 @@
 namespace {
 constexpr const char* USAGE = "usage: stage-host [--assets DIR]... [SCRIPT]\n";
 constexpr const char* DEMO_SCRIPT = "demo.script";
+// The view of a portrait phone, in pixels.
+constexpr float FRAME_WIDTH = 1080;
+constexpr float FRAME_HEIGHT = 1920;
 // 2026-01-01 00:00:00 UTC: scripts play against a fixed clock so their output repeats.
 constexpr int64_t START_EPOCH_MILLIS = 1767225600000LL;
 
@@ -100,6 +103,7 @@ int main(int argc, char** argv)
     StdoutSender sender;
     // The host app installs its sender before the engine view starts.
     StageMessageManager::getInstance()->setPlatformMessageHandler(&sender);
+    engine::Director::getInstance()->setFrameSize(FRAME_WIDTH, FRAME_HEIGHT);
     StageDelegate delegate;
     if (delegate.run() != 0) {
         std::fputs("stage-host: the core did not launch\n", stderr);
