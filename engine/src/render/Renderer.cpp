@@ -159,20 +159,27 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     double regionH = quad.rotated ? sw : sh;
 
     cairo_surface_t* surface = texture->getTintedSurface(color);
-    bool whole = quad.source.origin.x == 0.0f && quad.source.origin.y == 0.0f &&
-                 regionW == texture->getPixelsWide() && regionH == texture->getPixelsHigh();
-    cairo_surface_t* region =
-        whole ? cairo_surface_reference(surface)
-              : cairo_surface_create_for_rectangle(surface, quad.source.origin.x, quad.source.origin.y, regionW, regionH);
+    const double rx = quad.source.origin.x;
+    const double ry = quad.source.origin.y;
+    const double texW = texture->getPixelsWide();
+    const double texH = texture->getPixelsHigh();
+    bool whole = rx == 0.0 && ry == 0.0 && regionW == texW && regionH == texH;
+    // A region inside the texture is cut out and padded at its edges; one reaching outside (a bad atlas
+    // entry) samples the whole texture, transparent beyond it.
+    bool inside = rx >= 0.0 && ry >= 0.0 && rx + regionW <= texW && ry + regionH <= texH;
+    cairo_surface_t* region = whole || !inside ? cairo_surface_reference(surface)
+                                               : cairo_surface_create_for_rectangle(surface, rx, ry, regionW, regionH);
+    double shiftX = inside ? 0.0 : rx;
+    double shiftY = inside ? 0.0 : ry;
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
     cairo_matrix_t m;
     if (quad.rotated) {
-        cairo_matrix_init(&m, 0, sw * su, sh * sv, 0, sh * ov, sw * ou);
+        cairo_matrix_init(&m, 0, sw * su, sh * sv, 0, sh * ov + shiftX, sw * ou + shiftY);
     } else {
-        cairo_matrix_init(&m, sw * su, 0, 0, -sh * sv, sw * ou, sh - sh * ov);
+        cairo_matrix_init(&m, sw * su, 0, 0, -sh * sv, sw * ou + shiftX, sh - sh * ov + shiftY);
     }
     cairo_pattern_set_matrix(pattern, &m);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(pattern, inside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(pattern, texture->isSmooth() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, pattern);
     pathRect(cr, d);

@@ -113,6 +113,13 @@ TEST_F(SpriteTest, AnchorRectAndFlipsPlacePixels) {
     EXPECT_EQ(pixel(2, 2), kRed);
     EXPECT_EQ(pixel(3, 3), kBlack);
 
+    // A region reaching past the picture shows the part inside it and nothing beyond.
+    part->setScale(1.0f);
+    part->setTextureRect(Rect(3, 0, 2, 1));
+    render(part, 2, 1);
+    EXPECT_EQ(pixel(0, 0), kGreen);
+    EXPECT_EQ(pixel(1, 0), kBlack);
+
     part->setTexture(path);
     EXPECT_EQ(part->getContentSize(), Size(4, 2));
     EXPECT_EQ(part->getTextureRect(), Rect(0, 0, 4, 2));
