@@ -1,6 +1,7 @@
 #include <engine/Label.h>
 
 #include <engine/FileUtils.h>
+#include <engine/Image.h>
 #include <engine/Renderer.h>
 
 #include "render/FontLibrary.h"
@@ -154,11 +155,14 @@ void Label::refresh() {
     setContentSize(content);
 
     mTexture = nullptr;
-    int texW = static_cast<int>(std::ceil(content.width));
-    int texH = static_cast<int>(std::ceil(content.height));
-    if (mText.empty() || texW <= 0 || texH <= 0) {
+    // Text larger than a picture may be keeps its size but draws nothing.
+    const float limit = static_cast<float>(Image::MAX_DIMENSION);
+    if (mText.empty() || !(content.width > 0.0f && content.width <= limit) ||
+        !(content.height > 0.0f && content.height <= limit)) {
         return;
     }
+    int texW = static_cast<int>(std::ceil(content.width));
+    int texH = static_cast<int>(std::ceil(content.height));
     RefPtr<Texture2D> texture(new Texture2D());
     texture->release();
     if (!texture->initWithSize(texW, texH)) {

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
@@ -11,6 +12,7 @@ namespace engine::text {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr float kMaxFontSize = 2048.0f;
 
 bool isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -35,6 +37,10 @@ public:
         auto found = mCache.find(key);
         if (found != mCache.end()) {
             return found->second;
+        }
+        if (cairo_status(mContext) != CAIRO_STATUS_SUCCESS) {
+            cairo_destroy(mContext);
+            mContext = cairo_create(mSurface);
         }
         selectFont(mContext, face, size);
         std::string utf8;
@@ -202,7 +208,8 @@ void selectFont(_cairo* cr, const FontFace* face, float size) {
     if (face && face->cairo) {
         cairo_set_font_face(cr, face->cairo);
     }
-    cairo_set_font_size(cr, size > 0.0f ? size : 1.0f);
+    // Sizes Cairo cannot take would leave the context unusable.
+    cairo_set_font_size(cr, size >= 1.0f ? std::min(size, kMaxFontSize) : 1.0f);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -160,4 +160,13 @@ TEST_F(LabelTest, BadFontsAndTextDoNotBreakIt) {
     Label* malformed = Label::createWithSystemFont(std::string("ok\xff\xfe\xc3", 5), "Arial", 20);
     EXPECT_EQ(malformed->getStringLength(), 5);
     EXPECT_GT(malformed->getContentSize().width, 0.0f);
+
+    Label* huge = Label::createWithSystemFont("big", "Arial", 20, Size(1e20f, 10));
+    EXPECT_EQ(huge->getTexture(), nullptr);
+    huge->setDimensions(40, 30);
+    EXPECT_NE(huge->getTexture(), nullptr);
+
+    Label* absurd = Label::createWithSystemFont("x", "Arial", 1e30f);
+    absurd->setSystemFontSize(-5);
+    EXPECT_GT(Label::createWithSystemFont("still fine", "Arial", 20)->getContentSize().width, 40.0f);
 }

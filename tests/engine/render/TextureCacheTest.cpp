@@ -3,6 +3,7 @@
 #include <engine/Log.h>
 #include <engine/RefPtr.h>
 #include <engine/Scheduler.h>
+#include <engine/SpriteFrameCache.h>
 #include <engine/TextureCache.h>
 
 using engine::Color4B;
@@ -90,4 +91,15 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnALaterFrame) {
     cache->unbindImageAsync("b.png");
     director->step(0.016f);
     EXPECT_EQ(done.size(), 3u);
+}
+
+// A new director starts with empty caches.
+TEST_F(TextureCacheTest, DirectorResetEmptiesTheCaches) {
+    TextureCache::getInstance()->addImage(png("c.png", Picture(1, 1)));
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create("c.png", engine::Rect::ZERO), "frame");
+    ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("frame"), nullptr);
+    Director::destroyInstance();
+    EXPECT_EQ(Director::getInstance()->getTextureCache()->getTextureCount(), 0u);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("frame"), nullptr);
 }
