@@ -223,13 +223,27 @@ TEST_F(ActionTest, RemoveSelfAndPausedTargets) {
     FrameDriver::seconds(0.5);
     EXPECT_EQ(mScene->getChildrenCount(), 1u);
 
-    mNode->runAction(MoveBy::create(1.0f, Vec2(64, 0)));
-    mNode->pause();
-    FrameDriver::seconds(0.5);
-    EXPECT_EQ(mNode->getPositionX(), 0);
-    mNode->resume();
-    FrameDriver::seconds(0.5);
-    EXPECT_EQ(mNode->getPositionX(), 32);
+    struct Case {
+        const char* id;
+        bool pauseFirst;
+    } cases[] = {{"paused-while-running", false}, {"paused-before-its-first-action", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Node* node = Node::create();
+        mScene->addChild(node);
+        if (c.pauseFirst) {
+            node->pause();
+            node->runAction(MoveBy::create(1.0f, Vec2(64, 0)));
+        } else {
+            node->runAction(MoveBy::create(1.0f, Vec2(64, 0)));
+            node->pause();
+        }
+        FrameDriver::seconds(0.5);
+        EXPECT_EQ(node->getPositionX(), 0);
+        node->resume();
+        FrameDriver::seconds(0.5);
+        EXPECT_EQ(node->getPositionX(), 32);
+    }
 }
 
 } // namespace

@@ -397,7 +397,8 @@ Action* Node::runAction(Action* action) {
         log("[Node] runAction: refused a null action");
         return nullptr;
     }
-    getActionManager()->addAction(action, this, !mRunning);
+    // A node paused by hand before it had actions keeps new ones waiting too.
+    getActionManager()->addAction(action, this, !mRunning || getScheduler()->isTargetPaused(this));
     return action;
 }
 
