@@ -2,6 +2,7 @@
 
 #include <engine/RefPtr.h>
 #include <engine/SpriteFrame.h>
+#include <engine/Value.h>
 
 #include <set>
 #include <string>
@@ -33,6 +34,9 @@ public:
 
 private:
     SpriteFrameCache() = default;
+    // Reads an atlas list that has frames; false with one log line otherwise.
+    bool readList(const std::string& plist, std::string& fullPath, ValueMap& root) const;
+    void addFrames(const std::string& plist, const ValueMap& root, Texture2D* texture);
 
     std::unordered_map<std::string, RefPtr<SpriteFrame>> mFrames;
     std::unordered_map<std::string, std::set<std::string>> mFramesByFile;

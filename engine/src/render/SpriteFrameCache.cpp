@@ -107,12 +107,21 @@ void SpriteFrameCache::destroyInstance() {
     instanceSlot() = nullptr;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+bool SpriteFrameCache::readList(const std::string& plist, std::string& fullPath, ValueMap& root) const {
     FileUtils* files = FileUtils::getInstance();
-    std::string full = files->fullPathForFilename(plist);
-    ValueMap root = full.empty() ? ValueMap() : files->getValueMapFromFile(full);
+    fullPath = files->fullPathForFilename(plist);
+    root = fullPath.empty() ? ValueMap() : files->getValueMapFromFile(fullPath);
     if (root.find(kFrames) == root.end()) {
         log(kLogBadList, plist.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    std::string full;
+    ValueMap root;
+    if (!readList(plist, full, root)) {
         return false;
     }
     const ValueMap& metadata = member(root, kMetadata).asValueMap();
@@ -133,21 +142,28 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         log(kLogNoTexture, plist.c_str());
         return false;
     }
-    return addSpriteFramesWithFile(plist, texture);
+    addFrames(plist, root, texture);
+    return true;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture2D* texture) {
-    FileUtils* files = FileUtils::getInstance();
-    std::string full = files->fullPathForFilename(plist);
-    ValueMap root = full.empty() ? ValueMap() : files->getValueMapFromFile(full);
-    auto frames = root.find(kFrames);
-    if (frames == root.end() || !texture) {
-        log(kLogBadList, plist.c_str());
+    std::string full;
+    ValueMap root;
+    if (!texture) {
+        log(kLogNoTexture, plist.c_str());
         return false;
     }
+    if (!readList(plist, full, root)) {
+        return false;
+    }
+    addFrames(plist, root, texture);
+    return true;
+}
+
+void SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& root, Texture2D* texture) {
     int format = member(member(root, kMetadata).asValueMap(), "format").asInt();
     std::set<std::string>& names = mFramesByFile[plist];
-    for (const auto& entry : frames->second.asValueMap()) {
+    for (const auto& entry : member(root, kFrames).asValueMap()) {
         const ValueMap& dict = entry.second.asValueMap();
         SpriteFrame* frame = frameOf(dict, format, texture);
         addSpriteFrame(frame, entry.first);
@@ -159,7 +175,6 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
             }
         }
     }
-    return true;
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
