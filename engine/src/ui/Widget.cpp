@@ -32,6 +32,9 @@ bool Widget::init() {
         return false;
     }
     setAnchorPoint(Vec2(0.5f, 0.5f));
+    // A widget's opacity and colour reach what it holds, so a container fades with its content.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     setBright(true);
     return true;
 }
@@ -213,26 +216,38 @@ void Widget::visit(Renderer& renderer, const AffineTransform& parentToWorld, flo
     const AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
     const float opacity = parentOpacity * static_cast<float>(getOpacity()) / 255.0f;
     const float childOpacity = isCascadeOpacityEnabled() ? opacity : 1.0f;
+    // What the widget shows itself always takes its opacity and colour.
+    const Color3B tint = getDisplayedColor();
+    struct Entry {
+        RefPtr<Node> node;
+        bool own;
+    };
     // Protected children and children merged by z; at an equal z the protected ones go first.
-    std::vector<RefPtr<Node>> order;
+    std::vector<Entry> order;
     order.reserve(mProtectedChildren.size() + getChildrenCount());
     auto protectedIt = mProtectedChildren.begin();
+    auto takeProtected = [&]() {
+        if (protectedChildrenFollowColor()) {
+            (*protectedIt)->setColor(tint);
+        }
+        order.push_back({RefPtr<Node>(*protectedIt++), true});
+    };
     for (Node* child : getChildren()) {
         while (protectedIt != mProtectedChildren.end() && (*protectedIt)->getLocalZOrder() <= child->getLocalZOrder()) {
-            order.emplace_back(*protectedIt++);
+            takeProtected();
         }
-        order.emplace_back(child);
+        order.push_back({RefPtr<Node>(child), false});
     }
     while (protectedIt != mProtectedChildren.end()) {
-        order.emplace_back(*protectedIt++);
+        takeProtected();
     }
     size_t i = 0;
-    for (; i < order.size() && order[i]->getLocalZOrder() < 0; ++i) {
-        order[i]->visit(renderer, toWorld, childOpacity);
+    for (; i < order.size() && order[i].node->getLocalZOrder() < 0; ++i) {
+        order[i].node->visit(renderer, toWorld, order[i].own ? opacity : childOpacity);
     }
     draw(renderer, toWorld, opacity);
     for (; i < order.size(); ++i) {
-        order[i]->visit(renderer, toWorld, childOpacity);
+        order[i].node->visit(renderer, toWorld, order[i].own ? opacity : childOpacity);
     }
 }
 

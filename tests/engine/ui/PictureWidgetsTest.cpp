@@ -5,6 +5,7 @@
 #include <engine/Log.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
+#include <engine/ui/Layout.h>
 #include <engine/ui/Text.h>
 
 using engine::Color4B;
@@ -180,6 +181,27 @@ TEST_F(PictureWidgetsTest, ImageViewFollowsItsPictureUntilGivenASize) {
     image->setCapInsets(Rect(2, 2, 36, 16));
     EXPECT_EQ(image->getContentSize(), Size(100, 60));
     EXPECT_FALSE(image->getVirtualRenderer()->computeSlices().empty());
+}
+
+TEST_F(PictureWidgetsTest, OpacityAndColourReachWhatWidgetsShow) {
+    engine::ui::Layout* holder = engine::ui::Layout::create();
+    mScene->addChild(holder);
+    ImageView* image = ImageView::create(picture("white.png", 20, 20, Color4B::WHITE));
+    image->setPosition(Vec2(100, 100));
+    holder->addChild(image);
+    const Color4B clear = pixelAt(300, 300);
+
+    image->setColor(engine::Color3B(0, 255, 0));
+    EXPECT_EQ(pixelAt(100, 100), Color4B(0, 255, 0, 255));
+    image->setOpacity(0);
+    EXPECT_EQ(pixelAt(100, 100), clear);
+    image->setOpacity(255);
+    holder->setOpacity(0);
+    EXPECT_EQ(pixelAt(100, 100), clear) << "a container fades with its content";
+    holder->setOpacity(255);
+    holder->setColor(engine::Color3B(0, 0, 255));
+    image->setColor(engine::Color3B::WHITE);
+    EXPECT_EQ(pixelAt(100, 100), Color4B(0, 0, 255, 255));
 }
 
 TEST_F(PictureWidgetsTest, TextSizeFollowsItsString) {

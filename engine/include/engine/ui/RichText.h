@@ -99,6 +99,8 @@ public:
 protected:
     RichText();
     void onSizeChanged() override;
+    // Each piece keeps the colour of its element.
+    bool protectedChildrenFollowColor() const override { return false; }
 
 private:
     void clearRenderers();

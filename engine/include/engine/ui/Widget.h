@@ -20,7 +20,8 @@ namespace engine::ui {
 // begins on its content rectangle (tested through its world transform) while it is enabled, visible,
 // under no hidden ancestor and inside every clipping ancestor; a claimed touch is swallowed unless
 // swallowing is turned off. It is highlighted while the touch stays on it, and a release on it is a click.
-// Enabled decides whether it takes touches; bright only decides how it looks. Frame thread only.
+// Enabled decides whether it takes touches; bright only decides how it looks. Widgets cascade their
+// opacity and colour. Frame thread only.
 class Widget : public Node {
 public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
@@ -82,7 +83,7 @@ public:
     void setContentSize(const Size& size) override;
 
     // Children drawn with the widget but kept out of its child list (not found by name, not removed
-    // with the other children). They are drawn after the children, in z order.
+    // with the other children), merged with the children by z. They take the widget's opacity.
     void addProtectedChild(Node* child, int localZOrder = 0, int tag = INVALID_TAG);
     void removeProtectedChild(Node* child);
     const std::vector<Node*>& getProtectedChildren() const { return mProtectedChildren; }
@@ -113,6 +114,9 @@ protected:
     virtual void cancelUpEvent();
     // After the content size changed; widgets lay out what they show.
     virtual void onSizeChanged() {}
+    // Whether the protected children are drawn in the widget's displayed colour (pictures and texts the
+    // widget shows), rather than their own.
+    virtual bool protectedChildrenFollowColor() const { return true; }
     // Whether touches on descendants must lie inside this widget.
     virtual bool clipsDescendantTouches() const { return false; }
 
