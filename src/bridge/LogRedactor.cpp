@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -50,11 +49,12 @@ bool maskSecrets(rapidjson::Value& root, size_t& maxDepth)
 
 bool LogRedactor::isSecretName(const std::string& name)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
-                       [&](const char* fragment) { return lower.find(fragment) != std::string::npos; });
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(), [&](const char* fragment) {
+        const char* end = fragment + std::char_traits<char>::length(fragment);
+        return std::search(name.begin(), name.end(), fragment, end,
+                           [&](char a, char b) { return lower(a) == b; }) != name.end();
+    });
 }
 
 std::string LogRedactor::redact(const std::string& text)
