@@ -129,17 +129,23 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<std::shared_ptr<Entry>> entries;
-    entries.swap(mEntries);
+    // Entries stay in place until the end of an update pass, which may be walking them.
+    std::vector<std::shared_ptr<Entry>> entries = mEntries;
     mByTarget.clear();
-    mRemovedEntries = 0;
     for (auto& entry : entries) {
+        if (entry->removed) {
+            continue;
+        }
         entry->removed = true;
+        ++mRemovedEntries;
         std::vector<RefPtr<Action>> actions;
         actions.swap(entry->actions);
         for (auto& action : actions) {
             action->stop();
         }
+    }
+    if (!mUpdating) {
+        compactEntries();
     }
 }
 
@@ -190,8 +196,9 @@ void ActionManager::update(float dt) {
     // Targets that get their first action during this pass wait for the next frame.
     const size_t count = mEntries.size();
     std::vector<RefPtr<Action>> actions;
-    for (size_t i = 0; i < count && i < mEntries.size(); ++i) {
-        std::shared_ptr<Entry> entry = mEntries[i];
+    for (size_t i = 0; i < count; ++i) {
+        // Entries are only marked while a pass runs, so the pointer stays good.
+        Entry* entry = mEntries[i].get();
         if (entry->removed || entry->paused) {
             continue;
         }
@@ -213,7 +220,7 @@ void ActionManager::update(float dt) {
                 action->stop();
             }
         }
-        removeEntryIfEmpty(entry.get());
+        removeEntryIfEmpty(entry);
     }
     if (outer) {
         mUpdating = false;
