@@ -216,6 +216,20 @@ TEST_F(ActionTest, TagsStopAndMovesRunningTogetherAddUp) {
     EXPECT_EQ(mNode->getOpacity(), 255);
 }
 
+TEST_F(ActionTest, ClearingEveryActionFromInsideAnActionIsSafe) {
+    Node* later = Node::create();
+    mScene->addChild(later);
+    mNode->runAction(CallFunc::create([] { Director::getInstance()->getActionManager()->removeAllActions(); }));
+    later->runAction(MoveBy::create(1.0f, Vec2(64, 0)));
+    FrameDriver::step();
+    FrameDriver::seconds(1.0);
+    EXPECT_EQ(later->getPositionX(), 0);
+    EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
+    later->runAction(MoveBy::create(0.5f, Vec2(8, 0)));
+    FrameDriver::seconds(0.5);
+    EXPECT_EQ(later->getPositionX(), 8);
+}
+
 TEST_F(ActionTest, RemoveSelfAndPausedTargets) {
     Node* leaving = Node::create();
     mScene->addChild(leaving);
