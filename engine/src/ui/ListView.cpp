@@ -45,11 +45,12 @@ bool ListView::init() {
 }
 
 void ListView::setDirection(Direction direction) {
-    if (direction == Direction::HORIZONTAL) {
-        mGravity = Gravity::CENTER_VERTICAL;
-    } else {
+    if (direction != Direction::HORIZONTAL) {
         direction = Direction::VERTICAL;
-        mGravity = Gravity::CENTER_HORIZONTAL;
+    }
+    if (direction != getDirection()) {
+        // Across a new direction the items start centred.
+        mGravity = direction == Direction::HORIZONTAL ? Gravity::CENTER_VERTICAL : Gravity::CENTER_HORIZONTAL;
     }
     ScrollView::setDirection(direction);
     doLayout();

@@ -137,7 +137,14 @@ void PageView::handlePressLogic(Touch* touch) {
 void PageView::handleReleaseLogic(Touch* touch) {
     const bool dragged = mDragging;
     ListView::handleReleaseLogic(touch);
-    if (!dragged || mItems.empty()) {
+    if (mItems.empty()) {
+        return;
+    }
+    if (!dragged) {
+        // A tap that stopped a scroll half way lets it go on to its page.
+        if (mInnerContainer->getPosition() != pagePosition(mCurrentPageIndex)) {
+            scrollToItem(mCurrentPageIndex);
+        }
         return;
     }
     ssize_t target = nearestPageIndex();

@@ -117,9 +117,12 @@ void Widget::setSwallowTouches(bool swallow) {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
     const Size& size = getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(local);
+    // An empty widget (a picture that did not load) covers no point.
+    if (size.width <= 0.0f || size.height <= 0.0f) {
+        return false;
+    }
+    return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(worldPoint));
 }
 
 bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {

@@ -121,6 +121,14 @@ TEST_F(PageViewTest, PageTurnFiresAfterScrollsMadeByCode) {
     EXPECT_FLOAT_EQ(innerX(), -600.0f);
     EXPECT_EQ(mTurns.back(), 3);
 
+    // A tap half way through a scroll stops it for a moment; the scroll still ends on its page.
+    mView->scrollToPage(1);
+    FrameDriver::seconds(0.1);
+    TouchDriver::tap(100, 50);
+    settle();
+    EXPECT_FLOAT_EQ(innerX(), -200.0f);
+    EXPECT_EQ(mTurns.back(), 1);
+
     mView->scrollToPage(9);
     settle();
     EXPECT_EQ(mTurns.back(), 3) << "an index past the end goes to the last page";

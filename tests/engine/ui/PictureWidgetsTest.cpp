@@ -157,6 +157,11 @@ TEST_F(PictureWidgetsTest, MissingPicturesGiveEmptyWidgetsAndOneLogLineEach) {
     mScene->addChild(button);
     mScene->addChild(image);
     pixelAt(0, 0);
+    // An empty button covers no point, not even the one it stands on.
+    button->setPosition(Vec2(50, 50));
+    button->addClickEventListener([this](engine::Ref*) { ++mClicks; });
+    TouchDriver::tap(50, 50);
+    EXPECT_EQ(mClicks, 0);
 }
 
 TEST_F(PictureWidgetsTest, ImageViewFollowsItsPictureUntilGivenASize) {
