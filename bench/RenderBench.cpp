@@ -1,6 +1,7 @@
 // One frame step with software rendering at 1080 x 1920 of 2,000 sprites (four 48 x 48 pictures with
 // alpha) in a two-level tree, each running a back-and-forth move and a rotation forever, against Cairo
-// compositing the same pictures at the same world transforms directly, in the same run. The ratio is
+// compositing the same pictures at the same world transforms directly (with the same edge padding and
+// default filter as the engine), in the same run. The ratio is
 // FrameStepAndRender / CairoComposite time per frame.
 #include <engine/ActionInterval.h>
 #include <engine/Director.h>
@@ -141,6 +142,7 @@ void CairoComposite(benchmark::State& state) {
         for (const Draw& draw : draws) {
             cairo_set_matrix(cr, &draw.matrix);
             cairo_set_source_surface(cr, draw.picture, 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
             cairo_rectangle(cr, 0, 0, SIDE, SIDE);
             cairo_fill(cr);
         }
