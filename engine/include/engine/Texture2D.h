@@ -3,7 +3,9 @@
 #include <engine/Geometry.h>
 #include <engine/Ref.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct _cairo_surface;
 
@@ -44,7 +46,7 @@ public:
     void setAliasTexParameters() { mSmooth = false; }
     bool isSmooth() const { return mSmooth; }
 
-    // For the renderer: the surface, and a copy with RGB multiplied by a colour (cached per colour).
+    // For the renderer: the surface, and a copy with RGB multiplied by a colour (the last few are kept).
     _cairo_surface* getSurface() const { return mSurface; }
     _cairo_surface* getTintedSurface(const Color3B& color);
     // Tells the texture its pixels were drawn on, dropping derived copies.
@@ -57,8 +59,13 @@ private:
     void releaseSurfaces();
 
     _cairo_surface* mSurface = nullptr;
-    _cairo_surface* mTinted = nullptr;
-    Color3B mTintColor;
+    struct Tint {
+        Color3B color;
+        _cairo_surface* surface;
+    };
+    // The few colours drawn last, most recent first.
+    static constexpr size_t MAX_TINTS = 4;
+    std::vector<Tint> mTints;
     int mWidth = 0;
     int mHeight = 0;
     bool mHasAlpha = true;

@@ -6,6 +6,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Texture2D::Texture2D() = default;
@@ -15,10 +17,7 @@ Texture2D::~Texture2D() {
 }
 
 void Texture2D::releaseSurfaces() {
-    if (mTinted) {
-        cairo_surface_destroy(mTinted);
-        mTinted = nullptr;
-    }
+    markDirty();
     if (mSurface) {
         cairo_surface_destroy(mSurface);
         mSurface = nullptr;
@@ -87,23 +86,28 @@ void Texture2D::clear(const Color4B& color) {
 }
 
 void Texture2D::markDirty() {
-    if (mTinted) {
-        cairo_surface_destroy(mTinted);
-        mTinted = nullptr;
+    for (Tint& tint : mTints) {
+        cairo_surface_destroy(tint.surface);
     }
+    mTints.clear();
 }
 
 _cairo_surface* Texture2D::getTintedSurface(const Color3B& color) {
     if (!mSurface || color == Color3B::WHITE) {
         return mSurface;
     }
-    if (mTinted && mTintColor == color) {
-        return mTinted;
+    for (size_t i = 0; i < mTints.size(); ++i) {
+        if (mTints[i].color == color) {
+            std::rotate(mTints.begin(), mTints.begin() + static_cast<long>(i), mTints.begin() + static_cast<long>(i) + 1);
+            return mTints.front().surface;
+        }
     }
-    markDirty();
-    mTinted = pixels::tintedCopy(mSurface, color.r, color.g, color.b);
-    mTintColor = color;
-    return mTinted;
+    if (mTints.size() == MAX_TINTS) {
+        cairo_surface_destroy(mTints.back().surface);
+        mTints.pop_back();
+    }
+    mTints.insert(mTints.begin(), Tint{color, pixels::tintedCopy(mSurface, color.r, color.g, color.b)});
+    return mTints.front().surface;
 }
 
 } // namespace engine

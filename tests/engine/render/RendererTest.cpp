@@ -100,6 +100,23 @@ TEST_F(RendererTest, OpacityAndColourCascadeAndTint) {
         EXPECT_TRUE(near(pixel(1, 1), c.expected, 1)) << pixel(1, 1);
     }
 
+    // Sprites sharing one picture keep their own tints, frame after frame.
+    Node* row = Node::create();
+    const Color3B tints[5] = {Color3B(255, 0, 0), Color3B(0, 255, 0), Color3B(0, 0, 255), Color3B(255, 255, 0),
+                              Color3B(0, 255, 255)};
+    for (int i = 0; i < 5; ++i) {
+        Sprite* sprite = cornerSprite("shared.png", Picture(1, 1, kWhite));
+        sprite->setColor(tints[i]);
+        sprite->setPositionX(static_cast<float>(i));
+        row->addChild(sprite);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        render(row, 5, 1);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(pixel(i, 0), Color4B(tints[i], 255)) << i;
+        }
+    }
+
     Sprite* halfAlpha = cornerSprite("half.png", Picture(1, 1, Color4B(255, 255, 255, 128)));
     render(halfAlpha, 1, 1);
     EXPECT_TRUE(near(pixel(0, 0), Color4B(128, 128, 128, 255), 1)) << pixel(0, 0);
