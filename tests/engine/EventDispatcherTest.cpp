@@ -182,10 +182,21 @@ TEST_F(EventDispatcherTest, RegistrationErrorsAreLoggedAndRefused) {
     EXPECT_EQ(log.count("[EventDispatcher] refused"), 3u);
     TouchDriver::tap(1, 1);
     EXPECT_EQ(mJournal, (std::vector<std::string>{"twice began", "twice ended"}));
-    // Moves and ends of a finger that is not down are ignored.
+    // Moves and ends of a finger that is not down are ignored, and so is a second down of one that is.
     TouchDriver::move(1, 1, 9);
     TouchDriver::up(1, 1, 9);
-    EXPECT_EQ(mJournal.size(), 2u);
+    TouchDriver::down(1, 1, 3);
+    TouchDriver::down(1, 1, 3);
+    TouchDriver::up(1, 1, 3);
+    EXPECT_EQ(mJournal, (std::vector<std::string>{"twice began", "twice ended", "twice began", "twice ended"}));
+    // Disabled listeners, or a disabled dispatcher, get nothing.
+    twice->setEnabled(false);
+    TouchDriver::tap(1, 1);
+    twice->setEnabled(true);
+    dispatcher()->setEnabled(false);
+    TouchDriver::tap(1, 1);
+    dispatcher()->setEnabled(true);
+    EXPECT_EQ(mJournal.size(), 4u);
 }
 
 TEST_F(EventDispatcherTest, CustomEventsReachListenersOfTheirNameWithUserData) {
