@@ -19,7 +19,7 @@ class Texture2D;
 // A missing or broken picture gives a node of size 0 x 0 (the texture cache logs the one line).
 class Scale9Sprite : public Node {
 public:
-    // One piece of the picture and where it lands in node space (y up).
+    // One slice of the picture and where it lands in node space (y up).
     struct Slice {
         Rect source;
         Rect dest;
@@ -51,7 +51,7 @@ public:
     // The size of the region shown, before any stretching.
     Size getOriginalSize() const { return mRect.size; }
 
-    // When off, the whole region is stretched to the content size as one piece.
+    // When off, the whole region is stretched to the content size as one slice.
     void setScale9Enabled(bool enabled) { mScale9Enabled = enabled; }
     bool isScale9Enabled() const { return mScale9Enabled; }
 
@@ -60,8 +60,8 @@ public:
     void setFlippedY(bool flipped) { mFlippedY = flipped; }
     bool isFlippedY() const { return mFlippedY; }
 
-    // The pieces drawn at the current content size. When the size is below the caps, the caps shrink in
-    // proportion and the stretched parts vanish. Empty pieces are left out.
+    // The slices drawn at the current content size. When the size is below the caps, the caps shrink in
+    // proportion and the stretched slices vanish. Empty slices are left out.
     std::vector<Slice> computeSlices() const;
 
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;

@@ -209,20 +209,20 @@ void RichText::formatText() {
             std::string rest = text.getText();
             while (!rest.empty()) {
                 const size_t breakAt = rest.find('\n');
-                std::string part = rest.substr(0, breakAt);
+                std::string run = rest.substr(0, breakAt);
                 rest = breakAt == std::string::npos ? std::string() : rest.substr(breakAt + 1);
-                while (!part.empty()) {
-                    size_t take = part.size();
+                while (!run.empty()) {
+                    size_t take = run.size();
                     if (wrap) {
-                        take = fittingPrefix(text, part, maxWidth - widths.back(), widths.back() <= 0.0f);
+                        take = fittingPrefix(text, run, maxWidth - widths.back(), widths.back() <= 0.0f);
                         if (take == 0) {
                             newLine();
                             continue;
                         }
                     }
-                    place(makeLabel(text, part.substr(0, take)));
-                    part.erase(0, take);
-                    if (!part.empty()) {
+                    place(makeLabel(text, run.substr(0, take)));
+                    run.erase(0, take);
+                    if (!run.empty()) {
                         newLine();
                     }
                 }

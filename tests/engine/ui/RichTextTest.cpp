@@ -42,14 +42,14 @@ TEST_F(RichTextTest, LinesStackDownAndTheSizeHoldsThem) {
     EXPECT_FLOAT_EQ(rich->getContentSize().width, std::max(first.width, second.width));
     EXPECT_FLOAT_EQ(rich->getContentSize().height, first.height + second.height + 4);
 
-    // The pieces are the text's own drawing, not children; the first line lies on top.
+    // The segments are the text's own drawing, not children; the first line lies on top.
     EXPECT_TRUE(rich->getChildren().empty());
-    const auto& pieces = rich->getProtectedChildren();
-    ASSERT_EQ(pieces.size(), 3u);
-    EXPECT_FLOAT_EQ(pieces[0]->getPositionY(), second.height + 4);
-    EXPECT_FLOAT_EQ(pieces[1]->getPositionX(), labelSize("red ", 40).width);
-    EXPECT_FLOAT_EQ(pieces[2]->getPositionY(), 0.0f);
-    EXPECT_EQ(static_cast<engine::Label*>(pieces[0])->getTextColor(), Color4B(77, 77, 77, 255));
+    const auto& segments = rich->getProtectedChildren();
+    ASSERT_EQ(segments.size(), 3u);
+    EXPECT_FLOAT_EQ(segments[0]->getPositionY(), second.height + 4);
+    EXPECT_FLOAT_EQ(segments[1]->getPositionX(), labelSize("red ", 40).width);
+    EXPECT_FLOAT_EQ(segments[2]->getPositionY(), 0.0f);
+    EXPECT_EQ(static_cast<engine::Label*>(segments[0])->getTextColor(), Color4B(77, 77, 77, 255));
 
     // A text with its own line break makes a line of its own too.
     rich->removeElement(2);
@@ -93,9 +93,9 @@ TEST_F(RichTextTest, GivenAWidthItWraps) {
         EXPECT_GT(rich->getLineCount(), 1u);
         EXPECT_FLOAT_EQ(rich->getContentSize().width, 120.0f);
         std::string joined;
-        for (engine::Node* piece : rich->getProtectedChildren()) {
-            auto* label = static_cast<engine::Label*>(piece);
-            EXPECT_LE(piece->getContentSize().width, 120.0f) << label->getString();
+        for (engine::Node* segment : rich->getProtectedChildren()) {
+            auto* label = static_cast<engine::Label*>(segment);
+            EXPECT_LE(segment->getContentSize().width, 120.0f) << label->getString();
             joined += label->getString();
         }
         EXPECT_EQ(joined, c.content) << "nothing is lost or doubled at the breaks";

@@ -15,7 +15,7 @@ namespace engine::ui {
 class PageView : public ListView {
 public:
     enum class EventType { TURNING };
-    using ccPageViewCallback = std::function<void(Ref*, EventType)>;
+    using PageViewCallback = std::function<void(Ref*, EventType)>;
 
     static constexpr float TURN_THRESHOLD = 0.25f;
 
@@ -39,7 +39,7 @@ public:
     void scrollToItem(ssize_t itemIndex) override;
 
     using ScrollView::addEventListener;
-    void addEventListener(const ccPageViewCallback& callback) { mPageViewEventListener = callback; }
+    void addEventListener(const PageViewCallback& callback) { mPageViewEventListener = callback; }
 
     // Pages only run left to right.
     void setDirection(Direction direction) override;
@@ -61,7 +61,7 @@ protected:
     ssize_t mCurrentPageIndex = -1;
     ssize_t mPressPageIndex = -1;
     float mScrollTime = DEFAULT_SCROLL_TIME;
-    ccPageViewCallback mPageViewEventListener;
+    PageViewCallback mPageViewEventListener;
 };
 
 } // namespace engine::ui

@@ -12,7 +12,7 @@ class Label;
 
 namespace engine::ui {
 
-// One piece of a rich text: a run of text, a picture or a line break, with a tag, a colour and an opacity.
+// One element of a rich text: a run of text, a picture or a line break, with a tag, a colour and an opacity.
 class RichElement : public Ref {
 public:
     enum class Type { TEXT, IMAGE, NEWLINE };
@@ -68,7 +68,7 @@ private:
     RichElementNewLine(int tag, const Color3B& color, uint8_t opacity);
 };
 
-// Elements laid out in lines from the top: each line as high as its tallest piece, pieces standing on
+// Elements laid out in lines from the top: each line as high as its tallest segment, segments standing on
 // the line's bottom, lines apart by the vertical space. Following its content (the default), the text
 // does not wrap and its size is the widest line by the lines' total height; given a size with
 // ignoreContentAdaptWithSize(false), it wraps at that width (at spaces where it can, else between
@@ -99,7 +99,7 @@ public:
 protected:
     RichText();
     void onSizeChanged() override;
-    // Each piece keeps the colour of its element.
+    // Each segment keeps the colour of its element.
     bool protectedChildrenFollowColor() const override { return false; }
 
 private:

@@ -16,7 +16,7 @@ class ScrollView : public Layout {
 public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
     enum class EventType { SCROLLING, SCROLLING_BEGAN, SCROLLING_ENDED, CONTAINER_MOVED, AUTOSCROLL_ENDED };
-    using ccScrollViewCallback = std::function<void(Ref*, EventType)>;
+    using ScrollViewCallback = std::function<void(Ref*, EventType)>;
 
     static constexpr float TOUCH_MOVE_THRESHOLD = 10.0f;
     // Seconds a bounced view takes to come back.
@@ -64,7 +64,7 @@ public:
     bool isTouchMoved() const { return mTouchMoved; }
     bool isDragging() const { return mDragging; }
 
-    void addEventListener(const ccScrollViewCallback& callback) { mScrollViewEventListener = callback; }
+    void addEventListener(const ScrollViewCallback& callback) { mScrollViewEventListener = callback; }
 
     // Children go to the inner container.
     void addChild(Node* child) override;
@@ -127,7 +127,7 @@ protected:
     float mAutoScrollDuration = 0.0f;
     float mAutoScrollElapsed = 0.0f;
     bool mAutoScrollAttenuated = false;
-    ccScrollViewCallback mScrollViewEventListener;
+    ScrollViewCallback mScrollViewEventListener;
 };
 
 } // namespace engine::ui

@@ -31,8 +31,8 @@ public:
 
     // Both get the widget itself. The touch callback hears every stage of a claimed touch (ENDED on a
     // release inside, CANCELED on a release outside or a cancel); the click callback fires after ENDED.
-    using ccWidgetTouchCallback = std::function<void(Ref*, TouchEventType)>;
-    using ccWidgetClickCallback = std::function<void(Ref*)>;
+    using TouchCallback = std::function<void(Ref*, TouchEventType)>;
+    using ClickCallback = std::function<void(Ref*)>;
 
     static Widget* create();
     ~Widget() override;
@@ -64,8 +64,8 @@ public:
     // Whether this widget and all its ancestors are visible.
     bool isAncestorsVisible() const;
 
-    void addTouchEventListener(const ccWidgetTouchCallback& callback) { mTouchEventCallback = callback; }
-    void addClickEventListener(const ccWidgetClickCallback& callback) { mClickEventListener = callback; }
+    void addTouchEventListener(const TouchCallback& callback) { mTouchEventCallback = callback; }
+    void addClickEventListener(const ClickCallback& callback) { mClickEventListener = callback; }
 
     const Vec2& getTouchBeganPosition() const { return mTouchBeganPosition; }
     const Vec2& getTouchMovePosition() const { return mTouchMovePosition; }
@@ -139,8 +139,8 @@ protected:
     Vec2 mTouchMovePosition;
     Vec2 mTouchEndPosition;
     EventListenerTouchOneByOne* mTouchListener = nullptr;
-    ccWidgetTouchCallback mTouchEventCallback;
-    ccWidgetClickCallback mClickEventListener;
+    TouchCallback mTouchEventCallback;
+    ClickCallback mClickEventListener;
 
 private:
     std::vector<Node*> mProtectedChildren;
