@@ -99,13 +99,13 @@ void Button::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
 void Button::releaseUpEvent() {
     if (mTouchTrack.size() == 1) {
         if (mLongPressState != 2 && mClickEventListener) {
-            ccWidgetClickCallback click = mClickEventListener;
+            ClickCallback click = mClickEventListener;
             click(this);
         }
         return;
     }
     // A drag: every other listener hears of the release, the click does not fire.
-    ccWidgetClickCallback click = std::move(mClickEventListener);
+    ClickCallback click = std::move(mClickEventListener);
     mClickEventListener = nullptr;
     engine::ui::Button::releaseUpEvent();
     if (!mClickEventListener) {
