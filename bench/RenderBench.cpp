@@ -1,7 +1,7 @@
 // One frame step with software rendering at 1080 x 1920 of 2,000 sprites (four 48 x 48 pictures with
 // alpha) in a two-level tree, each running a back-and-forth move and a rotation forever, against Cairo
-// compositing the same pictures at the same world transforms directly (with the same edge padding and
-// default filter as the engine), in the same run. The ratio is
+// compositing the same pictures at the same world transforms directly (with the same edge padding, filter
+// and pixel-centre coverage as the engine), in the same run. The ratio is
 // FrameStepAndRender / CairoComposite time per frame.
 #include <engine/ActionInterval.h>
 #include <engine/Director.h>
@@ -134,6 +134,7 @@ void CairoComposite(benchmark::State& state) {
     cairo_surface_t* frame =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
     cairo_t* cr = cairo_create(frame);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (auto _ : state) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_rgb(cr, 0, 0, 0);

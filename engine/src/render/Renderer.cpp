@@ -182,6 +182,9 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     cairo_pattern_set_extend(pattern, inside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(pattern, texture->isSmooth() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_set_source(cr, pattern);
+    // Pictures cover the pixels whose centres they contain, as a GPU rasterises a quad; their own alpha
+    // gives the soft edges.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     pathRect(cr, d);
     if (opacity >= 1.0f) {
         cairo_fill(cr);

@@ -48,6 +48,8 @@ TEST_F(RendererTest, CompositesThroughAffineTransforms) {
         {"scale-2", Vec2(0, 0), 2, 2, 0, 4, 2, {{Vec2(0, 1), kRed}, {Vec2(3, 0), kGreen}, {Vec2(3, 1), kGreen}}},
         // Positive rotation turns clockwise: the bar's left end goes up.
         {"rotate-90", Vec2(0, 2), 1, 1, 90, 1, 2, {{Vec2(0, 1), kRed}, {Vec2(0, 0), kGreen}}},
+        // A picture covers the pixels whose centres it holds, wholly.
+        {"pixel-centres", Vec2(0.4f, 0), 1, 1, 0, 3, 1, {{Vec2(0, 0), kRed}, {Vec2(2, 0), kBlack}}},
         {"scale-0-draws-nothing", Vec2(0, 0), 0, 1, 0, 2, 1, {{Vec2(0, 0), kBlack}, {Vec2(1, 0), kBlack}}},
     };
     for (const Case& c : cases) {
