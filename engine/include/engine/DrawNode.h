@@ -27,7 +27,7 @@ public:
     // Outline and filled rectangles between two opposite corners.
     void drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
-    // A circle outline of `segments` straight pieces starting at `angle` radians; a line to the centre
+    // A circle outline of `segments` straight sides starting at `angle` radians; a line to the centre
     // when asked.
     void drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,
                     const Color4F& color);
