@@ -32,8 +32,13 @@ bool ScrollView::init() {
     Node::addChild(mInnerContainer, 0);
     setClippingEnabled(true);
     setTouchEnabled(true);
-    scheduleUpdate();
     return true;
+}
+
+void ScrollView::onEnter() {
+    Layout::onEnter();
+    // Here rather than at creation: a view removed with clean-up and shown again still scrolls.
+    scheduleUpdate();
 }
 
 void ScrollView::setDirection(Direction direction) {

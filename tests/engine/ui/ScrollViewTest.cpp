@@ -121,9 +121,17 @@ TEST_F(ScrollViewTest, ScrollsByCodeAnimateAndJumpsDoNot) {
     mView->jumpToPercentVertical(50);
     EXPECT_FLOAT_EQ(innerY(), -150.0f);
 
+    // Taken off the scene with clean-up and shown again, the view still scrolls.
+    engine::RefPtr<ScrollView> keep(mView);
+    mView->removeFromParent();
+    mScene->addChild(mView);
+    mView->scrollToTop(0.2f, true);
+    FrameDriver::seconds(0.25);
+    EXPECT_FLOAT_EQ(innerY(), -300.0f);
+
     // A larger content keeps its upper edge where it was.
     mView->setInnerContainerSize(Size(200, 500));
-    EXPECT_FLOAT_EQ(innerY(), -250.0f);
+    EXPECT_FLOAT_EQ(innerY(), -400.0f);
     mView->setInnerContainerSize(Size(10, 10));
     EXPECT_EQ(mView->getInnerContainerSize(), Size(200, 100));
 }

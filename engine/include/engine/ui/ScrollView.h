@@ -90,6 +90,7 @@ public:
     void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) override;
 
     void update(float dt) override;
+    void onEnter() override;
 
 protected:
     ScrollView();
