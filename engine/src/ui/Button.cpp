@@ -17,9 +17,9 @@ Button* Button::create() {
 }
 
 Button* Button::create(const std::string& normalImage, const std::string& selectedImage,
-                       const std::string& disableImage, TextureResType texType) {
+                       const std::string& disableImage, PictureSource source) {
     auto* button = new Button();
-    if (!button->init(normalImage, selectedImage, disableImage, texType)) {
+    if (!button->init(normalImage, selectedImage, disableImage, source)) {
         delete button;
         return nullptr;
     }
@@ -32,11 +32,11 @@ Button::Button() : mTitleFontName(Label::DEFAULT_FONT_NAME) {
 }
 
 bool Button::init() {
-    return init("", "", "", TextureResType::LOCAL);
+    return init("", "", "", PictureSource::FILE_PATH);
 }
 
 bool Button::init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
-                  TextureResType texType) {
+                  PictureSource source) {
     if (!Widget::init()) {
         return false;
     }
@@ -48,43 +48,43 @@ bool Button::init(const std::string& normalImage, const std::string& selectedIma
         addProtectedChild(renderer, RENDERER_Z);
     }
     setTouchEnabled(true);
-    loadTextures(normalImage, selectedImage, disableImage, texType);
+    loadTextures(normalImage, selectedImage, disableImage, source);
     refreshFaces();
     return true;
 }
 
 void Button::loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,
-                          TextureResType texType) {
-    loadTextureNormal(normal, texType);
-    loadTexturePressed(selected, texType);
-    loadTextureDisabled(disabled, texType);
+                          PictureSource source) {
+    loadTextureNormal(normal, source);
+    loadTexturePressed(selected, source);
+    loadTextureDisabled(disabled, source);
 }
 
-void Button::loadInto(Scale9Sprite* renderer, const std::string& file, TextureResType texType,
+void Button::loadInto(Scale9Sprite* renderer, const std::string& file, PictureSource source,
                       const Rect& capInsets) {
-    loadPicture(renderer, file, texType == TextureResType::PLIST);
+    loadPicture(renderer, file, source == PictureSource::SPRITE_FRAME);
     renderer->setCapInsets(capInsets);
 }
 
-void Button::loadTextureNormal(const std::string& normal, TextureResType texType) {
+void Button::loadTextureNormal(const std::string& normal, PictureSource source) {
     mNormalFileName = normal;
-    loadInto(mButtonNormalRenderer, normal, texType, mCapInsetsNormal);
+    loadInto(mButtonNormalRenderer, normal, source, mCapInsetsNormal);
     mNormalLoaded = mButtonNormalRenderer->getTexture() != nullptr;
     updateContentSizeWithRenderer();
     refreshFaces();
 }
 
-void Button::loadTexturePressed(const std::string& selected, TextureResType texType) {
+void Button::loadTexturePressed(const std::string& selected, PictureSource source) {
     mClickedFileName = selected;
-    loadInto(mButtonClickedRenderer, selected, texType, mCapInsetsPressed);
+    loadInto(mButtonClickedRenderer, selected, source, mCapInsetsPressed);
     mClickedLoaded = mButtonClickedRenderer->getTexture() != nullptr;
     layoutRenderers();
     refreshFaces();
 }
 
-void Button::loadTextureDisabled(const std::string& disabled, TextureResType texType) {
+void Button::loadTextureDisabled(const std::string& disabled, PictureSource source) {
     mDisabledFileName = disabled;
-    loadInto(mButtonDisabledRenderer, disabled, texType, mCapInsetsDisabled);
+    loadInto(mButtonDisabledRenderer, disabled, source, mCapInsetsDisabled);
     mDisabledLoaded = mButtonDisabledRenderer->getTexture() != nullptr;
     layoutRenderers();
     refreshFaces();

@@ -14,9 +14,9 @@ ImageView* ImageView::create() {
     return view;
 }
 
-ImageView* ImageView::create(const std::string& imageFileName, TextureResType texType) {
+ImageView* ImageView::create(const std::string& imageFileName, PictureSource source) {
     auto* view = new ImageView();
-    if (!view->init(imageFileName, texType)) {
+    if (!view->init(imageFileName, source)) {
         delete view;
         return nullptr;
     }
@@ -29,23 +29,23 @@ ImageView::ImageView() {
 }
 
 bool ImageView::init() {
-    return init("", TextureResType::LOCAL);
+    return init("", PictureSource::FILE_PATH);
 }
 
-bool ImageView::init(const std::string& imageFileName, TextureResType texType) {
+bool ImageView::init(const std::string& imageFileName, PictureSource source) {
     if (!Widget::init()) {
         return false;
     }
     mImageRenderer = Scale9Sprite::create();
     mImageRenderer->setScale9Enabled(false);
     addProtectedChild(mImageRenderer, RENDERER_Z);
-    loadTexture(imageFileName, texType);
+    loadTexture(imageFileName, source);
     return true;
 }
 
-void ImageView::loadTexture(const std::string& fileName, TextureResType texType) {
+void ImageView::loadTexture(const std::string& fileName, PictureSource source) {
     mTextureFile = fileName;
-    loadPicture(mImageRenderer, fileName, texType == TextureResType::PLIST);
+    loadPicture(mImageRenderer, fileName, source == PictureSource::SPRITE_FRAME);
     mImageRenderer->setCapInsets(mCapInsets);
     updateContentSizeWithRenderer();
 }

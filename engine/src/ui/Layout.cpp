@@ -39,7 +39,7 @@ void Layout::setBackGroundColor(const Color3B& startColor, const Color3B& endCol
     mEndColor = endColor;
 }
 
-void Layout::setBackGroundImage(const std::string& fileName, TextureResType texType) {
+void Layout::setBackGroundImage(const std::string& fileName, PictureSource source) {
     if (fileName.empty()) {
         removeBackGroundImage();
         return;
@@ -50,7 +50,7 @@ void Layout::setBackGroundImage(const std::string& fileName, TextureResType texT
         addProtectedChild(mBackGroundImage, BACKGROUND_Z);
     }
     mBackGroundImageFileName = fileName;
-    loadPicture(mBackGroundImage, fileName, texType == TextureResType::PLIST);
+    loadPicture(mBackGroundImage, fileName, source == PictureSource::SPRITE_FRAME);
     mBackGroundImage->setCapInsets(mBackGroundImageCapInsets);
     layoutBackGroundImage();
 }

@@ -3,6 +3,9 @@
 
 #include <engine/Label.h>
 #include <engine/Log.h>
+#include <engine/SpriteFrame.h>
+#include <engine/SpriteFrameCache.h>
+#include <engine/TextureCache.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 #include <engine/ui/Layout.h>
@@ -162,6 +165,20 @@ TEST_F(PictureWidgetsTest, MissingPicturesGiveEmptyWidgetsAndOneLogLineEach) {
     button->addClickEventListener([this](engine::Ref*) { ++mClicks; });
     TouchDriver::tap(50, 50);
     EXPECT_EQ(mClicks, 0);
+}
+
+TEST_F(PictureWidgetsTest, PicturesComeFromFilesOrNamedFrames) {
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(mNormal);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, Rect(10, 5, 12, 8)), "icon");
+    engine::LogCapture capture;
+    ImageView* framed = ImageView::create("icon", engine::ui::Widget::PictureSource::SPRITE_FRAME);
+    EXPECT_EQ(framed->getContentSize(), Size(12, 8));
+    EXPECT_EQ(framed->getVirtualRenderer()->getTextureRect(), Rect(10, 5, 12, 8));
+    ImageView* unknown = ImageView::create("nowhere", engine::ui::Widget::PictureSource::SPRITE_FRAME);
+    EXPECT_EQ(unknown->getContentSize(), Size::ZERO);
+    EXPECT_EQ(capture.count("nowhere"), 1u);
+    engine::SpriteFrameCache::destroyInstance();
 }
 
 TEST_F(PictureWidgetsTest, ImageViewFollowsItsPictureUntilGivenASize) {

@@ -24,17 +24,17 @@ public:
     static Button* create();
     // Empty names leave that picture out.
     static Button* create(const std::string& normalImage, const std::string& selectedImage = "",
-                          const std::string& disableImage = "", TextureResType texType = TextureResType::LOCAL);
+                          const std::string& disableImage = "", PictureSource source = PictureSource::FILE_PATH);
 
     bool init() override;
     virtual bool init(const std::string& normalImage, const std::string& selectedImage,
-                      const std::string& disableImage, TextureResType texType = TextureResType::LOCAL);
+                      const std::string& disableImage, PictureSource source = PictureSource::FILE_PATH);
 
     void loadTextures(const std::string& normal, const std::string& selected, const std::string& disabled,
-                      TextureResType texType = TextureResType::LOCAL);
-    void loadTextureNormal(const std::string& normal, TextureResType texType = TextureResType::LOCAL);
-    void loadTexturePressed(const std::string& selected, TextureResType texType = TextureResType::LOCAL);
-    void loadTextureDisabled(const std::string& disabled, TextureResType texType = TextureResType::LOCAL);
+                      PictureSource source = PictureSource::FILE_PATH);
+    void loadTextureNormal(const std::string& normal, PictureSource source = PictureSource::FILE_PATH);
+    void loadTexturePressed(const std::string& selected, PictureSource source = PictureSource::FILE_PATH);
+    void loadTextureDisabled(const std::string& disabled, PictureSource source = PictureSource::FILE_PATH);
     const std::string& getNormalFile() const { return mNormalFileName; }
     const std::string& getPressedFile() const { return mClickedFileName; }
     const std::string& getDisabledFile() const { return mDisabledFileName; }
@@ -82,7 +82,7 @@ protected:
     void onSizeChanged() override;
 
 private:
-    void loadInto(Scale9Sprite* renderer, const std::string& file, TextureResType texType, const Rect& capInsets);
+    void loadInto(Scale9Sprite* renderer, const std::string& file, PictureSource source, const Rect& capInsets);
     void createTitleRenderer();
     void showOnly(Scale9Sprite* renderer, float zoom);
     // Shows the face of the current state, whatever the last state change was.

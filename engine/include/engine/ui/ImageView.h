@@ -12,13 +12,13 @@ namespace engine::ui {
 class ImageView : public Widget {
 public:
     static ImageView* create();
-    static ImageView* create(const std::string& imageFileName, TextureResType texType = TextureResType::LOCAL);
+    static ImageView* create(const std::string& imageFileName, PictureSource source = PictureSource::FILE_PATH);
 
     bool init() override;
-    virtual bool init(const std::string& imageFileName, TextureResType texType = TextureResType::LOCAL);
+    virtual bool init(const std::string& imageFileName, PictureSource source = PictureSource::FILE_PATH);
 
     // An empty name or a missing picture leaves the view empty (size 0 x 0 while it follows the picture).
-    void loadTexture(const std::string& fileName, TextureResType texType = TextureResType::LOCAL);
+    void loadTexture(const std::string& fileName, PictureSource source = PictureSource::FILE_PATH);
     const std::string& getFileName() const { return mTextureFile; }
     // Shows only this region of the picture (picture pixels, from the upper left).
     void setTextureRect(const Rect& rect);

@@ -30,7 +30,7 @@ public:
 
     // An empty name removes the picture. The picture is shown centred at its own size, or stretched to
     // the layout's size when nine-slice is on.
-    void setBackGroundImage(const std::string& fileName, TextureResType texType = TextureResType::LOCAL);
+    void setBackGroundImage(const std::string& fileName, PictureSource source = PictureSource::FILE_PATH);
     void removeBackGroundImage();
     const std::string& getBackGroundImageFile() const { return mBackGroundImageFileName; }
     Size getBackGroundImageTextureSize() const;

@@ -25,8 +25,8 @@ namespace engine::ui {
 class Widget : public Node {
 public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
-    // Pictures come from files (LOCAL) or from frames of the sprite frame cache (PLIST).
-    enum class TextureResType { LOCAL, PLIST };
+    // Where a widget's picture comes from: a picture file, or a frame of the sprite frame cache by name.
+    enum class PictureSource { FILE_PATH, SPRITE_FRAME };
     enum class BrightStyle { NONE, NORMAL, HIGHLIGHT };
 
     // Both get the widget itself. The touch callback hears every stage of a claimed touch (ENDED on a
