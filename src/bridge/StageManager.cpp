@@ -1,17 +1,17 @@
 #include "bridge/StageManager.h"
 
+#include "bridge/HelloWorld.h"
 #include "bridge/HostJson.h"
 #include "bridge/ModuleTable.h"
 #include "bridge/ServiceTable.h"
 #include "common/StatusBar.h"
 #include "ui/PromptManager.h"
-#include "bridge/HelloWorld.h"
 
 #include <engine/Capture.h>
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
-#include <engine/Log.h>
 #include <engine/Layer.h>
+#include <engine/Log.h>
 #include <engine/ReleasePool.h>
 #include <engine/Scene.h>
 #include <engine/TextureCache.h>
