@@ -39,7 +39,8 @@ public:
     virtual ssize_t numberOfCellsInTableView(TableView* table) = 0;
 };
 
-// What a table view tells. tableCellTouched fires when a touch on a cell ends without becoming a drag.
+// What a table view tells. tableCellTouched fires when a touch that the table itself took (not one on a
+// widget inside a cell) ends on the cell it began on without becoming a drag.
 class TableViewDelegate {
 public:
     virtual ~TableViewDelegate() = default;
