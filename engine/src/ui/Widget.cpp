@@ -101,9 +101,9 @@ void Widget::setTouchEnabled(bool enabled) {
         mTouchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
         mTouchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
         mTouchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(mTouchListener, this);
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(mTouchListener.get(), this);
     } else if (mTouchListener) {
-        getEventDispatcher()->removeEventListener(mTouchListener);
+        getEventDispatcher()->removeEventListener(mTouchListener.get());
         mTouchListener = nullptr;
         mHighlight = false;
     }

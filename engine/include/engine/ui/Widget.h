@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/EventListenerTouchOneByOne.h>
 #include <engine/Geometry.h>
 #include <engine/Node.h>
 #include <engine/RefPtr.h>
@@ -10,7 +11,6 @@
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Touch;
 } // namespace engine
 
@@ -138,7 +138,8 @@ protected:
     Vec2 mTouchBeganPosition;
     Vec2 mTouchMovePosition;
     Vec2 mTouchEndPosition;
-    EventListenerTouchOneByOne* mTouchListener = nullptr;
+    // Also held by the event dispatcher while touch is enabled.
+    RefPtr<EventListenerTouchOneByOne> mTouchListener;
     TouchCallback mTouchEventCallback;
     ClickCallback mClickEventListener;
 
