@@ -42,8 +42,9 @@ function(stage_test name)
   if(NOT T_KIND)
     set(T_KIND unit)
   endif()
+  # One label "area:kind": ctest -L matches labels by pattern, so -L area and -L kind both select it.
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${T_AREA};${T_KIND}" TIMEOUT 120
+    PROPERTIES LABELS "${T_AREA}:${T_KIND}" TIMEOUT 120
     DISCOVERY_TIMEOUT 120)
 endfunction()
