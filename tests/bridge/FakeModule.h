@@ -25,6 +25,7 @@ public:
     static std::vector<std::string>& destroyed();
 
 protected:
+    FakeModule() = default;
     ~FakeModule() override;
 };
 

@@ -377,6 +377,45 @@ TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions)
     manager->mBackgroundSubject.detach(&observer);
 }
 
+// A module that watches the background flag, as pet-fight settings do, and stops watching when it goes.
+class WatchingModule : public FakeModule {
+public:
+    static WatchingModule* create()
+    {
+        auto* module = new WatchingModule();
+        module->init();
+        module->autorelease();
+        StageManager::getInstance()->mBackgroundSubject.attach(&module->watcher);
+        return module;
+    }
+    CountingObserver watcher;
+
+protected:
+    ~WatchingModule() override { StageManager::getInstance()->mBackgroundSubject.detach(&watcher); }
+};
+
+// Coming back replays a held "loadModule" from inside the background notification: the module it
+// replaces stops watching and is destroyed while that notification still runs.
+TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification)
+{
+    ModuleTable::setFactory("balcony", [] { return static_cast<engine::Layer*>(WatchingModule::create()); });
+    fakeModule("house");
+    deliver(loadModule("balcony"));
+    ASSERT_EQ(manager->getCurModuleName(), "balcony");
+    CountingObserver after;
+    delegate.applicationDidEnterBackground();
+    manager->mBackgroundSubject.attach(&after);
+    deliver(loadModule("house"));
+    spy.clear();
+    delegate.applicationWillEnterForeground();
+    EXPECT_EQ(manager->getCurModuleName(), "house");
+    ASSERT_EQ(spy.count(), 1U);
+    EXPECT_EQ(spy.lastMessage().result, "succ");
+    // Observers after the destroyed one still hear of the return.
+    EXPECT_EQ(after.calls, 1);
+    manager->mBackgroundSubject.detach(&after);
+}
+
 TEST_F(StageManagerTest, CaptureScreenAnswersOnceTheFileIsWritten)
 {
     stagetest::TempDir dir;
