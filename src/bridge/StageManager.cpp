@@ -5,6 +5,7 @@
 #include "bridge/ModuleTable.h"
 #include "bridge/ServiceTable.h"
 #include "common/StatusBar.h"
+#include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
 
 #include <engine/Capture.h>
@@ -85,6 +86,8 @@ bool StageManager::init()
     mRootScene = HelloWorld::createScene();
     engine::Director::getInstance()->runWithScene(mRootScene);
     PromptManager::getInstance()->setScene(mRootScene);
+    // The guest strip lives below the bridge, so it reads the logged-in sex through this hook.
+    GuestLayer::setMeMaleReader([] { return StageManager::getInstance()->mIsMeMale; });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
     StageMessageHandler::getInstance()->installHostMessageSender();

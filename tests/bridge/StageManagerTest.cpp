@@ -8,6 +8,7 @@
 #include "bridge/StageMessageManager.h"
 #include "common/HostSender.h"
 #include "common/StatusBar.h"
+#include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
@@ -15,6 +16,7 @@
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Scene.h>
+#include <engine/ui/Button.h>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,19 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
     EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"house0"});
     EXPECT_EQ(manager->mMyName, "");
     EXPECT_TRUE(manager->mIsMeMale);
+}
+
+TEST_F(StageManagerTest, GuestStripShowsTheSexOfTheLogin)
+{
+    // The strip's second sex button (index 5) is bright exactly while the girl is shown.
+    auto showsGirl = [] {
+        engine::RefPtr<GuestLayer> strip(GuestLayer::create());
+        return dynamic_cast<engine::ui::Button*>(strip->getChildren().at(5))->isBright();
+    };
+    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"girl"},"SPOUSE_INFO":{"SEX":"boy"},"IS_GUEST":"true"})"));
+    EXPECT_TRUE(showsGirl());
+    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"boy"},"SPOUSE_INFO":{"SEX":"girl"},"IS_GUEST":"true"})"));
+    EXPECT_FALSE(showsGirl());
 }
 
 TEST_F(StageManagerTest, TheAccountLivesFromLoginToLogout)
