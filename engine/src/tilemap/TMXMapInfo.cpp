@@ -3,6 +3,7 @@
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 
+#include "tilemap/BoundedFile.h"
 #include "tilemap/TMXLayerData.h"
 #include "tilemap/TMXMapReader.h"
 
@@ -87,17 +88,12 @@ Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const
 
 TMXMapInfo* TMXMapInfo::create(const std::string& tmxFile)
 {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string fullPath = files->fullPathForFilename(tmxFile);
+    std::string xml;
+    std::string fullPath;
     std::string error;
     TMXMapInfo* info = nullptr;
-    const int64_t size = fullPath.empty() ? 0 : files->getFileSize(fullPath);
-    if (fullPath.empty()) {
-        error = "no such file";
-    } else if (size <= 0 || size > MAX_FILE_SIZE) {
-        error = size <= 0 ? "empty or unreadable file" : "file too large";
-    } else {
-        info = load(files->getStringFromFile(fullPath), folderOf(fullPath), error);
+    if (readBoundedFile(tmxFile, MAX_FILE_SIZE, xml, fullPath, error)) {
+        info = load(xml, folderOf(fullPath), error);
     }
     if (info == nullptr) {
         log(LOG_LOAD_FAILED, tmxFile.c_str(), error.c_str());
@@ -231,14 +227,12 @@ bool TMXMapReader::readTileset(const pugi::xml_node& node, std::string& error)
             return false;
         }
     } else {
-        FileUtils* files = FileUtils::getInstance();
-        const std::string path = files->fullPathForFilename(joined(mResourcePath, source));
-        const int64_t size = path.empty() ? 0 : files->getFileSize(path);
-        if (size <= 0 || size > TMXMapInfo::MAX_FILE_SIZE) {
-            error = "cannot read tileset \"" + source + "\"";
+        std::string xml;
+        std::string path;
+        if (!readBoundedFile(joined(mResourcePath, source), TMXMapInfo::MAX_FILE_SIZE, xml, path, error)) {
+            error = "cannot read tileset \"" + source + "\": " + error;
             return false;
         }
-        const std::string xml = files->getStringFromFile(path);
         pugi::xml_document document;
         const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
         if (!parsed) {
