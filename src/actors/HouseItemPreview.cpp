@@ -8,6 +8,9 @@
 #include <engine/FileUtils.h>
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
+#include <engine/TMXTiledMap.h>
+#include <engine/armature/Armature.h>
+#include <engine/armature/ArmatureDataManager.h>
 
 #include <array>
 
@@ -19,6 +22,13 @@ constexpr float PREVIEW_SCALE = 0.5f;
 constexpr int STRIP_Z_ORDER = 1;
 constexpr const char* UPPER_PART_SUFFIX = "2";
 constexpr const char* PICTURE_SUFFIX = ".png";
+constexpr const char* CARPET_MAP_FILE = "carpet8x8.tmx";
+// An armature comes as prefix + "0.png" (atlas picture), prefix + "0.plist" (atlas frames) and
+// prefix + ".ExportJson" (the armature file); its preview plays this movement.
+constexpr const char* ARMATURE_PICTURE_SUFFIX = "0.png";
+constexpr const char* ARMATURE_ATLAS_SUFFIX = "0.plist";
+constexpr const char* ARMATURE_FILE_SUFFIX = ".ExportJson";
+constexpr const char* ARMATURE_MOVEMENT = "Animation1";
 
 // The config members naming the four preview strips of a wallpaper and of a handrail.
 constexpr std::array<const char*, 4> WALLPAPER_STRIPS{"3", "4", "5", "6"};
@@ -78,18 +88,63 @@ engine::Node* createSpriteIfExists(const std::string& file)
     return exists(file) ? engine::Sprite::create(file) : nullptr;
 }
 
+// The armature of a name made from the three files of a prefix when all of them resolve, playing its
+// preview movement; null otherwise. The armature file's registration is dropped once the armature is
+// made (the armature keeps its data), so another item can register an armature of the same name.
+engine::Node* createArmatureIfExists(const std::string& folder, const std::string& prefix, const std::string& name)
+{
+    const std::string picture = resolve(folder, prefix + ARMATURE_PICTURE_SUFFIX);
+    const std::string atlas = resolve(folder, prefix + ARMATURE_ATLAS_SUFFIX);
+    const std::string file = resolve(folder, prefix + ARMATURE_FILE_SUFFIX);
+    if (picture.empty() || atlas.empty() || file.empty()) {
+        return nullptr;
+    }
+    auto* manager = engine::armature::ArmatureDataManager::getInstance();
+    manager->addArmatureFileInfo(picture, atlas, file);
+    engine::armature::Armature* armature = engine::armature::Armature::create(name);
+    manager->removeArmatureFileInfo(file);
+    armature->getAnimation()->play(ARMATURE_MOVEMENT);
+    return armature;
+}
+
+engine::Node* createCarpetView(const std::string& folder)
+{
+    const std::string file = resolve(folder, CARPET_MAP_FILE);
+    if (!exists(file)) {
+        return nullptr;
+    }
+    engine::TMXTiledMap* map = engine::TMXTiledMap::create(file);
+    if (map == nullptr) {
+        return nullptr;
+    }
+    map->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    map->setScale(PREVIEW_SCALE);
+    return map;
+}
+
+void addCentred(engine::Node* main, engine::Node* upper)
+{
+    const engine::Size size = main->getContentSize();
+    upper->setPosition(size.width * 0.5f, size.height * 0.5f);
+    main->addChild(upper);
+}
+
 engine::Node* createItemView(const std::string& folder, const std::string& type)
 {
-    engine::Node* main = createSpriteIfExists(resolve(folder, type + PICTURE_SUFFIX));
+    engine::Node* main = createArmatureIfExists(folder, type, type);
+    if (main == nullptr) {
+        main = createSpriteIfExists(resolve(folder, type + PICTURE_SUFFIX));
+    }
     if (main == nullptr) {
         return nullptr;
     }
-    const engine::Size size = main->getContentSize();
-    engine::Node* upper = createSpriteIfExists(resolve(folder, type + UPPER_PART_SUFFIX + PICTURE_SUFFIX));
-    if (upper != nullptr) {
+    const std::string upperPrefix = type + UPPER_PART_SUFFIX;
+    if (engine::Node* upperArmature = createArmatureIfExists(folder, upperPrefix, type)) {
+        addCentred(main, upperArmature);
+    }
+    if (engine::Node* upper = createSpriteIfExists(resolve(folder, upperPrefix + PICTURE_SUFFIX))) {
         upper->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        upper->setPosition(size.width * 0.5f, size.height * 0.5f);
-        main->addChild(upper);
+        addCentred(main, upper);
     }
     return main;
 }
@@ -112,8 +167,7 @@ engine::Node* HouseItem::getBigPreviewView(const Key& key)
         return createSpriteIfExists(resolve(folder, PREVIEW_FILE));
     }
     if (key.type == CARPET_TYPE) {
-        // The carpet's preview is its tile map, which this engine does not load yet.
-        return nullptr;
+        return createCarpetView(folder);
     }
     return createItemView(folder, key.type);
 }

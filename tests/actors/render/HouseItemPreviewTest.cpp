@@ -1,14 +1,21 @@
 #include "ActorsAssetRoot.h"
 
+#include "actors/FigureResourceManager.h"
 #include "actors/HouseItem.h"
+#include "support/ArmatureFixtureBuilder.h"
+#include "support/Fixtures.h"
 
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/ReleasePool.h>
 #include <engine/Sprite.h>
+#include <engine/TMXTiledMap.h>
+#include <engine/armature/Armature.h>
+#include <engine/armature/ArmatureDataManager.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -106,6 +113,100 @@ TEST_F(HouseItemPreviewTest, PicturesWithTheirUpperPart)
     ASSERT_NE(plant, nullptr);
     EXPECT_EQ(plant->getChildrenCount(), 0u);
     EXPECT_EQ(HouseItem::getBigPreviewView(HouseItem::Key("9", "bed")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+class HouseItemDownloadedPreviewTest : public HouseItemPreviewTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FigureResourceManager::getInstance()->setFigureResourceDir(mAssets.downloadDir()));
+    }
+    void TearDown() override
+    {
+        engine::armature::ArmatureDataManager::destroyInstance();
+        HouseItemPreviewTest::TearDown();
+    }
+    // The sample armature with a movement "Animation1" of the given length, under the downloaded folder.
+    void writeArmature(const std::string& prefix, const std::string& name, int frames)
+    {
+        stagetest::ArmatureFixture armature = stagetest::ArmatureFixture::sample(name);
+        armature.movements.push_back({"Animation1", frames, true, 0, {}, {}});
+        ASSERT_TRUE(armature.write(mAssets.downloadDir(), prefix));
+    }
+};
+
+TEST_F(HouseItemDownloadedPreviewTest, CarpetIsItsTileMapAtHalfScale)
+{
+    const std::string carpet = "house/8/carpet/";
+    mAssets.writeDownload(carpet + "carpet8x8.tmx",
+                          fileBytes(stagetest::fixturePath("tmx/isometric_grass_and_water.tmx")));
+    mAssets.writeDownload(carpet + "isometric_grass_and_water.png",
+                          fileBytes(stagetest::fixturePath("tmx/isometric_grass_and_water.png")));
+    mAssets.writeDownload("house/9/carpet/carpet8x8.tmx", "<map");
+
+    auto* map = dynamic_cast<engine::TMXTiledMap*>(HouseItem::getBigPreviewView(HouseItem::Key("8", "carpet")));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapSize(), engine::Size(25.0f, 25.0f));
+    EXPECT_EQ(map->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(map->getScaleX(), 0.5f);
+    EXPECT_EQ(map->getScaleY(), 0.5f);
+
+    EXPECT_EQ(HouseItem::getBigPreviewView(HouseItem::Key("7", "carpet")), nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(HouseItem::getBigPreviewView(HouseItem::Key("9", "carpet")), nullptr);
+    EXPECT_EQ(log.count("TMX: cannot load map"), 1u);
+}
+
+TEST_F(HouseItemDownloadedPreviewTest, ArmaturesWithTheirUpperParts)
+{
+    writeArmature("house/4/sofa/sofa", "sofa", 8);
+    writeArmature("house/4/sofa/sofa2", "sofa", 3);
+    writePicture("stage/person/figure/house/4/sofa/sofa2.png");
+
+    auto* sofa = dynamic_cast<engine::armature::Armature*>(HouseItem::getBigPreviewView(HouseItem::Key("4", "sofa")));
+    ASSERT_NE(sofa, nullptr);
+    EXPECT_EQ(sofa->getAnimation()->getCurrentMovementID(), "Animation1");
+    EXPECT_EQ(sofa->getAnimation()->getRawDuration(), 8);
+    EXPECT_EQ(engine::armature::ArmatureDataManager::getInstance()->getArmatureData("sofa"), nullptr)
+        << "the armature file is unregistered once made";
+    std::vector<engine::armature::Armature*> upperArmatures;
+    std::vector<engine::Sprite*> upperPictures;
+    for (engine::Node* child : sofa->getChildren()) {
+        if (auto* armature = dynamic_cast<engine::armature::Armature*>(child)) {
+            upperArmatures.push_back(armature);
+        } else if (auto* picture = dynamic_cast<engine::Sprite*>(child)) {
+            upperPictures.push_back(picture);
+        }
+    }
+    const Vec2 centre(sofa->getContentSize().width * 0.5f, sofa->getContentSize().height * 0.5f);
+    ASSERT_EQ(upperArmatures.size(), 1u);
+    EXPECT_EQ(upperArmatures[0]->getAnimation()->getRawDuration(), 3) << "made from the upper part's own file";
+    EXPECT_TRUE(upperArmatures[0]->getAnimation()->isPlaying());
+    EXPECT_EQ(upperArmatures[0]->getPosition(), centre);
+    ASSERT_EQ(upperPictures.size(), 1u);
+    EXPECT_EQ(upperPictures[0]->getPosition(), centre);
+    EXPECT_EQ(upperPictures[0]->getContentSize(), engine::Size(8.0f, 4.0f));
+
+    // Without its armature file the item falls back to its picture.
+    writeArmature("house/5/lamp/lamp", "lamp", 4);
+    std::filesystem::remove(mAssets.downloadDir() + "house/5/lamp/lamp.ExportJson");
+    writePicture("stage/person/figure/house/5/lamp/lamp.png");
+    engine::Node* lamp = HouseItem::getBigPreviewView(HouseItem::Key("5", "lamp"));
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(lamp), nullptr);
+    EXPECT_EQ(lamp->getContentSize(), engine::Size(8.0f, 4.0f));
 }
 
 } // namespace
