@@ -40,7 +40,11 @@ FigureResourceManager::FigureResourceManager() : mResourceDir(ASSET_PREFIX + FIG
 
 std::string FigureResourceManager::constructPath(const std::string& rel) const
 {
-    if (!AssetPath::checkRelativePath(rel)) {
+    // An absolute name (a folder built on the downloaded directory) is tested unchanged; either kind is
+    // refused when a segment climbs out with "..".
+    const bool safe = engine::FileUtils::isAbsolutePath(rel) ? AssetPath::checkFolder(rel)
+                                                              : AssetPath::checkRelativePath(rel);
+    if (!safe) {
         return "";
     }
     const std::string candidates[] = {

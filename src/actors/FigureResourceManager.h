@@ -18,7 +18,8 @@ public:
     static void destroyInstance();
 
     // Tries rel, rel + ".tivoro", the packaged figure folder + rel, then the downloaded folder + rel (and
-    // + ".tivoro"); the first that exists, else "". A name that is absolute or has a ".." segment is refused.
+    // + ".tivoro"); the first that exists, else "". An absolute name is tested unchanged; a name with a ".."
+    // segment is refused.
     std::string constructPath(const std::string& rel) const;
 
     // The host's downloaded folder, used as given (it ends in "/"). A folder holding "\\" or a ".."

@@ -74,6 +74,8 @@ TEST(FigureResourceManagerTest, CandidatesInOrder)
     assets.writeDownload("girl/12/hair/hair1.png");
     assets.writeDownload("boy/5/hair/hair1.png");
     assets.writeDownload("boy/6/hair/hair1.png.tivoro");
+    assets.writeDownload("house/4/tv/TVAnimation0.png");
+    assets.writeDownload("house/4/tv/TVAnimation0.plist.tivoro");
     ASSERT_TRUE(resources->setFigureResourceDir(assets.downloadDir()));
 
     struct Case {
@@ -88,6 +90,12 @@ TEST(FigureResourceManagerTest, CandidatesInOrder)
         {"downloaded", "boy/5/hair/hair1.png", assets.downloadDir() + "boy/5/hair/hair1.png"},
         {"downloaded-variant", "boy/6/hair/hair1.png", assets.downloadDir() + "boy/6/hair/hair1.png.tivoro"},
         {"nowhere", "boy/7/hair/hair1.png", ""},
+        // A folder built on the downloaded directory is an absolute name, tested unchanged.
+        {"absolute-name-itself", assets.downloadDir() + "house/4/tv/TVAnimation0.png",
+         assets.downloadDir() + "house/4/tv/TVAnimation0.png"},
+        {"absolute-name-variant", assets.downloadDir() + "house/4/tv/TVAnimation0.plist",
+         assets.downloadDir() + "house/4/tv/TVAnimation0.plist.tivoro"},
+        {"absolute-name-nowhere", assets.downloadDir() + "house/4/tv/TVAnimation.ExportJson", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -103,7 +111,8 @@ TEST(FigureResourceManagerTest, NamesThatLeaveTheFoldersAreRefused)
     auto* resources = FigureResourceManager::getInstance();
     ASSERT_TRUE(resources->setFigureResourceDir(assets.downloadDir() + "figure/"));
 
-    const std::vector<std::string> refused = {"../secret.png", "boy/../../secret.png", "/etc/hostname",
+    const std::vector<std::string> refused = {"../secret.png", "boy/../../secret.png",
+                                              assets.downloadDir() + "figure/../secret.png",
                                               "boy\\secret.png", "", "boy//x.png", std::string("boy/\0/x.png", 11)};
     for (const std::string& rel : refused) {
         SCOPED_TRACE(rel);
