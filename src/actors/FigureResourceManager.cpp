@@ -56,7 +56,9 @@ std::string FigureResourceManager::constructPath(const std::string& rel) const
     };
     auto* files = engine::FileUtils::getInstance();
     for (const std::string& candidate : candidates) {
-        if (files->isFileExist(candidate)) {
+        // Maps resolve item folders ("house/" + id + "/" + type + "/") too; those count when the folder exists.
+        const bool isFolder = candidate.back() == '/';
+        if (isFolder ? files->isDirectoryExist(candidate) : files->isFileExist(candidate)) {
             return candidate;
         }
     }

@@ -19,7 +19,7 @@ public:
 
     // Tries rel, rel + ".tivoro", the packaged figure folder + rel, then the downloaded folder + rel (and
     // + ".tivoro"); the first that exists, else "". An absolute name is tested unchanged; a name with a ".."
-    // segment is refused.
+    // segment is refused. A name ending in "/" names a folder and is found when that folder exists.
     std::string constructPath(const std::string& rel) const;
 
     // The host's downloaded folder, used as given (it ends in "/"). A folder holding "\\" or a ".."

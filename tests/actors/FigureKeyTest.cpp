@@ -76,6 +76,8 @@ TEST(FigureResourceManagerTest, CandidatesInOrder)
     assets.writeDownload("boy/6/hair/hair1.png.tivoro");
     assets.writeDownload("house/4/tv/TVAnimation0.png");
     assets.writeDownload("house/4/tv/TVAnimation0.plist.tivoro");
+    assets.writeDownload("house/5/wallpaper/config.json");
+    assets.writeAsset("house/7/handrail/handrail.png");
     ASSERT_TRUE(resources->setFigureResourceDir(assets.downloadDir()));
 
     struct Case {
@@ -96,6 +98,12 @@ TEST(FigureResourceManagerTest, CandidatesInOrder)
         {"absolute-name-variant", assets.downloadDir() + "house/4/tv/TVAnimation0.plist",
          assets.downloadDir() + "house/4/tv/TVAnimation0.plist.tivoro"},
         {"absolute-name-nowhere", assets.downloadDir() + "house/4/tv/TVAnimation.ExportJson", ""},
+        // A name ending in "/" is an item folder and is found as a folder, never as a file.
+        {"packaged-item-folder", "house/7/handrail/", "house/7/handrail/"},
+        {"downloaded-item-folder", "house/5/wallpaper/", assets.downloadDir() + "house/5/wallpaper/"},
+        {"folder-nowhere", "house/6/wallpaper/", ""},
+        {"folder-named-as-file", "house/5/wallpaper", ""},
+        {"file-named-as-folder", "house/5/wallpaper/config.json/", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
