@@ -96,9 +96,9 @@ TEST_F(TmxMapTest, SampleMapsFromTheEditor) {
          {{{0, 0}, 30}, {{24, 0}, 14}, {{26, 0}, 16}, {{23, 1}, 46}, {{39, 39}, 30}}},
         {"isometric_grass_and_water.tmx", TMXOrientation::ISOMETRIC, {25, 25}, {64, 32}, "Tile Layer 1",
          {{{0, 0}, 24}, {{2, 0}, 23}, {{3, 0}, 11}, {{6, 0}, 12}, {{24, 24}, 1}}},
-        // An infinite map: its chunks span 32 x 64 tiles, wider than the declared 25 x 50.
-        {"isometric_staggered_grass_and_water.tmx", TMXOrientation::STAGGERED, {32, 64}, {64, 32}, "Tile Layer 1",
-         {{{0, 0}, 24}, {{16, 0}, 2}, {{17, 1}, 4}, {{0, 16}, 2}, {{15, 63}, 0}}},
+        // An infinite map: its chunks span 32 x 64 tiles, the tiles in use the declared 25 x 50.
+        {"isometric_staggered_grass_and_water.tmx", TMXOrientation::STAGGERED, {25, 50}, {64, 32}, "Tile Layer 1",
+         {{{0, 0}, 24}, {{16, 0}, 2}, {{17, 1}, 4}, {{0, 16}, 2}, {{0, 49}, 1}, {{24, 49}, 23}, {{25, 0}, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -270,6 +270,17 @@ TEST_F(TmxMapTest, PropertiesOfMapLayersTilesAndObjects) {
     EXPECT_EQ(flower.at("gid").asInt(), 6);
     EXPECT_EQ(flower.at("y").asFloat(), 0) << "a tile object's y is its bottom";
     EXPECT_TRUE(trees->getObject("none").empty());
+
+    // On a 4 x 3 isometric map of 20 x 10 tiles (70 x 35 points) an object at the top corner of cell
+    // (1, 0), that is 10 tile-height units along x, lies at the diamond's top corner moved half a tile
+    // right and down.
+    const std::string iso = R"(orientation="isometric" width="4" height="3" tilewidth="20" tileheight="10")";
+    TMXTiledMap* diamond = TMXTiledMap::createWithXML(
+        map(iso, R"(<objectgroup name="g"><object name="o" x="10" y="0"/></objectgroup>)"), "");
+    ASSERT_NE(diamond, nullptr);
+    const engine::ValueMap onDiamond = diamond->getObjectGroup("g")->getObject("o");
+    EXPECT_EQ(onDiamond.at("x").asFloat(), 30 + 10);
+    EXPECT_EQ(onDiamond.at("y").asFloat(), 35 - 5);
 }
 
 TEST_F(TmxMapTest, TilePositionsAndSizesByOrientation) {

@@ -11,7 +11,9 @@ namespace engine {
 // A map's object layer. Each object is a ValueMap holding "id", "name", "type", "x", "y", "width",
 // "height" (and "gid", "rotation", "points" or "polylinePoints" when the file has them) with the
 // object's own properties merged in. "x" and "y" are in the map node's space (y up): the lower left of
-// a rectangle, the bottom of a tile object; polygon points are relative to (x, y), y up.
+// a rectangle, the bottom of a tile object; polygon points are relative to (x, y), y up, as written.
+// On isometric maps (x, y) is the object's position in the file (a rectangle's top corner) projected
+// onto the map; sizes and points stay as written.
 class TMXObjectGroup : public Ref {
 public:
     static TMXObjectGroup* create();

@@ -85,6 +85,11 @@ void ArmatureAnimation::startMovement(const MovementData* movement, int duration
         mBlendFrom.push_back(bone->getBoneTransform());
         bone->mAnimationDisplay = -2;
     }
+    mTracks.clear();
+    for (const BoneData& bone : mData->bones) {
+        const TrackData* track = movement->getTrack(bone.name);
+        mTracks.push_back(track != nullptr && !track->frames.empty() ? track : nullptr);
+    }
     applyPose();
     raiseMovementEvent(MovementEventType::START);
 }
@@ -242,12 +247,12 @@ void ArmatureAnimation::applyPose()
     for (size_t i = 0; i < bones.size() && i < mData->bones.size(); ++i) {
         Bone* bone = bones[i];
         const BoneData& setup = mData->bones[i];
-        const TrackData* track = mMovement->getTrack(setup.name);
+        const TrackData* track = i < mTracks.size() ? mTracks[i] : nullptr;
         BoneTransform target = setup.transform;
         int display = setup.display;
         int z = setup.z;
         int opacity = 255;
-        if (track != nullptr && !track->frames.empty()) {
+        if (track != nullptr) {
             const Sample at = sample(*track, mFrame);
             target = at.transform;
             display = at.frame->display;

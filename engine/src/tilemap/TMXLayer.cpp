@@ -25,6 +25,16 @@ Size mapSizeInPoints(const TMXMapInfo& info)
     return Size(map.width * tile.width, map.height * tile.height);
 }
 
+// Mirrors a tile's rectangle along its diagonal from the upper left to the lower right.
+AffineTransform diagonalFlip(const Rect& dest)
+{
+    const float x0 = dest.origin.x;
+    const float y0 = dest.origin.y;
+    const float w = dest.size.width;
+    const float h = dest.size.height;
+    return AffineTransform::make(0, -h / w, -w / h, 0, x0 + w + y0 * w / h, y0 + h + x0 * h / w);
+}
+
 } // namespace
 
 TMXLayer* TMXLayer::create(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo)
@@ -167,9 +177,20 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld, float op
             quad.dest = Rect(cell.x + tileset->tileOffset.x + mLayerInfo->offset.x,
                              cell.y - tileset->tileOffset.y - mLayerInfo->offset.y, tileset->tileSize.width,
                              tileset->tileSize.height);
-            quad.flipX = (raw & TMX_TILE_FLIPPED_HORIZONTALLY) != 0;
-            quad.flipY = (raw & TMX_TILE_FLIPPED_VERTICALLY) != 0;
-            renderer.drawTexture(lastTexture, quad, toWorld, opacity, getDisplayedColor());
+            const bool horizontal = (raw & TMX_TILE_FLIPPED_HORIZONTALLY) != 0;
+            const bool vertical = (raw & TMX_TILE_FLIPPED_VERTICALLY) != 0;
+            if ((raw & TMX_TILE_FLIPPED_DIAGONALLY) == 0) {
+                quad.flipX = horizontal;
+                quad.flipY = vertical;
+                renderer.drawTexture(lastTexture, quad, toWorld, opacity, getDisplayedColor());
+                continue;
+            }
+            // The file flips along the diagonal first, then horizontally and vertically; drawing flips
+            // the picture first, and a flip before the diagonal is the other axis's flip after it.
+            quad.flipX = vertical;
+            quad.flipY = horizontal;
+            renderer.drawTexture(lastTexture, quad, diagonalFlip(quad.dest).concat(toWorld), opacity,
+                                 getDisplayedColor());
         }
     }
 }

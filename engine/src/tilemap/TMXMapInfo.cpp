@@ -377,8 +377,9 @@ bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending,
     return true;
 }
 
-// Chunks of an infinite map go into one grid covering them all, for every layer alike. The grid's
-// origin is moved by an even number of tiles so that staggered rows keep their parity.
+// Chunks of an infinite map go into one grid, for every layer alike: the declared map size, widened
+// to every tile that is not empty (chunks are written whole, with empty tiles around the used area).
+// The grid's origin is moved by an even number of tiles so that staggered rows keep their parity.
 void TMXMapReader::placeChunks()
 {
     int minX = 0;
@@ -387,10 +388,17 @@ void TMXMapReader::placeChunks()
     int maxY = static_cast<int>(mInfo.mMapSize.height);
     for (const PendingLayer& pending : mChunkedLayers) {
         for (const Chunk& chunk : pending.chunks) {
-            minX = std::min(minX, chunk.x);
-            minY = std::min(minY, chunk.y);
-            maxX = std::max(maxX, chunk.x + chunk.width);
-            maxY = std::max(maxY, chunk.y + chunk.height);
+            for (size_t i = 0; i < chunk.gids.size(); ++i) {
+                if (chunk.gids[i] == 0) {
+                    continue;
+                }
+                const int x = chunk.x + static_cast<int>(i % static_cast<size_t>(chunk.width));
+                const int y = chunk.y + static_cast<int>(i / static_cast<size_t>(chunk.width));
+                minX = std::min(minX, x);
+                minY = std::min(minY, y);
+                maxX = std::max(maxX, x + 1);
+                maxY = std::max(maxY, y + 1);
+            }
         }
     }
     minX = floorToEven(minX);
@@ -455,8 +463,15 @@ void TMXMapReader::readObjectGroup(const pugi::xml_node& node)
         const float width = object.attribute("width").as_float(0);
         const float height = object.attribute("height").as_float(0);
         const bool isTile = object.attribute("gid");
-        entry["x"] = Value(x);
-        entry["y"] = Value(isTile ? mapHeight - y : mapHeight - y - height);
+        if (mInfo.mOrientation == TMXOrientation::ISOMETRIC) {
+            // Isometric files place objects in the unprojected grid, both axes in tile heights.
+            const Size& tile = mInfo.mTileSize;
+            entry["x"] = Value(mInfo.mMapSize.height * tile.width * 0.5f + (x - y) * tile.width / (2 * tile.height));
+            entry["y"] = Value(mapHeight - (x + y) * 0.5f);
+        } else {
+            entry["x"] = Value(x);
+            entry["y"] = Value(isTile ? mapHeight - y : mapHeight - y - height);
+        }
         entry["width"] = Value(width);
         entry["height"] = Value(height);
         if (isTile) {

@@ -1,5 +1,7 @@
 #include "RenderFixture.h"
 
+#include "support/Fixtures.h"
+
 #include <engine/Log.h>
 #include <engine/TMXTiledMap.h>
 
@@ -55,6 +57,72 @@ TEST_F(TmxRenderTest, TilesLandInTheirCellsWithFlips) {
     };
     for (const Probe& p : probes) {
         EXPECT_TRUE(stagetest::near(pixel(p.x, p.y), p.colour, 8)) << p.x << "," << p.y << " " << pixel(p.x, p.y);
+    }
+}
+
+TEST_F(TmxRenderTest, DiagonalFlipsTurnTiles) {
+    writeSheet();
+    // Tile 4 (white left half, yellow right half) with the diagonal bit, alone and with each other flip.
+    struct Case {
+        const char* id;
+        uint32_t flags;
+        engine::Color4B top;
+        engine::Color4B bottom;
+    };
+    const Case cases[] = {
+        {"diagonal", 0x20000000u, kWhite, kYellow},
+        {"diagonal-horizontal", 0xa0000000u, kWhite, kYellow},
+        {"diagonal-vertical", 0x60000000u, kYellow, kWhite},
+        {"all", 0xe0000000u, kYellow, kWhite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string gid = std::to_string(4u | c.flags);
+        const std::string layers = R"(<layer name="ground" width="3" height="2"><data encoding="csv">)" + gid +
+                                   ",0,0,0,0,0</data></layer>";
+        engine::TMXTiledMap* tiled = engine::TMXTiledMap::createWithXML(mapXml(layers), mDir.path());
+        ASSERT_NE(tiled, nullptr);
+        render(tiled, 24, 16);
+        // The tile's cell spans x 0..7, y 8..15; after the diagonal the halves lie above one another.
+        EXPECT_TRUE(stagetest::near(pixel(1, 14), c.top, 8)) << pixel(1, 14);
+        EXPECT_TRUE(stagetest::near(pixel(6, 14), c.top, 8)) << pixel(6, 14);
+        EXPECT_TRUE(stagetest::near(pixel(1, 9), c.bottom, 8)) << pixel(1, 9);
+        EXPECT_TRUE(stagetest::near(pixel(6, 9), c.bottom, 8)) << pixel(6, 9);
+    }
+}
+
+TEST_F(TmxRenderTest, SampleMapsCoverTheirShape) {
+    struct Probe {
+        int x;
+        int y;
+        bool painted;
+    };
+    struct Case {
+        const char* file;
+        float scale;
+        int width;
+        int height;
+        std::vector<Probe> probes;
+    };
+    // Desert: 1280 x 1280 points, all covered. Isometric: a 1600 x 800 diamond, empty in its corners.
+    // Staggered: 32 x 64 tiles of 64 x 32, rows half a tile apart, with the lower chunks partly empty.
+    const Case cases[] = {
+        {"desert.tmx", 0.125f, 160, 160, {{1, 1, true}, {80, 80, true}, {158, 158, true}}},
+        {"isometric_grass_and_water.tmx", 0.25f, 400, 200,
+         {{200, 100, true}, {100, 50, true}, {3, 3, false}, {396, 196, false}, {3, 196, false}}},
+        {"isometric_staggered_grass_and_water.tmx", 0.25f, 408, 204, {{100, 150, true}, {300, 180, true}, {200, 100, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        engine::TMXTiledMap* tiled = engine::TMXTiledMap::create(stagetest::fixturePath(std::string("tmx/") + c.file));
+        ASSERT_NE(tiled, nullptr);
+        tiled->setScale(c.scale);
+        engine::Node* root = engine::Node::create();
+        root->addChild(tiled);
+        render(root, c.width, c.height);
+        for (const Probe& p : c.probes) {
+            EXPECT_EQ(!stagetest::near(pixel(p.x, p.y), kBlack, 0), p.painted) << p.x << "," << p.y << " " << pixel(p.x, p.y);
+        }
     }
 }
 

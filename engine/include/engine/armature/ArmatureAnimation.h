@@ -84,6 +84,8 @@ private:
     float mBlendFrames = 0;
     float mBlendElapsed = 0;
     std::vector<BoneTransform> mBlendFrom;
+    // The current movement's track of each bone (by the data's bone order), null for none.
+    std::vector<const TrackData*> mTracks;
     // Bumped by every play, so an update notices a callback that started another movement.
     unsigned mGeneration = 0;
     MovementEventCallback mMovementCallback;
