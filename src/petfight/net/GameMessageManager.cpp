@@ -273,8 +273,16 @@ void GameMessageManager::routePush(const rapidjson::Document& document, const st
         engine::log(LOG_INVALID_MODULE, module.c_str());
         return;
     }
+    // One that an earlier receiver took off the list (and may have destroyed) is skipped, and so is
+    // everyone once a receiver destroyed the manager.
+    std::shared_ptr<bool> alive = mAlive;
     for (Handler* handler : receivers) {
-        handler->handleGameMessage(text);
+        if (!*alive) {
+            return;
+        }
+        if (hasRegisteredHandler(handler, module)) {
+            handler->handleGameMessage(text);
+        }
     }
 }
 

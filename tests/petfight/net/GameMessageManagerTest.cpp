@@ -9,6 +9,7 @@
 
 #include <rapidjson/document.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,19 @@ TEST_F(GameMessageManagerTest, CallbacksAndHandlersMayChangeTheirEntriesWhileThe
     mManager->recvMessage(push);
     mManager->recvMessage(push);
     EXPECT_EQ(calls, (std::vector<std::string>{"leaving", "staying", "staying", "late"}));
+
+    // A receiver that takes a later one off the list and destroys it: the later one is not called.
+    calls.clear();
+    RecordingHandler evicting("evicting", calls);
+    auto victim = std::make_unique<RecordingHandler>("victim", calls);
+    evicting.onMessage = [&] {
+        mManager->unRegisterAllMessageHanler(victim.get());
+        victim.reset();
+    };
+    mManager->registerMessageHandler(&evicting, game::GAME_MALL);
+    mManager->registerMessageHandler(victim.get(), game::GAME_MALL);
+    mManager->recvMessage(R"({"pck_id":"0","module":"mall","content":{"operation":"x"}})");
+    EXPECT_EQ(calls, std::vector<std::string>{"evicting"});
 }
 
 TEST_F(GameMessageManagerTest, RegistrationsAndCallbacksAreKeptOncePerKey) {
@@ -264,14 +278,16 @@ TEST_F(GameMessageManagerTest, AHandlerMayDestroyTheManagerInsideThePoll) {
     open();
     std::vector<std::string> calls;
     RecordingHandler handler("main", calls);
+    RecordingHandler later("later", calls);
     handler.onMessage = [] { GameMessageManager::destroyInstance(); };
     mManager->registerMessageHandler(&handler, game::GAME_MAIN);
+    mManager->registerMessageHandler(&later, game::GAME_MAIN);
     const std::string push = R"({"operation":"forceLogout"})";
     mServer.push(0, game::GAME_MAIN, push);
     mServer.push(0, game::GAME_MAIN, push);
     ASSERT_TRUE(waitUntil([&] { return mLog.count("message={") >= 2; }));
     mManager->recvMessage_timeProc(0.0f);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls, std::vector<std::string>{"main"});
     EXPECT_FALSE(GameMessageManager::hasInstance());
 }
 

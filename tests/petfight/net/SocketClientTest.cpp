@@ -187,6 +187,28 @@ TEST_F(SocketClientTest, DeadServerThenReconnectDropsMessagesOfTheOldConnection)
     EXPECT_EQ(receive(1), std::vector<std::string>{"new"});
 }
 
+TEST_F(SocketClientTest, ServerDroppingEveryConnectionIsRetriedEachSecondWithoutBackOff) {
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Drop);
+    createClient();
+    for (size_t connection = 0; connection < 3; ++connection) {
+        ASSERT_TRUE(mServer.waitForConnections(connection + 1));
+        ASSERT_TRUE(waitUntil([&] { return !mClient->isConnected(); }));
+        EXPECT_TRUE(mLog.contains(std::string("handleSocketError: ") + SocketClient::REASON_HEADER));
+        ASSERT_TRUE(mSleeper->tick());
+    }
+    // Each connect succeeded, so the wait went back to one second every time.
+    EXPECT_EQ(nettest::loggedWaits(mLog), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(mServer.openConnectionCount(), 0u);
+
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Accept);
+    ASSERT_TRUE(waitUntil([&] {
+        mSleeper->tick();
+        return mClient->isConnected() && mServer.openConnectionCount() == 1;
+    }));
+    mServer.sendBody(mServer.connectionCount() - 1, "kept");
+    EXPECT_EQ(receive(1), std::vector<std::string>{"kept"});
+}
+
 TEST_F(SocketClientTest, OldReceiveThreadEndsBeforeANewConnectionIsMade) {
     connect();
     mClient->reconnect();
