@@ -41,8 +41,9 @@ bool Widget::init() {
 
 void Widget::setEnabled(bool enabled) {
     mEnabled = enabled;
+    // A touch in progress no longer counts: the widget looks released and its release is no click.
     if (!enabled) {
-        mHighlight = false;
+        setHighlighted(false);
     }
 }
 
@@ -105,7 +106,7 @@ void Widget::setTouchEnabled(bool enabled) {
     } else if (mTouchListener) {
         getEventDispatcher()->removeEventListener(mTouchListener.get());
         mTouchListener = nullptr;
-        mHighlight = false;
+        setHighlighted(false);
     }
 }
 
@@ -295,7 +296,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 void Widget::onTouchMoved(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     mTouchMovePosition = touch->getLocation();
-    setHighlighted(hitTest(mTouchMovePosition));
+    setHighlighted(mEnabled && hitTest(mTouchMovePosition));
     if (mPropagateTouchEvents) {
         propagateTouchEvent(TouchEventType::MOVED, this, touch);
     }

@@ -101,6 +101,34 @@ TEST_F(WidgetTest, ReleaseInsideClicksAndReleaseOutsideCancels) {
     EXPECT_EQ(mRecorder.events, "BC");
 }
 
+// A widget disabled or taken off touches while pressed looks released at once, and the rest of that
+// touch (a move back onto it, a release on it) is no click.
+TEST_F(WidgetTest, APressLostMidwayLooksReleasedAndIsNoClick) {
+    struct Case {
+        const char* id;
+        std::function<void(Widget*)> lose;
+        std::string events;
+    };
+    const std::vector<Case> cases = {
+        {"disabled", [](Widget* widget) { widget->setEnabled(false); }, "BMC"},
+        {"touch-off", [](Widget* widget) { widget->setTouchEnabled(false); }, "B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TearDown();
+        SetUp();
+        TouchDriver::down(240, 160);
+        ASSERT_EQ(mWidget->getBrightStyle(), Widget::BrightStyle::HIGHLIGHT);
+        c.lose(mWidget);
+        EXPECT_FALSE(mWidget->isHighlighted());
+        EXPECT_EQ(mWidget->getBrightStyle(), Widget::BrightStyle::NORMAL);
+        TouchDriver::move(245, 165);
+        EXPECT_FALSE(mWidget->isHighlighted());
+        TouchDriver::up(245, 165);
+        EXPECT_EQ(mRecorder.events, c.events);
+    }
+}
+
 TEST_F(WidgetTest, SwallowingKeepsTheTouchFromWidgetsBehind) {
     Widget* behind = Widget::create();
     behind->setContentSize(engine::Size(100, 100));
