@@ -141,8 +141,15 @@ TEST_F(ArmatureTest, BrokenArmatureFilesFailWithOneLogLine) {
         {"event-nameless", replaced("\"name\":\"hand\"", "\"name\":\"\"")},
         {"event-past-the-end", replaced("{\"frame\":3,\"name\":\"hand\"", "{\"frame\":6,\"name\":\"hand\"")},
     };
+    ArmatureFixture crowded = ArmatureFixture::sample();
+    for (int b = 0; b < 17; ++b) {
+        crowded.bones.push_back({"extra" + std::to_string(b), "", 0, 0, 0, 1, 1, 0, 0,
+                                 std::vector<std::string>(256, "body.png")});
+    }
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({"too-many-displays", crowded.json()});
     stagetest::FixtureBuilder builder(mDir.path());
-    for (const Case& c : cases) {
+    for (const Case& c : all) {
         SCOPED_TRACE(c.id);
         builder.text("broken.ExportJson", c.text);
         engine::LogCapture capture;

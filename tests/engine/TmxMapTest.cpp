@@ -176,11 +176,23 @@ TEST_F(TmxMapTest, BrokenMapsFailWithOneLogLine) {
     const std::string tooLarge = R"(orientation="orthogonal" width="100000" height="2" tilewidth="8" tileheight="8")";
     const std::string tooManyTiles =
         R"(orientation="orthogonal" width="4096" height="4096" tilewidth="8" tileheight="8")";
+    // Layers of 4M tiles each (all empty, so they compress to little), one more than a map may hold.
+    const std::string bigMap = R"(orientation="orthogonal" width="2048" height="2048" tilewidth="8" tileheight="8")";
+    const std::string bigLayer = layer(R"(encoding="base64" compression="zlib")",
+                                       base64(deflated(std::vector<uint8_t>(2048u * 2048u * 4u, 0), 15)), 2048, 2048);
+    std::string bigLayers;
+    for (int i = 0; i < 5; ++i) {
+        bigLayers += bigLayer;
+    }
+    const std::string spread = R"(<layer name="far"><data encoding="csv"><chunk x="-4000" y="-4000" width="1" height="1">1</chunk>)"
+                               R"(<chunk x="4000" y="4000" width="1" height="1">1</chunk></data></layer>)";
     struct Case {
         const char* id;
         std::string xml;
     };
     const Case cases[] = {
+        {"too-many-tiles", map(bigMap, bigLayers)},
+        {"chunks-too-far-apart", map(kOrtho3x2 + R"( infinite="1")", spread)},
         {"csv-short", map(kOrtho3x2, layer(R"(encoding="csv")", "1,2,0,3,4"))},
         {"csv-long", map(kOrtho3x2, layer(R"(encoding="csv")", "1,2,0,3,4,1,1"))},
         {"csv-junk", map(kOrtho3x2, layer(R"(encoding="csv")", "1,2,x,3,4,1"))},

@@ -82,6 +82,7 @@ public:
     // Bounds on what a map may declare.
     static constexpr int MAX_SIDE = 4096;
     static constexpr int64_t MAX_TILES_PER_LAYER = 4 * 1024 * 1024;
+    static constexpr int64_t MAX_TILES = 16 * 1024 * 1024;
     static constexpr int64_t MAX_FILE_SIZE = 32 * 1024 * 1024;
 
     static constexpr const char* LOG_LOAD_FAILED = "TMX: cannot load map \"%s\": %s";

@@ -98,6 +98,7 @@ bool readBones(Reader& reader, const Json& armature, ArmatureData& data) {
         return false;
     }
     std::unordered_set<std::string> known;
+    size_t displayTotal = 0;
     for (const Json& entry : bones->GetArray()) {
         if (!entry.IsObject()) {
             return reader.fail("a bone is not an object");
@@ -117,6 +118,10 @@ bool readBones(Reader& reader, const Json& armature, ArmatureData& data) {
         const Json* displays = reader.array(entry, "displays", MAX_DISPLAYS);
         if (displays == nullptr) {
             return false;
+        }
+        displayTotal += displays->Size();
+        if (displayTotal > MAX_ARMATURE_DISPLAYS) {
+            return reader.fail("armature \"" + data.name + "\" has more displays than an armature may hold");
         }
         for (const Json& display : displays->GetArray()) {
             if (!display.IsString()) {
@@ -224,7 +229,7 @@ bool readArmatureFile(const std::string& text, std::vector<RefPtr<ArmatureData>>
                 std::to_string(FORMAT_VERSION);
         return false;
     }
-    const Json* list = reader.array(document, "armatures", MAX_MOVEMENTS);
+    const Json* list = reader.array(document, "armatures", MAX_ARMATURES);
     if (list == nullptr) {
         return false;
     }

@@ -13,7 +13,10 @@ namespace engine::armature {
 bool readArmatureFile(const std::string& text, std::vector<RefPtr<ArmatureData>>& armatures, std::string& error);
 
 // Bounds on what a file may hold.
+constexpr size_t MAX_ARMATURES = 64;
 constexpr size_t MAX_BONES = 1024;
+// Displays of all bones of an armature together.
+constexpr size_t MAX_ARMATURE_DISPLAYS = 4096;
 constexpr size_t MAX_MOVEMENTS = 1024;
 constexpr size_t MAX_DISPLAYS = 256;
 constexpr int MAX_DURATION = 100000;

@@ -178,8 +178,8 @@ bool TMXMapReader::read(const pugi::xml_node& map, std::string& error)
             objectGroups.push_back(child);
         }
     }
-    if (mInfinite) {
-        placeChunks();
+    if (mInfinite && !placeChunks(error)) {
+        return false;
     }
     // Objects are flipped against the map's height, known only once every chunk is placed.
     for (const pugi::xml_node& group : objectGroups) {
@@ -306,6 +306,9 @@ bool TMXMapReader::readLayer(const pugi::xml_node& node, std::string& error)
         error = "layer \"" + layer->name + "\" size missing or out of bounds";
         return false;
     }
+    if (!countTiles(static_cast<int64_t>(width) * height, error)) {
+        return false;
+    }
     layer->layerSize = Size(static_cast<float>(width), static_cast<float>(height));
     const size_t expected = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (!readData(data, expected, layer->tiles, error)) {
@@ -380,7 +383,17 @@ bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending,
 // Chunks of an infinite map go into one grid, for every layer alike: the declared map size, widened
 // to every tile that is not empty (chunks are written whole, with empty tiles around the used area).
 // The grid's origin is moved by an even number of tiles so that staggered rows keep their parity.
-void TMXMapReader::placeChunks()
+bool TMXMapReader::countTiles(int64_t tiles, std::string& error)
+{
+    mTotalTiles += tiles;
+    if (mTotalTiles > TMXMapInfo::MAX_TILES) {
+        error = "more tiles than a map may hold";
+        return false;
+    }
+    return true;
+}
+
+bool TMXMapReader::placeChunks(std::string& error)
 {
     int minX = 0;
     int minY = 0;
@@ -405,6 +418,11 @@ void TMXMapReader::placeChunks()
     minY = floorToEven(minY);
     const int width = std::min(maxX - minX, TMXMapInfo::MAX_SIDE);
     const int height = std::min(maxY - minY, TMXMapInfo::MAX_SIDE);
+    if (static_cast<int64_t>(width) * height > TMXMapInfo::MAX_TILES_PER_LAYER ||
+        !countTiles(static_cast<int64_t>(width) * height * static_cast<int64_t>(mChunkedLayers.size()), error)) {
+        error = "chunks spread over more tiles than a layer may hold";
+        return false;
+    }
     mInfo.mMapSize = Size(static_cast<float>(width), static_cast<float>(height));
     for (const auto& layer : mInfo.mLayers) {
         if (layer->tiles.empty()) {
@@ -428,6 +446,7 @@ void TMXMapReader::placeChunks()
             }
         }
     }
+    return true;
 }
 
 float TMXMapReader::mapHeightInPoints() const

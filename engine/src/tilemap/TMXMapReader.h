@@ -37,13 +37,16 @@ private:
     bool readLayer(const pugi::xml_node& node, std::string& error);
     bool readData(const pugi::xml_node& data, size_t expected, std::vector<uint32_t>& gids, std::string& error);
     bool readChunks(const pugi::xml_node& data, PendingLayer& pending, std::string& error);
-    void placeChunks();
+    bool placeChunks(std::string& error);
+    // Adds to the tiles the map holds; false past TMXMapInfo::MAX_TILES.
+    bool countTiles(int64_t tiles, std::string& error);
     void readObjectGroup(const pugi::xml_node& node);
     float mapHeightInPoints() const;
 
     TMXMapInfo& mInfo;
     std::string mResourcePath;
     bool mInfinite = false;
+    int64_t mTotalTiles = 0;
     std::vector<PendingLayer> mChunkedLayers;
 };
 
