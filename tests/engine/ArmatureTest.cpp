@@ -105,6 +105,9 @@ TEST_F(ArmatureTest, ALaterFileReplacesAnArmatureOfTheSameName) {
     EXPECT_TRUE(second->getAnimation()->hasMovement("Animation1"));
     EXPECT_FALSE(second->getAnimation()->hasMovement("wave"));
     EXPECT_TRUE(first->getAnimation()->hasMovement("wave"));
+
+    engine::Director::destroyInstance();
+    EXPECT_EQ(ArmatureDataManager::getInstance()->getArmatureData("stager"), nullptr) << "dropped with the director";
 }
 
 TEST_F(ArmatureTest, BrokenArmatureFilesFailWithOneLogLine) {

@@ -1,5 +1,6 @@
 #include <engine/armature/ArmatureDataManager.h>
 
+#include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/SpriteFrameCache.h>
 #include <engine/TextureCache.h>
@@ -26,6 +27,7 @@ ArmatureDataManager* ArmatureDataManager::getInstance()
     std::unique_ptr<ArmatureDataManager>& manager = instance();
     if (!manager) {
         manager.reset(new ArmatureDataManager());
+        Director::getInstance()->addDestroyCallback([] { ArmatureDataManager::destroyInstance(); });
     }
     return manager.get();
 }

@@ -9,7 +9,7 @@
 
 namespace engine::armature {
 
-// The cache of armature data read from armature files. Frame thread only.
+// The cache of armature data read from armature files; it goes with the director. Frame thread only.
 class ArmatureDataManager {
 public:
     static ArmatureDataManager* getInstance();
