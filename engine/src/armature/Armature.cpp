@@ -18,7 +18,6 @@ bool Armature::initWithName(const std::string& name)
 {
     Node::init();
     mName = name;
-    setName(name);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);

@@ -152,6 +152,10 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld, float op
     // A tileset whose picture cannot be loaded is tried (and logged by the cache) once per layer.
     TMXTilesetInfo* lastTileset = nullptr;
     Texture2D* lastTexture = nullptr;
+    // Tiles wholly outside the target are skipped; a large map mostly lies off screen.
+    const Size target = renderer.getTargetSize();
+    const Rect visible(0, 0, target.width, target.height);
+    const bool cull = target.width > 0 && target.height > 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const uint32_t raw = mLayerInfo->tiles[static_cast<size_t>(row) * static_cast<size_t>(columns) +
@@ -177,6 +181,9 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld, float op
             quad.dest = Rect(cell.x + tileset->tileOffset.x + mLayerInfo->offset.x,
                              cell.y - tileset->tileOffset.y - mLayerInfo->offset.y, tileset->tileSize.width,
                              tileset->tileSize.height);
+            if (cull && !toWorld.applyToRect(quad.dest).intersectsRect(visible)) {
+                continue;
+            }
             const bool horizontal = (raw & TMX_TILE_FLIPPED_HORIZONTALLY) != 0;
             const bool vertical = (raw & TMX_TILE_FLIPPED_VERTICALLY) != 0;
             if ((raw & TMX_TILE_FLIPPED_DIAGONALLY) == 0) {

@@ -58,6 +58,16 @@ TEST_F(TmxRenderTest, TilesLandInTheirCellsWithFlips) {
     for (const Probe& p : probes) {
         EXPECT_TRUE(stagetest::near(pixel(p.x, p.y), p.colour, 8)) << p.x << "," << p.y << " " << pixel(p.x, p.y);
     }
+
+    // Tiles partly on the canvas are drawn; tiles wholly off it are not even issued.
+    tiled->setPosition(-4, -4);
+    render(tiled, 24, 16);
+    EXPECT_TRUE(stagetest::near(pixel(1, 1), kBlue, 8)) << pixel(1, 1);
+    EXPECT_TRUE(stagetest::near(pixel(16, 1), kRed, 8)) << pixel(16, 1);
+    tiled->setPosition(-100, 0);
+    mRenderer.resetDrawCount();
+    render(tiled, 24, 16);
+    EXPECT_EQ(mRenderer.getDrawCount(), 0u);
 }
 
 TEST_F(TmxRenderTest, DiagonalFlipsTurnTiles) {
