@@ -30,7 +30,8 @@ bool maskSecrets(rapidjson::Value& root, size_t& maxDepth)
         if (value->IsObject()) {
             for (auto& member : value->GetObject()) {
                 std::string name(member.name.GetString(), member.name.GetStringLength());
-                if (LogRedactor::isSecretName(name) && !member.value.IsObject() && !member.value.IsArray()) {
+                if (LogRedactor::isSecretName(name)) {
+                    // Whatever the value holds, objects and arrays included, it is hidden whole.
                     member.value.SetString(rapidjson::StringRef(LogRedactor::MASK));
                     changed = true;
                 } else {
@@ -65,8 +66,12 @@ std::string LogRedactor::redact(const std::string& text)
     }
     rapidjson::Document document;
     hostjson::parse(document, text);
+    if (document.HasParseError()) {
+        // A broken text cannot be walked member by member, and it may name a secret: it is hidden whole.
+        return MASK;
+    }
     size_t depth = 0;
-    if (document.HasParseError() || !maskSecrets(document, depth)) {
+    if (!maskSecrets(document, depth)) {
         return text;
     }
     if (depth > MAX_WRITTEN_DEPTH) {

@@ -37,11 +37,15 @@ void StageMessageManager::deinit()
 void StageMessageManager::logText(const char* head, const std::string& text, const char* tail)
 {
     engine::log("%s", head);
-    if (text.size() >= LOG_LIMIT) {
-        engine::log("%s", TOO_LONG_LOG);
-    } else {
-        engine::log("%s", LogRedactor::redact(text).c_str());
+    std::string written = TOO_LONG_LOG;
+    if (text.size() < LOG_LIMIT) {
+        written = LogRedactor::redact(text);
+        // The limit holds for what is written: a hidden secret can make the text longer.
+        if (written.size() >= LOG_LIMIT) {
+            written = TOO_LONG_LOG;
+        }
     }
+    engine::log("%s", written.c_str());
     engine::log("%s", tail);
 }
 

@@ -300,6 +300,36 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
     deliver(R"({"SEQ_ID":"4","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","X":)" + deep + "}}");
     EXPECT_FALSE(log.contains("deepsecret"));
     EXPECT_EQ(log.lines()[1], LogRedactor::MASK);
+
+    // Secrets held in arrays or objects, or in a text that does not parse, are hidden as well.
+    struct SecretCase {
+        const char* id;
+        std::string text;
+        std::string written;
+    };
+    const std::vector<SecretCase> secrets = {
+        {"array-value", R"({"SEQ_ID":"5","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASSWORD":["hunter4"]}})",
+         R"({"SEQ_ID":"5","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASSWORD":"***"}})"},
+        {"object-value", R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":{"v":"hunter5"}}})",
+         R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":"***"}})"},
+        {"broken-text", R"({"SEQ_ID":"7","MODULE":"nope","LEVEL":"scene","CONTENT":{"PASSWORD":"hunter6"})", LogRedactor::MASK},
+    };
+    for (const SecretCase& c : secrets) {
+        SCOPED_TRACE(c.id);
+        log.clear();
+        deliver(c.text);
+        ASSERT_GE(log.lines().size(), 3U);
+        EXPECT_EQ(log.lines()[1], c.written);
+        EXPECT_FALSE(log.contains("hunter"));
+    }
+
+    // The length limit holds for the text as written, after its secrets are hidden.
+    log.clear();
+    const std::string head = R"({"SEQ_ID":"8","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","password":"","F":")";
+    const std::string text = head + std::string(StageMessageManager::LOG_LIMIT - 1 - head.size() - 3, 'a') + "\"}}";
+    ASSERT_EQ(text.size(), StageMessageManager::LOG_LIMIT - 1);
+    deliver(text);
+    EXPECT_EQ(log.lines()[1], "Too long log...");
 }
 
 } // namespace
