@@ -72,6 +72,7 @@ protected:
     void fakeModule(const std::string& name)
     {
         ModuleTable::setFactory(name, [this, name]() -> engine::Layer* {
+            stackAtCreation.push_back(manager->getModuleCount());
             FakeModule* module = FakeModule::create();
             module->setName(name + std::to_string(made.size()));
             made.push_back(module);
@@ -83,6 +84,8 @@ protected:
     StageDelegate delegate;
     StageManager* manager = nullptr;
     std::vector<FakeModule*> made;
+    // The number of modules on the stack each time a fake module was made.
+    std::vector<size_t> stackAtCreation;
     int mSeqId = 100;
 };
 
@@ -225,6 +228,12 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
     EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"house0"});
     EXPECT_EQ(manager->mMyName, "");
     EXPECT_TRUE(manager->mIsMeMale);
+
+    // With no module shown, a logout still ends the four services in order.
+    calls.clear();
+    deliver(communication(R"({"OPERATION":"logout"})"));
+    EXPECT_EQ(spy.lastMessage().result, "succ");
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroy person", "destroy pet", "destroy account", "destroy newUserGuide"}));
 }
 
 TEST_F(StageManagerTest, GuestStripShowsTheSexOfTheLogin)
@@ -279,6 +288,7 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
     // The shown module goes before the next is made; a neighbour is registered under the loaded name.
     deliver(loadModule("neighborLivingRoom"));
     EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"livingRoom0"});
+    EXPECT_EQ(stackAtCreation, (std::vector<size_t>{0, 0}));
     EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("livingRoom"), nullptr);
     EXPECT_NE(StageMessageHandler::getInstance()->getMessageHandler("neighborLivingRoom"), nullptr);
     EXPECT_EQ(manager->getCurModuleName(), "neighborLivingRoom");
