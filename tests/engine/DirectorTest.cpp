@@ -1,6 +1,7 @@
 #include "support/FrameDriver.h"
 
 #include <engine/ActionInstant.h>
+#include <engine/ActionInterval.h>
 #include <engine/ActionManager.h>
 #include <engine/Application.h>
 #include <engine/Director.h>
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -100,10 +103,38 @@ TEST_F(DirectorTest, AnimationIntervalRefusesNonPositiveValues) {
     Director* director = Director::getInstance();
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
     director->setAnimationInterval(1.0 / 40);
-    LogCapture log;
-    director->setAnimationInterval(0);
-    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 40);
-    EXPECT_TRUE(log.contains("[Director] refused an animation interval"));
+    for (double refused : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(refused);
+        LogCapture log;
+        director->setAnimationInterval(refused);
+        EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 40);
+        EXPECT_TRUE(log.contains("[Director] refused an animation interval"));
+    }
+}
+
+// A frame time that is negative or not finite is logged and taken as 0: the frame still runs, and timers
+// and actions go on as before once good times come again.
+TEST_F(DirectorTest, AFrameTimeThatIsNotAFiniteNonNegativeNumberCountsAsZero) {
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    int fired = 0;
+    scene->schedule([&](float) { ++fired; }, 0.1f, "tick");
+    scene->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    int posted = 0;
+    for (float refused : {-1.0f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        SCOPED_TRACE(refused);
+        LogCapture log;
+        director->getScheduler()->performFunctionInMainThread([&] { ++posted; });
+        director->step(refused);
+        EXPECT_EQ(log.count("[Director] step: refused a frame time"), 1u);
+    }
+    EXPECT_EQ(posted, 3);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(scene->getPosition(), Vec2::ZERO);
+    director->step(0.25f);
+    EXPECT_EQ(fired, 2);
+    EXPECT_FLOAT_EQ(scene->getPositionX(), 2.5f);
 }
 
 TEST_F(DirectorTest, SceneStackEntersAndExitsScenesInOrder) {

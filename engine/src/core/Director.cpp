@@ -9,6 +9,7 @@
 #include <engine/Scheduler.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -126,7 +127,7 @@ Vec2 Director::convertToGL(const Vec2& framePoint) const {
 }
 
 void Director::setAnimationInterval(double seconds) {
-    if (seconds <= 0) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
         log("[Director] refused an animation interval of %g", seconds);
         return;
     }
@@ -239,6 +240,11 @@ void Director::popScenesDownTo(size_t count) {
 }
 
 void Director::step(float dt) {
+    // A time that is not a finite, non-negative number would stall the timers' catch-up for good.
+    if (!(dt >= 0.0f) || !std::isfinite(dt)) {
+        log("[Director] step: refused a frame time of %g", static_cast<double>(dt));
+        dt = 0.0f;
+    }
     if (!mPaused) {
         mScheduler->update(dt);
         mActionManager->update(dt);
