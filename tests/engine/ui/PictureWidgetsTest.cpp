@@ -167,6 +167,31 @@ TEST_F(PictureWidgetsTest, MissingPicturesGiveEmptyWidgetsAndOneLogLineEach) {
     EXPECT_EQ(mClicks, 0);
 }
 
+// A button whose normal picture is swapped at run time takes the new picture's size and shows it; a
+// missing one leaves it empty and untappable, with one log line.
+TEST_F(PictureWidgetsTest, SwappingTheNormalPictureResizesTheButton) {
+    Button* button = makeButton("", "");
+    const std::string wide = picture("wide.png", 60, 30, Color4B(0, 0, 255, 255));
+    button->loadTextureNormal(wide);
+    EXPECT_EQ(button->getContentSize(), Size(60, 30));
+    EXPECT_EQ(pixelAt(127, 112), Color4B(0, 0, 255, 255));
+    TouchDriver::tap(127, 112);
+    EXPECT_EQ(mClicks, 1);
+
+    engine::LogCapture capture;
+    button->loadTextureNormal(mDir.file("gone.png"));
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(button->getContentSize(), Size::ZERO);
+    EXPECT_EQ(pixelAt(100, 100), Color4B(0, 0, 0, 255));
+    TouchDriver::tap(100, 100);
+    EXPECT_EQ(mClicks, 1);
+
+    button->loadTextureNormal(mNormal);
+    EXPECT_EQ(button->getContentSize(), Size(40, 20));
+    EXPECT_EQ(pixelAt(100, 100), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(pixelAt(125, 100), Color4B(0, 0, 0, 255));
+}
+
 TEST_F(PictureWidgetsTest, PicturesComeFromFilesOrNamedFrames) {
     engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(mNormal);
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
