@@ -5,6 +5,7 @@
 #include "bridge/StageMessageManager.h"
 #include "support/HostSpy.h"
 
+#include <engine/Scale9Sprite.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 
@@ -55,6 +56,10 @@ TEST_F(GuestLayerTest, StripHoldsItsChildrenInOrderAndSwallowsTouches) {
     GuestLayer* strip = addStrip();
     EXPECT_EQ(strip->getContentSize(), engine::Size(1080, 222));
     EXPECT_TRUE(strip->isTouchEnabled());
+    // The background picture (100 x 50) is stretched over the whole strip.
+    EXPECT_EQ(strip->getBackGroundImageFile(), FOLDER + "background.png");
+    ASSERT_NE(strip->getBackGroundImage(), nullptr);
+    EXPECT_EQ(strip->getBackGroundImage()->getContentSize(), engine::Size(1080, 222));
     ASSERT_EQ(strip->getChildrenCount(), 6u);
     const engine::Vec2 positions[] = {{238, 77}, {646, 77}, {670, 167}, {346, 167}, {726, 167}, {616, 167}};
     for (size_t i = 0; i < 6; ++i) {
