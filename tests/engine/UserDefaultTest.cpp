@@ -78,8 +78,9 @@ TEST_F(UserDefaultTest, InterruptedOrBrokenWritesKeepTheLastGoodState) {
         std::filesystem::resize_file(path, static_cast<uintmax_t>(size * fraction));
     };
     const std::vector<Case> cases = {
-        {"leftover-temp", [&](const std::string& main, const std::string&) {
+        {"leftover-temps", [&](const std::string& main, const std::string& backup) {
              writeText(main + ".tmp-a1b2c3", "<?xml version=\"1.0\"?><plist><dict><key>level</key>");
+             writeText(backup + ".tmp-d4e5f6", "<?xml version=\"1.0\"?><plist><dict><key>level</key>");
          }, true, nullptr},
         {"truncated-main", [&](const std::string& main, const std::string&) { truncateTo(main, 0.5); }, true,
          "restored the backup"},
@@ -111,6 +112,7 @@ TEST_F(UserDefaultTest, InterruptedOrBrokenWritesKeepTheLastGoodState) {
             EXPECT_TRUE(log.lines().empty());
         }
         EXPECT_FALSE(std::filesystem::exists(mainFile() + ".tmp-a1b2c3"));
+        EXPECT_FALSE(std::filesystem::exists(backupFile() + ".tmp-d4e5f6"));
 
         // A restored store is whole again on disk: the next start needs no repair.
         log.clear();

@@ -65,6 +65,7 @@ UserDefault::UserDefault(std::string filePath) : mFilePath(std::move(filePath)) 
 
 void UserDefault::load() {
     removeLeftovers(mFilePath);
+    removeLeftovers(mFilePath + BACKUP_SUFFIX);
     std::string why;
     if (readCopy(mFilePath, mValues, why)) {
         return;
