@@ -125,6 +125,44 @@ TEST_F(ActionTest, EasingCurvesStartAtZeroAndEndAtOne) {
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
 }
 
+// Inside the span each curve has its well-known shape: "in" starts slow, "out" ends slow, back curves
+// overshoot, elastic ones swing and bounce ones settle.
+TEST_F(ActionTest, EasingCurvesHaveTheirShapesInBetween) {
+    struct Case {
+        const char* id;
+        std::function<ActionEase*(ActionInterval*)> make;
+        float t;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"in-2", [](ActionInterval* a) { return EaseIn::create(a, 2); }, 0.5f, 0.25f},
+        {"out-3", [](ActionInterval* a) { return EaseOut::create(a, 3); }, 0.5f, 0.793700f},
+        {"in-out-2-first-half", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 0.25f, 0.125f},
+        {"in-out-2-second-half", [](ActionInterval* a) { return EaseInOut::create(a, 2); }, 0.75f, 0.875f},
+        {"sine-in", [](ActionInterval* a) { return EaseSineIn::create(a); }, 0.5f, 0.292893f},
+        {"sine-out", [](ActionInterval* a) { return EaseSineOut::create(a); }, 0.5f, 0.707107f},
+        {"sine-in-out", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.25f, 0.146447f},
+        {"exponential-in", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, 0.5f, 0.03125f},
+        {"exponential-out", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, 0.5f, 0.96875f},
+        {"exponential-in-out", [](ActionInterval* a) { return EaseExponentialInOut::create(a); }, 0.25f, 0.015625f},
+        {"back-in", [](ActionInterval* a) { return EaseBackIn::create(a); }, 0.5f, -0.087698f},
+        {"back-out", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.5f, 1.087698f},
+        {"back-in-out", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 0.25f, -0.099682f},
+        {"elastic-in", [](ActionInterval* a) { return EaseElasticIn::create(a); }, 0.5f, -0.015625f},
+        {"elastic-out", [](ActionInterval* a) { return EaseElasticOut::create(a); }, 0.5f, 1.015625f},
+        {"bounce-in", [](ActionInterval* a) { return EaseBounceIn::create(a); }, 0.5f, 0.234375f},
+        {"bounce-out", [](ActionInterval* a) { return EaseBounceOut::create(a); }, 0.5f, 0.765625f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_NEAR(c.make(DelayTime::create(1))->ease(c.t), c.expected, 1e-4);
+    }
+    // Run on a node, the eased progress moves it: a quarter of the way in time is 1/16 of the way.
+    mNode->runAction(EaseIn::create(MoveBy::create(1.0f, Vec2(160, 0)), 2));
+    FrameDriver::seconds(0.25);
+    EXPECT_NEAR(mNode->getPositionX(), 10.0f, 1e-3);
+}
+
 TEST_F(ActionTest, ZeroLengthSequenceStepsRunInOrderWithinOneFrame) {
     std::vector<std::string> journal;
     auto note = [&](const char* what) { return CallFunc::create([&journal, what] { journal.push_back(what); }); };
