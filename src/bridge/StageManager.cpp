@@ -21,9 +21,10 @@
 #include <utility>
 
 namespace {
-std::unique_ptr<StageManager>& instanceSlot()
+// Never deleted at exit: ending it pops modules through the channel and the engine, which may be gone by then.
+StageManager*& instanceSlot()
 {
-    static std::unique_ptr<StageManager> instance;
+    static StageManager* instance = nullptr;
     return instance;
 }
 
@@ -47,18 +48,20 @@ void removeUnusedTextures()
 StageManager* StageManager::getInstance()
 {
     auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new StageManager());
+    if (slot == nullptr) {
+        slot = new StageManager();
     }
-    return slot.get();
+    return slot;
 }
 
 void StageManager::destroyInstance()
 {
-    if (instanceSlot()) {
-        instanceSlot()->logout();
+    auto& slot = instanceSlot();
+    if (slot != nullptr) {
+        slot->logout();
     }
-    instanceSlot().reset();
+    delete slot;
+    slot = nullptr;
 }
 
 StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>())

@@ -122,7 +122,6 @@ public:
 private:
     StageManager();
     ~StageManager() override;
-    friend struct std::default_delete<StageManager>;
 
     using Operation = void (StageManager::*)(const rapidjson::Document& request, const std::string& text);
     void login(const rapidjson::Document& request, const std::string& text);

@@ -8,12 +8,12 @@
 
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
 namespace {
-std::unique_ptr<StageMessageHandler>& instanceSlot()
+// Never deleted at exit, so that whatever still runs then (the module host's own end) finds it whole.
+StageMessageHandler*& instanceSlot()
 {
-    static std::unique_ptr<StageMessageHandler> instance;
+    static StageMessageHandler* instance = nullptr;
     return instance;
 }
 
@@ -52,18 +52,20 @@ rapidjson::Value text(const std::string& value, rapidjson::Document::AllocatorTy
 StageMessageHandler* StageMessageHandler::getInstance()
 {
     auto& slot = instanceSlot();
-    if (!slot) {
-        slot.reset(new StageMessageHandler());
+    if (slot == nullptr) {
+        slot = new StageMessageHandler();
     }
-    return slot.get();
+    return slot;
 }
 
 void StageMessageHandler::destroyInstance()
 {
-    if (instanceSlot()) {
+    auto& slot = instanceSlot();
+    if (slot != nullptr) {
         tivoro::setHostMessageSender({});
     }
-    instanceSlot().reset();
+    delete slot;
+    slot = nullptr;
 }
 
 void StageMessageHandler::installHostMessageSender()

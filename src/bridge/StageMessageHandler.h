@@ -101,7 +101,6 @@ public:
 
 private:
     StageMessageHandler() = default;
-    friend struct std::default_delete<StageMessageHandler>;
 
     int32_t nextSeqId();
 

@@ -4,12 +4,11 @@
 
 #include <engine/Log.h>
 
-#include <memory>
-
 namespace {
-std::unique_ptr<StageMessageManager>& instanceSlot()
+// Never deleted at exit, so that the module host's own end can still reach it.
+StageMessageManager*& instanceSlot()
 {
-    static std::unique_ptr<StageMessageManager> instance;
+    static StageMessageManager* instance = nullptr;
     return instance;
 }
 } // namespace
@@ -17,15 +16,17 @@ std::unique_ptr<StageMessageManager>& instanceSlot()
 StageMessageManager* StageMessageManager::getInstance()
 {
     auto& slot = instanceSlot();
-    if (!slot) {
-        slot = std::make_unique<StageMessageManager>();
+    if (slot == nullptr) {
+        slot = new StageMessageManager();
     }
-    return slot.get();
+    return slot;
 }
 
 void StageMessageManager::destroyInstance()
 {
-    instanceSlot().reset();
+    auto& slot = instanceSlot();
+    delete slot;
+    slot = nullptr;
 }
 
 void StageMessageManager::deinit()

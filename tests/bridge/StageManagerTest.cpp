@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -473,6 +475,20 @@ TEST_F(StageManagerTest, CaptureScreenAnswersOnceTheFileIsWritten)
     spy.clear();
     deliver(communication(R"({"OPERATION":"captureScreen","PATH":7})"));
     EXPECT_EQ(spy.lastMessage().result, "fail");
+}
+
+// The module host and the channel are not taken down at process exit: what their ends would reach
+// (the shown module, the channel, the engine) may be gone by then.
+TEST_F(StageManagerTest, NothingIsTakenDownAtProcessExit)
+{
+    fakeModule("house");
+    EXPECT_EXIT(
+        {
+            deliver(loadModule("house"));
+            std::fputs("leaving\n", stderr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "leaving\n$");
 }
 
 // Every name of the module table loads into one answer: the module's own success, or "error
