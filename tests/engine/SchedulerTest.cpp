@@ -90,6 +90,38 @@ TEST_F(SchedulerTest, IntervalRepeatDelayAndOneShotTimers) {
     EXPECT_FALSE(scheduler()->isScheduled("once", &target));
 }
 
+// Each firing is told the time since the one before (since scheduling for the first), so callbacks that
+// add up their dt measure time: a connect time-out counts on it.
+TEST_F(SchedulerTest, CallbacksAreGivenTheTimeSinceTheirLastFiring) {
+    struct Case {
+        const char* id;
+        float interval;
+        float delay;
+        double run;
+        std::vector<float> expected;
+    } cases[] = {
+        {"every-frame", 0.0f, 0.0f, 3.0 / 64, {1.0f / 64, 1.0f / 64, 1.0f / 64}},
+        {"interval", 0.25f, 0.0f, 0.75, {0.25f, 0.25f, 0.25f}},
+        {"delay-then-interval", 0.25f, 0.5f, 1.0, {0.5f, 0.25f, 0.25f}},
+        // A long frame catches up interval by interval.
+        {"long-frame", 0.25f, 0.0f, -1.0, {0.25f, 0.25f, 0.25f, 0.25f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<float> seen;
+        int target = 0;
+        scheduler()->schedule([&](float dt) { seen.push_back(dt); }, &target, c.interval, Scheduler::REPEAT_FOREVER,
+                              c.delay, false, "t");
+        if (c.run < 0) {
+            FrameDriver::step(1.0f);
+        } else {
+            FrameDriver::seconds(c.run);
+        }
+        EXPECT_EQ(seen, c.expected);
+        scheduler()->unscheduleAllForTarget(&target);
+    }
+}
+
 TEST_F(SchedulerTest, CallbacksMayUnscheduleAndRescheduleThemselves) {
     int target = 0;
     std::vector<std::string> journal;
