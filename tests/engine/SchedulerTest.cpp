@@ -14,6 +14,15 @@ using stagetest::FrameDriver;
 
 Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+// Frames of the animation interval for that many seconds; a negative time means one frame of 1 s.
+void run(double seconds) {
+    if (seconds < 0) {
+        FrameDriver::step(1.0f);
+    } else {
+        FrameDriver::seconds(seconds);
+    }
+}
+
 // Frames of 1/64 s add up exactly in binary floating point.
 class SchedulerTest : public stagetest::CoreFixture {
 protected:
@@ -73,11 +82,7 @@ TEST_F(SchedulerTest, IntervalRepeatDelayAndOneShotTimers) {
         int fired = 0;
         int target = 0;
         scheduler()->schedule([&](float) { ++fired; }, &target, c.interval, c.repeat, c.delay, false, "t");
-        if (c.run < 0) {
-            FrameDriver::step(1.0f);
-        } else {
-            FrameDriver::seconds(c.run);
-        }
+        run(c.run);
         EXPECT_EQ(fired, c.expected);
         scheduler()->unscheduleAllForTarget(&target);
     }
@@ -112,11 +117,7 @@ TEST_F(SchedulerTest, CallbacksAreGivenTheTimeSinceTheirLastFiring) {
         int target = 0;
         scheduler()->schedule([&](float dt) { seen.push_back(dt); }, &target, c.interval, Scheduler::REPEAT_FOREVER,
                               c.delay, false, "t");
-        if (c.run < 0) {
-            FrameDriver::step(1.0f);
-        } else {
-            FrameDriver::seconds(c.run);
-        }
+        run(c.run);
         EXPECT_EQ(seen, c.expected);
         scheduler()->unscheduleAllForTarget(&target);
     }
