@@ -145,9 +145,9 @@ void StageManager::login(const rapidjson::Document& request, const std::string&)
         answer(request, false, MISSING_LOGIN);
         return;
     }
-    std::string statusBar;
-    if (hostjson::readString(content, IS_STATUSBAR_INCLUDED_IN_VIEW, statusBar)) {
-        tivoro::isStatusbarIncludedInView = statusBar == TRUE_TEXT;
+    // Present but not a text, it reads as "" and so turns the flag off.
+    if (hostjson::has(content, IS_STATUSBAR_INCLUDED_IN_VIEW)) {
+        tivoro::isStatusbarIncludedInView = hostjson::stringOr(content, IS_STATUSBAR_INCLUDED_IN_VIEW) == TRUE_TEXT;
     }
     mIsGuest = guest == TRUE_TEXT;
     mIsMeMale = hostjson::stringOr(*me, SEX) == SEX_BOY;

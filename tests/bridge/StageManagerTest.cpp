@@ -219,6 +219,9 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
     EXPECT_TRUE(manager->mIsMeMale);
     EXPECT_FALSE(manager->mIsGuest);
     EXPECT_EQ(manager->mSpouseName, "");
+    // A status-bar member that is not a text reads as "", which is not "true".
+    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{},"IS_GUEST":"no","IS_STATUSBAR_INCLUDED_IN_VIEW":true})"));
+    EXPECT_FALSE(tivoro::isStatusbarIncludedInView);
 
     fakeModule("house");
     deliver(loadModule("house"));
