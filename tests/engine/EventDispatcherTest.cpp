@@ -8,6 +8,7 @@
 #include <engine/EventListenerTouch.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
+#include <engine/ReleasePool.h>
 #include <engine/Touch.h>
 
 #include <string>
@@ -221,6 +222,28 @@ TEST_F(EventDispatcherTest, CustomEventsReachListenersOfTheirNameWithUserData) {
     dispatcher()->dispatchCustomEvent("pong");
     EXPECT_EQ(journal.back(), "pong");
     EXPECT_EQ(journal.size(), 4u);
+}
+
+// A node whose custom-event listener removes it from its parent (which held the last reference) is kept
+// alive for the callback; once it is gone, so is its listener.
+TEST_F(EventDispatcherTest, ANodeMayRemoveItselfInsideItsCustomEventCallback) {
+    Node* node = child(mScene, 0);
+    ReleasePool::getInstance().drain();
+    int calls = 0;
+    bool aliveInCallback = false;
+    auto* listener = EventListenerCustom::create("leave", [&](EventCustom* event) {
+        ++calls;
+        Node* target = event->getCurrentTarget();
+        target->removeFromParent();
+        aliveInCallback = target->getParent() == nullptr && target->getReferenceCount() == 1;
+    });
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    dispatcher()->dispatchCustomEvent("leave");
+    EXPECT_TRUE(aliveInCallback);
+    EXPECT_EQ(mScene->getChildrenCount(), 0u);
+    EXPECT_FALSE(dispatcher()->hasEventListener(listener));
+    dispatcher()->dispatchCustomEvent("leave");
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
