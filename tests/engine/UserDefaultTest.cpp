@@ -63,6 +63,29 @@ TEST_F(UserDefaultTest, TypedValuesWithDefaultsSurviveARestart) {
     EXPECT_EQ(store().getFilePath(), mainFile());
 }
 
+// Texts come back exactly as stored: blanks at the ends, whitespace-only texts, line ends of every kind,
+// markup characters and an empty key or value.
+TEST_F(UserDefaultTest, TextsComeBackCharacterForCharacterAfterARestart) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"padded", "  two blanks each side  "},
+        {"blank", " "},
+        {"tab", "\t"},
+        {"line-ends", "a\r\nb\rc\n"},
+        {"markup", "<dict>&amp;</dict> ]]>"},
+        {" key with blanks ", "x"},
+        {"", "empty key"},
+        {"empty", ""},
+    };
+    for (const auto& [key, value] : entries) {
+        store().setStringForKey(key, value);
+    }
+    restart();
+    for (const auto& [key, value] : entries) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store().getStringForKey(key, "missing"), value);
+    }
+}
+
 TEST_F(UserDefaultTest, InterruptedOrBrokenWritesKeepTheLastGoodState) {
     struct Case {
         const char* id;
