@@ -296,7 +296,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 void Widget::onTouchMoved(Touch* touch, Event*) {
     RefPtr<Widget> keep(this);
     mTouchMovePosition = touch->getLocation();
-    setHighlighted(mEnabled && hitTest(mTouchMovePosition));
+    setHighlighted(mEnabled && isAncestorsVisible() && hitTest(mTouchMovePosition));
     if (mPropagateTouchEvents) {
         propagateTouchEvent(TouchEventType::MOVED, this, touch);
     }
@@ -309,7 +309,8 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
     if (mPropagateTouchEvents) {
         propagateTouchEvent(TouchEventType::ENDED, this, touch);
     }
-    const bool highlighted = mHighlight;
+    // Hidden since the last move, the widget no longer takes the touch.
+    const bool highlighted = mHighlight && isAncestorsVisible();
     setHighlighted(false);
     if (highlighted) {
         releaseUpEvent();

@@ -101,31 +101,42 @@ TEST_F(WidgetTest, ReleaseInsideClicksAndReleaseOutsideCancels) {
     EXPECT_EQ(mRecorder.events, "BC");
 }
 
-// A widget disabled or taken off touches while pressed looks released at once, and the rest of that
-// touch (a move back onto it, a release on it) is no click.
-TEST_F(WidgetTest, APressLostMidwayLooksReleasedAndIsNoClick) {
+// A widget disabled, taken off touches or hidden while pressed loses that touch: its release, straight
+// away or after a move on the widget, is no click. Disabled or taken off touches, it looks released at once.
+TEST_F(WidgetTest, APressLostMidwayIsNoClick) {
     struct Case {
         const char* id;
-        std::function<void(Widget*)> lose;
-        std::string events;
+        std::function<void(engine::Node* holder, Widget* widget)> lose;
+        bool looksReleasedAtOnce;
+        std::string eventsStill;
+        std::string eventsMoved;
     };
     const std::vector<Case> cases = {
-        {"disabled", [](Widget* widget) { widget->setEnabled(false); }, "BMC"},
-        {"touch-off", [](Widget* widget) { widget->setTouchEnabled(false); }, "B"},
+        {"disabled", [](engine::Node*, Widget* widget) { widget->setEnabled(false); }, true, "BC", "BMC"},
+        {"touch-off", [](engine::Node*, Widget* widget) { widget->setTouchEnabled(false); }, true, "B", "B"},
+        {"hidden", [](engine::Node*, Widget* widget) { widget->setVisible(false); }, false, "BC", "BMC"},
+        {"hidden-ancestor", [](engine::Node* holder, Widget*) { holder->setVisible(false); }, false, "BC", "BMC"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        TearDown();
-        SetUp();
-        TouchDriver::down(240, 160);
-        ASSERT_EQ(mWidget->getBrightStyle(), Widget::BrightStyle::HIGHLIGHT);
-        c.lose(mWidget);
-        EXPECT_FALSE(mWidget->isHighlighted());
-        EXPECT_EQ(mWidget->getBrightStyle(), Widget::BrightStyle::NORMAL);
-        TouchDriver::move(245, 165);
-        EXPECT_FALSE(mWidget->isHighlighted());
-        TouchDriver::up(245, 165);
-        EXPECT_EQ(mRecorder.events, c.events);
+        for (bool moved : {false, true}) {
+            SCOPED_TRACE(std::string(c.id) + (moved ? " moved" : " still"));
+            TearDown();
+            SetUp();
+            TouchDriver::down(240, 160);
+            ASSERT_EQ(mWidget->getBrightStyle(), Widget::BrightStyle::HIGHLIGHT);
+            c.lose(mHolder, mWidget);
+            if (c.looksReleasedAtOnce) {
+                EXPECT_FALSE(mWidget->isHighlighted());
+                EXPECT_EQ(mWidget->getBrightStyle(), Widget::BrightStyle::NORMAL);
+            }
+            if (moved) {
+                TouchDriver::move(245, 165);
+                EXPECT_FALSE(mWidget->isHighlighted());
+            }
+            TouchDriver::up(245, 165);
+            EXPECT_FALSE(mWidget->isHighlighted());
+            EXPECT_EQ(mRecorder.events, moved ? c.eventsMoved : c.eventsStill);
+        }
     }
 }
 
