@@ -1,6 +1,18 @@
 #include "actors/Person.h"
 
 #include "actors/PersonActionTable.h"
+#include "common/StringUtils.h"
+#include "ui/BubbleMessage.h"
+#include "ui/Button.h"
+
+#include <engine/ActionInstant.h>
+#include <engine/ActionInterval.h>
+#include <engine/FileUtils.h>
+#include <engine/RefPtr.h>
+#include <engine/armature/Armature.h>
+#include <engine/armature/ArmatureDataManager.h>
+#include <engine/armature/Skin.h>
+#include <engine/ui/Button.h>
 
 #include <array>
 #include <cstring>
@@ -114,4 +126,349 @@ bool Person::canActionUseLowFrameRate(Action action)
 {
     const auto* row = actors_detail::findPersonActionRow(action);
     return row != nullptr && row->lowFrameRate;
+}
+
+const std::string Person::TRANSPARENT_PICTURE = "stage/default/transparent.png";
+const engine::Color4B Person::BOY_BUBBLE_COLOR{35, 151, 253, 255};
+const engine::Color4B Person::GIRL_BUBBLE_COLOR{249, 98, 130, 255};
+const std::string Person::BUBBLE_UPDATE_KEY = "Person::updateBubbleMessageWhenMoving";
+const std::string Person::ACTION_FOLDER = "stage/person/livingRoom/";
+const std::string Person::OWNER_BOY = "boy";
+const std::string Person::OWNER_GIRL = "girl";
+const std::string Person::DEFAULT_SUIT_ID = "childe";
+
+namespace {
+
+constexpr float TOUCH_AREA_WIDTH = 200.0f;
+constexpr float TOUCH_AREA_HEIGHT = 430.0f;
+const engine::Vec2 TOUCH_AREA_POSITION{0.0f, 205.0f};
+const engine::Vec2 BUBBLE_POSITION{0.0f, 400.0f};
+constexpr float SLEEP_TOUCH_ROTATION = 55.0f;
+const engine::Vec2 SLEEP_BUBBLE{20.0f, 80.0f};
+// The boy's "sorry" goes on with his own closing movement after 5/6 s.
+constexpr float SORRY_FOLLOW_UP_DELAY = 5.0f / 6.0f;
+constexpr const char* SORRY_FOLLOW_UP = "boysorry";
+
+// Pads under the avatar's feet that take touches away from what lies below, but click nothing.
+struct FootPad {
+    engine::Vec2 position;
+    engine::Size size;
+};
+constexpr std::array<FootPad, 2> FOOT_PADS{{
+    {{-10.0f, -25.0f}, {140.0f, 30.0f}},
+    {{-10.0f, -50.0f}, {60.0f, 20.0f}},
+}};
+
+// Animations by action where the boy and the girl differ from the protocol text.
+struct AnimationRow {
+    Person::Action action;
+    const char* boy;
+    const char* girl;
+};
+constexpr std::array<AnimationRow, 29> ANIMATION_ROWS{{
+    {Person::WALK, "walk", "walk"},
+    {Person::STAND, "stand", "stand"},
+    {Person::STAND_2, "stand2", "stand2"},
+    {Person::MISS, "miss", "miss"},
+    {Person::SAD, "sad", "sad"},
+    {Person::EAT, "eat", "eat"},
+    {Person::READ, "read", "read"},
+    {Person::ANGRY, "angry", "angry"},
+    {Person::CONCERN, "concern", "concern"},
+    {Person::SORRY, "sorry", "sorry"},
+    {Person::DOG, "dog", "dog"},
+    {Person::CAT, "cat", "cat"},
+    {Person::KISS, "boykiss", "girlkiss"},
+    {Person::KISSED, "girlkiss", "boykiss"},
+    {Person::TOUCH, "touch", "touch"},
+    {Person::TOUCHED, "dog", "cat"},
+    {Person::HURT, "hurt", "hurt"},
+    {Person::HUG, "princessHug", "princessHug"},
+    {Person::STAND_HUG, "boyHug", "girlHug"},
+    {Person::STAND_HUGGED, "girlHug", "boyHug"},
+    {Person::TIRED, "drowsy", "drowsy"},
+    {Person::NIGHT, "goodnight", "goodnight"},
+    {Person::BYE, "goodbye", "goodbye"},
+    {Person::SMILE, "laugh", "laugh"},
+    {Person::SPEECHLESS, "wordless", "wordless"},
+    {Person::REFUSE, "no", "no"},
+    {Person::HAPPY, "glad", "glad"},
+    {Person::POSE, "pose", "pose"},
+    {Person::CHEER, "gladSupport", "gladSupport"},
+}};
+
+std::function<void()>& frameRateUpdater()
+{
+    static std::function<void()> updater;
+    return updater;
+}
+
+std::function<void(Person*)>& bubbleTapHandler()
+{
+    static std::function<void(Person*)> handler;
+    return handler;
+}
+
+// Scales a node showing a picture to a target size; a missing picture (0 x 0) keeps scale 1.
+void scaleTo(engine::Node* node, const engine::Size& picture, const engine::Size& target)
+{
+    if (picture.width > 0.0f && picture.height > 0.0f) {
+        node->setScale(target.width / picture.width, target.height / picture.height);
+    }
+}
+
+engine::ui::Button* createTransparentButton()
+{
+    auto* button = engine::ui::Button::create(Person::TRANSPARENT_PICTURE);
+    return button;
+}
+
+} // namespace
+
+void Person::setFrameRateUpdater(std::function<void()> updater)
+{
+    frameRateUpdater() = std::move(updater);
+}
+
+void Person::setBubbleTapHandler(std::function<void(Person*)> handler)
+{
+    bubbleTapHandler() = std::move(handler);
+}
+
+Person::~Person()
+{
+    unschedule(BUBBLE_UPDATE_KEY);
+}
+
+bool Person::init()
+{
+    if (!Node::init()) {
+        return false;
+    }
+    mTouchButton = tivoro::Button::create();
+    mTouchButton->loadTextureNormal(TRANSPARENT_PICTURE);
+    mTouchButton->setScale9Enabled(true);
+    mTouchButton->setContentSize(engine::Size{TOUCH_AREA_WIDTH, TOUCH_AREA_HEIGHT});
+    mTouchButton->setPosition(TOUCH_AREA_POSITION);
+    mTouchButton->addClickEventListener([this](engine::Ref*) {
+        if (mClickCallback) {
+            mClickCallback(this);
+        }
+    });
+    mTouchButton->setLocalZOrder(2);
+    addChild(mTouchButton);
+
+    for (const FootPad& pad : FOOT_PADS) {
+        auto* button = createTransparentButton();
+        button->setPosition(pad.position);
+        scaleTo(button, button->getContentSize(), pad.size);
+        addChild(button);
+    }
+
+    mIsBubbleFacingLeft = false;
+    mBubbleNode = engine::Node::create();
+    mBubbleNode->setPosition(BUBBLE_POSITION);
+    mBubbleNode->setVisible(false);
+    addChild(mBubbleNode, mTouchButton->getLocalZOrder() + 1);
+    return true;
+}
+
+std::vector<FigureKey> Person::getFigures() const
+{
+    std::vector<FigureKey> keys;
+    keys.reserve(mFigures.size());
+    for (const auto& [type, key] : mFigures) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+void Person::dressFigure(const FigureKey& key)
+{
+    if (key.getOwner() != (mIsMale ? OWNER_BOY : OWNER_GIRL)) {
+        return;
+    }
+    const FigureItem item(key);
+    if (key.getType() == FigureItem::SUIT_TYPE) {
+        // The parts never hold an outfit themselves (FigureItem drops such parts), so this ends.
+        for (const auto& [type, part] : item.getComponents()) {
+            dressFigure(part);
+        }
+        return;
+    }
+    for (const FigureItem::BoneConfig& config : item.getBoneConfigs()) {
+        setBoneSkin(config);
+    }
+    mFigures[key.getType()] = key;
+}
+
+void Person::dressFigures(const std::vector<FigureKey>& keys)
+{
+    for (const FigureKey& key : keys) {
+        dressFigure(key);
+    }
+}
+
+void Person::setMessage(const std::string& text)
+{
+    mMessage = text;
+    const std::vector<std::string> lines = splitToMultipleLines_utf8(text, BUBBLE_LINE_WIDTH);
+    if (lines.empty()) {
+        mBubbleNode->setVisible(false);
+        return;
+    }
+    if (!isScheduled(BUBBLE_UPDATE_KEY)) {
+        schedule([this](float dt) { updateBubbleMessageWhenMoving(dt); }, 0.0f, BUBBLE_UPDATE_KEY);
+    }
+    mBubbleNode->removeAllChildren();
+    mBubbleNode->setVisible(true);
+
+    mIsBubbleFacingLeft = getPositionX() > mBubbleSideX;
+    const engine::Color4B& color = mIsMale ? BOY_BUBBLE_COLOR : GIRL_BUBBLE_COLOR;
+    engine::Node* bubble = mIsBubbleFacingLeft
+                               ? tivoro::createPersonFacingLeftBubbleMessage(lines, BUBBLE_FONT_SIZE, color)
+                               : tivoro::createPersonFacingRightBubbleMessage(lines, BUBBLE_FONT_SIZE, color);
+    mBubbleNode->addChild(bubble);
+
+    auto* cover = createTransparentButton();
+    scaleTo(cover, cover->getContentSize(), bubble->getContentSize());
+    cover->setAnchorPoint(bubble->getAnchorPoint());
+    cover->addClickEventListener([this](engine::Ref*) { onBubbleTapped(); });
+    mBubbleNode->addChild(cover);
+}
+
+void Person::onBubbleTapped()
+{
+    // Keeps the person alive while the handler may remove it from its scene.
+    engine::RefPtr<Person> self(this);
+    mBubbleNode->setVisible(false);
+    if (bubbleTapHandler()) {
+        bubbleTapHandler()(this);
+    }
+}
+
+void Person::updateBubbleMessageWhenMoving(float)
+{
+    if ((getPositionX() > mBubbleSideX) != mIsBubbleFacingLeft) {
+        setMessage(mMessage);
+    }
+}
+
+std::string Person::animationNameOf(const Kind& kind, Action action)
+{
+    if (action > CHEER) {
+        return parseActionToProtocolName(action);
+    }
+    if (action == NONE || action == BAD) {
+        return {};
+    }
+    for (const AnimationRow& row : ANIMATION_ROWS) {
+        if (row.action == action) {
+            return kind.isBoy ? row.boy : row.girl;
+        }
+    }
+    return parseActionToProtocolName(action);
+}
+
+engine::armature::Armature* Person::loadArmature(const Kind& kind)
+{
+    const std::string folder = ACTION_FOLDER + kind.armatureName + "/" + kind.armatureName;
+    const std::string configFile = folder + ".ExportJson";
+    auto* cache = engine::armature::ArmatureDataManager::getInstance();
+    cache->addArmatureFileInfo(folder + "0.png", folder + "0.plist", configFile);
+    auto* armature = engine::armature::Armature::create(kind.armatureName);
+    cache->removeArmatureFileInfo(configFile);
+    addChild(armature);
+    armature->retain();
+    return armature;
+}
+
+void Person::dressDefaults(const Kind& kind)
+{
+    for (const std::string& type : FigureItem::getTypesOfSuit(*kind.owner)) {
+        dressFigure(FigureKey(*kind.owner, type, FigureKey::TRANSPARENT_ID));
+    }
+    dressFigure(FigureKey(*kind.owner, FigureItem::SUIT_TYPE, DEFAULT_SUIT_ID));
+}
+
+void Person::playOn(engine::armature::Armature* armature, const Kind& kind, Action action)
+{
+    mAction = action;
+    if (frameRateUpdater()) {
+        frameRateUpdater()();
+    }
+    // A follow-up still waiting from an earlier play must not replace this one.
+    armature->stopActionByTag(DELAYED_ANIMATION_TAG);
+    const float sign = armature->getScaleX() < 0.0f ? -1.0f : 1.0f;
+
+    mTouchButton->setRotation(0.0f);
+    if (action == SLEEP) {
+        mTouchButton->setPosition(engine::Vec2{0.0f, 0.0f});
+        mTouchButton->setRotation(SLEEP_TOUCH_ROTATION * sign);
+        mBubbleNode->setPosition(engine::Vec2{SLEEP_BUBBLE.x * sign, SLEEP_BUBBLE.y});
+        play(armature, animationNameOf(kind, action));
+        return;
+    }
+    if (action == SHAKE_LEG_SIT) {
+        mTouchButton->setPosition(engine::Vec2{kind.shakeLegSitTouch.x * sign, kind.shakeLegSitTouch.y});
+        mBubbleNode->setPosition(engine::Vec2{kind.shakeLegSitBubble.x * sign, kind.shakeLegSitBubble.y});
+    } else {
+        mTouchButton->setPosition(TOUCH_AREA_POSITION);
+        mBubbleNode->setPosition(BUBBLE_POSITION);
+    }
+
+    play(armature, animationNameOf(kind, action));
+    if (kind.isBoy && action == SORRY) {
+        auto* followUp = engine::Sequence::create(
+            engine::DelayTime::create(SORRY_FOLLOW_UP_DELAY),
+            engine::CallFunc::create([armature] { play(armature, SORRY_FOLLOW_UP); }), nullptr);
+        followUp->setTag(DELAYED_ANIMATION_TAG);
+        armature->runAction(followUp);
+    }
+}
+
+void Person::playLastFrameOn(engine::armature::Armature* armature, const Kind& kind, Action action)
+{
+    playOn(armature, kind, action);
+    auto* animation = armature->getAnimation();
+    animation->gotoAndPlay(animation->getRawDuration() - 1);
+}
+
+bool Person::isFacingLeftOf(const engine::armature::Armature* armature, const Kind& kind)
+{
+    const bool mirrored = armature->getScaleX() < 0.0f;
+    return kind.facesLeftWhenMirrored ? mirrored : armature->getScaleX() > 0.0f;
+}
+
+void Person::setFaceLeftOf(engine::armature::Armature* armature, const Kind& kind, bool left)
+{
+    if (isFacingLeftOf(armature, kind) != left) {
+        armature->setScaleX(-armature->getScaleX());
+    }
+}
+
+void Person::play(engine::armature::Armature* armature, const std::string& animationName)
+{
+    if (armature == nullptr || animationName.empty() || !armature->getAnimation()->hasMovement(animationName)) {
+        return;
+    }
+    armature->getAnimation()->play(animationName);
+}
+
+void Person::setBoneSkin(engine::armature::Bone* bone, const FigureItem::BoneConfig& config)
+{
+    if (bone == nullptr) {
+        return;
+    }
+    auto* files = engine::FileUtils::getInstance();
+    for (const FigureItem::BoneConfig::Skin& skin : config.skins) {
+        if (!skin.fileName.empty() && files->isFileExist(skin.fileName)) {
+            bone->addDisplay(engine::armature::Skin::create(skin.fileName), skin.displayIndex);
+        }
+    }
+}
+
+void Person::setBoneSkinOn(engine::armature::Armature* armature, const FigureItem::BoneConfig& config)
+{
+    setBoneSkin(armature->getBone(config.boneName), config);
 }

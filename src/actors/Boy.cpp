@@ -1,0 +1,61 @@
+#include "actors/Boy.h"
+
+#include <engine/armature/Armature.h>
+
+#include <new>
+
+const Person::Kind Boy::KIND{"boyaction", &Person::OWNER_BOY, true, {30.0f, 155.0f}, {20.0f, 320.0f}, true};
+
+Boy* Boy::create()
+{
+    auto* boy = new (std::nothrow) Boy();
+    if (boy != nullptr && boy->init()) {
+        boy->autorelease();
+        return boy;
+    }
+    delete boy;
+    return nullptr;
+}
+
+Boy::~Boy()
+{
+    if (mArmature != nullptr) {
+        mArmature->release();
+    }
+}
+
+bool Boy::init()
+{
+    if (!Person::init()) {
+        return false;
+    }
+    mArmature = loadArmature(KIND);
+    mIsMale = true;
+    dressDefaults(KIND);
+    return true;
+}
+
+bool Boy::isFacingLeft() const
+{
+    return isFacingLeftOf(mArmature, KIND);
+}
+
+void Boy::setFaceLeft(bool left)
+{
+    setFaceLeftOf(mArmature, KIND, left);
+}
+
+void Boy::play(Action action)
+{
+    playOn(mArmature, KIND, action);
+}
+
+void Boy::playLastFrame(Action action)
+{
+    playLastFrameOn(mArmature, KIND, action);
+}
+
+void Boy::setBoneSkin(const FigureItem::BoneConfig& config)
+{
+    setBoneSkinOn(mArmature, config);
+}

@@ -1,0 +1,61 @@
+#include "actors/Girl.h"
+
+#include <engine/armature/Armature.h>
+
+#include <new>
+
+const Person::Kind Girl::KIND{"girlaction", &Person::OWNER_GIRL, false, {65.0f, 140.0f}, {100.0f, 290.0f}, false};
+
+Girl* Girl::create()
+{
+    auto* girl = new (std::nothrow) Girl();
+    if (girl != nullptr && girl->init()) {
+        girl->autorelease();
+        return girl;
+    }
+    delete girl;
+    return nullptr;
+}
+
+Girl::~Girl()
+{
+    if (mArmature != nullptr) {
+        mArmature->release();
+    }
+}
+
+bool Girl::init()
+{
+    if (!Person::init()) {
+        return false;
+    }
+    mArmature = loadArmature(KIND);
+    mIsMale = false;
+    dressDefaults(KIND);
+    return true;
+}
+
+bool Girl::isFacingLeft() const
+{
+    return isFacingLeftOf(mArmature, KIND);
+}
+
+void Girl::setFaceLeft(bool left)
+{
+    setFaceLeftOf(mArmature, KIND, left);
+}
+
+void Girl::play(Action action)
+{
+    playOn(mArmature, KIND, action);
+}
+
+void Girl::playLastFrame(Action action)
+{
+    playLastFrameOn(mArmature, KIND, action);
+}
+
+void Girl::setBoneSkin(const FigureItem::BoneConfig& config)
+{
+    setBoneSkinOn(mArmature, config);
+}
