@@ -1,0 +1,39 @@
+#include "actors/CatHouse.h"
+
+#include "actors/FigureItem.h"
+#include "actors/FigureResourceManager.h"
+
+const std::string CatHouse::HOUSE_TYPE = "house";
+const std::string CatHouse::TOP_PICTURE = "top.png";
+const std::string CatHouse::BOTTOM_PICTURE = "bottom.png";
+
+CatHouse::CatHouse() : Subject("CatHouse"), mKey(FigureItem::CAT_OWNER, HOUSE_TYPE, FigureKey::TRANSPARENT_ID)
+{
+}
+
+std::string CatHouse::resolve(const FigureKey& key, const std::string& picture)
+{
+    const std::string folder = FigureItem::constructRelativePath(key);
+    if (folder.empty()) {
+        return "";
+    }
+    return FigureResourceManager::getInstance()->constructPath(folder + picture);
+}
+
+void CatHouse::setValue(const FigureKey& key)
+{
+    if (resolve(key, TOP_PICTURE).empty() || resolve(key, BOTTOM_PICTURE).empty()) {
+        return;
+    }
+    mKey = key;
+}
+
+std::string CatHouse::getTopImagePath() const
+{
+    return resolve(mKey, TOP_PICTURE);
+}
+
+std::string CatHouse::getBottomImagePath() const
+{
+    return resolve(mKey, BOTTOM_PICTURE);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "actors/FigureKey.h"
+#include "common/Subject.h"
+
+#include <string>
+
+// The pet's nest. Setting it does not notify; the owner notifies.
+class CatHouse : public Subject {
+public:
+    static const std::string HOUSE_TYPE;
+    static const std::string TOP_PICTURE;
+    static const std::string BOTTOM_PICTURE;
+
+    CatHouse();
+
+    // Takes the key only when both of its pictures exist somewhere; otherwise the old key stays.
+    void setValue(const FigureKey& key);
+    const FigureKey& getValue() const { return mKey; }
+    // The resolved pictures of the stored key, "" when one exists nowhere.
+    std::string getTopImagePath() const;
+    std::string getBottomImagePath() const;
+
+private:
+    static std::string resolve(const FigureKey& key, const std::string& picture);
+
+    FigureKey mKey;
+};

@@ -1,0 +1,315 @@
+#include "actors/CatManager.h"
+
+#include "bridge/HostJson.h"
+#include "bridge/StageMessageHandler.h"
+#include "common/StringUtils.h"
+#include "common/TimeUtils.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+const std::string CatManager::MODULE_NAME = "pet";
+
+const std::string CatManager::OPERATION_SET_LEVEL = "setLevel";
+const std::string CatManager::OPERATION_PERFORM_ACTION = "performAction";
+const std::string CatManager::OPERATION_SET_CAT_SCENE = "setCatScene";
+const std::string CatManager::OPERATION_SET_NORMAL_MESSAGE = "setNormalMessage";
+const std::string CatManager::OPERATION_SET_FEED_MESSAGE = "setFeedMessage";
+const std::string CatManager::OPERATION_SET_CAT_STATUS = "setCatStatus";
+const std::string CatManager::OPERATION_SET_SPECIES = "setSpecies";
+const std::string CatManager::OPERATION_SET_USING_ITEMS = "setUsingItems";
+const std::string CatManager::OPERATION_SET_ADOPTION_STATUS = "setAdoptionStatus";
+
+const std::string CatManager::LEVEL = "LEVEL";
+const std::string CatManager::ACTION = "ACTION";
+const std::string CatManager::WHO_LAUNCH = "WHO_LAUNCH";
+const std::string CatManager::SCENE = "SCENE";
+const std::string CatManager::MESSAGE = "MESSAGE";
+const std::string CatManager::STATUS = "STATUS";
+const std::string CatManager::WHO = "WHO";
+const std::string CatManager::TAG_LOC = "TAG_LOC";
+const std::string CatManager::REMAIN_SECOND = "REMAIN_SECOND";
+const std::string CatManager::SPECIES = "SPECIES";
+const std::string CatManager::ITEMS = "ITEMS";
+const std::string CatManager::TYPE = "TYPE";
+const std::string CatManager::ID = "ID";
+
+const std::string CatManager::WHO_ME = "me";
+const std::string CatManager::SPECIES_CAT = "cat";
+const std::string CatManager::SPECIES_DOG = "dog";
+const std::string CatManager::ADOPTION_KEEPING = "keeping";
+const std::string CatManager::ADOPTION_ABANDONED = "abandoned";
+const std::string CatManager::SCENE_ROOF = "roof";
+const std::string CatManager::SCENE_HOUSE = "house";
+const std::string CatManager::SCENE_SEASIDE_TOWN = "seasideTown";
+
+const std::string CatManager::MISSING_LEVEL = "missing LEVEL";
+const std::string CatManager::LEVEL_NOT_POSITIVE = "LEVEL <= 0";
+const std::string CatManager::MISSING_ACTION_OR_WHO_LAUNCH = "missing ACTION or WHO_LAUNCH";
+const std::string CatManager::INVALID_CONTENT_OF_OPERATION = "invalid content of OPERATION: ";
+const std::string CatManager::MISSING_SCENE = "missing SCENE";
+const std::string CatManager::MISSING_MESSAGE = "missing MESSAGE";
+const std::string CatManager::MISSING_STATUS_OR_WHO = "missing STATUS or WHO";
+const std::string CatManager::MISSING_REMAIN_SECOND = "missing REMAIN_SECOND";
+const std::string CatManager::MISSING_SPECIES = "missing SPECIES";
+const std::string CatManager::MISSING_ITEMS = "missing ITEMS";
+const std::string CatManager::MISSING_STATUS = "missing STATUS";
+
+CatManager* CatManager::sInstance = nullptr;
+
+namespace {
+
+using CatOperation = std::string (CatManager::*)(const rapidjson::Value&);
+
+std::function<void()>& roleNotifier()
+{
+    static std::function<void()> notifier;
+    return notifier;
+}
+
+// Sends CONTENT built from (member, text) pairs in order for module "pet", expecting no answer.
+void sendPetMessage(std::initializer_list<std::pair<const std::string*, const std::string*>> members)
+{
+    rapidjson::Document content(rapidjson::kObjectType);
+    auto& allocator = content.GetAllocator();
+    for (const auto& [name, value] : members) {
+        content.AddMember(rapidjson::Value(name->c_str(), allocator), rapidjson::Value(value->c_str(), allocator),
+                          allocator);
+    }
+    StageMessageHandler::getInstance()->sendMessage(CatManager::MODULE_NAME, content);
+}
+
+const std::string& operationMember()
+{
+    static const std::string name = StageMessageHandler::OPERATION;
+    return name;
+}
+
+} // namespace
+
+CatManager* CatManager::getInstance()
+{
+    if (sInstance == nullptr) {
+        sInstance = new CatManager();
+    }
+    return sInstance;
+}
+
+void CatManager::destroyInstance()
+{
+    delete sInstance;
+    sInstance = nullptr;
+}
+
+CatManager::CatManager() : mCat(Cat::create())
+{
+    FigureItem::setPetSpeciesQuery([this] { return Cat::getSpeciesWord(mCat->getSpecies()); });
+    StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
+}
+
+CatManager::~CatManager()
+{
+    StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
+    FigureItem::setPetSpeciesQuery(nullptr);
+}
+
+bool CatManager::needsFullFrameRate()
+{
+    if (sInstance == nullptr) {
+        return false;
+    }
+    const Cat* cat = sInstance->mCat.get();
+    return cat->isRunning() && cat->isVisible() && !Cat::canActionUseLowFrameRate(cat->getCurrentAction());
+}
+
+void CatManager::setRoleNotifier(std::function<void()> notifier)
+{
+    roleNotifier() = std::move(notifier);
+}
+
+void CatManager::notifyRoles()
+{
+    // A copy, so that a notifier replacing itself does not end its own run.
+    const std::function<void()> notifier = roleNotifier();
+    if (notifier) {
+        notifier();
+    }
+}
+
+void CatManager::sendActionMessage(Cat::Action action)
+{
+    const std::string protocolName = Cat::parseActionToProtocolName(action);
+    sendPetMessage({{&operationMember(), &OPERATION_PERFORM_ACTION}, {&WHO_LAUNCH, &WHO_ME}, {&ACTION, &protocolName}});
+}
+
+void CatManager::setAndSendCatSceneMessage(const std::string& scene)
+{
+    mScene = scene;
+    sendPetMessage({{&operationMember(), &OPERATION_SET_CAT_SCENE}, {&SCENE, &scene}});
+}
+
+void CatManager::clearMessage()
+{
+    mCatMessage.mMessage.clear();
+    mCatMessage.mIsFeedMessage = false;
+}
+
+std::string CatManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
+{
+    static const std::array<std::pair<const std::string*, CatOperation>, 9> operations{{
+        {&OPERATION_SET_LEVEL, &CatManager::handleSetLevel},
+        {&OPERATION_PERFORM_ACTION, &CatManager::handlePerformAction},
+        {&OPERATION_SET_CAT_SCENE, &CatManager::handleSetCatScene},
+        {&OPERATION_SET_NORMAL_MESSAGE, &CatManager::handleSetNormalMessage},
+        {&OPERATION_SET_FEED_MESSAGE, &CatManager::handleSetFeedMessage},
+        {&OPERATION_SET_CAT_STATUS, &CatManager::handleSetCatStatus},
+        {&OPERATION_SET_SPECIES, &CatManager::handleSetSpecies},
+        {&OPERATION_SET_USING_ITEMS, &CatManager::handleSetUsingItems},
+        {&OPERATION_SET_ADOPTION_STATUS, &CatManager::handleSetAdoptionStatus},
+    }};
+    for (const auto& [name, handler] : operations) {
+        if (*name == operation) {
+            return (this->*handler)(content);
+        }
+    }
+    return StageMessageHandler::INVALID_OPERATION + operation;
+}
+
+std::string CatManager::handleSetLevel(const rapidjson::Value& content)
+{
+    std::string text;
+    if (!hostjson::readString(content, LEVEL.c_str(), text)) {
+        return MISSING_LEVEL;
+    }
+    const int level = stringToInt(text);
+    if (level <= 0) {
+        return LEVEL_NOT_POSITIVE;
+    }
+    mCat->setLevel(level);
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::handlePerformAction(const rapidjson::Value& content)
+{
+    std::string actionName;
+    std::string who;
+    if (!hostjson::readString(content, ACTION.c_str(), actionName) ||
+        !hostjson::readString(content, WHO_LAUNCH.c_str(), who)) {
+        return MISSING_ACTION_OR_WHO_LAUNCH;
+    }
+    const Cat::Action action = Cat::parseProtocolNameToAction(actionName);
+    if (action == Cat::NONE || mStatus.status == CatStatus::GEOCACHE) {
+        return INVALID_CONTENT_OF_OPERATION + OPERATION_PERFORM_ACTION;
+    }
+    mCatAction.addAction(who == WHO_ME, action);
+    mCatAction.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
+{
+    std::string scene;
+    if (!hostjson::readString(content, SCENE.c_str(), scene)) {
+        return MISSING_SCENE;
+    }
+    mScene = scene;
+    notifyRoles();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedMessage)
+{
+    std::string message;
+    if (!hostjson::readString(content, MESSAGE.c_str(), message)) {
+        return MISSING_MESSAGE;
+    }
+    mCatMessage.mMessage = message;
+    mCatMessage.mIsFeedMessage = isFeedMessage;
+    mCatMessage.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::handleSetNormalMessage(const rapidjson::Value& content)
+{
+    return setMessage(content, false);
+}
+
+std::string CatManager::handleSetFeedMessage(const rapidjson::Value& content)
+{
+    return setMessage(content, true);
+}
+
+std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
+{
+    std::string statusName;
+    std::string who;
+    if (!hostjson::readString(content, STATUS.c_str(), statusName) || !hostjson::readString(content, WHO.c_str(), who)) {
+        return MISSING_STATUS_OR_WHO;
+    }
+    const CatStatus::Status status = CatStatus::parseProtocolNameToStatus(statusName, who);
+    const std::string tagLoc = hostjson::stringOr(content, TAG_LOC.c_str(), CatStatus::CatDefaultTagLoc);
+    if (status == CatStatus::GEOCACHE) {
+        std::string remainText;
+        if (!hostjson::readString(content, REMAIN_SECOND.c_str(), remainText)) {
+            return MISSING_REMAIN_SECOND;
+        }
+        const int32_t remain = stringToInt(remainText);
+        mStatus = CatStatus(status, tagLoc, remain, getCurTimeInSeconds());
+        setAndSendCatSceneMessage(remain >= 1 ? SCENE_SEASIDE_TOWN : SCENE_HOUSE);
+    } else {
+        mStatus = CatStatus(status, tagLoc, 0);
+    }
+    notifyRoles();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
+{
+    std::string species;
+    if (!hostjson::readString(content, SPECIES.c_str(), species)) {
+        return MISSING_SPECIES;
+    }
+    const Cat::Species current = mCat->getSpecies();
+    if (species == SPECIES_CAT && current == Cat::DOG) {
+        mCat->setSpecies(Cat::CAT);
+    } else if (species == SPECIES_DOG && current != Cat::DOG) {
+        mCat->setSpecies(Cat::DOG);
+    } else {
+        return StageMessageHandler::HANDLE_SUCCESS;
+    }
+    mCatHouse.setValue(FigureKey(species, CatHouse::HOUSE_TYPE, FigureKey::TRANSPARENT_ID));
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
+{
+    const rapidjson::Value* items = hostjson::find(content, ITEMS.c_str());
+    if (items == nullptr || !items->IsArray()) {
+        return MISSING_ITEMS;
+    }
+    for (const rapidjson::Value& item : items->GetArray()) {
+        const FigureKey key(hostjson::stringOr(item, SPECIES.c_str()), hostjson::stringOr(item, TYPE.c_str()),
+                            hostjson::stringOr(item, ID.c_str()));
+        if (key.getType() == CatHouse::HOUSE_TYPE) {
+            mCatHouse.setValue(key);
+            mCatHouse.notify();
+        } else {
+            mCat->dressFigure(key);
+        }
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string CatManager::handleSetAdoptionStatus(const rapidjson::Value& content)
+{
+    std::string state;
+    if (!hostjson::readString(content, STATUS.c_str(), state)) {
+        return MISSING_STATUS;
+    }
+    mCatAdoption.mState = state == ADOPTION_KEEPING     ? CatAdoption::KEEPING
+                          : state == ADOPTION_ABANDONED ? CatAdoption::ABANDONED
+                                                        : CatAdoption::NONE;
+    mCatAdoption.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+// What the pet is doing and where (the place tag of its status), with the seconds left of a treasure
+// hunt as the host gave them and when. A value type.
+class CatStatus {
+public:
+    enum Status : int32_t {
+        NONE = 0,
+        FREE = 1,
+        FOLLOW_ME = 2,
+        FOLLOW_SPOUSE = 3,
+        CARRIED_BY_ME = 4,
+        CARRIED_BY_SPOUSE = 5,
+        SLEEP = 6,
+        GEOCACHE = 7,
+        // The pet has left the couple; never read from the host.
+        LEFT = 8,
+    };
+
+    static const std::string CatDefaultTagLoc;
+    static const std::string STATUS_FREE;
+    static const std::string STATUS_FOLLOW;
+    static const std::string STATUS_CARRY;
+    static const std::string STATUS_SLEEP;
+    static const std::string STATUS_GEOCACHE;
+    static const std::string WHO_ME;
+    static const std::string WHO_SPOUSE;
+
+    // setTime: seconds since the epoch when remainSecond was given; 0 when it was never stamped.
+    CatStatus(Status status, const std::string& tagLoc, int32_t remainSecond, int32_t setTime = 0);
+
+    bool operator==(const CatStatus& other) const = default;
+
+    // remainSecond less the seconds passed since setTime, kept inside the 32-bit range.
+    int32_t getRemainSecond() const;
+
+    // Exact texts; a pair outside the table gives NONE.
+    static Status parseProtocolNameToStatus(const std::string& status, const std::string& who);
+    // The STATUS text alone; every status outside 2..7 is written "free".
+    static std::string parseStatusToProtocolName(Status status);
+    // The STATUS and WHO texts.
+    static std::pair<std::string, std::string> parseStatusToProtocolNames(Status status);
+
+    Status status;
+    std::string tagLoc;
+    int32_t remainSecond;
+    int32_t setTime;
+};
