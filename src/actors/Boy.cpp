@@ -1,5 +1,7 @@
 #include "actors/Boy.h"
 
+#include "actors/BoneSkin.h"
+
 #include <engine/armature/Armature.h>
 
 #include <new>
@@ -57,5 +59,5 @@ void Boy::playLastFrame(Action action)
 
 void Boy::setBoneSkin(const FigureItem::BoneConfig& config)
 {
-    setBoneSkinOn(mArmature, config);
+    BoneSkin::apply(mArmature, config);
 }

@@ -1,5 +1,7 @@
 #include "actors/Girl.h"
 
+#include "actors/BoneSkin.h"
+
 #include <engine/armature/Armature.h>
 
 #include <new>
@@ -57,5 +59,5 @@ void Girl::playLastFrame(Action action)
 
 void Girl::setBoneSkin(const FigureItem::BoneConfig& config)
 {
-    setBoneSkinOn(mArmature, config);
+    BoneSkin::apply(mArmature, config);
 }

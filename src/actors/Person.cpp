@@ -7,11 +7,9 @@
 
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
-#include <engine/FileUtils.h>
 #include <engine/RefPtr.h>
 #include <engine/armature/Armature.h>
 #include <engine/armature/ArmatureDataManager.h>
-#include <engine/armature/Skin.h>
 #include <engine/ui/Button.h>
 
 #include <array>
@@ -453,22 +451,4 @@ void Person::play(engine::armature::Armature* armature, const std::string& anima
         return;
     }
     armature->getAnimation()->play(animationName);
-}
-
-void Person::setBoneSkin(engine::armature::Bone* bone, const FigureItem::BoneConfig& config)
-{
-    if (bone == nullptr) {
-        return;
-    }
-    auto* files = engine::FileUtils::getInstance();
-    for (const FigureItem::BoneConfig::Skin& skin : config.skins) {
-        if (!skin.fileName.empty() && files->isFileExist(skin.fileName)) {
-            bone->addDisplay(engine::armature::Skin::create(skin.fileName), skin.displayIndex);
-        }
-    }
-}
-
-void Person::setBoneSkinOn(engine::armature::Armature* armature, const FigureItem::BoneConfig& config)
-{
-    setBoneSkin(armature->getBone(config.boneName), config);
 }

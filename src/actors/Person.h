@@ -14,8 +14,7 @@
 
 namespace engine::armature {
 class Armature;
-class Bone;
-} // namespace engine::armature
+}
 
 namespace tivoro {
 class Button;
@@ -167,9 +166,6 @@ protected:
     static void setFaceLeftOf(engine::armature::Armature* armature, const Kind& kind, bool left);
     // Plays the movement when the armature has one of that name; otherwise the current one goes on.
     static void play(engine::armature::Armature* armature, const std::string& animationName);
-    // Adds a skin sprite for each skin whose picture exists, at the skin's display index.
-    static void setBoneSkin(engine::armature::Bone* bone, const FigureItem::BoneConfig& config);
-    static void setBoneSkinOn(engine::armature::Armature* armature, const FigureItem::BoneConfig& config);
 
 private:
     static constexpr int DELAYED_ANIMATION_TAG = 0x5E5E;

@@ -1,15 +1,33 @@
 #include "bridge/ServiceTable.h"
 
+#include "actors/CatManager.h"
+#include "actors/PersonManager.h"
+#include "bridge/StageManager.h"
 #include "ui/Account.h"
 
 #include <algorithm>
 
 namespace {
+// The person manager reads and writes the login data of the module host, and the avatars ask it for the
+// frame rate whenever they start an action.
+void createPersonManager()
+{
+    PersonManager::setMeMaleReader([] { return StageManager::getInstance()->mIsMeMale; });
+    PersonManager::setUserNameWriter([](bool isMe, const std::string& name) {
+        (isMe ? StageManager::getInstance()->mMyName : StageManager::getInstance()->mSpouseName) = name;
+    });
+    Person::setFrameRateUpdater([] { StageManager::getInstance()->tryUpdateFPS(); });
+    // My avatar, the spouse's, then the pet; only managers that exist are asked.
+    StageManager::getInstance()->setFullFrameRateProbe(
+        [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
+    PersonManager::getInstance();
+}
+
 // The person manager, the pet manager, the account and the guide manager, in this order.
 std::vector<ServiceTable::Entry> builtInEntries()
 {
     return {
-        {"person", nullptr, nullptr},
+        {PersonManager::MODULE_NAME, createPersonManager, [] { PersonManager::destroyInstance(); }},
         {"pet", nullptr, nullptr},
         {Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); }},
         {"newUserGuide", nullptr, nullptr},

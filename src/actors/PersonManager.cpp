@@ -1,0 +1,694 @@
+#include "actors/PersonManager.h"
+
+#include "actors/ActionClassify.h"
+#include "actors/Boy.h"
+#include "actors/FigureResourceManager.h"
+#include "actors/Girl.h"
+#include "bridge/HostJson.h"
+#include "common/HostSender.h"
+#include "common/StringUtils.h"
+
+#include <engine/FileUtils.h>
+#include <engine/Log.h>
+#include <engine/RefPtr.h>
+#include <engine/RenderTexture.h>
+#include <engine/Sprite.h>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+const std::string PersonManager::MODULE_NAME = "person";
+
+const char* const PersonManager::OPERATION_SET_PERSON_STATUS = "setPersonStatus";
+const char* const PersonManager::OPERATION_PERFORM_ACTION = "performAction";
+const char* const PersonManager::OPERATION_EXPAND_PERSON_MENU = "expandPersonMenu";
+const char* const PersonManager::OPERATION_DRESS_FIGURE = "dressFigure";
+const char* const PersonManager::OPERATION_UPDATE_SPOUSE_SCENE = "updateSpouseScene";
+const char* const PersonManager::OPERATION_SET_SPOUSE_MESSAGE = "setSpouseMessage";
+const char* const PersonManager::OPERATION_SET_FIGURE_RESOURCE_DIR = "setFigureResourceDir";
+const char* const PersonManager::OPERATION_GET_CLOTHES_FILE_PATH = "getClothesFilePath";
+const char* const PersonManager::OPERATION_RETURN_CLOTHES_FILE_PATH = "returnClothesFilePath";
+const char* const PersonManager::OPERATION_SET_ME_MENU = "setMeMenu";
+const char* const PersonManager::OPERATION_SET_SPOUSE_MENU = "setSpouseMenu";
+const char* const PersonManager::OPERATION_CHAT_ACTION = "chatAction";
+const char* const PersonManager::OPERATION_SET_USER_NAME = "setUserName";
+const char* const PersonManager::OPERATION_SET_SPOUSE_LOGIN_INFO = "setSpouseLoginInfo";
+const char* const PersonManager::OPERATION_SET_ESTATE = "setEstate";
+const char* const PersonManager::OPERATION_SET_FURNITURE = "setFurniture";
+const char* const PersonManager::OPERATION_SET_HOUSE_OBJECT = "setHouseObject";
+const char* const PersonManager::OPERATION_SET_ROOF_OBJECT = "setRoofObject";
+const char* const PersonManager::OPERATION_DRAW_EFFECT_PICTURE = "drawEffectPicture";
+
+const char* const PersonManager::WHO = "WHO";
+const char* const PersonManager::WHO_ME = "me";
+const char* const PersonManager::WHO_SPOUSE = "spouse";
+const char* const PersonManager::STATUS = "STATUS";
+const char* const PersonManager::TAG_LOC = "TAG_LOC";
+const char* const PersonManager::ACTION_POINT_INDEX = "ACTION_POINT_INDEX";
+const char* const PersonManager::ACTION = "ACTION";
+const char* const PersonManager::FIGURES = "FIGURES";
+const char* const PersonManager::SEX = "SEX";
+const char* const PersonManager::TYPE = "TYPE";
+const char* const PersonManager::NAME = "NAME";
+const char* const PersonManager::ID = "ID";
+const char* const PersonManager::KEY = "KEY";
+const char* const PersonManager::LOCATION = "LOCATION";
+const char* const PersonManager::SCENE = "SCENE";
+const char* const PersonManager::MESSAGE = "MESSAGE";
+const char* const PersonManager::DIRECTORY = "DIRECTORY";
+const char* const PersonManager::CLOTHES = "CLOTHES";
+const char* const PersonManager::FILEPATH = "FILEPATH";
+const char* const PersonManager::MENU = "MENU";
+const char* const PersonManager::IS_NEVER_LOGINED = "IS_NEVER_LOGINED";
+const char* const PersonManager::ITEMS = "ITEMS";
+const char* const PersonManager::PATH = "PATH";
+const char* const PersonManager::TRUE_TEXT = "true";
+const char* const PersonManager::TO_VIEW_CHAT = "chat";
+const char* const PersonManager::DEFAULT_SCENE = "house";
+
+const char* const PersonManager::MISSING_WHO_OR_STATUS = "missing WHO or STATUS";
+const char* const PersonManager::MISSING_WHO_OR_ACTION = "missing WHO or ACTION";
+const char* const PersonManager::INVALID_WHO = "invalid value of WHO";
+const char* const PersonManager::INVALID_ACTION = "invalid value of ACTION";
+const char* const PersonManager::MISSING_WHO = "missing WHO";
+const char* const PersonManager::MISSING_WHO_OR_FIGURES = "missing WHO or FIGURES";
+const char* const PersonManager::MISSING_SCENE = "missing SCENE";
+const char* const PersonManager::MISSING_MESSAGE = "missing MESSAGE";
+const char* const PersonManager::MISSING_DIRECTORY = "missing DIRECTORY";
+const char* const PersonManager::MISSING_CLOTHES = "missing CLOTHES";
+const char* const PersonManager::MISSING_MENU = "missing MENU";
+const char* const PersonManager::MISSING_TYPE_OR_WHO = "missing TYPE or WHO";
+const char* const PersonManager::MISSING_WHO_OR_NAME = "missing WHO or NAME";
+const char* const PersonManager::MISSING_IS_NEVER_LOGINED = "missing IS_NEVER_LOGINED";
+const char* const PersonManager::MISSING_ITEMS = "missing ITEMS";
+const char* const PersonManager::MISSING_PATH_OR_TYPE = "missing PATH or TYPE";
+const char* const PersonManager::INVALID_TYPE = "invalid value of TYPE";
+const char* const PersonManager::INVALID_PATH = "invalid value of PATH";
+const char* const PersonManager::PICTURE_NOT_WRITTEN = "picture not written";
+
+PersonManager* PersonManager::sInstance = nullptr;
+
+namespace {
+
+const std::string ESTATE_OWNER = "estate";
+const std::string ESTATE_HOUSE_TYPE = "house";
+const std::string ESTATE_GARDEN_TYPE = "garden";
+const char* const TYPE_LOVERS = "lovers";
+const char* const TYPE_ESTATE = "estate";
+const std::string PHOTO_BACKGROUND = "stage/default/cloakRoom/photoSessionBackground.png";
+const std::string PHOTO_FOREGROUND = "stage/default/cloakRoom/photoSessionForeground.png";
+const std::string ESTATE_GROUND = "stage/default/estate/neighborEstateGround.png";
+const std::string DEFAULT_ESTATE_HOUSE = "stage/person/figure/estate/0/house/preview.png";
+const std::string DEFAULT_ESTATE_GARDEN = "stage/person/figure/estate/0/garden/preview.png";
+constexpr float PHOTO_SIDE = 500.0f;
+const engine::Vec2 PHOTO_BOY_POSITION{140.0f, -20.0f};
+const engine::Vec2 PHOTO_GIRL_POSITION{350.0f, -20.0f};
+const engine::Vec2 ESTATE_HOUSE_POSITION{441.0f, 257.0f};
+const engine::Vec2 ESTATE_GARDEN_POSITION{556.0f, 119.0f};
+constexpr float ESTATE_GARDEN_SCALE = 0.73f;
+
+constexpr std::array<Person::Action, 6> MALE_ME_MENU{Person::HAPPY, Person::SICK, Person::DOG,
+                                                     Person::SORRY, Person::SAD,  Person::ANGRY};
+constexpr std::array<Person::Action, 6> FEMALE_ME_MENU{Person::HAPPY, Person::SICK, Person::CAT,
+                                                       Person::SORRY, Person::SAD,  Person::ANGRY};
+constexpr std::array<Person::Action, 5> SPOUSE_MENU{Person::KISS, Person::HUG, Person::BAD, Person::MISS,
+                                                    Person::TOUCH};
+
+std::function<bool()>& meMaleReader()
+{
+    static std::function<bool()> reader;
+    return reader;
+}
+
+std::function<void(bool, const std::string&)>& userNameWriter()
+{
+    static std::function<void(bool, const std::string&)> writer;
+    return writer;
+}
+
+std::function<void()>& roleNotifier()
+{
+    static std::function<void()> listener;
+    return listener;
+}
+
+// The object elements of an array member, or null when the member is missing or not an array.
+const rapidjson::Value* findArray(const rapidjson::Value& content, const char* name)
+{
+    const rapidjson::Value* member = hostjson::find(content, name);
+    return member != nullptr && member->IsArray() ? member : nullptr;
+}
+
+bool showsFullRateAction(const Person* person)
+{
+    return person != nullptr && person->isRunning() && person->isVisible() &&
+           !Person::canActionUseLowFrameRate(person->getAction());
+}
+
+engine::Sprite* createPicture(const std::string& file, const engine::Vec2& anchor, const engine::Vec2& position)
+{
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+} // namespace
+
+void PersonActionQueue::addAction(bool flag, Person::Action action)
+{
+    mActions.push_back(action);
+    mFlags.push_back(flag);
+}
+
+void PersonActionQueue::popAction()
+{
+    if (!mActions.empty()) {
+        mActions.pop_front();
+        mFlags.pop_front();
+    }
+}
+
+PersonManager* PersonManager::getInstance()
+{
+    if (sInstance == nullptr) {
+        sInstance = new PersonManager();
+    }
+    return sInstance;
+}
+
+void PersonManager::destroyInstance()
+{
+    delete sInstance;
+    sInstance = nullptr;
+}
+
+PersonManager* PersonManager::peekInstance()
+{
+    return sInstance;
+}
+
+void PersonManager::setMeMaleReader(std::function<bool()> reader)
+{
+    meMaleReader() = std::move(reader);
+}
+
+void PersonManager::setUserNameWriter(std::function<void(bool isMe, const std::string& name)> writer)
+{
+    userNameWriter() = std::move(writer);
+}
+
+void PersonManager::setRoleNotifier(std::function<void()> listener)
+{
+    roleNotifier() = std::move(listener);
+}
+
+bool PersonManager::needsFullFrameRate()
+{
+    return sInstance != nullptr && (showsFullRateAction(sInstance->mMe) || showsFullRateAction(sInstance->mSpouse));
+}
+
+PersonManager::PersonManager()
+    : mMeStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex),
+      mSpouseStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+                    PersonStatus::PersonDefaultActionPointIndex),
+      mMeScene(DEFAULT_SCENE),
+      mSpouseScene(DEFAULT_SCENE),
+      mEstateCalculator(ESTATE_OWNER)
+{
+    const bool meMale = !meMaleReader() || meMaleReader()();
+    mMe = meMale ? static_cast<Person*>(Boy::create()) : static_cast<Person*>(Girl::create());
+    mSpouse = meMale ? static_cast<Person*>(Girl::create()) : static_cast<Person*>(Boy::create());
+    for (Person* person : {mMe, mSpouse}) {
+        if (person != nullptr) {
+            person->retain();
+        }
+    }
+    if (mMe != nullptr) {
+        mMe->mIsMe = true;
+    }
+    if (mSpouse != nullptr) {
+        mSpouse->mIsMe = false;
+    }
+
+    const auto& meMenu = meMale ? MALE_ME_MENU : FEMALE_ME_MENU;
+    mMeMenuActions.assign(meMenu.begin(), meMenu.end());
+    mSpouseMenuActions.assign(SPOUSE_MENU.begin(), SPOUSE_MENU.end());
+    if (!meMale) {
+        mSpouseMenuActions.push_back(Person::HURT);
+    }
+
+    Person::setBubbleTapHandler([](Person*) {
+        if (sInstance != nullptr) {
+            sInstance->onSpouseBubbleTapped();
+        }
+    });
+    StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
+}
+
+PersonManager::~PersonManager()
+{
+    StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
+    Person::setBubbleTapHandler(nullptr);
+    for (Person* person : {mMe, mSpouse}) {
+        if (person != nullptr) {
+            person->release();
+        }
+    }
+}
+
+void PersonManager::handlePlatformMessage(const std::string& text)
+{
+    rapidjson::Document request;
+    hostjson::parse(request, text);
+    auto* channel = StageMessageHandler::getInstance();
+    if (request.HasParseError() || !request.IsObject() || !channel->validMessage(request) ||
+        !request[StageMessageHandler::CONTENT].IsObject() ||
+        hostjson::stringOr(request[StageMessageHandler::CONTENT], StageMessageHandler::OPERATION) !=
+            OPERATION_DRAW_EFFECT_PICTURE) {
+        ConventionHandler::handlePlatformMessage(text);
+        return;
+    }
+    drawEffectPicture(request[StageMessageHandler::CONTENT], [text](bool ok, const std::string& reason) {
+        StageMessageHandler::getInstance()->respondMessage(text, ok, reason);
+    });
+}
+
+std::string PersonManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
+{
+    static const std::array<std::pair<const char* const*, Operation>, 18> operations{{
+        {&OPERATION_SET_PERSON_STATUS, &PersonManager::setPersonStatus},
+        {&OPERATION_PERFORM_ACTION, &PersonManager::performAction},
+        {&OPERATION_EXPAND_PERSON_MENU, &PersonManager::expandPersonMenu},
+        {&OPERATION_DRESS_FIGURE, &PersonManager::dressFigure},
+        {&OPERATION_UPDATE_SPOUSE_SCENE, &PersonManager::updateSpouseScene},
+        {&OPERATION_SET_SPOUSE_MESSAGE, &PersonManager::setSpouseMessage},
+        {&OPERATION_SET_FIGURE_RESOURCE_DIR, &PersonManager::setFigureResourceDir},
+        {&OPERATION_GET_CLOTHES_FILE_PATH, &PersonManager::getClothesFilePath},
+        {&OPERATION_SET_ME_MENU, &PersonManager::setMeMenu},
+        {&OPERATION_SET_SPOUSE_MENU, &PersonManager::setSpouseMenu},
+        {&OPERATION_CHAT_ACTION, &PersonManager::chatAction},
+        {&OPERATION_SET_USER_NAME, &PersonManager::setUserName},
+        {&OPERATION_SET_SPOUSE_LOGIN_INFO, &PersonManager::setSpouseLoginInfo},
+        {&OPERATION_SET_ESTATE, &PersonManager::setEstate},
+        {&OPERATION_SET_FURNITURE, &PersonManager::setFurniture},
+        {&OPERATION_SET_HOUSE_OBJECT, &PersonManager::setHouseObject},
+        {&OPERATION_SET_ROOF_OBJECT, &PersonManager::setRoofObject},
+        {&OPERATION_DRAW_EFFECT_PICTURE, &PersonManager::drawEffectPictureInInitData},
+    }};
+    for (const auto& [name, handler] : operations) {
+        if (operation == *name) {
+            return (this->*handler)(content);
+        }
+    }
+    return StageMessageHandler::INVALID_OPERATION + operation;
+}
+
+void PersonManager::sendMeActionMessage(Person::Action action)
+{
+    rapidjson::Document content(rapidjson::kObjectType);
+    auto& allocator = content.GetAllocator();
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_PERFORM_ACTION),
+                      allocator);
+    content.AddMember(rapidjson::StringRef(WHO), rapidjson::StringRef(WHO_ME), allocator);
+    content.AddMember(rapidjson::StringRef(ACTION), rapidjson::Value(Person::parseActionToProtocolName(action).c_str(), allocator),
+                      allocator);
+    StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
+}
+
+void PersonManager::reportRoles()
+{
+    if (roleNotifier()) {
+        roleNotifier()();
+    }
+}
+
+std::string PersonManager::setPersonStatus(const rapidjson::Value& content)
+{
+    std::string who;
+    std::string status;
+    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, STATUS, status)) {
+        return MISSING_WHO_OR_STATUS;
+    }
+    std::string tagLoc = PersonStatus::PersonDefaultTagLoc;
+    hostjson::readString(content, TAG_LOC, tagLoc);
+    std::string index;
+    const int32_t pointIndex = hostjson::readString(content, ACTION_POINT_INDEX, index)
+                                   ? stringToInt(index)
+                                   : PersonStatus::PersonDefaultActionPointIndex;
+    (who == WHO_ME ? mMeStatus : mSpouseStatus) =
+        PersonStatus(PersonStatus::parseProtocolNameToStatus(status), tagLoc, pointIndex);
+    reportRoles();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::performAction(const rapidjson::Value& content)
+{
+    std::string who;
+    std::string actionText;
+    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, ACTION, actionText)) {
+        return MISSING_WHO_OR_ACTION;
+    }
+    if (who != WHO_ME && who != WHO_SPOUSE) {
+        return INVALID_WHO;
+    }
+    const Person::Action action = Person::parseProtocolNameToAction(actionText);
+    if (action == Person::NONE) {
+        return INVALID_ACTION;
+    }
+    const bool mine = who == WHO_ME;
+    if (ActionClassify::isCoupleAction(action)) {
+        mCoupleAction.addAction(mine, action);
+        mCoupleAction.notify();
+    } else if (ActionClassify::isSingleAction(action)) {
+        mSingleAction.addAction(mine, action);
+        mSingleAction.notify();
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
+{
+    std::string who;
+    if (!hostjson::readString(content, WHO, who)) {
+        return MISSING_WHO;
+    }
+    if (who == WHO_ME) {
+        mMeMenuExpand.notify();
+    } else if (who == WHO_SPOUSE) {
+        mSpouseMenuExpand.notify();
+    } else {
+        return INVALID_WHO;
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::dressFigure(const rapidjson::Value& content)
+{
+    std::string who;
+    const rapidjson::Value* figures = findArray(content, FIGURES);
+    if (!hostjson::readString(content, WHO, who) || figures == nullptr) {
+        return MISSING_WHO_OR_FIGURES;
+    }
+    if (who != WHO_ME && who != WHO_SPOUSE) {
+        return INVALID_WHO;
+    }
+    Person* person = who == WHO_ME ? mMe : mSpouse;
+    for (const auto& figure : figures->GetArray()) {
+        if (figure.IsObject() && person != nullptr) {
+            person->dressFigure(FigureKey(hostjson::stringOr(figure, SEX), hostjson::stringOr(figure, TYPE),
+                                          hostjson::stringOr(figure, NAME)));
+        }
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
+{
+    if (!hostjson::readString(content, SCENE, mSpouseScene)) {
+        return MISSING_SCENE;
+    }
+    reportRoles();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
+{
+    std::string message;
+    if (!hostjson::readString(content, MESSAGE, message)) {
+        return MISSING_MESSAGE;
+    }
+    mSpouseMessage.setValue(std::move(message));
+    mSpouseMessage.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
+{
+    std::string directory;
+    if (!hostjson::readString(content, DIRECTORY, directory)) {
+        return MISSING_DIRECTORY;
+    }
+    // A refused folder is logged by the resource manager, which keeps the old one.
+    FigureResourceManager::getInstance()->setFigureResourceDir(directory);
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
+{
+    const rapidjson::Value* clothes = findArray(content, CLOTHES);
+    if (clothes == nullptr) {
+        return MISSING_CLOTHES;
+    }
+    rapidjson::Document message(rapidjson::kObjectType);
+    auto& allocator = message.GetAllocator();
+    rapidjson::Value answers(rapidjson::kArrayType);
+    for (const auto& item : clothes->GetArray()) {
+        if (!item.IsObject()) {
+            continue;
+        }
+        const FigureKey key(hostjson::stringOr(item, SEX), hostjson::stringOr(item, TYPE),
+                            hostjson::stringOr(item, NAME));
+        rapidjson::Value answer(rapidjson::kObjectType);
+        answer.AddMember(rapidjson::StringRef(KEY), rapidjson::Value(hostjson::stringOr(item, KEY).c_str(), allocator),
+                         allocator);
+        answer.AddMember(rapidjson::StringRef(FILEPATH),
+                         rapidjson::Value(FigureCalculator::getPreviewFileName(key).c_str(), allocator), allocator);
+        answers.PushBack(answer, allocator);
+    }
+    message.AddMember(rapidjson::StringRef(CLOTHES), answers, allocator);
+    message.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::StringRef(OPERATION_RETURN_CLOTHES_FILE_PATH), allocator);
+    StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, message);
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu)
+{
+    const rapidjson::Value* entries = findArray(content, MENU);
+    if (entries == nullptr) {
+        return MISSING_MENU;
+    }
+    menu.clear();
+    for (const auto& entry : entries->GetArray()) {
+        menu.push_back(entry.IsString() ? Person::parseProtocolNameToAction(entry.GetString()) : Person::NONE);
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setMeMenu(const rapidjson::Value& content)
+{
+    return setMenu(content, mMeMenuActions);
+}
+
+std::string PersonManager::setSpouseMenu(const rapidjson::Value& content)
+{
+    return setMenu(content, mSpouseMenuActions);
+}
+
+std::string PersonManager::chatAction(const rapidjson::Value& content)
+{
+    std::string type;
+    std::string who;
+    if (!hostjson::readString(content, TYPE, type) || !hostjson::readString(content, WHO, who)) {
+        return MISSING_TYPE_OR_WHO;
+    }
+    mChatAction.type = std::move(type);
+    mChatAction.who = std::move(who);
+    mChatAction.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setUserName(const rapidjson::Value& content)
+{
+    std::string who;
+    std::string name;
+    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, NAME, name)) {
+        return MISSING_WHO_OR_NAME;
+    }
+    if (userNameWriter()) {
+        userNameWriter()(who == WHO_ME, name);
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
+{
+    std::string text;
+    if (!hostjson::readString(content, IS_NEVER_LOGINED, text)) {
+        return MISSING_IS_NEVER_LOGINED;
+    }
+    const bool neverLogined = text == TRUE_TEXT;
+    if (neverLogined != mSpouseNeverLogined.mValue) {
+        mSpouseNeverLogined.mPreviousValue = mSpouseNeverLogined.mValue;
+        mSpouseNeverLogined.mValue = neverLogined;
+        mSpouseNeverLogined.notify();
+    }
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setEstate(const rapidjson::Value& content)
+{
+    const rapidjson::Value* items = findArray(content, ITEMS);
+    if (items == nullptr) {
+        return MISSING_ITEMS;
+    }
+    for (const auto& item : items->GetArray()) {
+        if (item.IsObject()) {
+            mEstateCalculator.dress(
+                FigureKey(ESTATE_OWNER, hostjson::stringOr(item, TYPE), hostjson::stringOr(item, ID)));
+        }
+    }
+    mEstateSubject.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setFurniture(const rapidjson::Value& content)
+{
+    const rapidjson::Value* items = findArray(content, ITEMS);
+    if (items == nullptr) {
+        return MISSING_ITEMS;
+    }
+    for (const auto& item : items->GetArray()) {
+        if (item.IsObject()) {
+            mFurnitureCalculator.selectKey(Furniture::Key(
+                hostjson::stringOr(item, LOCATION), hostjson::stringOr(item, TYPE), hostjson::stringOr(item, ID)));
+        }
+    }
+    mFurnitureSubject.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setPlacedItems(const rapidjson::Value& content, HouseItem::PosKey::Scene scene,
+                                          HouseObjectSubject& subject)
+{
+    const rapidjson::Value* items = findArray(content, ITEMS);
+    if (items == nullptr) {
+        return MISSING_ITEMS;
+    }
+    std::vector<HouseItem::PosKey> keys = HouseItem::parsePosKeys(*items, scene);
+    if (keys.empty()) {
+        keys = scene == HouseItem::PosKey::HOUSE ? HouseItem::getHouseDefaultDress() : HouseItem::getRoofDefaultDress();
+    }
+    subject.mPosKeys = std::move(keys);
+    subject.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PersonManager::setHouseObject(const rapidjson::Value& content)
+{
+    return setPlacedItems(content, HouseItem::PosKey::HOUSE, mHouseObjectSubject);
+}
+
+std::string PersonManager::setRoofObject(const rapidjson::Value& content)
+{
+    return setPlacedItems(content, HouseItem::PosKey::ROOF, mRoofObjectSubject);
+}
+
+std::string PersonManager::drawEffectPictureInInitData(const rapidjson::Value& content)
+{
+    std::string reason;
+    drawEffectPicture(content, [&reason](bool, const std::string& result) { reason = result; });
+    return reason.empty() ? StageMessageHandler::HANDLE_SUCCESS : reason;
+}
+
+void PersonManager::drawEffectPicture(const rapidjson::Value& content, const PictureCallback& done)
+{
+    std::string path;
+    std::string type;
+    if (!hostjson::readString(content, PATH, path) || !hostjson::readString(content, TYPE, type)) {
+        done(false, MISSING_PATH_OR_TYPE);
+        return;
+    }
+    engine::Size size;
+    engine::RefPtr<engine::Node> picture;
+    if (type == TYPE_LOVERS) {
+        picture = createLoversPicture(size);
+    } else if (type == TYPE_ESTATE) {
+        picture = createEstatePicture(size);
+    } else {
+        done(false, INVALID_TYPE);
+        return;
+    }
+    // The core writes only where an absolute, normalised path without ".." points.
+    if (!engine::FileUtils::isNormalizedAbsolutePath(path) || path.back() == '/') {
+        done(false, INVALID_PATH);
+        return;
+    }
+    engine::RefPtr<engine::RenderTexture> texture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!texture) {
+        engine::log("[PersonManager] no picture of %d x %d for %s\n", static_cast<int>(size.width),
+                    static_cast<int>(size.height), type.c_str());
+        done(false, PICTURE_NOT_WRITTEN);
+        return;
+    }
+    texture->clear(0, 0, 0, 0);
+    texture->drawNode(picture.get());
+    bool called = false;
+    const bool written = texture->saveToFile(
+        path, engine::RenderTexture::ImageFormat::PNG, [&](engine::RenderTexture*, const std::string&, bool ok) {
+            called = true;
+            // The picture's own success answer carries an empty reason.
+            done(ok, ok ? std::string() : PICTURE_NOT_WRITTEN);
+        });
+    if (!called) {
+        done(written, written ? std::string() : PICTURE_NOT_WRITTEN);
+    }
+}
+
+engine::Node* PersonManager::createLoversPicture(engine::Size& size) const
+{
+    size = engine::Size{PHOTO_SIDE, PHOTO_SIDE};
+    Boy* boy = Boy::create();
+    Girl* girl = Girl::create();
+    engine::Node* photo = engine::Node::create();
+    photo->addChild(createPicture(PHOTO_BACKGROUND, engine::Vec2{0, 0}, engine::Vec2{0, 0}));
+    const Person* male = mMe != nullptr && mMe->isMale() ? mMe : mSpouse;
+    const Person* female = male == mMe ? mSpouse : mMe;
+    if (girl != nullptr) {
+        girl->setPosition(PHOTO_GIRL_POSITION);
+        girl->play(Person::STAND);
+        if (female != nullptr) {
+            girl->dressFigures(female->getFigures());
+        }
+        photo->addChild(girl);
+    }
+    if (boy != nullptr) {
+        boy->setPosition(PHOTO_BOY_POSITION);
+        boy->play(Person::STAND);
+        if (male != nullptr) {
+            boy->dressFigures(male->getFigures());
+        }
+        photo->addChild(boy);
+    }
+    photo->addChild(createPicture(PHOTO_FOREGROUND, engine::Vec2{0, 0}, engine::Vec2{0, 0}));
+    return photo;
+}
+
+engine::Node* PersonManager::createEstatePicture(engine::Size& size) const
+{
+    auto previewOf = [this](const std::string& type, const std::string& fallback) {
+        const std::string preview =
+            FigureCalculator::getPreviewFileName(mEstateCalculator.getFigureKeyByType(type));
+        return preview.empty() ? fallback : preview;
+    };
+    engine::Sprite* ground = createPicture(ESTATE_GROUND, engine::Vec2{0, 0}, engine::Vec2{0, 0});
+    ground->addChild(createPicture(previewOf(ESTATE_HOUSE_TYPE, DEFAULT_ESTATE_HOUSE), engine::Vec2{0.5f, 0.5f},
+                                   ESTATE_HOUSE_POSITION));
+    engine::Sprite* garden =
+        createPicture(previewOf(ESTATE_GARDEN_TYPE, DEFAULT_ESTATE_GARDEN), engine::Vec2{0.5f, 0.5f},
+                      ESTATE_GARDEN_POSITION);
+    garden->setScale(ESTATE_GARDEN_SCALE);
+    ground->addChild(garden);
+    size = engine::Size{std::trunc(ground->getContentSize().width), std::trunc(ground->getContentSize().height)};
+    return ground;
+}
+
+void PersonManager::onSpouseBubbleTapped()
+{
+    mLastSpouseMessage = mSpouseMessage.getValue();
+    mSpouseMessage.setValue(std::string());
+    tivoro::sendTransitionMessage(MODULE_NAME, TO_VIEW_CHAT);
+}
