@@ -15,8 +15,8 @@
 #include <engine/armature/ArmatureDataManager.h>
 #include <engine/ui/Button.h>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 const std::string Cat::ARMATURE_NAME = "catcatcat";

@@ -23,12 +23,19 @@ void createPersonManager()
     PersonManager::getInstance();
 }
 
+// The pet asks for the frame rate whenever it starts an action.
+void createCatManager()
+{
+    Cat::setActionStartedCallback([] { StageManager::getInstance()->tryUpdateFPS(); });
+    CatManager::getInstance();
+}
+
 // The person manager, the pet manager, the account and the guide manager, in this order.
 std::vector<ServiceTable::Entry> builtInEntries()
 {
     return {
         {PersonManager::MODULE_NAME, createPersonManager, [] { PersonManager::destroyInstance(); }},
-        {"pet", nullptr, nullptr},
+        {CatManager::MODULE_NAME, createCatManager, [] { CatManager::destroyInstance(); }},
         {Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); }},
         {"newUserGuide", nullptr, nullptr},
     };
