@@ -1,0 +1,424 @@
+#include "petfight/data/GameCacheDatabase.h"
+
+#include <engine/Log.h>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace game {
+namespace {
+
+constexpr const char* SCHEMA[] = {
+    "CREATE TABLE IF NOT EXISTS propList (id TEXT PRIMARY KEY, name TEXT, description TEXT, price INTEGER, "
+    "price_type INTEGER, on_sale INTEGER, sale_state TEXT, own_num INTEGER)",
+    "CREATE TABLE IF NOT EXISTS propList_lastModifyTime (time INTEGER)",
+    "CREATE TABLE IF NOT EXISTS skillList (id TEXT PRIMARY KEY, name TEXT, description TEXT, is_active INTEGER)",
+    "CREATE TABLE IF NOT EXISTS skillList_lastModifyTime (time INTEGER)",
+    "CREATE TABLE IF NOT EXISTS newsList (date TEXT PRIMARY KEY, title TEXT, content TEXT, type TEXT, "
+    "has_received_award INTEGER, read_locally INTEGER)",
+    "CREATE TABLE IF NOT EXISTS rankList (rank INTEGER, species TEXT, figure_json TEXT, pet_name TEXT, "
+    "title_id TEXT, title_name TEXT, pet_level INTEGER, score INTEGER, is_mine INTEGER)",
+};
+constexpr const char* TABLES[] = {"propList", "propList_lastModifyTime", "skillList", "skillList_lastModifyTime",
+                                  "newsList", "rankList", "db_version"};
+
+// One prepared statement, finalised on scope exit.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : mDatabase(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &mStatement, nullptr) != SQLITE_OK) {
+            engine::log(GameCacheDatabase::LOG_ERROR, "prepare", sqlite3_errmsg(database));
+            mStatement = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(mStatement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return mStatement != nullptr; }
+    void bind(const char* name, const std::string& text) {
+        sqlite3_bind_text(mStatement, index(name), text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void bind(const char* name, int value) { sqlite3_bind_int(mStatement, index(name), value); }
+    // One step of a statement without rows; resets it for the next bindings.
+    bool run() {
+        const int rc = sqlite3_step(mStatement);
+        sqlite3_reset(mStatement);
+        sqlite3_clear_bindings(mStatement);
+        if (rc != SQLITE_DONE) {
+            engine::log(GameCacheDatabase::LOG_ERROR, "step", sqlite3_errmsg(mDatabase));
+            return false;
+        }
+        return true;
+    }
+    // Steps through the rows; false when the query failed part-way.
+    bool forEachRow(const std::function<void()>& row) {
+        int rc;
+        while ((rc = sqlite3_step(mStatement)) == SQLITE_ROW) {
+            row();
+        }
+        if (rc != SQLITE_DONE) {
+            engine::log(GameCacheDatabase::LOG_ERROR, "query", sqlite3_errmsg(mDatabase));
+            return false;
+        }
+        return true;
+    }
+    std::string text(int column) const {
+        const unsigned char* value = sqlite3_column_text(mStatement, column);
+        return value == nullptr ? std::string()
+                                : std::string(reinterpret_cast<const char*>(value),
+                                              static_cast<size_t>(sqlite3_column_bytes(mStatement, column)));
+    }
+    int integer(int column) const { return sqlite3_column_int(mStatement, column); }
+
+private:
+    int index(const char* name) const { return sqlite3_bind_parameter_index(mStatement, name); }
+
+    sqlite3* mDatabase;
+    sqlite3_stmt* mStatement = nullptr;
+};
+
+// Runs the writes inside one transaction, committed only when all succeeded.
+bool inTransaction(sqlite3* database, const std::function<bool()>& writes) {
+    if (sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::log(GameCacheDatabase::LOG_ERROR, "begin", sqlite3_errmsg(database));
+        return false;
+    }
+    if (!writes()) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        engine::log(GameCacheDatabase::LOG_ERROR, "commit", sqlite3_errmsg(database));
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+GameCacheDatabase::~GameCacheDatabase() {
+    close();
+}
+
+std::string GameCacheDatabase::fileNameFor(const std::string& folder, const std::string& account,
+                                           const std::string& sex) {
+    std::string hex;
+    char digits[3];
+    for (unsigned char c : account) {
+        std::snprintf(digits, sizeof(digits), "%02x", c);
+        hex += digits;
+    }
+    return folder + "cache_" + hex + "_" + (sex == "boy" ? "1" : "2") + ".db";
+}
+
+bool GameCacheDatabase::open(const std::string& path) {
+    close();
+    if (openFile(path) && prepareSchema()) {
+        return true;
+    }
+    engine::log(LOG_ERROR, "open, rebuilding", path.c_str());
+    close();
+    std::remove(path.c_str());
+    if (openFile(path) && prepareSchema()) {
+        return true;
+    }
+    close();
+    return false;
+}
+
+void GameCacheDatabase::close() {
+    if (mDatabase != nullptr) {
+        sqlite3_close(mDatabase);
+        mDatabase = nullptr;
+    }
+}
+
+bool GameCacheDatabase::openFile(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &mDatabase) != SQLITE_OK) {
+        engine::log(LOG_ERROR, "open", mDatabase != nullptr ? sqlite3_errmsg(mDatabase) : path.c_str());
+        return false;
+    }
+    return exec("PRAGMA synchronous = OFF; ");
+}
+
+bool GameCacheDatabase::prepareSchema() {
+    if (!exec("CREATE TABLE IF NOT EXISTS db_version (version INTEGER)")) {
+        return false;
+    }
+    int version = -1;
+    {
+        Statement query(mDatabase, "SELECT version FROM db_version");
+        if (!query.ok() || !query.forEachRow([&] { version = query.integer(0); })) {
+            return false;
+        }
+    }
+    if (version != DB_VERSION) {
+        for (const char* table : TABLES) {
+            if (!exec(("DROP TABLE IF EXISTS " + std::string(table)).c_str())) {
+                return false;
+            }
+        }
+        if (!exec("CREATE TABLE db_version (version INTEGER)")) {
+            return false;
+        }
+        Statement insert(mDatabase, "INSERT INTO db_version (version) VALUES (:version)");
+        if (!insert.ok()) {
+            return false;
+        }
+        insert.bind(":version", DB_VERSION);
+        if (!insert.run()) {
+            return false;
+        }
+    }
+    for (const char* sql : SCHEMA) {
+        if (!exec(sql)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameCacheDatabase::exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(mDatabase, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        engine::log(LOG_ERROR, "exec", error != nullptr ? error : sql);
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+bool GameCacheDatabase::readTime(const char* table, int& time) {
+    Statement query(mDatabase, ("SELECT time FROM " + std::string(table)).c_str());
+    int found = 0;
+    if (!query.ok() || !query.forEachRow([&] { found = query.integer(0); })) {
+        return false;
+    }
+    time = found;
+    return true;
+}
+
+bool GameCacheDatabase::writeTime(const char* table, int time) {
+    if (!exec(("DELETE FROM " + std::string(table)).c_str())) {
+        return false;
+    }
+    Statement insert(mDatabase, ("INSERT INTO " + std::string(table) + " (time) VALUES (:time)").c_str());
+    if (!insert.ok()) {
+        return false;
+    }
+    insert.bind(":time", time);
+    return insert.run();
+}
+
+bool GameCacheDatabase::saveMall(const std::vector<GameMallSubject::Item>& items, int lastModifyTime) {
+    if (!isOpen()) {
+        return false;
+    }
+    return inTransaction(mDatabase, [&] {
+        Statement insert(mDatabase,
+                         "INSERT INTO propList (id, name, description, price, price_type, on_sale, sale_state, "
+                         "own_num) VALUES (:id, :name, :description, :price, :price_type, :on_sale, :sale_state, "
+                         ":own_num)");
+        if (!insert.ok() || !exec("DELETE FROM propList")) {
+            return false;
+        }
+        for (const auto& item : items) {
+            insert.bind(":id", item.id);
+            insert.bind(":name", item.name);
+            insert.bind(":description", item.description);
+            insert.bind(":price", item.price);
+            insert.bind(":price_type", static_cast<int>(item.priceType));
+            insert.bind(":on_sale", item.isOnSale ? 1 : 0);
+            insert.bind(":sale_state", item.saleState);
+            insert.bind(":own_num", item.ownNum);
+            if (!insert.run()) {
+                return false;
+            }
+        }
+        return writeTime("propList_lastModifyTime", lastModifyTime);
+    });
+}
+
+bool GameCacheDatabase::loadMall(std::vector<GameMallSubject::Item>& items, int& lastModifyTime) {
+    if (!isOpen()) {
+        return false;
+    }
+    Statement query(mDatabase, "SELECT id, name, description, price, price_type, on_sale, sale_state, own_num "
+                               "FROM propList ORDER BY id");
+    std::vector<GameMallSubject::Item> rows;
+    const bool read = query.ok() && query.forEachRow([&] {
+        GameMallSubject::Item item;
+        item.id = query.text(0);
+        item.name = query.text(1);
+        item.description = query.text(2);
+        item.price = query.integer(3);
+        const int type = query.integer(4);
+        item.priceType = type == GameMallSubject::Item::CANDY || type == GameMallSubject::Item::DIAMOND
+                             ? static_cast<GameMallSubject::Item::PriceType>(type)
+                             : GameMallSubject::Item::NONE;
+        item.isOnSale = query.integer(5) != 0;
+        item.saleState = query.text(6);
+        item.ownNum = query.integer(7);
+        rows.push_back(item);
+    });
+    if (!read || !readTime("propList_lastModifyTime", lastModifyTime)) {
+        return false;
+    }
+    items = std::move(rows);
+    return true;
+}
+
+bool GameCacheDatabase::saveSkills(const std::vector<SkillsSubject::Item>& items, int lastModifyTime) {
+    if (!isOpen()) {
+        return false;
+    }
+    return inTransaction(mDatabase, [&] {
+        Statement insert(mDatabase, "INSERT INTO skillList (id, name, description, is_active) "
+                                    "VALUES (:id, :name, :description, :is_active)");
+        if (!insert.ok() || !exec("DELETE FROM skillList")) {
+            return false;
+        }
+        for (const auto& item : items) {
+            insert.bind(":id", item.id);
+            insert.bind(":name", item.name);
+            insert.bind(":description", item.description);
+            insert.bind(":is_active", item.isActive ? 1 : 0);
+            if (!insert.run()) {
+                return false;
+            }
+        }
+        return writeTime("skillList_lastModifyTime", lastModifyTime);
+    });
+}
+
+bool GameCacheDatabase::loadSkills(std::vector<SkillsSubject::Item>& items, int& lastModifyTime) {
+    if (!isOpen()) {
+        return false;
+    }
+    Statement query(mDatabase, "SELECT id, name, description, is_active FROM skillList ORDER BY id");
+    std::vector<SkillsSubject::Item> rows;
+    const bool read = query.ok() && query.forEachRow([&] {
+        rows.push_back({query.text(0), query.text(1), query.text(2), query.integer(3) != 0});
+    });
+    if (!read || !readTime("skillList_lastModifyTime", lastModifyTime)) {
+        return false;
+    }
+    items = std::move(rows);
+    return true;
+}
+
+bool GameCacheDatabase::saveNews(const std::vector<NewsSubject::Item>& items) {
+    if (!isOpen()) {
+        return false;
+    }
+    return inTransaction(mDatabase, [&] {
+        Statement insert(mDatabase, "INSERT INTO newsList (date, title, content, type, has_received_award, "
+                                    "read_locally) VALUES (:date, :title, :content, :type, :has_received_award, "
+                                    ":read_locally)");
+        if (!insert.ok() || !exec("DELETE FROM newsList")) {
+            return false;
+        }
+        for (const auto& item : items) {
+            insert.bind(":date", item.date);
+            insert.bind(":title", item.title);
+            insert.bind(":content", item.content);
+            insert.bind(":type", item.type);
+            insert.bind(":has_received_award", item.hasReceivedAward ? 1 : 0);
+            insert.bind(":read_locally", item.isReadLocally ? 1 : 0);
+            if (!insert.run()) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool GameCacheDatabase::loadNews(std::vector<NewsSubject::Item>& items) {
+    if (!isOpen()) {
+        return false;
+    }
+    Statement query(mDatabase, "SELECT date, title, content, type, has_received_award, read_locally "
+                               "FROM newsList ORDER BY date");
+    std::vector<NewsSubject::Item> rows;
+    const bool read = query.ok() && query.forEachRow([&] {
+        rows.push_back({query.text(0), query.text(1), query.text(2), query.text(3), query.integer(4) != 0,
+                        query.integer(5) != 0});
+    });
+    if (!read) {
+        return false;
+    }
+    items = std::move(rows);
+    return true;
+}
+
+bool GameCacheDatabase::saveRankList(const std::vector<RankListSubject::Item>& items,
+                                     const RankListSubject::Item& mine) {
+    if (!isOpen()) {
+        return false;
+    }
+    return inTransaction(mDatabase, [&] {
+        Statement insert(mDatabase, "INSERT INTO rankList (rank, species, figure_json, pet_name, title_id, "
+                                    "title_name, pet_level, score, is_mine) VALUES (:rank, :species, :figure_json, "
+                                    ":pet_name, :title_id, :title_name, :pet_level, :score, :is_mine)");
+        if (!insert.ok() || !exec("DELETE FROM rankList")) {
+            return false;
+        }
+        auto write = [&](const RankListSubject::Item& item, bool isMine) {
+            insert.bind(":rank", item.rank);
+            insert.bind(":species", item.species);
+            insert.bind(":figure_json", item.figureJson);
+            insert.bind(":pet_name", item.petName);
+            insert.bind(":title_id", item.titleId);
+            insert.bind(":title_name", item.titleName);
+            insert.bind(":pet_level", item.petLevel);
+            insert.bind(":score", item.score);
+            insert.bind(":is_mine", isMine ? 1 : 0);
+            return insert.run();
+        };
+        for (const auto& item : items) {
+            if (!write(item, false)) {
+                return false;
+            }
+        }
+        return write(mine, true);
+    });
+}
+
+bool GameCacheDatabase::loadRankList(std::vector<RankListSubject::Item>& items, RankListSubject::Item& mine) {
+    if (!isOpen()) {
+        return false;
+    }
+    // The list keeps the order it was saved in, which is rank order.
+    Statement query(mDatabase, "SELECT rank, species, figure_json, pet_name, title_id, title_name, pet_level, "
+                               "score, is_mine FROM rankList ORDER BY rowid");
+    std::vector<RankListSubject::Item> rows;
+    RankListSubject::Item myItem;
+    const bool read = query.ok() && query.forEachRow([&] {
+        RankListSubject::Item item;
+        item.rank = query.integer(0);
+        item.species = query.text(1);
+        item.figureJson = query.text(2);
+        item.petName = query.text(3);
+        item.titleId = query.text(4);
+        item.titleName = query.text(5);
+        item.petLevel = query.integer(6);
+        item.score = query.integer(7);
+        if (query.integer(8) != 0) {
+            myItem = item;
+        } else {
+            rows.push_back(item);
+        }
+    });
+    if (!read) {
+        return false;
+    }
+    items = std::move(rows);
+    mine = myItem;
+    return true;
+}
+
+} // namespace game
