@@ -5,6 +5,7 @@
 #include "common/StringSubject.h"
 #include "petfight/data/EnergySubject.h"
 #include "petfight/data/FightRecordSubject.h"
+#include "petfight/data/GameDataSync.h"
 #include "petfight/data/GameCacheDatabase.h"
 #include "petfight/data/GameMallSubject.h"
 #include "petfight/data/GameSetting.h"
@@ -35,6 +36,7 @@ public:
     // Closes the cache database and frees every holder; the next getInstance starts afresh.
     static void destroyInstance();
 
+    GameDataSync& getDataSync() { return mDataSync; }
     StringSubject& getCurrentModule() { return mCurrentModule; }
     PetDataSubject& getPetData() { return mPetData; }
     IntSubject& getCandy() { return mCandy; }
@@ -71,6 +73,7 @@ private:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
+    GameDataSync mDataSync;
     StringSubject mCurrentModule;
     PetDataSubject mPetData;
     IntSubject mCandy;

@@ -14,6 +14,9 @@ public:
     static constexpr const char* NAME = "NewsSubject";
 
     struct Item {
+        // The type of a news that carries an award.
+        static constexpr const char* TYPE_AWARD = "award";
+
         std::string date;
         std::string title;
         std::string content;
