@@ -389,6 +389,8 @@ void Cat::countdown()
     if (mGeocacheSecondsLeft > 0) {
         return;
     }
+    // The role observers may take this pet off its scene; it stays alive until the countdown is stopped.
+    const engine::RefPtr<Cat> keepAlive(this);
     if (manager != nullptr) {
         CatManager::notifyRoles();
         manager->setAndSendCatSceneMessage(CatManager::SCENE_HOUSE);

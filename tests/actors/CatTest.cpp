@@ -415,6 +415,23 @@ TEST_F(CatHuntTest, ACountdownWhoseHuntTheHostEndedSendsNothing)
     EXPECT_EQ(mCat->getGeocacheSecondsLeft(), 600);
 }
 
+TEST_F(CatHuntTest, APetTakenOffItsSceneWhenTheHuntEndsFinishesItsCountdown)
+{
+    Cat* shown = addCat(300);
+    mManager->mStatus = CatStatus(CatStatus::GEOCACHE, "", 1, mClock.epochMillis() / 1000);
+    shown->startGeocache(1);
+    mSpy.clear();
+    CatManager::setRoleNotifier([&shown] {
+        if (shown != nullptr) {
+            shown->removeFromParent();
+            shown = nullptr;
+        }
+    });
+    advance(1);
+    EXPECT_EQ(shown, nullptr);
+    EXPECT_EQ(sentScenes(), std::vector<std::string>{"house"});
+}
+
 TEST(CatAssetsTest, MissingArmatureGivesAnEmptyPetThatStillWorks)
 {
     actorstest::ActorsAssetRoot assets;
