@@ -213,6 +213,8 @@ TEST_F(CatTest, DressesOnlyKeysOfThePetOrItsSpecies)
     EXPECT_EQ(cat->getFigures(), expected);
     cat->dressFigure(FigureKey("cat", "dress", "5"));
     EXPECT_EQ(cat->getFigures(), expected);
+    cat->dressFigure(FigureKey("pet", "top_decorate", "4"));
+    EXPECT_EQ(cat->getFigures()[2], FigureKey("pet", "top_decorate", "4")) << "a dog takes keys of the pet too";
 }
 
 TEST_F(CatTest, BubbleSitsOnTheSideAwayFromTheReferenceLine)
