@@ -37,6 +37,7 @@ GameManager::GameManager() {
 }
 
 GameManager::~GameManager() {
+    GameResManager::cancelAllDownloads();
     closeCacheDatabase();
 }
 

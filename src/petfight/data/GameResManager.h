@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -14,6 +15,16 @@ public:
     static constexpr const char* RES_DOWNLOAD_DIR = "petfight/res/";
     static constexpr const char* GUI_DIR = "GUI/";
     static constexpr const char* AUDIO_DIR = "audio/";
+    // Below the writable path: downloaded head photos.
+    static constexpr const char* PORTRAIT_DIR = "petfight/portrait/";
+    // GUI pictures shown for a player without a downloaded photo.
+    static constexpr const char* DEFAULT_PORTRAIT_BOY = "portrait/default_boy.png";
+    static constexpr const char* DEFAULT_PORTRAIT_GIRL = "portrait/default_girl.png";
+    // In the downloaded folder: the id of the last resource package installed, as decimal text.
+    static constexpr const char* VERSION_FILE = "version.txt";
+
+    // Called on the main thread with whether the photo is there and its path.
+    using PortraitCallback = std::function<void(bool ok, const std::string& path)>;
 
     // The downloaded folder, ending with "/".
     static std::string getDownloadDir();
@@ -21,6 +32,21 @@ public:
     static std::string getAbsPath(const std::string& relativePath);
     static std::string getAbsPath_gui(const std::string& relativePath);
     static std::string getAbsPath_audio(const std::string& relativePath);
+
+    // The installed resource version id; 0 when none was installed or the file is unreadable.
+    static int getResourceVersionId();
+
+    // A server's photo name as a local file name: only letters, digits, ".", "_" and "-" are kept, and
+    // the part after the last "/" or "\\" alone counts; "" when nothing usable is left.
+    static std::string toPortraitFileName(const std::string& name);
+    // The downloaded photo of that name when it exists, else the default picture of the sex.
+    static std::string getPortrait(const std::string& name, bool isMale);
+    // Fetches host + name (http or https only) into the portrait folder on a worker thread, through a
+    // ".temp" file renamed when whole; the callback runs on a later frame. A photo already there is
+    // reported at once. A name that is not usable fails at once.
+    static void downloadPortrait(const std::string& host, const std::string& name, PortraitCallback callback);
+    // Stops every download and waits for its thread; callbacks not yet run are dropped.
+    static void cancelAllDownloads();
 };
 
 } // namespace game
