@@ -1,0 +1,64 @@
+#pragma once
+
+#include "actors/GridMap.h"
+
+#include <cstddef>
+#include <vector>
+
+// The community's floor grid: one status per tile and an explicit list of the cells reachable in one step
+// from each cell, over which every search runs. Every non-zero status is passable.
+class CommunityGridMap : public GridMap {
+public:
+    // May be crossed but is no destination of random placement.
+    static constexpr GridStatus CANNOT_STOP = static_cast<GridStatus>(2);
+    // The beach's prop area.
+    static constexpr GridStatus PROP_AREA = static_cast<GridStatus>(3);
+
+    // All cells blocked (0) and without neighbours at construction.
+    CommunityGridMap(int width, int height);
+
+    int getWidth() const override { return mWidth; }
+    int getHeight() const override { return mHeight; }
+    // OUTSIDE for an invalid cell.
+    GridStatus getGridStatus(const Grid& grid) const override;
+    // Invalid cells are ignored.
+    void setGridStatus(const Grid& grid, const GridStatus& status) override;
+
+    // Replaces the neighbour list of a valid cell; invalid cells are ignored.
+    void setNeighborForGrid(const Grid& grid, const std::vector<Grid>& neighbors);
+    // A copy of the cell's list, empty for an invalid cell.
+    std::vector<Grid> getNeighborOfGrid(const Grid& grid) const;
+
+    // The cells directly beside a cell in its row, one tile width away.
+    static Grid toLeftGrid(const Grid& grid) { return Grid(grid.x - 1, grid.y); }
+    static Grid toRightGrid(const Grid& grid) { return Grid(grid.x + 1, grid.y); }
+
+    // Breadth-first over the neighbour lists; the start's own status is not looked at.
+    std::vector<Grid> searchPath(const Grid& start, const Grid& goal) override;
+    // The nearest cell c reached from start with a passable cell beside it: first = c, second = that cell.
+    bool searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) override;
+    // As above, but a cell beside the target answers (c, target); otherwise the right side is tried first
+    // when start.x >= target.x, else the left.
+    bool searchFreeAdjacentGridPair(const Grid& start, const Grid& target, Grid& first,
+                                    Grid& second) override;
+    using GridMap::searchFreeAdjacentGridPair;
+    // The cell itself when invalid or passable, else the first passable cell met spreading through blocked
+    // neighbours (the cell itself when none is met).
+    Grid searchNearestFreeGrid(const Grid& grid) override;
+
+private:
+    // Given a cell taken from the queue, answers whether it forms a pair and with which cell.
+    template <typename Picker>
+    bool searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const;
+    std::size_t indexOf(const Grid& grid) const
+    {
+        return static_cast<std::size_t>(grid.y) * static_cast<std::size_t>(mWidth) +
+               static_cast<std::size_t>(grid.x);
+    }
+    bool isPassable(const Grid& grid) const { return validGrid(grid) && getGridStatus(grid) != BLOCKED; }
+
+    int32_t mWidth;
+    int32_t mHeight;
+    std::vector<GridStatus> mStatus;
+    std::vector<std::vector<Grid>> mNeighbors;
+};
