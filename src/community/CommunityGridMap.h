@@ -36,6 +36,7 @@ public:
     // Breadth-first over the neighbour lists; the start's own status is not looked at.
     std::vector<Grid> searchPath(const Grid& start, const Grid& goal) override;
     // The nearest cell c reached from start with a passable cell beside it: first = c, second = that cell.
+    // Both pair searches answer false, writing nothing, when none is reached or the start is off the map.
     bool searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) override;
     // As above, but a cell beside the target answers (c, target); otherwise the right side is tried first
     // when start.x >= target.x, else the left.
