@@ -9,13 +9,11 @@
 
 namespace game {
 
-AttackAnimationCalculator::AttackAnimationCalculator()
-{
+AttackAnimationCalculator::AttackAnimationCalculator() {
     resetForRoundBegin();
 }
 
-void AttackAnimationCalculator::resetForRoundBegin()
-{
+void AttackAnimationCalculator::resetForRoundBegin() {
     mConfirmedByServer = false;
     mIsMyPetAttacking = false;
     mHitPercentage = 0;
@@ -28,14 +26,12 @@ void AttackAnimationCalculator::resetForRoundBegin()
     }
 }
 
-void AttackAnimationCalculator::confirmedByServer(bool isMyPetAttacking)
-{
+void AttackAnimationCalculator::confirmedByServer(bool isMyPetAttacking) {
     mConfirmedByServer = true;
     mIsMyPetAttacking = isMyPetAttacking;
 }
 
-int AttackAnimationCalculator::getMaxThrowTime() const
-{
+int AttackAnimationCalculator::getMaxThrowTime() const {
     const PetData& from = attacker();
     int throws = from.activeSkill == skill::DOUBLE_HIT ? 2 : 1;
     if (from.passiveSkill == skill::DOUBLE_HIT && isHit() && defender().passiveSkill != skill::DODGE) {
@@ -50,8 +46,7 @@ int AttackAnimationCalculator::getMaxThrowTime() const
     return throws;
 }
 
-std::string AttackAnimationCalculator::getShellPath() const
-{
+std::string AttackAnimationCalculator::getShellPath() const {
     const std::array<std::pair<const std::string*, const char*>, 2> shells = {{
         {&skill::DIZZY, SHELL_TENNIS},
         {&skill::POISON, SHELL_FISH_BONE},
@@ -65,8 +60,7 @@ std::string AttackAnimationCalculator::getShellPath() const
     return BattleResources::getShellPath(SHELL_APPLE);
 }
 
-float AttackAnimationCalculator::getShellScaleFactor() const
-{
+float AttackAnimationCalculator::getShellScaleFactor() const {
     const std::string& prop = attacker().prop;
     if (prop.empty()) {
         return 1.0f;
@@ -75,8 +69,7 @@ float AttackAnimationCalculator::getShellScaleFactor() const
     return item.involveShell ? 1.0f + item.shellScaleFactor : 1.0f;
 }
 
-GamePet::Action AttackAnimationCalculator::getDefendPetHitAction() const
-{
+GamePet::Action AttackAnimationCalculator::getDefendPetHitAction() const {
     if (!isHit()) {
         return GamePet::JUMP;
     }
@@ -93,14 +86,12 @@ GamePet::Action AttackAnimationCalculator::getDefendPetHitAction() const
     return GamePet::HURT;
 }
 
-bool AttackAnimationCalculator::shouldDefendPetPlayPretendDeath() const
-{
+bool AttackAnimationCalculator::shouldDefendPetPlayPretendDeath() const {
     return isHit() && mConfirmedByServer && defender().passiveSkill == skill::PRETEND_DEATH;
 }
 
 bool AttackAnimationCalculator::shouldDefendPetPlayHitAnimation(std::vector<std::string>& armatureNames,
-                                                                std::vector<std::string>& actionNames) const
-{
+                                                                std::vector<std::string>& actionNames) const {
     if (!isHit() || defender().passiveSkill == skill::DODGE) {
         return false;
     }
@@ -119,8 +110,7 @@ bool AttackAnimationCalculator::shouldDefendPetPlayHitAnimation(std::vector<std:
 }
 
 bool AttackAnimationCalculator::playRoundBegin(const PetData& pet, std::string& armatureName,
-                                               std::string& actionName)
-{
+                                               std::string& actionName) {
     if (pet.passiveSkill != skill::GAMBLE_LAST_HIT) {
         return false;
     }
@@ -130,14 +120,12 @@ bool AttackAnimationCalculator::playRoundBegin(const PetData& pet, std::string& 
 }
 
 bool AttackAnimationCalculator::shouldMyPetPlayAnimation_roundBegin(std::string& armatureName,
-                                                                    std::string& actionName) const
-{
+                                                                    std::string& actionName) const {
     return playRoundBegin(mMyPet, armatureName, actionName);
 }
 
 bool AttackAnimationCalculator::shouldOpponentPetPlayAnimation_roundBegin(std::string& armatureName,
-                                                                          std::string& actionName) const
-{
+                                                                          std::string& actionName) const {
     return playRoundBegin(mOpponentPet, armatureName, actionName);
 }
 

@@ -11,8 +11,7 @@ constexpr float SAMPLE_STEP = 1.0f / 60.0f;
 // Bound on the search, so a flight that hardly comes down cannot stall the caller.
 constexpr int MAX_SAMPLES = 100000;
 
-float forceToSpeed(int force)
-{
+float forceToSpeed(int force) {
     if (static_cast<unsigned>(force) > 100u) {
         return 0.0f;
     }
@@ -21,31 +20,26 @@ float forceToSpeed(int force)
 
 } // namespace
 
-float forcePercentageToSpeedX(int force)
-{
+float forcePercentageToSpeedX(int force) {
     return forceToSpeed(force);
 }
 
-float forcePercentageToSpeedY(int force)
-{
+float forcePercentageToSpeedY(int force) {
     return forceToSpeed(force);
 }
 
-float windLevelToAccelerateSpeedX(int wind)
-{
+float windLevelToAccelerateSpeedX(int wind) {
     if (wind < -MAX_WIND_LEVEL || wind > MAX_WIND_LEVEL) {
         return 0.0f;
     }
     return 47.5f * static_cast<float>(wind + MAX_WIND_LEVEL) - 500.0f;
 }
 
-float calcDistance(float speed, float acceleration, float time)
-{
+float calcDistance(float speed, float acceleration, float time) {
     return speed * time + acceleration * 0.5f * time * time;
 }
 
-int calcHitPercentage(float distance, float targetDistance)
-{
+int calcHitPercentage(float distance, float targetDistance) {
     const float d = std::fabs(distance);
     const float r = std::fabs(targetDistance);
     if (!std::isfinite(d) || !std::isfinite(r)) {
@@ -59,8 +53,7 @@ int calcHitPercentage(float distance, float targetDistance)
 }
 
 int calcHitPercentage(const engine::Vec2& start, const engine::Vec2& target, float speedX, float speedY,
-                      float accelerationX, float accelerationY)
-{
+                      float accelerationX, float accelerationY) {
     if (std::fabs(start.y - target.y) > 1.0f) {
         return 0;
     }

@@ -12,16 +12,14 @@ constexpr float NO_NET_WIDTH = 1.0e-4f;
 // Far enough out that any cell index fits an int.
 constexpr double CELL_INDEX_LIMIT = 1.0e9;
 
-int truncToCellIndex(double value)
-{
+int truncToCellIndex(double value) {
     if (std::isnan(value)) {
         return 0;
     }
     return static_cast<int>(std::trunc(std::clamp(value, -CELL_INDEX_LIMIT, CELL_INDEX_LIMIT)));
 }
 
-float squaredDistance(const engine::Vec2& a, const engine::Vec2& b)
-{
+float squaredDistance(const engine::Vec2& a, const engine::Vec2& b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     return dx * dx + dy * dy;
@@ -34,12 +32,8 @@ GameCoordinateGridConvertor::GameCoordinateGridConvertor(const engine::Vec2& lef
                                                          const engine::Vec2& rightBottom, int columnDivisions,
                                                          int rowCount, float netWidth)
     : mBottomCentre((leftBottom.x + rightBottom.x) * 0.5f, (leftBottom.y + rightBottom.y) * 0.5f),
-      mColumnDivisions(columnDivisions),
-      mRowCount(rowCount),
-      mColumnWidth(0.0f),
-      mRowHeight(0.0f),
-      mNetWidth(0)
-{
+      mColumnDivisions(columnDivisions), mRowCount(rowCount), mColumnWidth(0.0f), mRowHeight(0.0f),
+      mNetWidth(0) {
     const float slope = (leftTop.y - leftBottom.y) / (leftTop.x - leftBottom.x);
     mVanishingPoint = engine::Vec2(mBottomCentre.x, leftBottom.y + slope * (mBottomCentre.x - leftBottom.x));
 
@@ -59,18 +53,15 @@ GameCoordinateGridConvertor::GameCoordinateGridConvertor(const engine::Vec2& lef
     }
 }
 
-GridMap::Grid GameCoordinateGridConvertor::pointToGrid(const engine::Vec2& point)
-{
+GridMap::Grid GameCoordinateGridConvertor::pointToGrid(const engine::Vec2& point) {
     return GridMap::Grid(calcGridX(point), calcGridY(point));
 }
 
-engine::Vec2 GameCoordinateGridConvertor::gridToPoint(const GridMap::Grid& grid)
-{
+engine::Vec2 GameCoordinateGridConvertor::gridToPoint(const GridMap::Grid& grid) {
     return engine::Vec2(calcPointX(grid), calcPointY(grid));
 }
 
-float GameCoordinateGridConvertor::cosineFromCentreLine(const engine::Vec2& point) const
-{
+float GameCoordinateGridConvertor::cosineFromCentreLine(const engine::Vec2& point) const {
     const float toCentre = squaredDistance(mVanishingPoint, mBottomCentre);
     const float toPoint = squaredDistance(mVanishingPoint, point);
     const float between = squaredDistance(mBottomCentre, point);
@@ -82,19 +73,16 @@ float GameCoordinateGridConvertor::cosineFromCentreLine(const engine::Vec2& poin
     return std::clamp((toCentre + toPoint - between) / product, -1.0f, 1.0f);
 }
 
-float GameCoordinateGridConvertor::boundaryBottomX(int i) const
-{
+float GameCoordinateGridConvertor::boundaryBottomX(int i) const {
     return mBottomCentre.x + static_cast<float>(mNetWidth / 2) + static_cast<float>(i) * mColumnWidth;
 }
 
-float GameCoordinateGridConvertor::rayXAtHeight(const engine::Vec2& bottomPoint, float y) const
-{
-    return mVanishingPoint.x +
-           (bottomPoint.x - mVanishingPoint.x) * (mVanishingPoint.y - y) / (mVanishingPoint.y - bottomPoint.y);
+float GameCoordinateGridConvertor::rayXAtHeight(const engine::Vec2& bottomPoint, float y) const {
+    return mVanishingPoint.x + (bottomPoint.x - mVanishingPoint.x) * (mVanishingPoint.y - y) /
+                                   (mVanishingPoint.y - bottomPoint.y);
 }
 
-int GameCoordinateGridConvertor::calcGridX(const engine::Vec2& point) const
-{
+int GameCoordinateGridConvertor::calcGridX(const engine::Vec2& point) const {
     const float cosine = cosineFromCentreLine(point);
     const int last = static_cast<int>(mColumnCosines.size()) - 1;
     int column = last;
@@ -107,37 +95,32 @@ int GameCoordinateGridConvertor::calcGridX(const engine::Vec2& point) const
     return point.x < mBottomCentre.x ? -column : column;
 }
 
-int GameCoordinateGridConvertor::calcGridY(const engine::Vec2& point) const
-{
+int GameCoordinateGridConvertor::calcGridY(const engine::Vec2& point) const {
     return truncToCellIndex((static_cast<double>(point.y) - mBottomCentre.y) / mRowHeight);
 }
 
-float GameCoordinateGridConvertor::calcPointY(const GridMap::Grid& grid) const
-{
+float GameCoordinateGridConvertor::calcPointY(const GridMap::Grid& grid) const {
     return (static_cast<float>(grid.y) + 0.5f) * mRowHeight + mBottomCentre.y;
 }
 
-float GameCoordinateGridConvertor::calcPointX(const GridMap::Grid& grid) const
-{
+float GameCoordinateGridConvertor::calcPointX(const GridMap::Grid& grid) const {
     if (grid.x == 0) {
         return mBottomCentre.x;
     }
     const float sign = grid.x < 0 ? -1.0f : 1.0f;
     const float across = static_cast<float>(std::fabs(static_cast<double>(grid.x)));
-    const engine::Vec2 bottom(
-        mBottomCentre.x + sign * (static_cast<float>(mNetWidth / 2) + (across - 0.5f) * mColumnWidth),
-        mBottomCentre.y);
+    const engine::Vec2 bottom(mBottomCentre.x +
+                                  sign * (static_cast<float>(mNetWidth / 2) + (across - 0.5f) * mColumnWidth),
+                              mBottomCentre.y);
     return rayXAtHeight(bottom, calcPointY(grid));
 }
 
-float GameCoordinateGridConvertor::calcGridWidth(int row) const
-{
+float GameCoordinateGridConvertor::calcGridWidth(int row) const {
     return mColumnWidth * std::fabs(mVanishingPoint.y - calcPointY(GridMap::Grid(0, row))) /
            std::fabs(mVanishingPoint.y - mBottomCentre.y);
 }
 
-engine::DrawNode* GameCoordinateGridConvertor::createNetNode() const
-{
+engine::DrawNode* GameCoordinateGridConvertor::createNetNode() const {
     engine::DrawNode* node = engine::DrawNode::create();
     const float topY = mBottomCentre.y + static_cast<float>(mRowCount) * mRowHeight;
     for (int i = 0; i <= mColumnDivisions / 2; ++i) {

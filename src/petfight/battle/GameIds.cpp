@@ -32,8 +32,7 @@ const std::string ADD_BLOOD_COW = "add_blood_cow";
 const std::string ADD_DEFEND_SKIN = "add_defend_skin";
 const std::string ADD_ATTACK_STRONG = "add_attack_strong";
 
-bool isActiveSkill(const std::string& skillId)
-{
+bool isActiveSkill(const std::string& skillId) {
     const std::array<const std::string*, 4> active = {&DIZZY, &RAGE, &COQUETRY, &POISON};
     return std::any_of(active.begin(), active.end(), [&](const std::string* id) { return *id == skillId; });
 }

@@ -21,14 +21,12 @@ const std::array<std::pair<const char*, int>, 4> TIME_TYPES = {{
     {PropItem::TIME_TYPE_OTHER_TEXT, PropItem::TIME_TYPE_OTHER},
 }};
 
-bool isTrue(const rapidjson::Value& object, const char* name)
-{
+bool isTrue(const rapidjson::Value& object, const char* name) {
     return hostjson::stringOr(object, name) == PropItem::TRUE_TEXT;
 }
 
 // The leading decimal number of the text; 0 when there is none or it is not finite.
-float textToFloat(const std::string& text)
-{
+float textToFloat(const std::string& text) {
     float value = 0.0f;
     const char* begin = text.data();
     const char* end = begin + text.size();
@@ -43,16 +41,14 @@ float textToFloat(const std::string& text)
 }
 
 // The struct member as an object, or null.
-const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name)
-{
+const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name) {
     const rapidjson::Value* member = hostjson::find(object, name);
     return member != nullptr && member->IsObject() ? member : nullptr;
 }
 
 } // namespace
 
-PropItem::PropItem(const std::string& propId)
-{
+PropItem::PropItem(const std::string& propId) {
     const std::string path = BattleResources::getPropConfigPath(propId);
     rapidjson::Document document;
     if (path.empty() || !tivoro::loadJsonFromFile(document, path) || !document.IsObject()) {

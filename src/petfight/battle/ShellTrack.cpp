@@ -10,25 +10,15 @@ namespace game {
 ShellTrack::ShellTrack(const engine::Vec2& startPoint, const engine::Vec2& targetPoint, float initSpeedX,
                        float initSpeedY, float initAccelerationX, float initAccelerationY,
                        const engine::Vec2& netBottomCentre, const engine::Size& netBox)
-    : start(startPoint),
-      target(targetPoint),
-      speedX(initSpeedX),
-      speedY(initSpeedY),
-      accelerationX(initAccelerationX),
-      accelerationY(initAccelerationY),
-      netPosition(netBottomCentre),
-      netSize(netBox),
-      hitPercentage(0.0f),
-      contactTime(0.0f),
-      timeStep(TIME_STEP)
-{
+    : start(startPoint), target(targetPoint), speedX(initSpeedX), speedY(initSpeedY),
+      accelerationX(initAccelerationX), accelerationY(initAccelerationY), netPosition(netBottomCentre),
+      netSize(netBox), hitPercentage(0.0f), contactTime(0.0f), timeStep(TIME_STEP) {
     points.reserve(RESERVED_POINTS);
     points.push_back(start);
     buildFlight();
 }
 
-bool ShellTrack::crossesTargetCircle(const engine::Vec2& last, const engine::Vec2& next) const
-{
+bool ShellTrack::crossesTargetCircle(const engine::Vec2& last, const engine::Vec2& next) const {
     const engine::Vec2 centre(target.x, target.y + PET_CENTER_OFFSET_Y);
     const float radius2 = PET_HIT_RADIUS * PET_HIT_RADIUS;
     auto inside = [&](const engine::Vec2& p) {
@@ -39,8 +29,7 @@ bool ShellTrack::crossesTargetCircle(const engine::Vec2& last, const engine::Vec
     return inside(last) != inside(next);
 }
 
-bool ShellTrack::crossesNet(const engine::Vec2& last, const engine::Vec2& next) const
-{
+bool ShellTrack::crossesNet(const engine::Vec2& last, const engine::Vec2& next) const {
     const float half = netSize.width * 0.5f;
     const engine::Vec2 leftBottom(netPosition.x - half, netPosition.y);
     const engine::Vec2 rightBottom(netPosition.x + half, netPosition.y);
@@ -50,17 +39,14 @@ bool ShellTrack::crossesNet(const engine::Vec2& last, const engine::Vec2& next) 
            isPointInsideConvexQuadrangle(next, leftBottom, rightBottom, rightTop, leftTop);
 }
 
-bool ShellTrack::hitsNetTop(const engine::Vec2& last, const engine::Vec2& next) const
-{
+bool ShellTrack::hitsNetTop(const engine::Vec2& last, const engine::Vec2& next) const {
     const float half = netSize.width * 0.5f;
     const float top = netPosition.y + netSize.height;
-    return last.y > next.y &&
-           isTwoPointDevidedByLine(last, next, engine::Vec2(netPosition.x - half, top),
-                                   engine::Vec2(netPosition.x + half, top));
+    return last.y > next.y && isTwoPointDevidedByLine(last, next, engine::Vec2(netPosition.x - half, top),
+                                                      engine::Vec2(netPosition.x + half, top));
 }
 
-void ShellTrack::buildFlight()
-{
+void ShellTrack::buildFlight() {
     const bool sameHeight = std::fabs(start.y - target.y) <= 1.0f;
     float vx = speedX;
     float vy = speedY;
@@ -107,13 +93,11 @@ void ShellTrack::buildFlight()
     }
 }
 
-float ShellTrack::getTotalTime() const
-{
+float ShellTrack::getTotalTime() const {
     return static_cast<float>(points.size()) * timeStep;
 }
 
-engine::Vec2 ShellTrack::getPos(float time) const
-{
+engine::Vec2 ShellTrack::getPos(float time) const {
     const double index = std::trunc(static_cast<double>(time) / timeStep);
     if (!(index >= 0.0) || index >= static_cast<double>(points.size())) {
         return start;

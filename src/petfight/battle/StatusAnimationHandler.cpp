@@ -12,19 +12,16 @@
 
 namespace game {
 
-bool StatusAnimationHandler::validStatus(const std::string& statusId)
-{
+bool StatusAnimationHandler::validStatus(const std::string& statusId) {
     const std::string path = BattleResources::getStatusConfigPath(statusId);
     return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
 }
 
-bool StatusAnimationHandler::hasStatus(const std::string& statusId) const
-{
+bool StatusAnimationHandler::hasStatus(const std::string& statusId) const {
     return std::find(mStatusIds.begin(), mStatusIds.end(), statusId) != mStatusIds.end();
 }
 
-void StatusAnimationHandler::addStatus(const std::string& statusId)
-{
+void StatusAnimationHandler::addStatus(const std::string& statusId) {
     if (!mTargetNode || hasStatus(statusId) || !validStatus(statusId)) {
         return;
     }
@@ -48,16 +45,14 @@ void StatusAnimationHandler::addStatus(const std::string& statusId)
     mArmatures.emplace_back(node);
 }
 
-void StatusAnimationHandler::setAllStatus(const std::vector<std::string>& statusIds)
-{
+void StatusAnimationHandler::setAllStatus(const std::vector<std::string>& statusIds) {
     removeAllStatus();
     for (const std::string& id : statusIds) {
         addStatus(id);
     }
 }
 
-void StatusAnimationHandler::removeAllStatus()
-{
+void StatusAnimationHandler::removeAllStatus() {
     if (!mTargetNode) {
         return;
     }

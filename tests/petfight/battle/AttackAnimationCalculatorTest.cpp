@@ -31,17 +31,16 @@ struct Round {
 
 class AttackAnimationCalculatorTest : public battletest::BattleAssetRoot {
 protected:
-    AttackAnimationCalculatorTest()
-    {
+    AttackAnimationCalculatorTest() {
         writeProp(TWO_MORE_THROWS, R"({"TIME_TYPE":"add_attack_time","ADD_HOW_MANY_ATTACK_TIME":"2"})");
-        writeProp(BIG_SHELL,
-                  R"({"TIME_TYPE":"instant","INVOLVE_SHELL":"true","SHELL_STRUCT":{"ADD_SCALE_FACTOR":"0.5"}})");
+        writeProp(
+            BIG_SHELL,
+            R"({"TIME_TYPE":"instant","INVOLVE_SHELL":"true","SHELL_STRUCT":{"ADD_SCALE_FACTOR":"0.5"}})");
         writeProp(PLAIN_PROP, R"({"TIME_TYPE":"instant","INVOLVE_BLOOD":"true"})");
     }
 
     // Fills the calculator with the round, the attacker being my pet or the opponent's.
-    void set(const Round& round, bool myPetAttacks = true)
-    {
+    void set(const Round& round, bool myPetAttacks = true) {
         mCalculator.resetForRoundBegin();
         AttackAnimationCalculator::PetData& attacker =
             myPetAttacks ? mCalculator.getMyPet() : mCalculator.getOpponentPet();
@@ -61,8 +60,7 @@ protected:
     AttackAnimationCalculator mCalculator;
 };
 
-TEST_F(AttackAnimationCalculatorTest, ThrowsPerAttack)
-{
+TEST_F(AttackAnimationCalculatorTest, ThrowsPerAttack) {
     struct Case {
         const char* id;
         Round round;
@@ -71,13 +69,18 @@ TEST_F(AttackAnimationCalculatorTest, ThrowsPerAttack)
     const Case cases[] = {
         {"plain", {}, 1},
         {"active double hit", {.attackerActive = skill::DOUBLE_HIT}, 2},
-        {"active double hit and prop", {.attackerActive = skill::DOUBLE_HIT, .attackerProp = TWO_MORE_THROWS}, 4},
+        {"active double hit and prop",
+         {.attackerActive = skill::DOUBLE_HIT, .attackerProp = TWO_MORE_THROWS},
+         4},
         {"passive double hit that hit", {.attackerPassive = skill::DOUBLE_HIT, .hitPercentage = 60}, 2},
         {"passive double hit missed", {.attackerPassive = skill::DOUBLE_HIT}, 1},
         {"passive double hit on dodge",
-         {.attackerPassive = skill::DOUBLE_HIT, .defenderPassive = skill::DODGE, .hitPercentage = 60}, 1},
+         {.attackerPassive = skill::DOUBLE_HIT, .defenderPassive = skill::DODGE, .hitPercentage = 60},
+         1},
         {"all three",
-         {.attackerActive = skill::DOUBLE_HIT, .attackerPassive = skill::DOUBLE_HIT, .attackerProp = TWO_MORE_THROWS,
+         {.attackerActive = skill::DOUBLE_HIT,
+          .attackerPassive = skill::DOUBLE_HIT,
+          .attackerProp = TWO_MORE_THROWS,
           .hitPercentage = 100},
          5},
         {"prop of another kind", {.attackerProp = PLAIN_PROP}, 1},
@@ -93,8 +96,7 @@ TEST_F(AttackAnimationCalculatorTest, ThrowsPerAttack)
     }
 }
 
-TEST_F(AttackAnimationCalculatorTest, ThrowsAreCountedUntilAllAreDone)
-{
+TEST_F(AttackAnimationCalculatorTest, ThrowsAreCountedUntilAllAreDone) {
     set({.attackerActive = skill::DOUBLE_HIT});
     EXPECT_EQ(mCalculator.getCurThrowTime(), 1);
     EXPECT_FALSE(mCalculator.isAllThrowFinish());
@@ -113,8 +115,7 @@ TEST_F(AttackAnimationCalculatorTest, ThrowsAreCountedUntilAllAreDone)
     EXPECT_TRUE(mCalculator.getOpponentPet().prop.empty());
 }
 
-TEST_F(AttackAnimationCalculatorTest, ShellPictureAndSize)
-{
+TEST_F(AttackAnimationCalculatorTest, ShellPictureAndSize) {
     struct Case {
         const char* id;
         Round round;
@@ -122,15 +123,15 @@ TEST_F(AttackAnimationCalculatorTest, ShellPictureAndSize)
         float scale;
     };
     const Case cases[] = {
-        {"dizzy", {.attackerActive = skill::DIZZY}, "accessory/shell/tennis.png", 1.0f},
-        {"poison", {.attackerActive = skill::POISON}, "accessory/shell/fish_bone.png", 1.0f},
-        {"rage", {.attackerActive = skill::RAGE}, "accessory/shell/apple.png", 1.0f},
-        {"none", {}, "accessory/shell/apple.png", 1.0f},
-        {"defender's poison", {.defenderPassive = skill::POISON}, "accessory/shell/apple.png", 1.0f},
-        {"big shell", {.attackerProp = BIG_SHELL}, "accessory/shell/apple.png", 1.5f},
-        {"defender's big shell", {.defenderProp = BIG_SHELL}, "accessory/shell/apple.png", 1.0f},
-        {"prop not for shells", {.attackerProp = PLAIN_PROP}, "accessory/shell/apple.png", 1.0f},
-        {"prop without a file", {.attackerProp = "no_such_prop"}, "accessory/shell/apple.png", 1.0f},
+        {"dizzy", {.attackerActive = skill::DIZZY}, "petfight/accessory/shell/tennis.png", 1.0f},
+        {"poison", {.attackerActive = skill::POISON}, "petfight/accessory/shell/fish_bone.png", 1.0f},
+        {"rage", {.attackerActive = skill::RAGE}, "petfight/accessory/shell/apple.png", 1.0f},
+        {"none", {}, "petfight/accessory/shell/apple.png", 1.0f},
+        {"defender's poison", {.defenderPassive = skill::POISON}, "petfight/accessory/shell/apple.png", 1.0f},
+        {"big shell", {.attackerProp = BIG_SHELL}, "petfight/accessory/shell/apple.png", 1.5f},
+        {"defender's big shell", {.defenderProp = BIG_SHELL}, "petfight/accessory/shell/apple.png", 1.0f},
+        {"prop not for shells", {.attackerProp = PLAIN_PROP}, "petfight/accessory/shell/apple.png", 1.0f},
+        {"prop without a file", {.attackerProp = "no_such_prop"}, "petfight/accessory/shell/apple.png", 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -142,8 +143,7 @@ TEST_F(AttackAnimationCalculatorTest, ShellPictureAndSize)
     }
 }
 
-TEST_F(AttackAnimationCalculatorTest, HowTheDefenderReacts)
-{
+TEST_F(AttackAnimationCalculatorTest, HowTheDefenderReacts) {
     struct Case {
         const char* id;
         Round round;
@@ -152,26 +152,52 @@ TEST_F(AttackAnimationCalculatorTest, HowTheDefenderReacts)
         std::vector<std::string> armatures = {};
     };
     const Case cases[] = {
-        {"missed", {.attackerActive = skill::DIZZY, .defenderPassive = skill::DODGE}, GamePet::JUMP, false, {}},
-        {"dodged", {.attackerActive = skill::DIZZY, .defenderPassive = skill::DODGE, .hitPercentage = 80},
-         GamePet::MISS, false, {}},
+        {"missed",
+         {.attackerActive = skill::DIZZY, .defenderPassive = skill::DODGE},
+         GamePet::JUMP,
+         false,
+         {}},
+        {"dodged",
+         {.attackerActive = skill::DIZZY, .defenderPassive = skill::DODGE, .hitPercentage = 80},
+         GamePet::MISS,
+         false,
+         {}},
         {"dizzy", {.attackerActive = skill::DIZZY, .hitPercentage = 80}, GamePet::DIZZY, false, {}},
         {"coquetry", {.attackerActive = skill::COQUETRY, .hitPercentage = 80}, GamePet::SHOCK, false, {}},
         {"plain hit", {.hitPercentage = 50}, GamePet::HURT, false, {}},
         {"defend", {.defenderPassive = skill::DEFEND, .hitPercentage = 50}, GamePet::HURT, false, {"DEF_up"}},
         {"rage", {.attackerActive = skill::RAGE, .hitPercentage = 50}, GamePet::HURT, false, {"bleeding"}},
-        {"rage on shield", {.attackerActive = skill::RAGE, .defenderProp = game::prop::SHIELD, .hitPercentage = 50},
-         GamePet::HURT, false, {}},
+        {"rage on shield",
+         {.attackerActive = skill::RAGE, .defenderProp = game::prop::SHIELD, .hitPercentage = 50},
+         GamePet::HURT,
+         false,
+         {}},
         {"rage on defend",
          {.attackerActive = skill::RAGE, .defenderPassive = skill::DEFEND, .hitPercentage = 50},
-         GamePet::HURT, false, {"DEF_up", "bleeding"}},
-        {"rage missed", {.attackerActive = skill::RAGE, .defenderPassive = skill::DEFEND}, GamePet::JUMP, false, {}},
-        {"pretend death", {.defenderPassive = skill::PRETEND_DEATH, .hitPercentage = 50}, GamePet::HURT, true, {}},
+         GamePet::HURT,
+         false,
+         {"DEF_up", "bleeding"}},
+        {"rage missed",
+         {.attackerActive = skill::RAGE, .defenderPassive = skill::DEFEND},
+         GamePet::JUMP,
+         false,
+         {}},
+        {"pretend death",
+         {.defenderPassive = skill::PRETEND_DEATH, .hitPercentage = 50},
+         GamePet::HURT,
+         true,
+         {}},
         {"pretend death unconfirmed",
-         {.defenderPassive = skill::PRETEND_DEATH, .hitPercentage = 50, .confirmed = false}, GamePet::HURT, false,
+         {.defenderPassive = skill::PRETEND_DEATH, .hitPercentage = 50, .confirmed = false},
+         GamePet::HURT,
+         false,
          {}},
         {"pretend death missed", {.defenderPassive = skill::PRETEND_DEATH}, GamePet::JUMP, false, {}},
-        {"attacker's dodge", {.attackerPassive = skill::DODGE, .hitPercentage = 50}, GamePet::HURT, false, {}},
+        {"attacker's dodge",
+         {.attackerPassive = skill::DODGE, .hitPercentage = 50},
+         GamePet::HURT,
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -191,8 +217,7 @@ TEST_F(AttackAnimationCalculatorTest, HowTheDefenderReacts)
     }
 }
 
-TEST_F(AttackAnimationCalculatorTest, GambleOnTheLastHitPlaysAtRoundBegin)
-{
+TEST_F(AttackAnimationCalculatorTest, GambleOnTheLastHitPlaysAtRoundBegin) {
     mCalculator.getOpponentPet().passiveSkill = skill::GAMBLE_LAST_HIT;
     mCalculator.getMyPet().passiveSkill = skill::DODGE;
     std::string armature = "untouched";

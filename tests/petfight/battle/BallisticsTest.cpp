@@ -6,15 +6,14 @@
 
 namespace {
 
-TEST(BallisticsTest, ForceGivesSpeedInsideItsRangeOnly)
-{
+TEST(BallisticsTest, ForceGivesSpeedInsideItsRangeOnly) {
     struct Case {
         const char* id;
         int force;
         float speed;
     };
     const Case cases[] = {
-        {"min", 0, 400.0f}, {"half", 50, 800.0f}, {"max", 100, 1200.0f},
+        {"min", 0, 400.0f},   {"half", 50, 800.0f},   {"max", 100, 1200.0f},
         {"above", 101, 0.0f}, {"negative", -1, 0.0f}, {"far negative", -100000, 0.0f},
     };
     for (const Case& c : cases) {
@@ -26,8 +25,7 @@ TEST(BallisticsTest, ForceGivesSpeedInsideItsRangeOnly)
     EXPECT_FLOAT_EQ(game::forcePercentageToSpeedY(100), game::INIT_SPEED_Y_FOR_MAX_FORCE);
 }
 
-TEST(BallisticsTest, WindGivesAccelerationInsideItsRangeOnly)
-{
+TEST(BallisticsTest, WindGivesAccelerationInsideItsRangeOnly) {
     struct Case {
         const char* id;
         int wind;
@@ -35,7 +33,7 @@ TEST(BallisticsTest, WindGivesAccelerationInsideItsRangeOnly)
     };
     const Case cases[] = {
         {"max against", -10, -500.0f}, {"calm", 0, -25.0f}, {"max tail", 10, 450.0f},
-        {"some tail", 5, 212.5f},     {"above", 11, 0.0f},  {"below", -11, 0.0f},
+        {"some tail", 5, 212.5f},      {"above", 11, 0.0f}, {"below", -11, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -47,15 +45,13 @@ TEST(BallisticsTest, WindGivesAccelerationInsideItsRangeOnly)
                     game::ACCELERATE_SPEED_X_FOR_MAX_TAIL_WIND);
 }
 
-TEST(BallisticsTest, DistanceUnderConstantAcceleration)
-{
+TEST(BallisticsTest, DistanceUnderConstantAcceleration) {
     EXPECT_FLOAT_EQ(game::calcDistance(100.0f, -1000.0f, 0.1f), 5.0f);
     EXPECT_FLOAT_EQ(game::calcDistance(-400.0f, 0.0f, 2.0f), -800.0f);
     EXPECT_FLOAT_EQ(game::calcDistance(0.0f, 10.0f, 3.0f), 45.0f);
 }
 
-TEST(BallisticsTest, HitWindowAroundTheTarget)
-{
+TEST(BallisticsTest, HitWindowAroundTheTarget) {
     const float r = 500.0f;
     struct Case {
         const char* id;
@@ -93,20 +89,17 @@ struct Throw {
     float ay = game::ACCELERATE_SPEED_Y;
 
     // Where the falling shell passes 70 px above the launch height: solves 70 = vy t + ay t^2 / 2.
-    float centreCrossingX() const
-    {
+    float centreCrossingX() const {
         const double a = 0.5 * ay;
         const double t = (-vy - std::sqrt(double(vy) * vy - 4.0 * a * -70.0)) / (2.0 * a);
         return static_cast<float>(start.x + vx * t + 0.5 * ax * t * t);
     }
-    int score(const engine::Vec2& target) const
-    {
+    int score(const engine::Vec2& target) const {
         return game::calcHitPercentage(start, target, vx, vy, ax, ay);
     }
 };
 
-TEST(BallisticsTest, TrajectoryScoresWhereTheShellFallsPastTheCentreHeight)
-{
+TEST(BallisticsTest, TrajectoryScoresWhereTheShellFallsPastTheCentreHeight) {
     const Throw shot;
     const float x1 = shot.centreCrossingX();
     struct Case {
@@ -132,11 +125,11 @@ TEST(BallisticsTest, TrajectoryScoresWhereTheShellFallsPastTheCentreHeight)
     }
 }
 
-TEST(BallisticsTest, ThrowsThatCannotFallPastTheCentreScoreNothing)
-{
+TEST(BallisticsTest, ThrowsThatCannotFallPastTheCentreScoreNothing) {
     const engine::Vec2 start(0.0f, 100.0f);
     // Too slow to climb 70 px, and with no gravity at all.
-    EXPECT_EQ(game::calcHitPercentage(start, engine::Vec2(300.0f, 100.0f), 400.0f, 100.0f, 0.0f, -1000.0f), 0);
+    EXPECT_EQ(game::calcHitPercentage(start, engine::Vec2(300.0f, 100.0f), 400.0f, 100.0f, 0.0f, -1000.0f),
+              0);
     EXPECT_EQ(game::calcHitPercentage(start, engine::Vec2(100.0f, 100.0f), 400.0f, 400.0f, 0.0f, 0.0f), 0);
 }
 

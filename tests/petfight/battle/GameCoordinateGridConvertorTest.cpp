@@ -9,22 +9,19 @@ namespace {
 
 using game::GameCoordinateGridConvertor;
 
-GameCoordinateGridConvertor fightField()
-{
-    return GameCoordinateGridConvertor(engine::Vec2(220, 490), engine::Vec2(0, 100), engine::Vec2(1920, 100), 17,
-                                       5, 220.0f);
+GameCoordinateGridConvertor fightField() {
+    return GameCoordinateGridConvertor(engine::Vec2(220, 490), engine::Vec2(0, 100), engine::Vec2(1920, 100),
+                                       17, 5, 220.0f);
 }
 
 // The x where the ray from the vanishing point through the bottom-edge point bottomX meets height y.
-float onRay(const GameCoordinateGridConvertor& field, float bottomX, float y)
-{
+float onRay(const GameCoordinateGridConvertor& field, float bottomX, float y) {
     const engine::Vec2 vp = field.getVanishingPoint();
     const float bottomY = field.getBottomCentre().y;
     return vp.x + (bottomX - vp.x) * (vp.y - y) / (vp.y - bottomY);
 }
 
-TEST(GameCoordinateGridConvertorTest, FightFieldMeasures)
-{
+TEST(GameCoordinateGridConvertorTest, FightFieldMeasures) {
     const GameCoordinateGridConvertor field = fightField();
     EXPECT_FLOAT_EQ(field.getBottomCentre().x, 960.0f);
     EXPECT_FLOAT_EQ(field.getBottomCentre().y, 100.0f);
@@ -35,8 +32,7 @@ TEST(GameCoordinateGridConvertorTest, FightFieldMeasures)
     EXPECT_EQ(field.getNetWidth(), 220);
 }
 
-TEST(GameCoordinateGridConvertorTest, CellCentresLieOnTheirRays)
-{
+TEST(GameCoordinateGridConvertorTest, CellCentresLieOnTheirRays) {
     GameCoordinateGridConvertor field = fightField();
     for (int y = 0; y <= 4; ++y) {
         SCOPED_TRACE("row " + std::to_string(y));
@@ -52,8 +48,7 @@ TEST(GameCoordinateGridConvertorTest, CellCentresLieOnTheirRays)
     EXPECT_NEAR(field.gridToPoint(GridMap::Grid(8, 4)).x, onRay(field, 1920.0f - 53.125f, 451.0f), 1e-3);
 }
 
-TEST(GameCoordinateGridConvertorTest, EveryCellComesBackFromItsCentre)
-{
+TEST(GameCoordinateGridConvertorTest, EveryCellComesBackFromItsCentre) {
     GameCoordinateGridConvertor field = fightField();
     for (int x = -8; x <= 8; ++x) {
         for (int y = 0; y <= 4; ++y) {
@@ -65,8 +60,7 @@ TEST(GameCoordinateGridConvertorTest, EveryCellComesBackFromItsCentre)
     }
 }
 
-TEST(GameCoordinateGridConvertorTest, ColumnsFollowThePerspective)
-{
+TEST(GameCoordinateGridConvertorTest, ColumnsFollowThePerspective) {
     GameCoordinateGridConvertor field = fightField();
     const float topY = 489.0f;
     struct Case {
@@ -95,8 +89,7 @@ TEST(GameCoordinateGridConvertorTest, ColumnsFollowThePerspective)
     }
 }
 
-TEST(GameCoordinateGridConvertorTest, RowsTruncateTowardZero)
-{
+TEST(GameCoordinateGridConvertorTest, RowsTruncateTowardZero) {
     GameCoordinateGridConvertor field = fightField();
     struct Case {
         const char* id;
@@ -119,8 +112,7 @@ TEST(GameCoordinateGridConvertorTest, RowsTruncateTowardZero)
     }
 }
 
-TEST(GameCoordinateGridConvertorTest, ColumnWidthShrinksWithHeight)
-{
+TEST(GameCoordinateGridConvertorTest, ColumnWidthShrinksWithHeight) {
     const GameCoordinateGridConvertor field = fightField();
     const float vpY = field.getVanishingPoint().y;
     for (int row = 0; row <= 4; ++row) {
@@ -130,10 +122,9 @@ TEST(GameCoordinateGridConvertorTest, ColumnWidthShrinksWithHeight)
     }
 }
 
-TEST(GameCoordinateGridConvertorTest, WithoutANetAllColumnsShareTheWidth)
-{
-    GameCoordinateGridConvertor field(engine::Vec2(220, 490), engine::Vec2(0, 100), engine::Vec2(1920, 100), 17, 5,
-                                      0.0f);
+TEST(GameCoordinateGridConvertorTest, WithoutANetAllColumnsShareTheWidth) {
+    GameCoordinateGridConvertor field(engine::Vec2(220, 490), engine::Vec2(0, 100), engine::Vec2(1920, 100),
+                                      17, 5, 0.0f);
     EXPECT_FLOAT_EQ(field.getColumnWidth(), 1920.0f / 17.0f);
     EXPECT_EQ(field.getNetWidth(), 112);
     EXPECT_EQ(field.calcGridX(engine::Vec2(960.0f + 55.0f, 100.0f)), 0);

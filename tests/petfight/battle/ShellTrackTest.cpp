@@ -16,15 +16,13 @@ const engine::Vec2 START(0.0f, 100.0f);
 const engine::Vec2 NO_NET(5000.0f, 0.0f);
 const engine::Size SMALL_NET(10.0f, 10.0f);
 
-bool insideHitCircle(const engine::Vec2& target, const engine::Vec2& p)
-{
+bool insideHitCircle(const engine::Vec2& target, const engine::Vec2& p) {
     const float dx = p.x - target.x;
     const float dy = p.y - (target.y + game::PET_CENTER_OFFSET_Y);
     return dx * dx + dy * dy < game::PET_HIT_RADIUS * game::PET_HIT_RADIUS;
 }
 
-TEST(ShellTrackTest, FlightEndsOnEnteringTheTargetCircleWithTheTrajectoryScore)
-{
+TEST(ShellTrackTest, FlightEndsOnEnteringTheTargetCircleWithTheTrajectoryScore) {
     const engine::Vec2 target(1000.0f, 100.0f);
     const float vx = 700.0f, vy = 800.0f, ax = -25.0f, ay = game::ACCELERATE_SPEED_Y;
     const ShellTrack track(START, target, vx, vy, ax, ay, NO_NET, SMALL_NET);
@@ -44,8 +42,7 @@ TEST(ShellTrackTest, FlightEndsOnEnteringTheTargetCircleWithTheTrajectoryScore)
     EXPECT_NEAR(points[1].y, 100.0f + game::calcDistance(vy, ay, 0.005f), 1e-3);
 }
 
-TEST(ShellTrackTest, PlaybackIndexesThePointsAndFallsBackToTheStart)
-{
+TEST(ShellTrackTest, PlaybackIndexesThePointsAndFallsBackToTheStart) {
     const ShellTrack track(START, engine::Vec2(1000.0f, 100.0f), 700.0f, 800.0f, -25.0f, -1000.0f, NO_NET,
                            SMALL_NET);
     const auto& points = track.getPoints();
@@ -71,8 +68,7 @@ TEST(ShellTrackTest, PlaybackIndexesThePointsAndFallsBackToTheStart)
     }
 }
 
-TEST(ShellTrackTest, EnteringTheCircleWhileRisingScoresTheEdgePercentage)
-{
+TEST(ShellTrackTest, EnteringTheCircleWhileRisingScoresTheEdgePercentage) {
     // The target stands so close that the steep throw enters its circle on the way up; neither scoring
     // rule finds that hit.
     const engine::Vec2 target(60.0f, 100.0f);
@@ -83,8 +79,7 @@ TEST(ShellTrackTest, EnteringTheCircleWhileRisingScoresTheEdgePercentage)
     EXPECT_GT(track.getPoints().back().y, track.getPoints()[track.getPoints().size() - 2].y);
 }
 
-TEST(ShellTrackTest, PetsAtDifferentHeightsAreNeverHit)
-{
+TEST(ShellTrackTest, PetsAtDifferentHeightsAreNeverHit) {
     const engine::Vec2 target(60.0f, 102.0f);
     const ShellTrack track(START, target, 400.0f, 1200.0f, -25.0f, -1000.0f, NO_NET, SMALL_NET);
     EXPECT_FLOAT_EQ(track.hitPercentage, 0.0f);
@@ -92,8 +87,7 @@ TEST(ShellTrackTest, PetsAtDifferentHeightsAreNeverHit)
                             [&](const engine::Vec2& p) { return insideHitCircle(target, p); }));
 }
 
-TEST(ShellTrackTest, FloorBounceThenSecondFloorContactEndsTheFlight)
-{
+TEST(ShellTrackTest, FloorBounceThenSecondFloorContactEndsTheFlight) {
     // Up at 400 px/s: down again after 0.8 s, up at half the speed, down again 0.4 s later.
     const ShellTrack track(START, engine::Vec2(3000.0f, 300.0f), 200.0f, 400.0f, 0.0f, -1000.0f, NO_NET,
                            SMALL_NET);
@@ -112,12 +106,12 @@ TEST(ShellTrackTest, FloorBounceThenSecondFloorContactEndsTheFlight)
     EXPECT_FLOAT_EQ(track.hitPercentage, 0.0f);
 }
 
-TEST(ShellTrackTest, FallingOntoTheNetTopBouncesUpAtHalfTheVerticalSpeed)
-{
+TEST(ShellTrackTest, FallingOntoTheNetTopBouncesUpAtHalfTheVerticalSpeed) {
     // A wide low net (x 250..450, top at 130) that the shell comes down on at about x 286.
     const engine::Vec2 net(350.0f, 100.0f);
     const engine::Size netSize(200.0f, 30.0f);
-    const ShellTrack track(START, engine::Vec2(1000.0f, 100.0f), 400.0f, 400.0f, 0.0f, -1000.0f, net, netSize);
+    const ShellTrack track(START, engine::Vec2(1000.0f, 100.0f), 400.0f, 400.0f, 0.0f, -1000.0f, net,
+                           netSize);
 
     const double expectedContact = (400.0 + std::sqrt(400.0 * 400.0 - 4.0 * 500.0 * 30.0)) / 1000.0;
     EXPECT_NEAR(track.contactTime, expectedContact, 0.006);
@@ -139,12 +133,12 @@ TEST(ShellTrackTest, FallingOntoTheNetTopBouncesUpAtHalfTheVerticalSpeed)
     EXPECT_FLOAT_EQ(track.hitPercentage, 0.0f);
 }
 
-TEST(ShellTrackTest, NetSideBouncesBackAtHalfTheHorizontalSpeed)
-{
+TEST(ShellTrackTest, NetSideBouncesBackAtHalfTheHorizontalSpeed) {
     // A tall thin net at x 295..305 that the rising shell runs into.
     const engine::Vec2 net(300.0f, 100.0f);
     const engine::Size netSize(10.0f, 500.0f);
-    const ShellTrack track(START, engine::Vec2(1000.0f, 100.0f), 400.0f, 400.0f, 0.0f, -1000.0f, net, netSize);
+    const ShellTrack track(START, engine::Vec2(1000.0f, 100.0f), 400.0f, 400.0f, 0.0f, -1000.0f, net,
+                           netSize);
 
     EXPECT_NEAR(track.contactTime, 295.0f / 400.0f, 0.006f);
     const auto& points = track.getPoints();
@@ -158,8 +152,7 @@ TEST(ShellTrackTest, NetSideBouncesBackAtHalfTheHorizontalSpeed)
     EXPECT_NEAR(points.back().y, 100.0f, 5.0f);
 }
 
-TEST(ShellTrackTest, AFlightThatNeverComesDownStopsAtTheBound)
-{
+TEST(ShellTrackTest, AFlightThatNeverComesDownStopsAtTheBound) {
     const ShellTrack track(START, engine::Vec2(1000.0f, 300.0f), 10.0f, 10.0f, 0.0f, 0.0f, NO_NET, SMALL_NET);
     EXPECT_EQ(track.getPoints().size(), ShellTrack::MAX_POINTS);
 }

@@ -1,6 +1,5 @@
 #include "BattleAssetRoot.h"
 
-#include "petfight/battle/BattleResources.h"
 #include "petfight/battle/StatusAnimationHandler.h"
 
 #include "support/ArmatureFixtureBuilder.h"
@@ -24,16 +23,15 @@ using game::StatusAnimationHandler;
 // and "broken" whose configuration names an armature that does not exist.
 class StatusAnimationHandlerTest : public battletest::BattleAssetRoot {
 protected:
-    StatusAnimationHandlerTest() : mPet(engine::Node::create())
-    {
-        EXPECT_TRUE(stagetest::ArmatureFixture::sample("stager").write(mDir.path() + "armature/", "stager"));
+    StatusAnimationHandlerTest() : mPet(engine::Node::create()) {
+        EXPECT_TRUE(stagetest::ArmatureFixture::sample("stager").write(mDir.path() + BUILT_IN + "armature/",
+                                                                       "stager"));
         writeStatus("poisoned", R"({"ARMATURE_PROJECT":"stager","ARMATURE_ACTION":"stand"})");
         writeStatus("bleeding", R"({"ARMATURE_PROJECT":"stager","ARMATURE_ACTION":"wave"})");
         writeStatus("broken", R"({"ARMATURE_PROJECT":"nothing_here","ARMATURE_ACTION":"stand"})");
     }
 
-    Armature* shownArmature(size_t index) const
-    {
+    Armature* shownArmature(size_t index) const {
         return dynamic_cast<Armature*>(mPet->getChildren().at(index));
     }
 
@@ -41,8 +39,7 @@ protected:
     StatusAnimationHandler mHandler;
 };
 
-TEST_F(StatusAnimationHandlerTest, AStatusPlaysItsArmatureOnThePet)
-{
+TEST_F(StatusAnimationHandlerTest, AStatusPlaysItsArmatureOnThePet) {
     mHandler.setTargetNode(mPet.get());
     mHandler.addStatus("poisoned");
     EXPECT_TRUE(mHandler.hasStatus("poisoned"));
@@ -55,8 +52,7 @@ TEST_F(StatusAnimationHandlerTest, AStatusPlaysItsArmatureOnThePet)
     EXPECT_TRUE(armature->getAnimation()->isPlaying());
 }
 
-TEST_F(StatusAnimationHandlerTest, StatusesThatCannotBeShownChangeNothing)
-{
+TEST_F(StatusAnimationHandlerTest, StatusesThatCannotBeShownChangeNothing) {
     EXPECT_TRUE(StatusAnimationHandler::validStatus("poisoned"));
     mHandler.addStatus("poisoned");
     EXPECT_FALSE(mHandler.hasStatus("poisoned")) << "no target node yet";
@@ -73,8 +69,7 @@ TEST_F(StatusAnimationHandlerTest, StatusesThatCannotBeShownChangeNothing)
     EXPECT_FALSE(StatusAnimationHandler::validStatus("../status/poisoned"));
 }
 
-TEST_F(StatusAnimationHandlerTest, AMissingArmatureShowsAnEmptyOneWithALogLine)
-{
+TEST_F(StatusAnimationHandlerTest, AMissingArmatureShowsAnEmptyOneWithALogLine) {
     mHandler.setTargetNode(mPet.get());
     engine::LogCapture log;
     mHandler.addStatus("broken");
@@ -85,8 +80,7 @@ TEST_F(StatusAnimationHandlerTest, AMissingArmatureShowsAnEmptyOneWithALogLine)
     EXPECT_TRUE(log.contains("nothing_here"));
 }
 
-TEST_F(StatusAnimationHandlerTest, SettingAllStatusesReplacesTheShownOnes)
-{
+TEST_F(StatusAnimationHandlerTest, SettingAllStatusesReplacesTheShownOnes) {
     mHandler.setTargetNode(mPet.get());
     mHandler.setAllStatus({"bleeding", "poisoned", "bleeding"});
     EXPECT_EQ(mHandler.getAllStatus(), (std::vector<std::string>{"bleeding", "poisoned"}));
@@ -105,8 +99,7 @@ TEST_F(StatusAnimationHandlerTest, SettingAllStatusesReplacesTheShownOnes)
     EXPECT_EQ(mPet->getChildrenCount(), 0u);
 }
 
-TEST_F(StatusAnimationHandlerTest, WithoutATargetRemovingDoesNothing)
-{
+TEST_F(StatusAnimationHandlerTest, WithoutATargetRemovingDoesNothing) {
     mHandler.setTargetNode(mPet.get());
     mHandler.addStatus("poisoned");
     mHandler.setTargetNode(nullptr);
@@ -115,27 +108,17 @@ TEST_F(StatusAnimationHandlerTest, WithoutATargetRemovingDoesNothing)
     EXPECT_EQ(mPet->getChildrenCount(), 1u);
 }
 
-TEST_F(StatusAnimationHandlerTest, FilesAreFoundThroughTheModuleLookup)
-{
-    // The module's lookup prefers a downloaded copy; here only that copy names the status "dizzy".
-    stagetest::TempDir downloads;
-    stagetest::FixtureBuilder downloaded(downloads.path());
-    downloaded.text("status/dizzy/config.json", R"({"ARMATURE_PROJECT":"stager","ARMATURE_ACTION":"wave"})");
-    const std::string root = downloads.path();
-    game::BattleResources::setPathLookup([root](const std::string& relative) {
-        return relative.rfind("status/", 0) == 0 ? root + relative : relative;
-    });
-    std::vector<std::string> made;
-    game::BattleResources::setArmatureFactory([&made](const std::string& name) {
-        made.push_back(name);
-        return Armature::create(name);
-    });
+TEST_F(StatusAnimationHandlerTest, DownloadedFilesWinOverTheBuiltInOnes) {
+    // Only the downloaded resources know the status "dizzy"; their "poisoned" plays another movement.
+    mDownloads.text("status/dizzy/config.json", R"({"ARMATURE_PROJECT":"stager","ARMATURE_ACTION":"wave"})");
+    mDownloads.text("status/poisoned/config.json",
+                    R"({"ARMATURE_PROJECT":"stager","ARMATURE_ACTION":"wave"})");
     EXPECT_TRUE(StatusAnimationHandler::validStatus("dizzy"));
-    EXPECT_FALSE(StatusAnimationHandler::validStatus("poisoned"));
     mHandler.setTargetNode(mPet.get());
-    mHandler.addStatus("dizzy");
-    EXPECT_TRUE(mHandler.hasStatus("dizzy"));
-    EXPECT_EQ(made, std::vector<std::string>{"stager"});
+    mHandler.setAllStatus({"dizzy", "poisoned"});
+    EXPECT_EQ(mHandler.getAllStatus(), (std::vector<std::string>{"dizzy", "poisoned"}));
+    ASSERT_EQ(mPet->getChildrenCount(), 2u);
+    EXPECT_EQ(shownArmature(1)->getAnimation()->getCurrentMovementID(), "wave");
 }
 
 } // namespace

@@ -14,15 +14,13 @@ namespace {
 
 class NetNodeRenderTest : public ::testing::Test {
 protected:
-    ~NetNodeRenderTest() override
-    {
+    ~NetNodeRenderTest() override {
         engine::ReleasePool::getInstance().drain();
         engine::Director::destroyInstance();
     }
 
     // Whether any pixel within one of (x, y) is drawn.
-    static bool inked(const engine::RenderTexture& canvas, float x, float y)
-    {
+    static bool inked(const engine::RenderTexture& canvas, float x, float y) {
         const int cx = static_cast<int>(std::lround(x));
         const int cy = static_cast<int>(std::lround(y));
         for (int dx = -1; dx <= 1; ++dx) {
@@ -36,8 +34,7 @@ protected:
     }
 };
 
-TEST_F(NetNodeRenderTest, LinesFollowTheRowAndColumnBoundaries)
-{
+TEST_F(NetNodeRenderTest, LinesFollowTheRowAndColumnBoundaries) {
     const game::GameCoordinateGridConvertor field(engine::Vec2(220, 490), engine::Vec2(0, 100),
                                                   engine::Vec2(1920, 100), 17, 5, 220.0f);
     engine::RefPtr<engine::RenderTexture> canvas = engine::RenderTexture::create(1920, 520);
@@ -46,7 +43,9 @@ TEST_F(NetNodeRenderTest, LinesFollowTheRowAndColumnBoundaries)
 
     const engine::Vec2 vp = field.getVanishingPoint();
     // x of the boundary through the bottom-edge point bottomX, at height y.
-    auto boundaryX = [&](float bottomX, float y) { return vp.x + (bottomX - vp.x) * (vp.y - y) / (vp.y - 100.0f); };
+    auto boundaryX = [&](float bottomX, float y) {
+        return vp.x + (bottomX - vp.x) * (vp.y - y) / (vp.y - 100.0f);
+    };
     struct Case {
         const char* id;
         float x;
@@ -68,8 +67,8 @@ TEST_F(NetNodeRenderTest, LinesFollowTheRowAndColumnBoundaries)
         SCOPED_TRACE(c.id);
         EXPECT_EQ(inked(*canvas, c.x, c.y), c.drawn);
     }
-    const engine::Color4B line = canvas->readPixel(500, 100).a > 0 ? canvas->readPixel(500, 100)
-                                                                    : canvas->readPixel(500, 99);
+    const engine::Color4B line =
+        canvas->readPixel(500, 100).a > 0 ? canvas->readPixel(500, 100) : canvas->readPixel(500, 99);
     // White (the colour is read back with straight alpha).
     EXPECT_GT(line.a, 0);
     EXPECT_EQ(line.r, 255);
