@@ -1,6 +1,8 @@
 #include "petfight/data/GameResManager.h"
 
 #include "common/StringUtils.h"
+#include "petfight/data/BackgroundJobs.h"
+#include "petfight/data/PackageUpdater.h"
 #include "petfight/data/PortraitDownloader.h"
 
 #include <engine/FileUtils.h>
@@ -69,8 +71,13 @@ void GameResManager::downloadPortrait(const std::string& host, const std::string
     PortraitDownloader::download(host, name, std::move(callback));
 }
 
+void GameResManager::updateResources(std::vector<PackageInfo> packages, UpdateProgress progress,
+                                     UpdateFinished finished) {
+    PackageUpdater::update(std::move(packages), std::move(progress), std::move(finished));
+}
+
 void GameResManager::cancelAllDownloads() {
-    PortraitDownloader::cancelAll();
+    BackgroundJobs::cancelAll();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -22,6 +23,18 @@ public:
     static constexpr const char* DEFAULT_PORTRAIT_GIRL = "portrait/default_girl.png";
     // In the downloaded folder: the id of the last resource package installed, as decimal text.
     static constexpr const char* VERSION_FILE = "version.txt";
+
+    // One resource package the server offers.
+    struct PackageInfo {
+        std::string address;
+        int resourceVersionId = 0;
+        // Megabytes, as the server states it (a hint only).
+        float size = 0.0f;
+    };
+    // Called on the main thread with the percent of the whole update done, rising to 100.
+    using UpdateProgress = std::function<void(float percent)>;
+    // Called once on the main thread when every package is installed (true) or one failed (false).
+    using UpdateFinished = std::function<void(bool ok)>;
 
     // Called on the main thread with whether the photo is there and its path.
     using PortraitCallback = std::function<void(bool ok, const std::string& path)>;
@@ -45,6 +58,9 @@ public:
     // ".temp" file renamed when whole; the callback runs on a later frame. A photo already there is
     // reported at once. A name that is not usable fails at once.
     static void downloadPortrait(const std::string& host, const std::string& name, PortraitCallback callback);
+    // Downloads and installs the packages newer than the installed version, in id order. Each whole
+    // package raises the installed version; a failure stops the update there.
+    static void updateResources(std::vector<PackageInfo> packages, UpdateProgress progress, UpdateFinished finished);
     // Stops every download and waits for its thread; callbacks not yet run are dropped.
     static void cancelAllDownloads();
 };

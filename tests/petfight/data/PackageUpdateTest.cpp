@@ -1,0 +1,154 @@
+#include "petfight/data/PetFightDataEnv.h"
+#include "petfight/data/TinyHttpServer.h"
+
+#include "petfight/data/GameResManager.h"
+#include "petfight/data/ZipUnpacker.h"
+
+#include <engine/Director.h>
+#include <engine/FileUtils.h>
+
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using game::GameResManager;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The bytes of a zip file holding the entries, written with minizip.
+std::string zipBytes(const std::string& path, const Entries& entries) {
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (zip == nullptr) {
+        return {};
+    }
+    for (const auto& [name, content] : entries) {
+        zip_fileinfo info{};
+        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 0);
+        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    return engine::FileUtils::getInstance()->getStringFromFile(path);
+}
+
+class PackageUpdateTest : public stagetest::PetFightDataTest {
+protected:
+    void TearDown() override {
+        GameResManager::cancelAllDownloads();
+        PetFightDataTest::TearDown();
+    }
+
+    // Serves a zip of the entries under /<name>.
+    void serveZip(const std::string& name, const Entries& entries) {
+        mServer.setBody("/" + name, zipBytes(mDir.file(name), entries));
+    }
+    GameResManager::PackageInfo package(const std::string& name, int id) {
+        return {mServer.baseUrl() + name, id, 1.5f};
+    }
+
+    // Runs the update and the frames until it finished (bounded by 10 s of wall time).
+    std::optional<bool> update(std::vector<GameResManager::PackageInfo> packages) {
+        std::optional<bool> result;
+        GameResManager::updateResources(
+            std::move(packages), [this](float percent) { mPercents.push_back(percent); },
+            [&result](bool ok) { result = ok; });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!result && std::chrono::steady_clock::now() < end) {
+            engine::Director::getInstance()->step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return result;
+    }
+
+    std::string read(const std::string& path) const { return engine::FileUtils::getInstance()->getStringFromFile(path); }
+    bool exists(const std::string& path) const { return engine::FileUtils::getInstance()->isFileExist(path); }
+
+    stagetest::TinyHttpServer mServer;
+    std::vector<float> mPercents;
+};
+
+TEST_F(PackageUpdateTest, PackagesAreInstalledInIdOrderAndTheDownloadedCopyWins) {
+    mFiles.text("assets/petfight/GUI/main/a.txt", "built in");
+    serveZip("p2.zip", {{"GUI/main/a.txt", "from 2"}, {"config/", ""}, {"config/MUI.plist", "<plist/>"}});
+    serveZip("p3.zip", {{"GUI/main/a.txt", "from 3"}});
+
+    const auto result = update({package("p3.zip", 3), package("p2.zip", 2)});
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(mServer.requests(), (std::vector<std::string>{"/p2.zip", "/p3.zip"}));
+    EXPECT_EQ(read(downloaded("GUI/main/a.txt")), "from 3");
+    EXPECT_TRUE(exists(downloaded("config/MUI.plist")));
+    EXPECT_EQ(GameResManager::getResourceVersionId(), 3);
+    EXPECT_EQ(GameResManager::getAbsPath_gui("main/a.txt"), downloaded("GUI/main/a.txt"));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->listFiles(writableRoot() + "petfight/download/").empty());
+    ASSERT_FALSE(mPercents.empty());
+    EXPECT_FLOAT_EQ(mPercents.back(), 100.0f);
+    for (size_t i = 1; i < mPercents.size(); ++i) {
+        EXPECT_LE(mPercents[i - 1], mPercents[i]);
+    }
+
+    // Installed packages are not fetched again.
+    const auto again = update({package("p2.zip", 2), package("p3.zip", 3)});
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(*again);
+    EXPECT_EQ(mServer.requests().size(), 2u);
+}
+
+TEST_F(PackageUpdateTest, AFailedPackageStopsTheUpdateWithTheEarlierOnesKept) {
+    serveZip("good.zip", {{"GUI/ok.txt", "ok"}});
+    serveZip("evil.zip", {{"GUI/fine.txt", "fine"}, {"../../outside.txt", "escaped"}});
+    mServer.setBody("/broken.zip", "this is no zip");
+    struct Case {
+        const char* id;
+        const char* name;
+    };
+    const Case cases[] = {{"unsafe entry", "evil.zip"}, {"not a zip", "broken.zip"}, {"not served", "none.zip"}};
+    int nextId = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const int goodId = nextId++;
+        const auto result = update({package("good.zip", goodId), package(c.name, nextId++), package("good.zip", 99)});
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(*result);
+        EXPECT_EQ(GameResManager::getResourceVersionId(), goodId);
+        EXPECT_EQ(mServer.requests().back(), std::string("/") + c.name);
+    }
+    EXPECT_EQ(read(downloaded("GUI/ok.txt")), "ok");
+    EXPECT_FALSE(exists(downloaded("GUI/fine.txt")));
+    EXPECT_FALSE(exists(writableRoot() + "petfight/outside.txt"));
+    EXPECT_FALSE(exists(writableRoot() + "outside.txt"));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->listFiles(writableRoot() + "petfight/download/").empty());
+}
+
+TEST_F(PackageUpdateTest, UnpackingRefusesUnsafeNamesAndOversizedPackages) {
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const Case names[] = {
+        {"GUI/a.png", true}, {"config/", true}, {"a", true}, {"../a", false}, {"GUI/../../a", false},
+        {"/etc/a", false}, {"GUI\\a", false}, {"C:/a", false}, {"GUI//a", false}, {"./a", false}, {"", false},
+    };
+    for (const Case& c : names) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game::ZipUnpacker::isSafeEntryName(c.name), c.safe);
+    }
+
+    const std::string zip = mDir.file("big.zip");
+    zipBytes(zip, {{"a.txt", std::string(600, 'a')}, {"b.txt", std::string(600, 'b')}});
+    const std::string folder = mDir.file("out/");
+    EXPECT_FALSE(game::ZipUnpacker::unpack(zip, folder, 1000));
+    EXPECT_FALSE(exists(folder + "a.txt"));
+    EXPECT_TRUE(game::ZipUnpacker::unpack(zip, folder, 1200));
+    EXPECT_EQ(read(folder + "b.txt"), std::string(600, 'b'));
+}
+
+} // namespace
