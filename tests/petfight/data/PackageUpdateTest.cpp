@@ -1,5 +1,5 @@
 #include "petfight/data/PetFightDataEnv.h"
-#include "petfight/data/TinyHttpServer.h"
+#include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameResManager.h"
 #include "petfight/data/ZipUnpacker.h"

@@ -1,4 +1,4 @@
-#include "petfight/data/TinyHttpServer.h"
+#include "support/TinyHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
