@@ -58,16 +58,20 @@ void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
             }
         };
         bool ok = true;
+        int installedNow = installed;
         for (size_t i = 0; i < count && ok; ++i) {
             const GameResManager::PackageInfo& package = packages[i];
             // A package not newer than the installed resources is already in place.
-            if (package.resourceVersionId > installed) {
+            if (package.resourceVersionId > installedNow) {
                 const std::string zip = downloadFolder + std::to_string(package.resourceVersionId) + ".zip";
                 ok = HttpFetch::fetchToFile(package.address, zip, MAX_PACKAGE_BYTES,
                                             [&](double fraction) { report(static_cast<double>(i) + fraction); }) &&
                      ZipUnpacker::unpack(zip, resourceFolder, MAX_UNPACKED_BYTES) &&
                      writeVersion(resourceFolder, package.resourceVersionId);
                 std::remove(zip.c_str());
+                if (ok) {
+                    installedNow = package.resourceVersionId;
+                }
             }
             if (ok) {
                 report(static_cast<double>(i + 1));

@@ -80,7 +80,7 @@ TEST_F(PackageUpdateTest, PackagesAreInstalledInIdOrderAndTheDownloadedCopyWins)
     serveZip("p2.zip", {{"GUI/main/a.txt", "from 2"}, {"config/", ""}, {"config/MUI.plist", "<plist/>"}});
     serveZip("p3.zip", {{"GUI/main/a.txt", "from 3"}});
 
-    const auto result = update({package("p3.zip", 3), package("p2.zip", 2)});
+    const auto result = update({package("p3.zip", 3), package("p2.zip", 2), package("p3.zip", 3)});
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(*result);
     EXPECT_EQ(mServer.requests(), (std::vector<std::string>{"/p2.zip", "/p3.zip"}));
