@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -106,13 +107,24 @@ GameCacheDatabase::~GameCacheDatabase() {
 
 std::string GameCacheDatabase::fileNameFor(const std::string& folder, const std::string& account,
                                            const std::string& sex) {
-    std::string hex;
-    char digits[3];
-    for (unsigned char c : account) {
-        std::snprintf(digits, sizeof(digits), "%02x", c);
-        hex += digits;
+    std::string key;
+    if (account.size() <= MAX_HEX_ACCOUNT_BYTES) {
+        char digits[3];
+        for (unsigned char c : account) {
+            std::snprintf(digits, sizeof(digits), "%02x", c);
+            key += digits;
+        }
+    } else {
+        // A long account would make a name longer than the file system allows: its FNV-1a hash stands in.
+        uint64_t hash = 14695981039346656037ull;
+        for (unsigned char c : account) {
+            hash = (hash ^ c) * 1099511628211ull;
+        }
+        char digits[20];
+        std::snprintf(digits, sizeof(digits), "h%016llx", static_cast<unsigned long long>(hash));
+        key = digits;
     }
-    return folder + "cache_" + hex + "_" + (sex == "boy" ? "1" : "2") + ".db";
+    return folder + "cache_" + key + "_" + (sex == "boy" ? "1" : "2") + ".db";
 }
 
 bool GameCacheDatabase::open(const std::string& path) {

@@ -20,6 +20,8 @@ public:
     // Raised when the tables change shape: a file of another version is emptied and rebuilt.
     static constexpr int DB_VERSION = 1;
     static constexpr const char* FOLDER = "petfight/cache/";
+    // Accounts up to this length are written out in hex in the file name; longer ones are hashed.
+    static constexpr size_t MAX_HEX_ACCOUNT_BYTES = 64;
     static constexpr const char* LOG_ERROR = "\n[GameCacheDatabase] %s: %s";
 
     GameCacheDatabase() = default;
@@ -27,8 +29,8 @@ public:
     GameCacheDatabase(const GameCacheDatabase&) = delete;
     GameCacheDatabase& operator=(const GameCacheDatabase&) = delete;
 
-    // The file for an account under a folder (ending with "/"): the account is written as hex, so no
-    // account text can name another path.
+    // The file for an account under a folder (ending with "/"): the account is written as hex (or
+    // hashed when long), so no account text can name another path.
     static std::string fileNameFor(const std::string& folder, const std::string& account, const std::string& sex);
 
     // Opens (creating when needed) the file; a file that cannot be read as a cache is replaced.

@@ -121,6 +121,12 @@ TEST_F(GameCacheDatabaseTest, EachAccountAndSexHasItsOwnFileInsideTheCacheFolder
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(file));
     EXPECT_NE(file, GameCacheDatabase::fileNameFor(folder, "../../escape", "girl"));
 
+    const std::string longAccount(300, 'a');
+    const std::string longFile = GameCacheDatabase::fileNameFor(folder, longAccount, "boy");
+    EXPECT_LT(longFile.size() - folder.size(), 64u);
+    EXPECT_NE(longFile, GameCacheDatabase::fileNameFor(folder, std::string(300, 'b'), "boy"));
+    EXPECT_EQ(longFile, GameCacheDatabase::fileNameFor(folder, longAccount, "boy"));
+
     GameManager::destroyInstance();
     manager = GameManager::getInstance();
     ASSERT_TRUE(manager->openCacheDatabase("../../escape", "girl"));
