@@ -17,3 +17,23 @@ void BoneSkin::apply(engine::armature::Armature* armature, const FigureItem::Bon
         }
     }
 }
+
+void BoneSkin::dress(const FigureKey& key, const std::function<bool(const FigureKey&)>& accepts,
+                     const std::function<void(const FigureItem::BoneConfig&)>& setBoneSkin,
+                     std::map<std::string, FigureKey>& figures)
+{
+    if (!accepts(key)) {
+        return;
+    }
+    const FigureItem item(key);
+    if (key.getType() == FigureItem::SUIT_TYPE) {
+        for (const auto& [type, part] : item.getComponents()) {
+            dress(part, accepts, setBoneSkin, figures);
+        }
+        return;
+    }
+    for (const FigureItem::BoneConfig& config : item.getBoneConfigs()) {
+        setBoneSkin(config);
+    }
+    figures[key.getType()] = key;
+}

@@ -171,20 +171,12 @@ std::vector<FigureKey> Cat::getFigures() const
 
 void Cat::dressFigure(const FigureKey& key)
 {
-    if (key.getOwner() != FigureItem::PET_OWNER && key.getOwner() != getSpeciesWord(mSpecies)) {
-        return;
-    }
-    const FigureItem item(key);
-    if (key.getType() == FigureItem::SUIT_TYPE) {
-        for (const auto& [type, part] : item.getComponents()) {
-            dressFigure(part);
-        }
-        return;
-    }
-    for (const FigureItem::BoneConfig& config : item.getBoneConfigs()) {
-        setBoneSkin(config);
-    }
-    mFigures[key.getType()] = key;
+    BoneSkin::dress(
+        key,
+        [this](const FigureKey& k) {
+            return k.getOwner() == FigureItem::PET_OWNER || k.getOwner() == getSpeciesWord(mSpecies);
+        },
+        [this](const FigureItem::BoneConfig& config) { setBoneSkin(config); }, mFigures);
 }
 
 void Cat::dressFigures(const std::vector<FigureKey>& keys)

@@ -1,5 +1,6 @@
 #include "actors/Person.h"
 
+#include "actors/BoneSkin.h"
 #include "actors/PersonActionTable.h"
 #include "common/StringUtils.h"
 #include "ui/BubbleMessage.h"
@@ -283,21 +284,9 @@ std::vector<FigureKey> Person::getFigures() const
 
 void Person::dressFigure(const FigureKey& key)
 {
-    if (key.getOwner() != (mIsMale ? OWNER_BOY : OWNER_GIRL)) {
-        return;
-    }
-    const FigureItem item(key);
-    if (key.getType() == FigureItem::SUIT_TYPE) {
-        // The parts never hold an outfit themselves (FigureItem drops such parts), so this ends.
-        for (const auto& [type, part] : item.getComponents()) {
-            dressFigure(part);
-        }
-        return;
-    }
-    for (const FigureItem::BoneConfig& config : item.getBoneConfigs()) {
-        setBoneSkin(config);
-    }
-    mFigures[key.getType()] = key;
+    BoneSkin::dress(
+        key, [this](const FigureKey& k) { return k.getOwner() == (mIsMale ? OWNER_BOY : OWNER_GIRL); },
+        [this](const FigureItem::BoneConfig& config) { setBoneSkin(config); }, mFigures);
 }
 
 void Person::dressFigures(const std::vector<FigureKey>& keys)
