@@ -3,6 +3,7 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "bridge/StageManager.h"
+#include "rooms/GuideManager.h"
 #include "ui/Account.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::vector<ServiceTable::Entry> builtInEntries()
         {PersonManager::MODULE_NAME, createPersonManager, [] { PersonManager::destroyInstance(); }},
         {CatManager::MODULE_NAME, createCatManager, [] { CatManager::destroyInstance(); }},
         {Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); }},
-        {"newUserGuide", nullptr, nullptr},
+        {GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); }, [] { GuideManager::destroyInstance(); }},
     };
 }
 

@@ -1,0 +1,99 @@
+#include "rooms/GuideManager.h"
+
+#include "bridge/HostJson.h"
+#include "bridge/StageMessageHandler.h"
+
+#include <array>
+#include <utility>
+
+const std::string GuideManager::MODULE_NAME = "newUserGuide";
+const std::string GuideManager::OPERATION_INFORM_PROGRESS = "informProgress";
+const std::string GuideManager::OPERATION_INFORM_TASK = "informTask";
+const std::string GuideManager::PROGRESS = "PROGRESS";
+const std::string GuideManager::TASK = "TASK";
+const std::string GuideManager::MISSING_PROGRESS = "missing PROGRESS";
+const std::string GuideManager::MISSING_TASK = "missing TASK";
+
+GuideManager* GuideManager::sInstance = nullptr;
+
+GuideManager* GuideManager::getInstance()
+{
+    if (!sInstance) {
+        sInstance = new GuideManager();
+    }
+    return sInstance;
+}
+
+void GuideManager::destroyInstance()
+{
+    delete sInstance;
+    sInstance = nullptr;
+}
+
+GuideManager::GuideManager()
+{
+    StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
+}
+
+GuideManager::~GuideManager()
+{
+    StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
+}
+
+std::string GuideManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
+{
+    using Operation = std::string (GuideManager::*)(const rapidjson::Value&);
+    static const std::array<std::pair<const std::string*, Operation>, 2> operations{{
+        {&OPERATION_INFORM_PROGRESS, &GuideManager::informProgress},
+        {&OPERATION_INFORM_TASK, &GuideManager::informTask},
+    }};
+    for (const auto& [name, handler] : operations) {
+        if (operation == *name) {
+            return (this->*handler)(content);
+        }
+    }
+    return StageMessageHandler::INVALID_OPERATION + operation;
+}
+
+std::string GuideManager::informProgress(const rapidjson::Value& content)
+{
+    std::string text;
+    if (!hostjson::readString(content, PROGRESS.c_str(), text)) {
+        return MISSING_PROGRESS;
+    }
+    ProgressSubject::Progress progress = ProgressSubject::stringToProgress(text);
+    if (progress == ProgressSubject::INVITOR_FINISH_AT_SEASIDE_TOWN ||
+        progress == ProgressSubject::INVITEE_FINISH_AT_SEASIDE_TOWN) {
+        progress = ProgressSubject::NONE;
+    }
+    mProgressSubject.mProgress = progress;
+    mProgressSubject.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string GuideManager::informTask(const rapidjson::Value& content)
+{
+    std::string text;
+    if (!hostjson::readString(content, TASK.c_str(), text)) {
+        return MISSING_TASK;
+    }
+    if (mTaskSubject.mTask != TaskSubject::DONE) {
+        mTaskSubject.mTask = TaskSubject::DONE;
+        mTaskSubject.notify();
+    }
+    mTaskSubject.mTask = TaskSubject::stringToTask(text);
+    mTaskSubject.notify();
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+void GuideManager::setAndSendProgressMessage(ProgressSubject::Progress progress)
+{
+    mProgressSubject.mProgress = progress;
+    rapidjson::Document content(rapidjson::kObjectType);
+    auto& allocator = content.GetAllocator();
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::Value(OPERATION_INFORM_PROGRESS.c_str(), allocator), allocator);
+    content.AddMember(rapidjson::Value(PROGRESS.c_str(), allocator),
+                      rapidjson::Value(ProgressSubject::progressToString(progress).c_str(), allocator), allocator);
+    StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
+}
