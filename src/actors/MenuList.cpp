@@ -24,6 +24,16 @@ MenuList* MenuList::create()
     return list;
 }
 
+MenuList* MenuList::createHiddenIn(engine::Node* menu)
+{
+    MenuList* list = create();
+    if (list != nullptr) {
+        list->setVisible(false);
+        menu->addChild(list);
+    }
+    return list;
+}
+
 bool MenuList::init()
 {
     if (!engine::Node::init()) {

@@ -21,6 +21,8 @@ namespace tivoro {
 class MenuList : public engine::Node {
 public:
     static MenuList* create();
+    // A new hidden list added as a child of the menu node; null when it cannot be created.
+    static MenuList* createHiddenIn(engine::Node* menu);
 
     bool init() override;
 

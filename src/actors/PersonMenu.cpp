@@ -96,12 +96,10 @@ bool PersonMenu::init()
     if (!engine::Node::init()) {
         return false;
     }
-    mMenuList = tivoro::MenuList::create();
+    mMenuList = tivoro::MenuList::createHiddenIn(this);
     if (mMenuList == nullptr) {
         return false;
     }
-    mMenuList->setVisible(false);
-    addChild(mMenuList);
     mLastPersonPoint = getPersonPoint();
     scheduleUpdate();
     return true;

@@ -1,4 +1,5 @@
 #include "CatTestScene.h"
+#include "JsonLines.h"
 
 #include "actors/Boy.h"
 #include "actors/CatManager.h"
@@ -15,11 +16,9 @@
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,14 +76,7 @@ protected:
 
     std::vector<std::string> sentLines(const std::string& module) const
     {
-        std::vector<std::string> lines;
-        for (const rapidjson::Document& content : sentContents(module)) {
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            content.Accept(writer);
-            lines.emplace_back(buffer.GetString());
-        }
-        return lines;
+        return actorstest::jsonLines(sentContents(module));
     }
 
     stagetest::FixtureBuilder mPictures;
