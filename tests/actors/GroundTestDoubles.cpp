@@ -1,0 +1,243 @@
+#include "GroundTestDoubles.h"
+
+#include "actors/SimpleGridMap.h"
+
+#include <cmath>
+
+namespace actorstest {
+
+namespace {
+
+// Start, stop and deletion of any behaviour, written to its record.
+template <typename Base>
+class Recording : public Base {
+public:
+    explicit Recording(std::shared_ptr<RecordedBehaviour> record) : mRecord(std::move(record)) {}
+    ~Recording() override { mRecord->deleted = true; }
+    void start() override { mRecord->running = true; }
+    void stop() override
+    {
+        mRecord->running = false;
+        mRecord->stopped = true;
+    }
+
+protected:
+    std::shared_ptr<RecordedBehaviour> mRecord;
+};
+
+class RecordingPersonStatus : public Recording<GroundBehaviours::PersonStatusBehaviour> {
+public:
+    using Recording::Recording;
+    const PersonStatus& getStatus() const override { return mRecord->personStatus; }
+    bool walkAlong(const std::vector<engine::Vec2>& points, std::function<void()> done) override
+    {
+        if (mRecord->kind != "carryCat") {
+            return false;
+        }
+        mRecord->walked = points;
+        mRecord->walkDone = std::move(done);
+        ++mRecord->walks;
+        return true;
+    }
+};
+
+class RecordingCatStatus : public Recording<GroundBehaviours::CatStatusBehaviour> {
+public:
+    using Recording::Recording;
+    const CatStatus& getStatus() const override { return mRecord->catStatus; }
+};
+
+using RecordingAction = Recording<GroundBehaviours::Action>;
+
+} // namespace
+
+std::shared_ptr<RecordedBehaviour> RecordingBehaviours::record(const std::string& kind)
+{
+    auto made = std::make_shared<RecordedBehaviour>();
+    made->kind = kind;
+    mRecords.push_back(made);
+    return made;
+}
+
+GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::personStatus(const std::string& kind, Person* person,
+                                                                           const PersonStatus& status)
+{
+    auto made = record(kind);
+    made->person = person;
+    made->personStatus = status;
+    return new RecordingPersonStatus(made);
+}
+
+GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::catStatus(const std::string& kind, Cat* cat,
+                                                                     const CatStatus& status)
+{
+    auto made = record(kind);
+    made->cat = cat;
+    made->catStatus = status;
+    return new RecordingCatStatus(made);
+}
+
+GroundBehaviours::Action* RecordingBehaviours::action(std::shared_ptr<RecordedBehaviour> made, Finish finish)
+{
+    made->finish = std::move(finish);
+    auto* built = new RecordingAction(made);
+    made->self = built;
+    return built;
+}
+
+GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createMeStand(Person* person, const PersonStatus& status)
+{
+    return personStatus("meStand", person, status);
+}
+
+GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createSpouseStand(Person* person,
+                                                                                const PersonStatus& status)
+{
+    return personStatus("spouseStand", person, status);
+}
+
+GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createCarryCat(Person* person, Cat* cat,
+                                                                             const Path& path,
+                                                                             const PersonStatus& status)
+{
+    auto* made = personStatus("carryCat", person, status);
+    mRecords.back()->cat = cat;
+    mRecords.back()->path = path;
+    return made;
+}
+
+GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createFurnitureStatus(Person* person,
+                                                                                    const PersonStatus& status,
+                                                                                    const Path& path, engine::Vec2 end)
+{
+    auto* made = personStatus("furniture", person, status);
+    mRecords.back()->path = path;
+    mRecords.back()->end = end;
+    return made;
+}
+
+GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createInstantPersonStatus(Person* person,
+                                                                                        const PersonStatus& status)
+{
+    return personStatus("instant", person, status);
+}
+
+GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createCatFree(Cat* cat, const CatStatus& status)
+{
+    return catStatus("catFree", cat, status);
+}
+
+GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createCatFollow(Cat* cat, const CatStatus& status,
+                                                                           Person* followed)
+{
+    auto* made = catStatus("catFollow", cat, status);
+    mRecords.back()->person = followed;
+    return made;
+}
+
+GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createCatLeave(Cat* cat, const CatStatus& status,
+                                                                          const Path& path, engine::Vec2 end)
+{
+    auto* made = catStatus("catLeave", cat, status);
+    mRecords.back()->path = path;
+    mRecords.back()->end = end;
+    return made;
+}
+
+GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createIdleCat(Cat* cat, const CatStatus& status)
+{
+    return catStatus("catIdle", cat, status);
+}
+
+GroundBehaviours::Action* RecordingBehaviours::createSimplePersonAction(Person* person, Person::Action act,
+                                                                        float seconds, Finish finish)
+{
+    auto made = record("simplePerson");
+    made->person = person;
+    made->action = act;
+    made->seconds = seconds;
+    return action(made, std::move(finish));
+}
+
+GroundBehaviours::Action* RecordingBehaviours::createCoupleActionBad(float seconds, Finish finish)
+{
+    auto made = record("coupleBad");
+    made->seconds = seconds;
+    return action(made, std::move(finish));
+}
+
+GroundBehaviours::Action* RecordingBehaviours::createCoupleAction(const std::vector<CoupleEntry>& entries,
+                                                                  float seconds, Finish finish)
+{
+    auto made = record("couple");
+    made->entries = entries;
+    made->seconds = seconds;
+    return action(made, std::move(finish));
+}
+
+GroundBehaviours::Action* RecordingBehaviours::createSimpleCatAction(Cat* cat, Cat::Action act, float seconds,
+                                                                     Finish finish)
+{
+    auto made = record("simpleCat");
+    made->cat = cat;
+    made->action = act;
+    made->seconds = seconds;
+    return action(made, std::move(finish));
+}
+
+GroundBehaviours::Action* RecordingBehaviours::createSimpleCatActionFacingPerson(Cat* cat, Person* person,
+                                                                                 Cat::Action act, float seconds,
+                                                                                 Finish finish)
+{
+    auto made = record("catFacingPerson");
+    made->cat = cat;
+    made->person = person;
+    made->action = act;
+    made->seconds = seconds;
+    return action(made, std::move(finish));
+}
+
+GroundBehaviours::Action* RecordingBehaviours::createPersonAndCatAction(const CoupleEntry& person, Cat* cat,
+                                                                        Cat::Action catAction, const Path& catPath,
+                                                                        float seconds, Finish finish)
+{
+    auto made = record("personAndCat");
+    made->entries = {person};
+    made->cat = cat;
+    made->action = catAction;
+    made->catPath = catPath;
+    made->seconds = seconds;
+    return action(made, std::move(finish));
+}
+
+GridMap::Grid SquareConvertor::pointToGrid(const engine::Vec2& point)
+{
+    return {static_cast<int32_t>(std::floor(point.x / 100.0f)), static_cast<int32_t>(std::floor(point.y / 100.0f))};
+}
+
+engine::Vec2 SquareConvertor::gridToPoint(const GridMap::Grid& grid)
+{
+    return {grid.x * 100.0f + 50.0f, grid.y * 100.0f + 50.0f};
+}
+
+const std::string TestGround::SCENE = "house";
+
+TestGround::TestGround() : Ground(GridMap::Grid(0, 0), GridMap::Grid(0, 1))
+{
+    auto map = std::make_unique<SimpleGridMap>(10, 10);
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            map->setGridStatus(x, y, GridMap::FREE);
+        }
+    }
+    setGridMap(std::move(map));
+    setConvertor(std::make_unique<SquareConvertor>());
+    setBehaviours(std::make_unique<RecordingBehaviours>(records));
+}
+
+SimpleGridMap* TestGround::map() const
+{
+    return static_cast<SimpleGridMap*>(getGridMap());
+}
+
+} // namespace actorstest
