@@ -1,0 +1,141 @@
+#include "BehaviourTestScene.h"
+
+#include "actors/InstantPersonStatus.h"
+#include "actors/MeStandStatus.h"
+#include "actors/SpouseStandStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using actorstest::BehaviourTestScene;
+using Grid = GridMap::Grid;
+
+bool isIdlePose(Person::Action action)
+{
+    return action == Person::STAND || action == Person::STAND_2;
+}
+
+const PersonStatus STANDING{PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, 0};
+
+class StandStatusTest : public BehaviourTestScene {};
+
+TEST_F(StandStatusTest, MyStandFidgetsAtOnceAndAgainAfterTheDrawnWait)
+{
+    for (long seed : {1L, 2L, 3L, 42L}) {
+        SCOPED_TRACE(seed);
+        srand48(seed);
+        tivoro::MeStandStatus stand(mGround.get(), mMe, STANDING);
+        mMe->mAction = Person::NONE;
+        stand.start();
+        EXPECT_TRUE(isIdlePose(mMe->getAction()));
+        EXPECT_TRUE(timerScheduled(&stand));
+        ASSERT_GE(stand.mTime, 10.0f);
+        ASSERT_LE(stand.mTime, 59.0f);
+
+        const int wait = static_cast<int>(stand.mTime);
+        mMe->mAction = Person::NONE;
+        advance(wait - 1);
+        EXPECT_EQ(Person::NONE, mMe->getAction());
+        advance(3);
+        EXPECT_TRUE(isIdlePose(mMe->getAction()));
+
+        stand.stop();
+        EXPECT_FALSE(timerScheduled(&stand));
+        EXPECT_EQ(Person::STAND, mMe->getAction());
+        stand.stop();
+        EXPECT_FALSE(timerScheduled(&stand));
+    }
+}
+
+TEST_F(StandStatusTest, MyStandDoesNotFidgetDuringAnActionOrAWalk)
+{
+    struct Case {
+        const char* id;
+        bool busy;
+        bool walking;
+    };
+    for (const Case& c : {Case{"action", true, false}, Case{"walking", false, true}}) {
+        SCOPED_TRACE(c.id);
+        mGround->setBusy(c.busy);
+        if (c.walking) {
+            mGround->personMove(mMe, {cellPoint(2, 2), cellPoint(9, 9)}, nullptr);
+        }
+        mMe->mAction = Person::NONE;
+        tivoro::MeStandStatus stand(mGround.get(), mMe, STANDING);
+        stand.start();
+        EXPECT_EQ(Person::NONE, mMe->getAction());
+        stand.stop();
+        mGround->setBusy(false);
+        mMe->setPosition(cellPoint(2, 2));
+    }
+}
+
+TEST_F(StandStatusTest, MyStandWalksToACellAndStandsThere)
+{
+    tivoro::MeStandStatus stand(mGround.get(), mMe, STANDING);
+    stand.walkTo(Grid(5, 2));
+    advance(2);
+    EXPECT_EQ(cellPoint(5, 2), mMe->getPosition());
+    EXPECT_EQ(Person::STAND, mMe->getAction());
+    stand.stop();
+}
+
+TEST_F(StandStatusTest, SpouseStrollsAtMostFiveStepsAndEndsStanding)
+{
+    for (long seed : {1L, 5L, 9L, 13L, 77L}) {
+        SCOPED_TRACE(seed);
+        // From a corner most free cells lie far away, so the path is cut.
+        mSpouse->setPosition(cellPoint(0, 9));
+        mGround->map()->setGridStatus(0, 0, GridMap::FREE);
+        srand48(seed);
+        tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
+        mSpouse->mAction = Person::NONE;
+        stand.start();
+        EXPECT_TRUE(timerScheduled(&stand));
+        advance(5);
+        const Grid cell = mGround->pointToGrid(mSpouse->getPosition());
+        EXPECT_LE(std::abs(cell.x - 0), 5);
+        EXPECT_LE(std::abs(cell.y - 9), 5);
+        EXPECT_TRUE(isIdlePose(mSpouse->getAction()));
+        EXPECT_EQ(0u, mSpouse->getNumberOfRunningActions());
+        stand.stop();
+        EXPECT_FALSE(timerScheduled(&stand));
+    }
+}
+
+TEST_F(StandStatusTest, SpouseNearGridLiesWithinReach)
+{
+    mSpouse->setPosition(cellPoint(0, 9));
+    tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_LE(mGround->gridToPoint(stand.getNearRandomFreeGrid()).distance(mSpouse->getPosition()), 500.0f);
+    }
+}
+
+TEST_F(StandStatusTest, SpouseStaysDuringAnAction)
+{
+    mGround->setBusy(true);
+    tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
+    stand.start();
+    advance(3);
+    EXPECT_EQ(cellPoint(6, 6), mSpouse->getPosition());
+    stand.stop();
+}
+
+TEST_F(StandStatusTest, InstantStatusPlaysItsPoseAndStandsOnStop)
+{
+    for (PersonStatus::Status status : {PersonStatus::SAD, PersonStatus::READ, PersonStatus::WORK}) {
+        SCOPED_TRACE(status);
+        tivoro::InstantPersonStatus instant(mGround.get(), mMe, PersonStatus(status, PersonStatus::PersonDefaultTagLoc, 0));
+        instant.start();
+        EXPECT_EQ(PersonStatus::statusToPersonAction(status), mMe->getAction());
+        instant.stop();
+        EXPECT_EQ(Person::STAND, mMe->getAction());
+    }
+}
+
+} // namespace
