@@ -2,7 +2,10 @@
 
 #include "common/StringUtils.h"
 
+#include <engine/ActionInstant.h>
+#include <engine/ActionInterval.h>
 #include <engine/Director.h>
+#include <engine/Node.h>
 #include <engine/Scheduler.h>
 
 namespace tivoro {
@@ -24,6 +27,12 @@ void BehaviourTimer::unschedule(void* owner)
 bool BehaviourTimer::isScheduled(void* owner)
 {
     return engine::Director::getInstance()->getScheduler()->isScheduled(ptrToHexAddr(owner), owner);
+}
+
+void BehaviourTimer::after(engine::Node* node, float seconds, std::function<void()> done)
+{
+    node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(done)),
+                                             nullptr));
 }
 
 } // namespace tivoro

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+namespace engine {
+class Node;
+}
+
 namespace tivoro {
 
 // The repeating timer of one behaviour on the engine scheduler, keyed by the behaviour's address so
@@ -13,6 +17,8 @@ public:
     // Removes the owner's timer when it is scheduled.
     static void unschedule(void* owner);
     static bool isScheduled(void* owner);
+    // Runs done after the seconds, as a delay action on the node (stopped with the node's actions).
+    static void after(engine::Node* node, float seconds, std::function<void()> done);
 };
 
 } // namespace tivoro

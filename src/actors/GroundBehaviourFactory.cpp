@@ -3,8 +3,12 @@
 #include "actors/BaseCatStatus.h"
 #include "actors/CatFollowStatus.h"
 #include "actors/CatFreeStatus.h"
+#include "actors/CoupleAction.h"
 #include "actors/InstantPersonStatus.h"
 #include "actors/MeStandStatus.h"
+#include "actors/PersonAndCatAction.h"
+#include "actors/SimpleCatAction.h"
+#include "actors/SimplePersonAction.h"
 #include "actors/SpouseStandStatus.h"
 
 namespace tivoro {
@@ -61,9 +65,10 @@ GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createIdleCat(Cat*
     return new BaseCatStatus(mGround, cat, status);
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createSimplePersonAction(Person*, Person::Action, float, Finish)
+GroundBehaviours::Action* GroundBehaviourFactory::createSimplePersonAction(Person* person, Person::Action action,
+                                                                           float seconds, Finish finish)
 {
-    return nullptr;
+    return new SimplePersonAction(mGround, person, action, seconds, std::move(finish));
 }
 
 GroundBehaviours::Action* GroundBehaviourFactory::createCoupleActionBad(float, Finish)
@@ -71,26 +76,38 @@ GroundBehaviours::Action* GroundBehaviourFactory::createCoupleActionBad(float, F
     return nullptr;
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createCoupleAction(const std::vector<CoupleEntry>&, float, Finish)
+GroundBehaviours::Action* GroundBehaviourFactory::createCoupleAction(const std::vector<CoupleEntry>& entries,
+                                                                     float seconds, Finish finish)
 {
-    return nullptr;
+    std::vector<CoupleAction::PersonInfo> infos;
+    for (const CoupleEntry& entry : entries) {
+        if (!entry.person) {
+            return nullptr;
+        }
+        infos.push_back({entry.person, entry.action, entry.path});
+    }
+    return new CoupleAction(mGround, std::move(infos), seconds, nullptr, std::move(finish));
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatAction(Cat*, Cat::Action, float, Finish)
+GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatAction(Cat* cat, Cat::Action action, float seconds,
+                                                                        Finish finish)
 {
-    return nullptr;
+    return new SimpleCatAction(mGround, cat, action, std::move(finish), seconds);
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatActionFacingPerson(Cat*, Person*, Cat::Action, float,
-                                                                                    Finish)
+GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatActionFacingPerson(Cat* cat, Person* person,
+                                                                                    Cat::Action action, float seconds,
+                                                                                    Finish finish)
 {
-    return nullptr;
+    return new SimpleCatActionFacingPerson(mGround, cat, action, std::move(finish), seconds, person);
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createPersonAndCatAction(const CoupleEntry&, Cat*, Cat::Action,
-                                                                           const Path&, float, Finish)
+GroundBehaviours::Action* GroundBehaviourFactory::createPersonAndCatAction(const CoupleEntry& person, Cat* cat,
+                                                                           Cat::Action catAction, const Path& catPath,
+                                                                           float seconds, Finish finish)
 {
-    return nullptr;
+    return new PersonAndCatAction(mGround, person.person, person.action, person.path, cat, catAction, catPath,
+                                  std::move(finish), seconds);
 }
 
 } // namespace tivoro
