@@ -1,9 +1,12 @@
 #include "actors/GroundBehaviourFactory.h"
 
 #include "actors/BaseCatStatus.h"
+#include "actors/CarryCat.h"
 #include "actors/CatFollowStatus.h"
 #include "actors/CatFreeStatus.h"
+#include "actors/CatLeaveStatus.h"
 #include "actors/CoupleAction.h"
+#include "actors/FurnitureStatus.h"
 #include "actors/InstantPersonStatus.h"
 #include "actors/MeStandStatus.h"
 #include "actors/PersonAndCatAction.h"
@@ -25,16 +28,19 @@ GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createSpouseSta
     return new SpouseStandStatus(mGround, person, status);
 }
 
-GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createCarryCat(Person*, Cat*, const Path&,
-                                                                                const PersonStatus&)
+GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createCarryCat(Person* person, Cat* cat,
+                                                                                const Path& path,
+                                                                                const PersonStatus& status)
 {
-    return nullptr;
+    return cat ? new CarryCat(mGround, person, status, path, cat, {}, nullptr) : nullptr;
 }
 
-GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createFurnitureStatus(Person*, const PersonStatus&,
-                                                                                       const Path&, engine::Vec2)
+GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createFurnitureStatus(Person* person,
+                                                                                       const PersonStatus& status,
+                                                                                       const Path& path,
+                                                                                       engine::Vec2 end)
 {
-    return nullptr;
+    return new FurnitureStatus(mGround, person, status, path, end, nullptr, nullptr, nullptr);
 }
 
 GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createInstantPersonStatus(Person* person,
@@ -54,10 +60,10 @@ GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatFollow(Ca
     return followed ? new CatFollowStatus(mGround, cat, status, followed) : nullptr;
 }
 
-GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatLeave(Cat*, const CatStatus&, const Path&,
-                                                                             engine::Vec2)
+GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatLeave(Cat* cat, const CatStatus& status,
+                                                                             const Path& path, engine::Vec2 end)
 {
-    return nullptr;
+    return new CatLeaveStatus(mGround, cat, status, path, end);
 }
 
 GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createIdleCat(Cat* cat, const CatStatus& status)
