@@ -6,6 +6,7 @@
 #include "actors/CatFreeStatus.h"
 #include "actors/CatLeaveStatus.h"
 #include "actors/CoupleAction.h"
+#include "actors/CoupleActionBad.h"
 #include "actors/FurnitureStatus.h"
 #include "actors/InstantPersonStatus.h"
 #include "actors/MeStandStatus.h"
@@ -77,9 +78,9 @@ GroundBehaviours::Action* GroundBehaviourFactory::createSimplePersonAction(Perso
     return new SimplePersonAction(mGround, person, action, seconds, std::move(finish));
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createCoupleActionBad(float, Finish)
+GroundBehaviours::Action* GroundBehaviourFactory::createCoupleActionBad(float seconds, Finish finish)
 {
-    return nullptr;
+    return new CoupleActionBad(mGround, seconds, std::move(finish));
 }
 
 GroundBehaviours::Action* GroundBehaviourFactory::createCoupleAction(const std::vector<CoupleEntry>& entries,

@@ -6,7 +6,7 @@ class Ground;
 
 namespace tivoro {
 
-// Builds the ground's behaviours. Behaviours this build does not provide yet answer null, which the
+// Builds the ground's behaviours; a create missing the person or pet it needs answers null, which the
 // ground treats as "no behaviour". The ground outlives the factory.
 class GroundBehaviourFactory : public GroundBehaviours {
 public:

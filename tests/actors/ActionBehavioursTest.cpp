@@ -1,14 +1,20 @@
 #include "BehaviourTestScene.h"
 
 #include "actors/CoupleAction.h"
+#include "actors/CoupleActionBad.h"
+#include "actors/PersonManager.h"
 #include "actors/GroundBehaviourFactory.h"
 #include "actors/PersonAndCatAction.h"
 #include "actors/SimpleCatAction.h"
 #include "actors/SimplePersonAction.h"
 
+#include "support/Fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -197,6 +203,66 @@ TEST_F(ActionBehavioursTest, FactoryActionsSurviveBeingDeletedByTheirFinish)
         advance(3);
         EXPECT_EQ(1, finished);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The blocking button needs its real picture to have a size that catches taps.
+class CoupleActionBadTest : public BehaviourTestScene {
+protected:
+    CoupleActionBadTest()
+    {
+        std::ifstream in(stagetest::fixturePath("ui/stage/default/transparent.png"), std::ios::binary);
+        mAssets.writeAsset("stage/default/transparent.png",
+                           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+};
+
+TEST_F(CoupleActionBadTest, BlocksTheSceneForItsSecondsWhileThePhoneVibrates)
+{
+    int finished = 0;
+    mSpy.clear();
+    tivoro::CoupleActionBad bad(mGround.get(), 6.0f, [&finished](GroundBehaviours::Action*) { ++finished; });
+    bad.start();
+    const std::vector<rapidjson::Document> sent = sentContents(PersonManager::MODULE_NAME);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_STREQ("vibrate", sent[0]["OPERATION"].GetString());
+    EXPECT_STREQ("6000", sent[0]["MILLI_SECOND"].GetString());
+    engine::Node* love = mScene->getChildByName(tivoro::CoupleActionBad::LOVE_LOVE_NODE_NAME);
+    engine::Node* black = mScene->getChildByName(tivoro::CoupleActionBad::BLACK_LAYER_NODE_NAME);
+    ASSERT_NE(nullptr, love);
+    ASSERT_NE(nullptr, black);
+    EXPECT_EQ(love->getLocalZOrder() - 1, black->getLocalZOrder());
+    EXPECT_EQ(1, black->getChildrenCount());
+
+    // A tap on the spouse's avatar in the middle of the screen reaches nothing under the layer.
+    mSpouse->setPosition({540.0f, 960.0f});
+    int spouseTaps = 0;
+    mSpouse->mClickCallback = [&spouseTaps](Person*) { ++spouseTaps; };
+    tapCentreOf(mSpouse);
+    EXPECT_EQ(0, spouseTaps);
+
+    advance(5);
+    EXPECT_EQ(0, finished);
+    advance(2);
+    EXPECT_EQ(1, finished);
+    EXPECT_EQ(nullptr, mScene->getChildByName(tivoro::CoupleActionBad::LOVE_LOVE_NODE_NAME));
+    EXPECT_EQ(nullptr, mScene->getChildByName(tivoro::CoupleActionBad::BLACK_LAYER_NODE_NAME));
+}
+
+TEST_F(CoupleActionBadTest, StopRemovesTheOverlayAndNothingFinishes)
+{
+    int finished = 0;
+    tivoro::CoupleActionBad bad(mGround.get(), 6.0f, [&finished](GroundBehaviours::Action*) { ++finished; });
+    bad.start();
+    bad.stop();
+    bad.stop();
+    EXPECT_EQ(nullptr, mScene->getChildByName(tivoro::CoupleActionBad::BLACK_LAYER_NODE_NAME));
+    EXPECT_EQ(nullptr, mScene->getChildByName(tivoro::CoupleActionBad::LOVE_LOVE_NODE_NAME));
+    advance(7);
+    EXPECT_EQ(0, finished);
 }
 
 } // namespace
