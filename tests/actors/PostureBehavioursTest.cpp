@@ -2,6 +2,7 @@
 
 #include "actors/CarryCat.h"
 #include "actors/CatLeaveStatus.h"
+#include "actors/CatSleepStatus.h"
 #include "actors/FurnitureStatus.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,44 @@ TEST_F(PostureBehavioursTest, CarrierPicksThePetUpAndWalksWithIt)
     carry.stop();
     EXPECT_EQ(Person::STAND, mMe->getAction());
     EXPECT_EQ(Cat::STAND, mCat->getCurrentAction());
+}
+
+TEST_F(PostureBehavioursTest, PetSleepsOnItsNestAndStepsDownOnStop)
+{
+    struct Case {
+        const char* id;
+        Points path;
+        engine::Vec2 afterStop;
+    };
+    // The nest is at (650, 450); the pet starts at (450, 450).
+    const Case cases[] = {
+        {"walksToTheNest", {cellPoint(4, 4), cellPoint(5, 4)}, cellPoint(5, 4)},
+        {"alreadyThere", {}, cellPoint(6, 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        mCat->setPosition(cellPoint(4, 4));
+        mCat->setFaceLeft(true);
+        std::string calls;
+        auto note = [&calls](char call) {
+            return [&calls, call](tivoro::CatSleepStatus*) { calls += call; };
+        };
+        tivoro::CatSleepStatus sleep(mGround.get(), mCat, CatStatus(CatStatus::SLEEP, CatStatus::CatDefaultTagLoc, 0),
+                                     c.path, cellPoint(6, 4), note('s'), note('x'), note('r'));
+        sleep.start();
+        advance(1);
+        EXPECT_EQ("sr", calls);
+        EXPECT_EQ(cellPoint(6, 4), mCat->getPosition());
+        EXPECT_EQ(Cat::SLEEP, mCat->getCurrentAction());
+        EXPECT_FALSE(mCat->isFacingLeft());
+        ASSERT_NE(nullptr, mCat->getChildByName(tivoro::CatSleepStatus::SLEEP_BUBBLE_NODE_NAME));
+
+        sleep.stop();
+        EXPECT_EQ("srx", calls);
+        EXPECT_EQ(c.afterStop, mCat->getPosition());
+        EXPECT_EQ(Cat::STAND, mCat->getCurrentAction());
+        EXPECT_EQ(nullptr, mCat->getChildByName(tivoro::CatSleepStatus::SLEEP_BUBBLE_NODE_NAME));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BehaviourTestScene.h"
 
+#include "actors/CommunityMeStandStatus.h"
 #include "actors/InstantPersonStatus.h"
 #include "actors/MeStandStatus.h"
 #include "actors/SpouseStandStatus.h"
@@ -136,6 +137,49 @@ TEST_F(StandStatusTest, InstantStatusPlaysItsPoseAndStandsOnStop)
         instant.stop();
         EXPECT_EQ(Person::STAND, mMe->getAction());
     }
+}
+
+TEST_F(StandStatusTest, SeatedInTheCommunityNoFidgetAndLeavingPutsMeBesideTheSeat)
+{
+    struct Case {
+        const char* id;
+        bool flip;
+        bool facesLeft;
+    };
+    // Me is the boy: the flip is mirrored.
+    for (const Case& c : {Case{"flip", true, false}, Case{"noFlip", false, true}}) {
+        SCOPED_TRACE(c.id);
+        mMe->setPosition(cellPoint(2, 2));
+        tivoro::CommunityMeStandStatus stand(mGround.get(), mMe, STANDING);
+        stand.start();
+        int seated = 0;
+        stand.walkForChair(c.flip, Grid(4, 2), Grid(4, 3), [&seated] { ++seated; });
+        advance(2);
+        EXPECT_EQ(1, seated);
+        EXPECT_TRUE(stand.mIsChairMode);
+        EXPECT_EQ(cellPoint(4, 3), mMe->getPosition());
+        EXPECT_EQ(Person::SHAKE_LEG_SIT, mMe->getAction());
+        EXPECT_EQ(c.facesLeft, mMe->isFacingLeft());
+
+        advance(70);
+        EXPECT_EQ(Person::SHAKE_LEG_SIT, mMe->getAction());
+
+        stand.stop();
+        EXPECT_FALSE(stand.mIsChairMode);
+        EXPECT_EQ(cellPoint(4, 2), mMe->getPosition());
+        EXPECT_EQ(Person::STAND, mMe->getAction());
+    }
+}
+
+TEST_F(StandStatusTest, WalkingOffTheSeatStartsBesideIt)
+{
+    tivoro::CommunityMeStandStatus stand(mGround.get(), mMe, STANDING);
+    stand.enterChairMode(Grid(2, 2), Grid(3, 2));
+    stand.walkTo(Grid(3, 5));
+    EXPECT_FALSE(stand.mIsChairMode);
+    advance(2);
+    EXPECT_EQ(cellPoint(3, 5), mMe->getPosition());
+    stand.stop();
 }
 
 } // namespace
