@@ -4,6 +4,7 @@
 #include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "bridge/HostJson.h"
+#include "common/Date.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
@@ -20,7 +21,6 @@ const std::string HouseItem::CONFIG_FILE = "config.json";
 const std::string HouseItem::PREVIEW_FILE = "preview.png";
 const std::string HouseItem::CHINESE_TYPE_FILE = "default/house/chineseType.plist";
 const std::string HouseItem::DEFAULT_DRESS_FILE = "default/house/defaultTheme/defaultDressInfo.json";
-const std::string HouseItem::EMPTY_DATE = "00000000000000000";
 const std::string HouseItem::TYPE_INVAILD = "TYPE_INVAILD";
 const std::string HouseItem::WALLPAPER_TYPE = "wallpaper";
 const std::string HouseItem::HANDRAIL_TYPE = "handrail";
@@ -201,7 +201,7 @@ std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& i
         record.z = readCoordinate(hostjson::stringOr(item, Z));
         record.flippingX = hostjson::stringOr(item, FLIPPINGX) == FLIPPINGX_TRUE;
         record.scene = scene;
-        record.date = EMPTY_DATE;
+        record.date = tivoro::Date::EMPTY_DATE;
         records.push_back(std::move(record));
     }
     return records;

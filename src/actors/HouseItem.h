@@ -38,7 +38,7 @@ public:
         float z = 0.0f;
         bool flippingX = false;
         Scene scene = HOUSE;
-        // A 17-digit timestamp; every record read from JSON carries EMPTY_DATE.
+        // A 17-digit timestamp; every record read from JSON carries tivoro::Date::EMPTY_DATE.
         std::string date;
 
         bool operator==(const PosKey& other) const;
@@ -53,7 +53,6 @@ public:
     static const std::string PREVIEW_FILE;
     static const std::string CHINESE_TYPE_FILE;
     static const std::string DEFAULT_DRESS_FILE;
-    static const std::string EMPTY_DATE;
     static const std::string TYPE_INVAILD;
     static const std::string WALLPAPER_TYPE;
     static const std::string HANDRAIL_TYPE;
