@@ -78,12 +78,12 @@ TEST(ShellTrackTest, PlaybackOfEveryForceAndWindEndsOnTheStartAtTheTotalTime) {
         const engine::Vec2 target(1000.0f * direction, 100.0f);
         for (int force = 0; force <= 100; force += 5) {
             for (int wind = -game::MAX_WIND_LEVEL; wind <= game::MAX_WIND_LEVEL; ++wind) {
-                SCOPED_TRACE(std::string(direction > 0.0f ? "right" : "left") + " force " + std::to_string(force) +
-                             " wind " + std::to_string(wind));
-                const ShellTrack track(START, target, direction * game::forcePercentageToSpeedX(force),
-                                       game::forcePercentageToSpeedY(force),
-                                       direction * game::windLevelToAccelerateSpeedX(wind),
-                                       game::ACCELERATE_SPEED_Y, engine::Vec2(net.x * direction, net.y), netSize);
+                SCOPED_TRACE(std::string(direction > 0.0f ? "right" : "left") + " force " +
+                             std::to_string(force) + " wind " + std::to_string(wind));
+                const ShellTrack track(
+                    START, target, direction * game::forcePercentageToSpeedX(force),
+                    game::forcePercentageToSpeedY(force), direction * game::windLevelToAccelerateSpeedX(wind),
+                    game::ACCELERATE_SPEED_Y, engine::Vec2(net.x * direction, net.y), netSize);
                 const auto& points = track.getPoints();
                 const float total = track.getTotalTime();
                 ASSERT_EQ(track.getPos(total), START);
@@ -93,7 +93,8 @@ TEST(ShellTrackTest, PlaybackOfEveryForceAndWindEndsOnTheStartAtTheTotalTime) {
                 for (size_t i = 0; i < points.size(); ++i) {
                     const float sampleTime = static_cast<float>(i) * ShellTrack::TIME_STEP;
                     ASSERT_EQ(track.getPos(sampleTime), points[i]) << "point " << i;
-                    ASSERT_EQ(track.getPos(sampleTime + 0.5f * ShellTrack::TIME_STEP), points[i]) << "point " << i;
+                    ASSERT_EQ(track.getPos(sampleTime + 0.5f * ShellTrack::TIME_STEP), points[i])
+                        << "point " << i;
                 }
             }
         }

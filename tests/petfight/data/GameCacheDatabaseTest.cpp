@@ -71,7 +71,9 @@ public:
     OtherConnection(const OtherConnection&) = delete;
     OtherConnection& operator=(const OtherConnection&) = delete;
 
-    bool exec(const std::string& sql) { return sqlite3_exec(mDatabase, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const std::string& sql) {
+        return sqlite3_exec(mDatabase, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     // The first column of the first row; -1 when the query fails.
     int number(const std::string& sql) {
         sqlite3_stmt* statement = nullptr;
@@ -249,7 +251,8 @@ TEST_F(LockedCacheTest, AFileLockedByAnotherConnectionIsKeptWithItsRows) {
     const std::string path = writableRoot() + "cache.db";
     std::vector<game::GameMallSubject::Item> items;
     for (int i = 0; i < 15; ++i) {
-        items.push_back({"prop_" + std::to_string(i), "name", "", i, game::GameMallSubject::Item::CANDY, true, "", 0});
+        items.push_back(
+            {"prop_" + std::to_string(i), "name", "", i, game::GameMallSubject::Item::CANDY, true, "", 0});
     }
     {
         GameCacheDatabase cache;
