@@ -2,11 +2,13 @@
 #include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameResManager.h"
+#include "petfight/data/HttpFetch.h"
 #include "petfight/data/PackageUpdater.h"
 #include "petfight/data/ZipUnpacker.h"
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
+#include <engine/Log.h>
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
@@ -74,6 +76,7 @@ class PackageUpdateTest : public stagetest::PetFightDataTest {
 protected:
     void TearDown() override {
         GameResManager::cancelAllDownloads();
+        game::HttpFetch::setSettings(game::HttpFetch::Settings());
         PetFightDataTest::TearDown();
     }
 
@@ -202,6 +205,35 @@ TEST_F(PackageUpdateTest, APackageThatBreaksWhileUnpackingLeavesTheResourcesAsTh
     EXPECT_EQ(read(downloaded("GUI/after.txt")), "after");
     EXPECT_EQ(GameResManager::getResourceVersionId(), 2);
     EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(staging));
+}
+
+TEST_F(PackageUpdateTest, AServerThatTricklesIsGivenUpByEitherBound) {
+    // A megabyte promised, one byte every few hundredths of a second: neither bound alone lets it finish.
+    mServer.setTrickle("/slow.zip", 1024 * 1024);
+    game::HttpFetch::Settings tooSlow;
+    tooSlow.lowSpeedBytesPerSecond = 1000;
+    tooSlow.lowSpeedSeconds = 1;
+    tooSlow.deadlineSeconds = 0;
+    game::HttpFetch::Settings pastTheDeadline;
+    pastTheDeadline.lowSpeedBytesPerSecond = 0;
+    pastTheDeadline.deadlineSeconds = 1;
+    struct Case {
+        const char* id;
+        game::HttpFetch::Settings settings;
+    };
+    const Case cases[] = {{"too slow", tooSlow}, {"past the deadline", pastTheDeadline}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        game::HttpFetch::setSettings(c.settings);
+        engine::LogCapture log;
+        const auto result = update({package("slow.zip", 5)});
+        ASSERT_TRUE(result.has_value()) << "the download never ended";
+        EXPECT_FALSE(*result);
+        EXPECT_TRUE(log.contains("download failed"));
+        EXPECT_EQ(GameResManager::getResourceVersionId(), 0);
+        EXPECT_TRUE(
+            engine::FileUtils::getInstance()->listFiles(writableRoot() + "petfight/download/").empty());
+    }
 }
 
 TEST_F(PackageUpdateTest, UnpackingRefusesUnsafeNamesAndOversizedPackages) {
