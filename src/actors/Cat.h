@@ -102,6 +102,8 @@ public:
     void startGeocache(int32_t seconds);
     void stopGeocache();
     bool isGeocacheActive() const { return mGeocacheActive; }
+    // False once the countdown has run out (the box stays shown) or was stopped.
+    bool isGeocacheCountingDown() const { return isScheduled(COUNTDOWN_KEY); }
     int32_t getGeocacheSecondsLeft() const { return mGeocacheSecondsLeft; }
 
     void setTapCallback(TapCallback callback) { mTapCallback = std::move(callback); }

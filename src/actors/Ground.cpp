@@ -120,8 +120,11 @@ void Ground::onRolesChanged()
     CatManager* pets = CatManager::getInstance();
     if (Cat* cat = pet()) {
         if (pets->mStatus.status == CatStatus::GEOCACHE) {
-            if (!cat->isGeocacheActive()) {
-                cat->startGeocache(pets->mStatus.getRemainSecond());
+            // A hunt whose countdown ran out keeps its box and is not sent home again; a new hunt with
+            // time left counts down afresh.
+            const int32_t remain = pets->mStatus.getRemainSecond();
+            if (!cat->isGeocacheActive() || (remain > 0 && !cat->isGeocacheCountingDown())) {
+                cat->startGeocache(remain);
             }
         } else if (cat->isGeocacheActive()) {
             cat->stopGeocache();

@@ -496,6 +496,43 @@ TEST_F(GroundTest, GeocacheCountdownFollowsThePetStatus)
     EXPECT_FALSE(mCat->isGeocacheActive());
 }
 
+TEST_F(GroundTest, EachNewHuntWithTimeLeftCountsDownAndSendsThePetHome)
+{
+    settle();
+    auto sentScenes = [this] {
+        std::vector<std::string> scenes;
+        for (const auto& content : sentContents("pet")) {
+            scenes.push_back(content["SCENE"].GetString());
+        }
+        mSpy.clear();
+        return scenes;
+    };
+    auto hunt = [this](int32_t seconds) {
+        mPets->mStatus = CatStatus(CatStatus::GEOCACHE, CatStatus::CatDefaultTagLoc, seconds,
+                                   static_cast<int32_t>(mClock.epochMillis() / 1000));
+        notifyRoles();
+    };
+    for (int32_t seconds : {2, 3}) {
+        SCOPED_TRACE(seconds);
+        hunt(seconds);
+        EXPECT_TRUE(mCat->isGeocacheCountingDown());
+        EXPECT_EQ(mCat->getGeocacheSecondsLeft(), seconds);
+        advance(seconds - 1);
+        EXPECT_TRUE(sentScenes().empty());
+        advance(1);
+        EXPECT_EQ(mCat->getGeocacheSecondsLeft(), 0);
+        EXPECT_FALSE(mCat->isGeocacheCountingDown());
+        EXPECT_EQ(sentScenes(), std::vector<std::string>{"house"});
+
+        // The hunt that ran out, reconciled again, keeps its box and is not sent home twice.
+        notifyRoles();
+        advance(2);
+        EXPECT_TRUE(mCat->isGeocacheActive());
+        EXPECT_FALSE(mCat->isGeocacheCountingDown());
+        EXPECT_TRUE(sentScenes().empty());
+    }
+}
+
 TEST_F(GroundTest, WalkingTurnsAndMovesAtItsSpeed)
 {
     int called = 0;
