@@ -10,6 +10,7 @@
 #include <engine/Clock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -434,7 +435,7 @@ void Ground::suspendCat()
     mSuspendedRoles.push_back(ROLE_PET);
 }
 
-void Ground::startAction()
+Ground::FrontAction Ground::prepareFrontAction()
 {
     PersonManager* persons = PersonManager::getInstance();
     CatManager* pets = CatManager::getInstance();
@@ -454,20 +455,56 @@ void Ground::startAction()
     } else if (pets->mCatAction.size() > 0) {
         if (mCatStatus && mCatStatus->getStatus().status == CatStatus::LEFT) {
             pets->mCatAction.popAction();
-            if (hasUndoAction()) {
-                startAction();
-            }
-            return;
+            return FrontAction::DROPPED;
         }
         startPetAction();
     } else {
+        return FrontAction::NONE;
+    }
+    return FrontAction::PREPARED;
+}
+
+void Ground::startAction()
+{
+    if (mStartingAction) {
+        // The run further up the stack goes on with the queues.
         return;
     }
-    if (!mAction) {
-        callbackAfterOneActionFinished(nullptr);
-        return;
+    // Actions that cannot be built, or that finish as soon as they start, are dropped one after another
+    // here rather than by recursion, so a long queue of them cannot exhaust the stack.
+    mStartingAction = true;
+    const size_t retiredBefore = mRetired.size();
+    const std::vector<GroundBehaviours::Behaviour*> earlier{mMeStatus, mSpouseStatus, mCatStatus};
+    for (;;) {
+        const FrontAction front = prepareFrontAction();
+        if (front == FrontAction::NONE) {
+            break;
+        }
+        if (front == FrontAction::DROPPED) {
+            continue;
+        }
+        mActionFinishedAtOnce = mAction == nullptr;
+        if (mAction) {
+            mAction->start();
+        }
+        if (!mActionFinishedAtOnce) {
+            break;
+        }
+        stopAction();
+        releaseRetiredSince(retiredBefore, earlier);
     }
-    mAction->start();
+    mStartingAction = false;
+}
+
+void Ground::releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept)
+{
+    // A notification met on the way may have cleared the list already.
+    const auto since = mRetired.begin() + static_cast<std::ptrdiff_t>(std::min(first, mRetired.size()));
+    const auto built = std::remove_if(since, mRetired.end(),
+                                      [&kept](const std::unique_ptr<GroundBehaviours::Behaviour>& behaviour) {
+                                          return std::find(kept.begin(), kept.end(), behaviour.get()) == kept.end();
+                                      });
+    mRetired.erase(built, mRetired.end());
 }
 
 void Ground::startPetAction()
@@ -549,8 +586,16 @@ void Ground::stopAction()
     }
 }
 
-void Ground::callbackAfterOneActionFinished(BaseAction*)
+void Ground::callbackAfterOneActionFinished(BaseAction* action)
 {
+    // A late finish from an action that no longer runs must not end the one that does.
+    if (action == nullptr || action != mAction) {
+        return;
+    }
+    if (mStartingAction) {
+        mActionFinishedAtOnce = true;
+        return;
+    }
     stopAction();
     if (hasUndoAction()) {
         startAction();

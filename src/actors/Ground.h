@@ -99,9 +99,18 @@ protected:
     std::unique_ptr<GroundBehaviours> mBehaviours;
 
 private:
+    // What prepareFrontAction did with the front of the first non-empty queue.
+    enum class FrontAction { NONE, DROPPED, PREPARED };
+
     void onRolesChanged();
     bool onSpouseStatusChanged(const PersonStatus& reconciled);
+    // Suspends the roles of the front action and builds it into mAction (null when it cannot be built);
+    // drops a pet action while the pet has left. NONE when every queue is empty.
+    FrontAction prepareFrontAction();
     void startPetAction();
+    // Deletes the behaviours retired since index first, except those in kept: behaviours built within
+    // one run of startAction are on no caller's stack.
+    void releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept);
     // Stops the behaviour and keeps it until a later notification: it may be the caller on the stack.
     void retire(GroundBehaviours::Behaviour* behaviour);
     void suspendPerson(bool me);
@@ -121,4 +130,8 @@ private:
     // Roles whose behaviour was created while an action ran and not started; started when it ends.
     std::vector<ActionRole> mUnstartedRoles;
     std::vector<std::unique_ptr<GroundBehaviours::Behaviour>> mRetired;
+    // Set while startAction works through the queues; a finish reported meanwhile only marks the
+    // running action as finished at once.
+    bool mStartingAction = false;
+    bool mActionFinishedAtOnce = false;
 };

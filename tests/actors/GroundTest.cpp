@@ -331,6 +331,95 @@ TEST_F(GroundTest, ActionsThatCannotBeBuiltAreDroppedAtOnce)
     EXPECT_EQ(countOf("simplePerson") + countOf("couple") + countOf("simpleCat"), 0);
 }
 
+TEST_F(GroundTest, LongQueuesOfActionsThatEndAtOnceAreWorkedThroughAfterTheRunningOne)
+{
+    // Each far past the depth at which one call per dropped action exhausts the stack.
+    constexpr int QUEUED = 200000;
+    // Each of these rebuilds both persons' behaviours, which takes longer.
+    constexpr int QUEUED_COUPLE = 50000;
+    struct Case {
+        const char* id;
+        // The pet's scene: away from this one, the pet has left.
+        std::string petScene;
+        std::function<void()> queue;
+    };
+    const std::vector<Case> cases = {
+        {"unplayable pet actions", TestGround::SCENE,
+         [this] {
+             for (int i = 0; i < QUEUED; ++i) {
+                 mPets->mCatAction.addAction(i % 2 == 0, Cat::SLEEP);
+             }
+             mPets->mCatAction.notify();
+         }},
+        {"pet actions once the pet has left", "roof",
+         [this] {
+             for (int i = 0; i < QUEUED; ++i) {
+                 mPets->mCatAction.addAction(true, Cat::TOUCH);
+             }
+             mPets->mCatAction.notify();
+         }},
+        {"bad couple actions that finish as they start", TestGround::SCENE,
+         [this] {
+             mGround->behaviours->finishOnStart.insert("coupleBad");
+             for (int i = 0; i < QUEUED_COUPLE; ++i) {
+                 mPersons->mCoupleAction.addAction(true, Person::BAD);
+             }
+             mPersons->mCoupleAction.notify();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        mGround = std::make_unique<TestGround>();
+        mPets->mScene = c.petScene;
+        settle();
+        mPersons->mCoupleAction.addAction(true, Person::HUG);
+        mPersons->mCoupleAction.notify();
+        auto running = last("couple");
+        ASSERT_TRUE(running && running->running);
+        mGround->behaviours->keepRecords = false;
+        c.queue();
+        EXPECT_TRUE(running->running) << "queued behind the running action";
+
+        finish(running);
+        EXPECT_FALSE(mGround->hasUndoAction());
+        EXPECT_FALSE(mGround->isActionDoing());
+        ASSERT_TRUE(mGround->getMeStatus() && mGround->getSpouseStatus() && mGround->getCatStatus());
+        EXPECT_EQ(mGround->getMeStatus()->getStatus().status, PersonStatus::STAND);
+        EXPECT_EQ(mGround->getCatStatus()->getStatus().status,
+                  c.petScene == TestGround::SCENE ? CatStatus::FREE : CatStatus::LEFT);
+    }
+}
+
+TEST_F(GroundTest, AFinishFromAnActionThatNoLongerRunsIsIgnored)
+{
+    settle();
+    mPersons->mSingleAction.addAction(true, Person::MISS);
+    mPersons->mSingleAction.addAction(false, Person::HAPPY);
+    mPersons->mSingleAction.notify();
+    auto first = last("simplePerson");
+    finish(first);
+    auto second = last("simplePerson");
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(second->running);
+
+    struct Case {
+        const char* id;
+        GroundBehaviours::Action* finished;
+    };
+    for (const Case& c : {Case{"the earlier action again", first->self}, Case{"no action", nullptr}}) {
+        SCOPED_TRACE(c.id);
+        second->finish(c.finished);
+        EXPECT_TRUE(second->running);
+        EXPECT_FALSE(second->stopped);
+        EXPECT_EQ(mGround->getAction(), second->self);
+        EXPECT_EQ(mPersons->mSingleAction.size(), 1u);
+        EXPECT_EQ(mGround->getSuspendedRoles(), std::vector<Ground::ActionRole>{Ground::ROLE_SPOUSE});
+    }
+    finish(second);
+    EXPECT_FALSE(mGround->isActionDoing());
+    EXPECT_TRUE(mPersons->mSingleAction.empty());
+}
+
 TEST_F(GroundTest, APetActionWhileThePetHasLeftIsDroppedWithoutTouchingThePersons)
 {
     mPets->mScene = "roof";
