@@ -204,7 +204,8 @@ GridMap::Grid Ground::getRandomFreeGrid()
     const int width = mGridMap->getWidth();
     const int height = mGridMap->getHeight();
     for (int draw = 0; draw < RANDOM_GRID_DRAWS; ++draw) {
-        const GridMap::Grid cell(static_cast<int32_t>(lrand48() % width), static_cast<int32_t>(lrand48() % height));
+        const GridMap::Grid cell(static_cast<int32_t>(engine::Random::below(width)),
+                                 static_cast<int32_t>(engine::Random::below(height)));
         if (mGridMap->getGridStatus(cell) != GridMap::FREE) {
             continue;
         }
