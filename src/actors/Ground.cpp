@@ -196,25 +196,44 @@ Ground::Points Ground::searchPathNear(const GridMap::Grid& a, const GridMap::Gri
     return searchPath(a, mGridMap->searchNearestFreeGrid(b));
 }
 
+std::vector<GridMap::Grid> Ground::getAcceptableFreeGrids()
+{
+    std::vector<GridMap::Grid> cells;
+    if (!mGridMap || !mConvertor) {
+        return cells;
+    }
+    for (int32_t y = 0; y < mGridMap->getHeight(); ++y) {
+        for (int32_t x = 0; x < mGridMap->getWidth(); ++x) {
+            const GridMap::Grid cell(x, y);
+            if (mGridMap->getGridStatus(cell) != GridMap::FREE) {
+                continue;
+            }
+            const engine::Vec2 point = gridToPoint(cell);
+            if (point.x > SCENE_MIN_X && point.x < SCENE_MAX_X && point.y > SCENE_MIN_Y) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+const GridMap::Grid& Ground::drawGrid(const std::vector<GridMap::Grid>& cells)
+{
+    return cells[static_cast<size_t>(engine::Random::below(static_cast<long>(cells.size())))];
+}
+
 GridMap::Grid Ground::getRandomFreeGrid()
 {
-    if (!mGridMap || !mConvertor || mGridMap->getWidth() <= 0 || mGridMap->getHeight() <= 0) {
+    // Choosing from the list gives each acceptable cell the chance that drawing cells until one is
+    // acceptable would, with one draw, and finds out at once when there is none.
+    const std::vector<GridMap::Grid> cells = getAcceptableFreeGrids();
+    if (!cells.empty()) {
+        return drawGrid(cells);
+    }
+    if (!mGridMap || mGridMap->getWidth() <= 0 || mGridMap->getHeight() <= 0) {
         return {};
     }
-    const int width = mGridMap->getWidth();
-    const int height = mGridMap->getHeight();
-    for (int draw = 0; draw < RANDOM_GRID_DRAWS; ++draw) {
-        const GridMap::Grid cell(static_cast<int32_t>(engine::Random::below(width)),
-                                 static_cast<int32_t>(engine::Random::below(height)));
-        if (mGridMap->getGridStatus(cell) != GridMap::FREE) {
-            continue;
-        }
-        const engine::Vec2 point = gridToPoint(cell);
-        if (point.x > SCENE_MIN_X && point.x < SCENE_MAX_X && point.y > SCENE_MIN_Y) {
-            return cell;
-        }
-    }
-    return mGridMap->searchNearestFreeGrid(GridMap::Grid(width / 2, height / 2));
+    return mGridMap->searchNearestFreeGrid(GridMap::Grid(mGridMap->getWidth() / 2, mGridMap->getHeight() / 2));
 }
 
 engine::Vec2 Ground::gridToPoint(const GridMap::Grid& grid)

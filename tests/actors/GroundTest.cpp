@@ -130,17 +130,27 @@ TEST_F(GroundTest, RandomFreeGridsAreFreeInsideTheSceneAndAMapWithoutOneStillAns
     }
     mGround->map()->setGridStatus(3, 7, GridMap::FREE);
     mGround->map()->setGridStatus(8, 1, GridMap::FREE);
-    for (int draw = 0; draw < 20; ++draw) {
+    actorstest::CountingRandom random;
+    int drawnFirst = 0;
+    constexpr int CALLS = 200;
+    for (int call = 0; call < CALLS; ++call) {
         const Grid cell = mGround->getRandomFreeGrid();
-        SCOPED_TRACE(draw);
+        SCOPED_TRACE(call);
         EXPECT_TRUE(cell == Grid(3, 7) || cell == Grid(8, 1));
+        drawnFirst += cell == Grid(3, 7) ? 1 : 0;
     }
+    EXPECT_GT(drawnFirst, 0);
+    EXPECT_LT(drawnFirst, CALLS);
+    EXPECT_EQ(random.draws, CALLS) << "one draw among the acceptable cells, none rejected";
 
-    // A cell marked other than exactly free is never drawn; with none left the answer comes back anyway.
+    // A cell marked other than exactly free is never drawn; with none left the answer comes back anyway,
+    // without a draw.
     mGround->map()->setGridStatus(3, 7, static_cast<GridMap::GridStatus>(2));
     mGround->map()->setGridStatus(8, 1, GridMap::BLOCKED);
+    random.draws = 0;
     const Grid fallback = mGround->getRandomFreeGrid();
     EXPECT_TRUE(mGround->getGridMap()->validGrid(fallback));
+    EXPECT_EQ(random.draws, 0);
 }
 
 TEST_F(GroundTest, PersonStatusesChooseTheirBehaviour)

@@ -2,7 +2,10 @@
 
 #include "actors/SimpleGridMap.h"
 
+#include <engine/Clock.h>
+
 #include <cmath>
+#include <cstdlib>
 
 namespace actorstest {
 
@@ -227,6 +230,19 @@ GroundBehaviours::Action* RecordingBehaviours::createPersonAndCatAction(const Co
     made->catPath = catPath;
     made->seconds = seconds;
     return action(made, std::move(finish));
+}
+
+CountingRandom::CountingRandom()
+{
+    engine::Random::setSource([this] {
+        ++draws;
+        return lrand48();
+    });
+}
+
+CountingRandom::~CountingRandom()
+{
+    engine::Random::setSource({});
 }
 
 GridMap::Grid SquareConvertor::pointToGrid(const engine::Vec2& point)

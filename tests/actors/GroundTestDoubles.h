@@ -95,6 +95,17 @@ public:
     RecordingBehaviours* behaviours = nullptr;
 };
 
+// For its lifetime, counts the numbers drawn through the engine's random seam, each still lrand48's.
+class CountingRandom {
+public:
+    CountingRandom();
+    ~CountingRandom();
+    CountingRandom(const CountingRandom&) = delete;
+    CountingRandom& operator=(const CountingRandom&) = delete;
+
+    long draws = 0;
+};
+
 // Cells of 100 x 100 units, not isometric.
 class SquareConvertor : public CoordinateGridConvertor {
 public:
