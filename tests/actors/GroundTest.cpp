@@ -123,11 +123,7 @@ TEST_F(GroundTest, PathsAreCellCentresAndNearPathsEndOnTheNearestFreeCell)
 TEST_F(GroundTest, RandomFreeGridsAreFreeInsideTheSceneAndAMapWithoutOneStillAnswers)
 {
     // Column 0 lies at x = 50 and column 9 at x = 950: all inside; block all but two cells.
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            mGround->map()->setGridStatus(x, y, GridMap::BLOCKED);
-        }
-    }
+    mGround->fill(GridMap::BLOCKED);
     mGround->map()->setGridStatus(3, 7, GridMap::FREE);
     mGround->map()->setGridStatus(8, 1, GridMap::FREE);
     actorstest::CountingRandom random;

@@ -259,13 +259,8 @@ const std::string TestGround::SCENE = "house";
 
 TestGround::TestGround() : Ground(GridMap::Grid(0, 0), GridMap::Grid(0, 1))
 {
-    auto map = std::make_unique<SimpleGridMap>(10, 10);
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            map->setGridStatus(x, y, GridMap::FREE);
-        }
-    }
-    setGridMap(std::move(map));
+    setGridMap(std::make_unique<SimpleGridMap>(10, 10));
+    fill(GridMap::FREE);
     setConvertor(std::make_unique<SquareConvertor>());
     auto recording = std::make_unique<RecordingBehaviours>(records);
     behaviours = recording.get();
@@ -275,6 +270,15 @@ TestGround::TestGround() : Ground(GridMap::Grid(0, 0), GridMap::Grid(0, 1))
 SimpleGridMap* TestGround::map() const
 {
     return static_cast<SimpleGridMap*>(getGridMap());
+}
+
+void TestGround::fill(GridMap::GridStatus status)
+{
+    for (int x = 0; x < map()->getWidth(); ++x) {
+        for (int y = 0; y < map()->getHeight(); ++y) {
+            map()->setGridStatus(x, y, status);
+        }
+    }
 }
 
 } // namespace actorstest

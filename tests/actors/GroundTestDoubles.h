@@ -91,6 +91,8 @@ public:
     std::string getCurSceneName() override { return SCENE; }
 
     SimpleGridMap* map() const;
+    // Gives every cell of the floor the status.
+    void fill(GridMap::GridStatus status);
     std::vector<std::shared_ptr<RecordedBehaviour>> records;
     RecordingBehaviours* behaviours = nullptr;
 };

@@ -122,11 +122,7 @@ TEST_F(StandStatusTest, SpouseNearGridIsANearAcceptableCellAndEveryOneIsDrawn)
     // From the corner (0, 9): (1, 8) and (3, 9) lie within 500 units, (9, 0) far away; (0, 8) is walkable
     // but not exactly free.
     mSpouse->setPosition(cellPoint(0, 9));
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            mGround->map()->setGridStatus(x, y, GridMap::BLOCKED);
-        }
-    }
+    mGround->fill(GridMap::BLOCKED);
     for (const Grid& cell : {Grid(1, 8), Grid(3, 9), Grid(9, 0)}) {
         mGround->map()->setGridStatus(cell.x, cell.y, GridMap::FREE);
     }
@@ -153,11 +149,7 @@ TEST_F(StandStatusTest, SpouseStrollOnAFloorWithoutAnAcceptableCellStaysPutWitho
     // Walled: nothing to walk on; marked: walkable, but no cell exactly free.
     for (const Case& c : {Case{"walled", GridMap::BLOCKED}, Case{"marked", static_cast<GridMap::GridStatus>(2)}}) {
         SCOPED_TRACE(c.id);
-        for (int x = 0; x < 10; ++x) {
-            for (int y = 0; y < 10; ++y) {
-                mGround->map()->setGridStatus(x, y, c.every);
-            }
-        }
+        mGround->fill(c.every);
         actorstest::CountingRandom random;
         tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
         EXPECT_EQ(stand.getNearRandomFreeGrid(), Grid(6, 6));
