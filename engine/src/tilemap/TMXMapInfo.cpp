@@ -1,6 +1,7 @@
 #include <engine/TMXMapInfo.h>
 
 #include <engine/FileUtils.h>
+#include <engine/Image.h>
 #include <engine/Log.h>
 
 #include "tilemap/BoundedFile.h"
@@ -36,6 +37,12 @@ std::string joined(const std::string& folder, const std::string& name)
 bool sideInBounds(int value)
 {
     return value > 0 && value <= TMXMapInfo::MAX_SIDE;
+}
+
+// A declared picture side: absent (0) or what a picture may measure.
+bool pictureSideInBounds(float value)
+{
+    return value >= 0 && value <= static_cast<float>(Image::MAX_DIMENSION);
 }
 
 int floorToEven(int value)
@@ -272,6 +279,10 @@ bool TMXMapReader::readTilesetBody(const pugi::xml_node& tileset, TMXTilesetInfo
     const std::string imageSource = image.attribute("source").as_string();
     info.imagePath = joined(folder, imageSource);
     info.imageSize = Size(image.attribute("width").as_float(0), image.attribute("height").as_float(0));
+    if (!pictureSideInBounds(info.imageSize.width) || !pictureSideInBounds(info.imageSize.height)) {
+        error = "tileset picture size out of bounds";
+        return false;
+    }
     for (const pugi::xml_node& tile : tileset.children("tile")) {
         ValueMap properties = readProperties(tile);
         if (!properties.empty()) {
@@ -436,7 +447,8 @@ bool TMXMapReader::placeChunks(std::string& error)
                 const int y = chunk.y + row - minY;
                 for (int column = 0; column < chunk.width; ++column) {
                     const int x = chunk.x + column - minX;
-                    if (x < width && y < height) {
+                    // Empty cells of a chunk may lie outside the grid, before it as well as past it.
+                    if (x >= 0 && y >= 0 && x < width && y < height) {
                         pending.layer->tiles[static_cast<size_t>(y) * static_cast<size_t>(width) +
                                              static_cast<size_t>(x)] =
                             chunk.gids[static_cast<size_t>(row) * static_cast<size_t>(chunk.width) +
