@@ -242,6 +242,18 @@ TEST_F(TmxMapTest, EmptyChunkCellsOutsideTheGridAreLeftOut) {
     EXPECT_EQ(tiled->getMapInfo()->getLayers().front()->tiles, (std::vector<uint32_t>{1, 2, 0, 0}));
 }
 
+// Tile 299,999,999 of a one-column sheet of 8-pixel rows starts 2,399,999,992 pixels down.
+TEST_F(TmxMapTest, TileRegionOfAFarGidIsWhereItsRowIs) {
+    TMXTiledMap* tiled = TMXTiledMap::createWithXML(fixtureText("fuzz/tile_row_past_int_range.tmx"), "");
+    ASSERT_NE(tiled, nullptr);
+    const engine::TMXTilesetInfo* tileset = tiled->getLayer("a")->getTileSet();
+    ASSERT_NE(tileset, nullptr);
+    const engine::Rect rect = tileset->getRectForGID(300000000);
+    EXPECT_EQ(rect.origin.x, 0);
+    EXPECT_FLOAT_EQ(rect.origin.y, 2399999992.0f);
+    EXPECT_EQ(rect.size, engine::Size(4, 8));
+}
+
 TEST_F(TmxMapTest, PropertiesOfMapLayersTilesAndObjects) {
     const std::string body = R"(
  <properties><property name="theme" value="sea"/><property name="level" type="int" value="3"/></properties>

@@ -79,16 +79,17 @@ Value typedValue(const std::string& type, const std::string& text)
 Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const
 {
     gid &= ~TMX_TILE_FLIPPED_ALL;
-    const int id = static_cast<int>(gid - firstGid);
-    const int tileWidth = static_cast<int>(tileSize.width);
-    const int tileHeight = static_cast<int>(tileSize.height);
-    int perRow = columns;
+    // 64 bits: a far gid times the tile size and spacing passes the range of an int.
+    const int64_t id = static_cast<int64_t>(gid) - static_cast<int64_t>(firstGid);
+    const int64_t tileWidth = static_cast<int64_t>(tileSize.width);
+    const int64_t tileHeight = static_cast<int64_t>(tileSize.height);
+    int64_t perRow = columns;
     if (perRow <= 0 && tileWidth + spacing > 0) {
-        perRow = (static_cast<int>(imageSize.width) - 2 * margin + spacing) / (tileWidth + spacing);
+        perRow = (static_cast<int64_t>(imageSize.width) - 2 * margin + spacing) / (tileWidth + spacing);
     }
-    perRow = std::max(perRow, 1);
-    const int column = id % perRow;
-    const int row = id / perRow;
+    perRow = std::max<int64_t>(perRow, 1);
+    const int64_t column = id % perRow;
+    const int64_t row = id / perRow;
     return Rect(static_cast<float>(margin + column * (tileWidth + spacing)),
                 static_cast<float>(margin + row * (tileHeight + spacing)), tileSize.width, tileSize.height);
 }
