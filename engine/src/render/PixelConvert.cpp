@@ -22,6 +22,12 @@ void premultiplyRow(const uint8_t* rgba, uint32_t* out, size_t count) {
     }
 }
 
+void unpremultiplyRow(const uint32_t* argb, uint8_t* rgba, size_t count) {
+    for (size_t x = 0; x < count; ++x) {
+        premultipliedToStraight(argb[x], rgba + x * 4);
+    }
+}
+
 void straightToSurface(const uint8_t* rgba, _cairo_surface* surface) {
     cairo_surface_flush(surface);
     int width = cairo_image_surface_get_width(surface);
@@ -43,11 +49,8 @@ std::vector<uint8_t> surfaceToStraight(_cairo_surface* surface) {
     const uint8_t* data = cairo_image_surface_get_data(surface);
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        uint8_t* dst = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            premultipliedToStraight(row[x], dst + static_cast<size_t>(x) * 4);
-        }
+        unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride)),
+                         rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, static_cast<size_t>(width));
     }
     return rgba;
 }
