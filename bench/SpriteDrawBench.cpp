@@ -6,16 +6,13 @@
 // then), a pixel-centre clip and a paint ("ClipPaint"), and for aligned sprites a paint of the picture at
 // its whole-pixel offset ("Paint"). The best idiom of a case is the quickest of these in the same run.
 // Ratios: Sprites<Case> over a baseline, time per frame.
-#include <engine/Director.h>
-#include <engine/Image.h>
+#include "DiscPictures.h"
+
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
-#include <engine/TextureCache.h>
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -29,43 +26,6 @@ constexpr int HEIGHT = 1920;
 constexpr float SCALE = 1.5f;
 
 enum class Case { ALIGNED, SCALED, ROTATED };
-
-// A disc of one colour on a transparent square, straight alpha.
-std::vector<uint8_t> picturePixels(int index) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(SIDE * SIDE) * 4, 0);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            float dx = static_cast<float>(x) - SIDE / 2.0f + 0.5f;
-            float dy = static_cast<float>(y) - SIDE / 2.0f + 0.5f;
-            if (dx * dx + dy * dy < SIDE * SIDE / 4.0f) {
-                uint8_t* p = &rgba[static_cast<size_t>(y * SIDE + x) * 4];
-                p[0] = static_cast<uint8_t>(60 * index);
-                p[1] = static_cast<uint8_t>(200 - 40 * index);
-                p[2] = 128;
-                p[3] = 220;
-            }
-        }
-    }
-    return rgba;
-}
-
-cairo_surface_t* pictureSurface(int index) {
-    std::vector<uint8_t> rgba = picturePixels(index);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE);
-    uint8_t* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < SIDE; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < SIDE; ++x) {
-            const uint8_t* p = &rgba[static_cast<size_t>(y * SIDE + x) * 4];
-            uint32_t a = p[3];
-            auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-            row[x] = (a << 24) | (mul(p[0]) << 16) | (mul(p[1]) << 8) | mul(p[2]);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
 
 // Sprite i of a case: whole-pixel centre positions spread over the frame.
 struct Placement {
@@ -84,16 +44,8 @@ Placement placement(Case c, int i) {
 }
 
 std::vector<engine::Sprite*> buildScene(Case c) {
+    std::vector<engine::Texture2D*> textures = benchpictures::discTextures(PICTURES, SIDE, WIDTH, HEIGHT);
     engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(WIDTH, HEIGHT);
-    director->setDesignResolutionSize(WIDTH, HEIGHT, engine::ResolutionPolicy::EXACT_FIT);
-    std::vector<engine::Texture2D*> textures;
-    for (int i = 0; i < PICTURES; ++i) {
-        std::vector<uint8_t> rgba = picturePixels(i);
-        engine::Image image;
-        image.initWithRawData(rgba.data(), rgba.size(), SIDE, SIDE);
-        textures.push_back(engine::TextureCache::getInstance()->addImage(&image, "sprite-" + std::to_string(i)));
-    }
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     std::vector<engine::Sprite*> sprites;
@@ -129,7 +81,7 @@ public:
     explicit CairoFrame(Case c) {
         std::vector<engine::Sprite*> sprites = buildScene(c);
         for (int i = 0; i < PICTURES; ++i) {
-            mPictures.push_back(pictureSurface(i));
+            mPictures.push_back(benchpictures::discSurface(i, SIDE));
         }
         for (size_t i = 0; i < sprites.size(); ++i) {
             engine::AffineTransform t = sprites[i]->getNodeToWorldTransform();
