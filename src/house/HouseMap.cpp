@@ -59,6 +59,14 @@ constexpr float TIP_POP_SCALE_X = 1.3f;
 constexpr float TIP_SETTLE_SECONDS = 0.5f;
 constexpr float TIP_SHOW_SECONDS = 3.0f;
 
+// Removes the named child when there is one (the engine logs a lookup that finds nothing).
+void removeNamedChild(engine::Node* parent, const std::string& name)
+{
+    if (engine::Node* child = parent->getChildByName(name)) {
+        child->removeFromParent();
+    }
+}
+
 struct BoundaryQuad {
     std::array<engine::Vec2, 4> vertices;
     engine::Color4B fill;
@@ -114,7 +122,7 @@ bool HouseMap::init()
 
 void HouseMap::setCarpet(const std::string& path)
 {
-    mMapLayer->removeChildByName(FLOOR_LAYER);
+    removeNamedChild(mMapLayer, FLOOR_LAYER);
     mFloorTileMap = nullptr;
     if (path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) {
         return;
@@ -204,7 +212,7 @@ void HouseMap::initBoundary()
 
 void HouseMap::setWallpaper(const std::string& folder)
 {
-    mMapLayer->removeChildByName(WALL_LAYER);
+    removeNamedChild(mMapLayer, WALL_LAYER);
     engine::Layer* wall = engine::Layer::create();
     wall->setName(WALL_LAYER);
     wall->setAnchorPoint(engine::Vec2::ZERO);
@@ -240,7 +248,7 @@ void HouseMap::setWallpaper(const std::string& folder)
 
 void HouseMap::displayTip(const std::string& text)
 {
-    removeChildByName(MESSAGE_BOX_NODE_NAME);
+    removeNamedChild(this, MESSAGE_BOX_NODE_NAME);
     engine::Node* box = tivoro::createPetNotEnoughLevelMessageBox(text, TIP_FONT_SIZE, engine::Color4B::WHITE);
     box->setPosition(TIP_POSITION);
     box->setName(MESSAGE_BOX_NODE_NAME);

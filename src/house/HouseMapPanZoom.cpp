@@ -71,7 +71,7 @@ void HouseMap::zoomAbout(const engine::Vec2& p1, const engine::Vec2& p2, float c
     mMapBackground->setAnchorPoint(anchor);
     mMapBackground->setPosition(centre);
 
-    float scale = std::isfinite(candidateScale) ? candidateScale : mMapBackground->getScaleX();
+    float scale = std::isnan(candidateScale) ? mMapBackground->getScaleX() : candidateScale;
     scale = mMaxMapScale > MIN_MAP_SCALE ? std::clamp(scale, MIN_MAP_SCALE, mMaxMapScale) : mMaxMapScale;
     mMapScale = scale;
     mMapBackground->setScale(scale);

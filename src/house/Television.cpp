@@ -62,7 +62,9 @@ void Television::setBackgroundArmaturePath(std::string& folder)
         folder = FigureResourceManager::ASSET_PREFIX + DEFAULT_ARMATURE_FOLDER;
         files = findFiles(folder);
     }
-    removeChildByName(ARMATURE_NAME);
+    if (engine::Node* old = getChildByName(ARMATURE_NAME)) {
+        old->removeFromParent();
+    }
     engine::armature::Armature* armature =
         HouseArmature::create(files.picture, files.plist, files.armature, ARMATURE_NAME);
     if (armature == nullptr) {
