@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -119,6 +120,54 @@ TEST_F(ChannelTest, MalformedTextsGetTheChannelsOwnAnswerOrNone)
     }
     EXPECT_TRUE(module.received.empty());
     EXPECT_EQ(StageMessageHandler::getInstance()->getSeqIdCounter(), 0);
+}
+
+// Once the dispatcher is gone, the manager holds no pointer to it: every text is refused and logged,
+// until a receiver is installed again.
+TEST_F(ChannelTest, TextsAfterTheReceiverIsTakenDownAreRefused)
+{
+    StageMessageHandler::destroyInstance();
+    EXPECT_FALSE(StageMessageManager::getInstance()->hasStageMessageHandler());
+    struct Case {
+        const char* id;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"request", R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})"},
+        {"answer", R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ"}})"},
+        {"not-json", "hello"},
+        // What a null Java string arrives as.
+        {"null-text", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        engine::LogCapture log;
+        EXPECT_FALSE(deliver(c.text));
+        EXPECT_EQ(log.count(StageMessageManager::REFUSED_AFTER_TEARDOWN), 1U);
+        EXPECT_FALSE(log.contains(StageMessageManager::INCOMING_HEAD));
+    }
+    EXPECT_TRUE(module.received.empty());
+    EXPECT_EQ(spy.count(), 0U);
+
+    // A new start installs a receiver again.
+    StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
+    StageMessageHandler::getInstance()->registerMessageHandler("room", &module);
+    engine::LogCapture log;
+    EXPECT_TRUE(deliver(cases[0].text));
+    EXPECT_EQ(module.received.size(), 1U);
+    EXPECT_FALSE(log.contains(StageMessageManager::REFUSED_AFTER_TEARDOWN));
+}
+
+// Before the core has started no thread is the engine's, so a text from any thread goes through.
+TEST_F(ChannelTest, BeforeTheStartTextsFromAnyThreadGoThrough)
+{
+    bool delivered = false;
+    std::thread other([&] {
+        delivered = deliver(R"({"SEQ_ID":"2","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
+    });
+    other.join();
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(module.received.size(), 1U);
 }
 
 TEST_F(ChannelTest, MessagesFromTheCoreAreNumberedAndLevelled)
