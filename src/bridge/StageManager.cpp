@@ -100,6 +100,7 @@ bool StageManager::init()
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_STAGE_READY),
                       content.GetAllocator());
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
+    engine::FileUtils::getInstance()->setPopupNotify(false);
     return true;
 }
 
