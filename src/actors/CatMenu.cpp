@@ -7,6 +7,7 @@
 #include "actors/RoleManager.h"
 #include "bridge/StageMessageHandler.h"
 
+#include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 #include <engine/ui/Button.h>
@@ -85,13 +86,7 @@ const std::string CatMenu::MISSING_TEXT_LOG = "CatMenu: no text for \"%s\" in %s
 
 CatMenu* CatMenu::create()
 {
-    auto* menu = new CatMenu();
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::create<CatMenu>();
 }
 
 bool CatMenu::init()

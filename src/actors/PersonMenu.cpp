@@ -6,6 +6,7 @@
 #include "actors/PersonStatus.h"
 #include "actors/RoleManager.h"
 
+#include <engine/Create.h>
 #include <engine/ui/Button.h>
 
 #include <array>
@@ -82,13 +83,7 @@ std::string menuFile(const std::string& name)
 
 PersonMenu* PersonMenu::create()
 {
-    auto* menu = new PersonMenu();
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::create<PersonMenu>();
 }
 
 bool PersonMenu::init()

@@ -13,6 +13,7 @@
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/Log.h>
 #include <engine/Scene.h>
@@ -412,9 +413,7 @@ class WatchingModule : public FakeModule {
 public:
     static WatchingModule* create()
     {
-        auto* module = new WatchingModule();
-        module->init();
-        module->autorelease();
+        auto* module = engine::create<WatchingModule>();
         StageManager::getInstance()->mBackgroundSubject.attach(&module->watcher);
         return module;
     }
