@@ -4,6 +4,7 @@
 #include "actors/GridMap.h"
 #include "actors/GroundBehaviours.h"
 #include "common/Observer.h"
+#include "common/ScopedObservation.h"
 
 #include <engine/Geometry.h>
 
@@ -121,4 +122,6 @@ private:
     // Roles whose behaviour was created while an action ran and not started; started when it ends.
     std::vector<ActionRole> mUnstartedRoles;
     std::vector<std::unique_ptr<GroundBehaviours::Behaviour>> mRetired;
+    // The role reconciliation, the action queues and the message subjects, followed for the ground's life.
+    std::vector<ScopedObservation> mObservations;
 };

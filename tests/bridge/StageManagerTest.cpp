@@ -7,6 +7,7 @@
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 #include "common/HostSender.h"
+#include "common/ScopedObservation.h"
 #include "common/StatusBar.h"
 #include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
@@ -414,13 +415,11 @@ public:
     static WatchingModule* create()
     {
         auto* module = engine::create<WatchingModule>();
-        StageManager::getInstance()->mBackgroundSubject.attach(&module->watcher);
+        module->watching.observe(&StageManager::getInstance()->mBackgroundSubject, &module->watcher);
         return module;
     }
     CountingObserver watcher;
-
-protected:
-    ~WatchingModule() override { StageManager::getInstance()->mBackgroundSubject.detach(&watcher); }
+    ScopedObservation watching;
 };
 
 // Coming back replays a held "loadModule" from inside the background notification: the module it
