@@ -64,17 +64,13 @@ void StageManager::destroyInstance()
     slot = nullptr;
 }
 
-StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>())
-{
-    mBackgroundSubject.attach(this);
-}
+StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>()) {}
 
 StageManager::~StageManager()
 {
     while (!mModuleHandlers.empty()) {
         popModule();
     }
-    mBackgroundSubject.detach(this);
     auto* channel = StageMessageManager::getInstance();
     if (channel->getStageMessageHandler() == mPauseMessageHandler.get()) {
         channel->setStageMessageHandler(StageMessageHandler::getInstance());

@@ -7,12 +7,14 @@
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 #include "common/HostSender.h"
+#include "common/ScopedObservation.h"
 #include "common/StatusBar.h"
 #include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
@@ -466,16 +468,12 @@ class WatchingModule : public FakeModule {
 public:
     static WatchingModule* create()
     {
-        auto* module = new WatchingModule();
-        module->init();
-        module->autorelease();
-        StageManager::getInstance()->mBackgroundSubject.attach(&module->watcher);
+        auto* module = engine::create<WatchingModule>();
+        module->watching.observe(&StageManager::getInstance()->mBackgroundSubject, &module->watcher);
         return module;
     }
     CountingObserver watcher;
-
-protected:
-    ~WatchingModule() override { StageManager::getInstance()->mBackgroundSubject.detach(&watcher); }
+    ScopedObservation watching;
 };
 
 // Coming back replays a held "loadModule" from inside the background notification: the module it
