@@ -10,8 +10,7 @@
 
 const engine::Vec2 BaseObjectMenu::END_CLOUD_ANCHOR{0.3f, 0.1f};
 
-bool BaseObjectMenu::init()
-{
+bool BaseObjectMenu::init() {
     if (!engine::Node::init()) {
         return false;
     }
@@ -22,32 +21,27 @@ bool BaseObjectMenu::init()
     return true;
 }
 
-void BaseObjectMenu::showMenu()
-{
+void BaseObjectMenu::showMenu() {
     setVisible(true);
 }
 
-void BaseObjectMenu::hideMenu()
-{
+void BaseObjectMenu::hideMenu() {
     setVisible(false);
 }
 
-engine::ui::Button* BaseObjectMenu::addButton(const std::function<void()>& onClick)
-{
+engine::ui::Button* BaseObjectMenu::addButton(const std::function<void()>& onClick) {
     auto* button = engine::ui::Button::create();
     button->addClickEventListener([onClick](engine::Ref*) { onClick(); });
     addChild(button);
     return button;
 }
 
-void BaseObjectMenu::showEndCloud()
-{
+void BaseObjectMenu::showEndCloud() {
     mBackground->setAnchorPoint(END_CLOUD_ANCHOR);
     mBackground->loadTexture(assetFile(ActorMenu::CLOUD_FOLDER + ActorMenu::RIGHT_END_CLOUD));
 }
 
-void BaseObjectMenu::choosePersonStatus(PersonStatus::Status status)
-{
+void BaseObjectMenu::choosePersonStatus(PersonStatus::Status status) {
     const PersonStatus chosen(status, mTagLoc, mActionPointIndex);
     // The callback may take the menu off the map, which would release it before it hides.
     const engine::RefPtr<BaseObjectMenu> keep(this);
@@ -59,7 +53,6 @@ void BaseObjectMenu::choosePersonStatus(PersonStatus::Status status)
     hideMenu();
 }
 
-std::string BaseObjectMenu::assetFile(const std::string& relative)
-{
+std::string BaseObjectMenu::assetFile(const std::string& relative) {
     return tivoro::UiAssets::ASSET_FOLDER + relative;
 }

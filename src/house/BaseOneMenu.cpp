@@ -12,12 +12,9 @@ const std::string BathtubMenu::BOY_SHOWER_BUTTON = "person/menu/boyShowerButton.
 const std::string BathtubMenu::GIRL_SHOWER_BUTTON = "person/menu/girlShowerButton.png";
 
 BaseOneMenu::BaseOneMenu(PersonStatus::Status status, std::string boyPicture, std::string girlPicture)
-    : mStatus(status), mBoyPicture(std::move(boyPicture)), mGirlPicture(std::move(girlPicture))
-{
-}
+    : mStatus(status), mBoyPicture(std::move(boyPicture)), mGirlPicture(std::move(girlPicture)) {}
 
-bool BaseOneMenu::init()
-{
+bool BaseOneMenu::init() {
     if (!BaseObjectMenu::init()) {
         return false;
     }
@@ -25,8 +22,7 @@ bool BaseOneMenu::init()
     return true;
 }
 
-void BaseOneMenu::showMenu()
-{
+void BaseOneMenu::showMenu() {
     BaseObjectMenu::showMenu();
     if (mButton == nullptr) {
         return;
@@ -36,18 +32,15 @@ void BaseOneMenu::showMenu()
     mButton->setPosition(BUTTON_X, mBackground->getContentSize().height * 0.5f + BUTTON_RISE);
 }
 
-BedMenu::BedMenu() : BaseOneMenu(PersonStatus::SLEEP, BedRoomMenu::BOY_SLEEP_BUTTON, BedRoomMenu::GIRL_SLEEP_BUTTON)
-{
-}
+BedMenu::BedMenu()
+    : BaseOneMenu(PersonStatus::SLEEP, BedRoomMenu::BOY_SLEEP_BUTTON, BedRoomMenu::GIRL_SLEEP_BUTTON) {}
 
-BedMenu* BedMenu::create()
-{
+BedMenu* BedMenu::create() {
     return engine::create<BedMenu>();
 }
 
 BathtubMenu::BathtubMenu() : BaseOneMenu(PersonStatus::SHOWER, BOY_SHOWER_BUTTON, GIRL_SHOWER_BUTTON) {}
 
-BathtubMenu* BathtubMenu::create()
-{
+BathtubMenu* BathtubMenu::create() {
     return engine::create<BathtubMenu>();
 }

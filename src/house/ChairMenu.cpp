@@ -13,22 +13,29 @@ const std::string ChairMenu::GIRL_ENTERTAINMENT_BUTTON = "person/menu/girlEntert
 const engine::Vec2 ChairMenu::CLOUD_ANCHOR{0.75f, 0.0f};
 
 const std::array<ChairMenu::Choice, 4> ChairMenu::CHOICES = {{
-    {&ChairMenu::mEatButton, PersonStatus::EAT, &LivingRoomMenu::BOY_EAT_BUTTON, &LivingRoomMenu::GIRL_EAT_BUTTON,
+    {&ChairMenu::mEatButton,
+     PersonStatus::EAT,
+     &LivingRoomMenu::BOY_EAT_BUTTON,
+     &LivingRoomMenu::GIRL_EAT_BUTTON,
      {-30, 305}},
-    {&ChairMenu::mLearnButton, PersonStatus::READ, &LivingRoomMenu::BOY_LEARN_BUTTON,
-     &LivingRoomMenu::GIRL_LEARN_BUTTON, {-235, 305}},
+    {&ChairMenu::mLearnButton,
+     PersonStatus::READ,
+     &LivingRoomMenu::BOY_LEARN_BUTTON,
+     &LivingRoomMenu::GIRL_LEARN_BUTTON,
+     {-235, 305}},
     {&ChairMenu::mWorkButton, PersonStatus::WORK, &BOY_WORK_BUTTON, &GIRL_WORK_BUTTON, {-225, 190}},
-    {&ChairMenu::mEntertainmentButton, PersonStatus::ENTERTAINMENT, &BOY_ENTERTAINMENT_BUTTON,
-     &GIRL_ENTERTAINMENT_BUTTON, {-35, 190}},
+    {&ChairMenu::mEntertainmentButton,
+     PersonStatus::ENTERTAINMENT,
+     &BOY_ENTERTAINMENT_BUTTON,
+     &GIRL_ENTERTAINMENT_BUTTON,
+     {-35, 190}},
 }};
 
-ChairMenu* ChairMenu::create()
-{
+ChairMenu* ChairMenu::create() {
     return engine::create<ChairMenu>();
 }
 
-bool ChairMenu::init()
-{
+bool ChairMenu::init() {
     if (!BaseObjectMenu::init()) {
         return false;
     }
@@ -39,8 +46,7 @@ bool ChairMenu::init()
     return true;
 }
 
-void ChairMenu::showMenu()
-{
+void ChairMenu::showMenu() {
     BaseObjectMenu::showMenu();
     if (mEatButton == nullptr || mLearnButton == nullptr) {
         return;

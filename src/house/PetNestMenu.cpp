@@ -8,13 +8,11 @@
 
 const engine::Vec2 PetNestMenu::BUTTON_POSITION{70, 160};
 
-PetNestMenu* PetNestMenu::create()
-{
+PetNestMenu* PetNestMenu::create() {
     return engine::create<PetNestMenu>();
 }
 
-bool PetNestMenu::init()
-{
+bool PetNestMenu::init() {
     if (!BaseObjectMenu::init()) {
         return false;
     }
@@ -24,25 +22,21 @@ bool PetNestMenu::init()
     return true;
 }
 
-void PetNestMenu::showSleepMenu()
-{
+void PetNestMenu::showSleepMenu() {
     showWith(BalconyMenu::SLEEP_BUTTON, CatStatus::SLEEP);
 }
 
-void PetNestMenu::showWakeupMenu()
-{
+void PetNestMenu::showWakeupMenu() {
     showWith(BalconyMenu::WAKEUP_BUTTON, CatStatus::FREE);
 }
 
-void PetNestMenu::showWith(const std::string& picture, CatStatus::Status status)
-{
+void PetNestMenu::showWith(const std::string& picture, CatStatus::Status status) {
     showMenu();
     mButton->loadTextureNormal(assetFile(picture));
     mButton->addClickEventListener([this, status](engine::Ref*) { chooseCatStatus(status); });
 }
 
-void PetNestMenu::chooseCatStatus(CatStatus::Status status)
-{
+void PetNestMenu::chooseCatStatus(CatStatus::Status status) {
     hideMenu();
     const std::string& tag = status == CatStatus::SLEEP ? mTagLoc : CatStatus::CatDefaultTagLoc;
     RoleManager::getInstance()->sendCatStatusMessage(CatStatus(status, tag, 0));

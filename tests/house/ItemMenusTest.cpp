@@ -28,10 +28,10 @@ const float CLOUD_HEIGHT = 300;
 // The clouds and every button picture of the item menus in the asset root; I am in the house with the pet.
 class ItemMenusTest : public roomstest::RoomTestScene {
 protected:
-    ItemMenusTest()
-    {
+    ItemMenusTest() {
         for (const char* cloud : {"leftChairCloud.png", "rightEndCloud.png"}) {
-            mAssets.picture(MENU + cloud, 400, static_cast<int>(CLOUD_HEIGHT), engine::Color4B(255, 255, 255, 255));
+            mAssets.picture(MENU + cloud, 400, static_cast<int>(CLOUD_HEIGHT),
+                            engine::Color4B(255, 255, 255, 255));
         }
         for (const char* sex : {"boy", "girl"}) {
             for (const char* what : {"Sleep", "Shower", "Eat", "Learn", "Work", "Entertainment"}) {
@@ -46,8 +46,7 @@ protected:
     }
 
     // A shown menu of the kind on the scene, for the bed with tag "bed_3" and action point 1.
-    template <typename Menu> Menu* showOnScene(bool isBoy)
-    {
+    template <typename Menu> Menu* showOnScene(bool isBoy) {
         Menu* menu = Menu::create();
         menu->mIsBoy = isBoy;
         menu->mTagLoc = "bed_3";
@@ -58,15 +57,13 @@ protected:
         return menu;
     }
 
-    static std::string personStatus(const std::string& status, const std::string& tag, int index)
-    {
+    static std::string personStatus(const std::string& status, const std::string& tag, int index) {
         return R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":")" + status + R"(","TAG_LOC":")" + tag +
                R"(","ACTION_POINT_INDEX":")" + std::to_string(index) + R"("})";
     }
 };
 
-TEST_F(ItemMenusTest, FreshMenusHaveNoItemAndTheGirlsPictures)
-{
+TEST_F(ItemMenusTest, FreshMenusHaveNoItemAndTheGirlsPictures) {
     const std::vector<std::pair<const char*, std::function<BaseObjectMenu*()>>> makers = {
         {"bed", [] { return BedMenu::create(); }},
         {"bathtub", [] { return BathtubMenu::create(); }},
@@ -88,8 +85,7 @@ TEST_F(ItemMenusTest, FreshMenusHaveNoItemAndTheGirlsPictures)
     EXPECT_EQ(bed->getButton()->getNormalFile(), MENU + "girlSleepButton.png");
 }
 
-TEST_F(ItemMenusTest, SingleButtonMenusStandOnTheEndCloudWithMySexsPicture)
-{
+TEST_F(ItemMenusTest, SingleButtonMenusStandOnTheEndCloudWithMySexsPicture) {
     struct Case {
         const char* id;
         bool isBoy;
@@ -118,8 +114,7 @@ TEST_F(ItemMenusTest, SingleButtonMenusStandOnTheEndCloudWithMySexsPicture)
     }
 }
 
-TEST_F(ItemMenusTest, ChairMenuLaysFourButtonsOnTheChairCloud)
-{
+TEST_F(ItemMenusTest, ChairMenuLaysFourButtonsOnTheChairCloud) {
     struct Case {
         const char* id;
         bool isBoy;
@@ -151,8 +146,7 @@ TEST_F(ItemMenusTest, ChairMenuLaysFourButtonsOnTheChairCloud)
     }
 }
 
-TEST_F(ItemMenusTest, EachButtonAsksTheHostForItsStatusAtTheItemAndHides)
-{
+TEST_F(ItemMenusTest, EachButtonAsksTheHostForItsStatusAtTheItemAndHides) {
     enum Button { BED, BATHTUB, EAT, LEARN, WORK, ENTERTAINMENT };
     struct Case {
         const char* id;
@@ -160,8 +154,9 @@ TEST_F(ItemMenusTest, EachButtonAsksTheHostForItsStatusAtTheItemAndHides)
         const char* status;
     };
     const std::vector<Case> cases = {
-        {"sleep", BED, "sleep"},      {"shower", BATHTUB, "shower"}, {"eat", EAT, "eat"},
-        {"learnIsRead", LEARN, "read"}, {"work", WORK, "work"},     {"entertainment", ENTERTAINMENT, "entertainment"},
+        {"sleep", BED, "sleep"}, {"shower", BATHTUB, "shower"},
+        {"eat", EAT, "eat"},     {"learnIsRead", LEARN, "read"},
+        {"work", WORK, "work"},  {"entertainment", ENTERTAINMENT, "entertainment"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -191,8 +186,7 @@ TEST_F(ItemMenusTest, EachButtonAsksTheHostForItsStatusAtTheItemAndHides)
     }
 }
 
-TEST_F(ItemMenusTest, StatusCallbackTakesTheChoiceInsteadOfTheHost)
-{
+TEST_F(ItemMenusTest, StatusCallbackTakesTheChoiceInsteadOfTheHost) {
     std::vector<PersonStatus> chosen;
     auto* menu = showOnScene<ChairMenu>(false);
     menu->mStatusCallback = [&chosen](const PersonStatus& status) { chosen.push_back(status); };
@@ -205,8 +199,7 @@ TEST_F(ItemMenusTest, StatusCallbackTakesTheChoiceInsteadOfTheHost)
     EXPECT_FALSE(menu->isVisible());
 }
 
-TEST_F(ItemMenusTest, CallbackThatTakesTheMenuOffTheMapLeavesItHidingSafely)
-{
+TEST_F(ItemMenusTest, CallbackThatTakesTheMenuOffTheMapLeavesItHidingSafely) {
     auto* menu = showOnScene<BedMenu>(true);
     // The scene holds the only reference, so taking the menu off releases it.
     engine::ReleasePool::getInstance().drain();
@@ -221,8 +214,7 @@ TEST_F(ItemMenusTest, CallbackThatTakesTheMenuOffTheMapLeavesItHidingSafely)
     EXPECT_TRUE(mSpy.texts().empty());
 }
 
-TEST_F(ItemMenusTest, NestMenuSendsThePetToItsNestOrLetsItOut)
-{
+TEST_F(ItemMenusTest, NestMenuSendsThePetToItsNestOrLetsItOut) {
     const std::string cat = R"({"OPERATION":"setCatStatus","STATUS":")";
     struct Case {
         const char* id;
@@ -231,7 +223,8 @@ TEST_F(ItemMenusTest, NestMenuSendsThePetToItsNestOrLetsItOut)
         std::string sent;
     };
     const std::vector<Case> cases = {
-        {"sleepAtTheNestsTag", true, "catBacktoNest.png", cat + R"(sleep","TAG_LOC":"petNest_7","WHO":"me"})"},
+        {"sleepAtTheNestsTag", true, "catBacktoNest.png",
+         cat + R"(sleep","TAG_LOC":"petNest_7","WHO":"me"})"},
         {"wakeupAtTheDefaultPlace", false, "catOutofNest.png", cat + R"(free","TAG_LOC":"","WHO":"me"})"},
     };
     for (const Case& c : cases) {
@@ -265,8 +258,7 @@ TEST_F(ItemMenusTest, NestMenuSendsThePetToItsNestOrLetsItOut)
     }
 }
 
-TEST_F(ItemMenusTest, HiddenMenuTakesNoTap)
-{
+TEST_F(ItemMenusTest, HiddenMenuTakesNoTap) {
     auto* menu = showOnScene<BathtubMenu>(true);
     menu->hideMenu();
     tapCentreOf(menu->getButton());
