@@ -142,6 +142,10 @@ bool SocketClient::send(const std::string& message) {
 }
 
 bool SocketClient::checkRecvMessage(std::string& out) {
+    // Most polls find nothing; they leave the lock to the receive thread.
+    if (mQueuedCount.load(std::memory_order_acquire) == 0) {
+        return false;
+    }
     bool wasFull;
     {
         std::lock_guard<std::mutex> lock(mQueueMutex);
@@ -151,6 +155,7 @@ bool SocketClient::checkRecvMessage(std::string& out) {
         wasFull = mMessageQueue.size() >= MAX_QUEUED_MESSAGES;
         out = std::move(mMessageQueue.front());
         mMessageQueue.pop_front();
+        mQueuedCount.store(mMessageQueue.size(), std::memory_order_release);
     }
     if (wasFull) {
         mQueueSpace.notify_one();
@@ -162,6 +167,7 @@ void SocketClient::clearMessageQueue() {
     {
         std::lock_guard<std::mutex> lock(mQueueMutex);
         mMessageQueue.clear();
+        mQueuedCount.store(0, std::memory_order_release);
     }
     mQueueSpace.notify_one();
 }
@@ -175,6 +181,7 @@ bool SocketClient::queueMessage(std::string message) {
         return false;
     }
     mMessageQueue.push_back(std::move(message));
+    mQueuedCount.store(mMessageQueue.size(), std::memory_order_release);
     return true;
 }
 

@@ -102,6 +102,8 @@ private:
     std::mutex mQueueMutex;
     std::condition_variable mQueueSpace;
     std::deque<std::string> mMessageQueue;
+    // The queue's size, written under queueMutex and read without it by a poll that may find nothing.
+    std::atomic<size_t> mQueuedCount{0};
 
     // Guards the pointer to the current socket, not the socket's use.
     mutable std::mutex mSocketMutex;
