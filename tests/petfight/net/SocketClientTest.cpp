@@ -289,6 +289,43 @@ TEST_F(SocketClientTest, BurstBeyondTheQueueIsHeldBackAndNothingIsLost) {
     EXPECT_TRUE(mServer.isOpen(0));
 }
 
+struct HeldReceiveCase {
+    const char* id;
+    bool destroy;
+};
+
+TEST_F(SocketClientTest, AReceiveWaitingForRoomEndsOnDestroyAndOnReconnect) {
+    const HeldReceiveCase cases[] = {{"destroy", true}, {"reconnect", false}};
+    std::string burst;
+    for (size_t i = 0; i <= SocketClient::MAX_QUEUED_MESSAGES; ++i) {
+        burst += FrameCodec::encodeFrame("m");
+    }
+    for (const HeldReceiveCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        mLog.clear();
+        mSleeper = std::make_shared<nettest::ManualSleeper>();
+        size_t connection = mServer.connectionCount();
+        createClient();
+        ASSERT_TRUE(mServer.waitForConnections(connection + 1));
+        ASSERT_TRUE(mServer.sendRaw(connection, burst));
+        ASSERT_TRUE(waitUntil([&] { return mLog.count(RECEIVED_LINE) > SocketClient::MAX_QUEUED_MESSAGES; }));
+        if (c.destroy) {
+            SocketClient::destroyClient(mClient);
+            mClient = nullptr;
+            EXPECT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
+        } else {
+            mClient->reconnect();
+            EXPECT_TRUE(waitUntil([&] { return mLog.contains("exit recvData_threadFunc"); }));
+            ASSERT_TRUE(mSleeper->tick());
+            EXPECT_TRUE(mClient->isConnected());
+            SocketClient::destroyClient(mClient);
+            mClient = nullptr;
+            ASSERT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
+        }
+        EXPECT_TRUE(mServer.waitForClosed(connection));
+    }
+}
+
 TEST_F(SocketClientTest, EachFrameLeavesInOneSegmentAndBothPartsAreLogged) {
     connect();
     const std::vector<std::string> messages = {R"({"a":"1"})", std::string(FrameCodec::MAX_BODY_SIZE, 'b'), "x"};
