@@ -291,7 +291,7 @@ TEST_F(SocketClientTest, BurstBeyondTheQueueIsHeldBackAndNothingIsLost) {
 
 struct HeldReceiveCase {
     const char* id;
-    bool destroy;
+    bool destroyWhileHeld;
 };
 
 TEST_F(SocketClientTest, AReceiveWaitingForRoomEndsOnDestroyAndOnReconnect) {
@@ -309,19 +309,15 @@ TEST_F(SocketClientTest, AReceiveWaitingForRoomEndsOnDestroyAndOnReconnect) {
         ASSERT_TRUE(mServer.waitForConnections(connection + 1));
         ASSERT_TRUE(mServer.sendRaw(connection, burst));
         ASSERT_TRUE(waitUntil([&] { return mLog.count(RECEIVED_LINE) > SocketClient::MAX_QUEUED_MESSAGES; }));
-        if (c.destroy) {
-            SocketClient::destroyClient(mClient);
-            mClient = nullptr;
-            EXPECT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
-        } else {
+        if (!c.destroyWhileHeld) {
             mClient->reconnect();
             EXPECT_TRUE(waitUntil([&] { return mLog.contains("exit recvData_threadFunc"); }));
             ASSERT_TRUE(mSleeper->tick());
             EXPECT_TRUE(mClient->isConnected());
-            SocketClient::destroyClient(mClient);
-            mClient = nullptr;
-            ASSERT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
         }
+        SocketClient::destroyClient(mClient);
+        mClient = nullptr;
+        ASSERT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
         EXPECT_TRUE(mServer.waitForClosed(connection));
     }
 }
