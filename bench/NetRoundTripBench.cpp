@@ -60,13 +60,14 @@ void ClientRoundTrip(benchmark::State& state) {
             state.SkipWithError("send failed");
             break;
         }
-        // Polled without a pause, as the raw side's blocked read keeps its core: a yield here would give
-        // the core to any other job on the machine and measure the scheduler.
+        // Polled as fast as the receive thread lets it; each empty poll yields the core, which on a busy
+        // machine is what lets the receive thread run at all.
         while (!client->checkRecvMessage(received)) {
             if (!client->isConnected()) {
                 state.SkipWithError("connection lost");
                 break;
             }
+            std::this_thread::yield();
         }
     }
     game::SocketClient::destroyClient(client);
