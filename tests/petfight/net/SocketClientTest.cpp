@@ -268,7 +268,7 @@ TEST_F(SocketClientTest, BurstBeyondTheQueueIsHeldBackAndNothingIsLost) {
     std::vector<std::string> expected;
     std::string burst;
     for (size_t i = 0; i < BURST; ++i) {
-        expected.push_back("m" + std::to_string(i));
+        expected.push_back(std::string("m").append(std::to_string(i)));
         burst += FrameCodec::encodeFrame(expected.back());
     }
     ASSERT_TRUE(mServer.sendRaw(0, burst));
