@@ -26,7 +26,9 @@ sockaddr_in loopback(int port) {
 
 QuietLog::QuietLog() : mPrevious(engine::setLogSink([](const std::string&) {})) {}
 
-QuietLog::~QuietLog() { engine::setLogSink(std::move(mPrevious)); }
+QuietLog::~QuietLog() {
+    engine::setLogSink(std::move(mPrevious));
+}
 
 LoopbackPeer::LoopbackPeer(Handler handler) : mHandler(std::move(handler)) {
     mListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

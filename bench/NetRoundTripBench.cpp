@@ -32,8 +32,9 @@ void echoFrames(int connection) {
         stream.append(chunk.data(), static_cast<size_t>(received));
         size_t offset = 0;
         while (stream.size() - offset >= FrameCodec::HEADER_SIZE) {
-            size_t frameSize = FrameCodec::HEADER_SIZE +
-                               FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(stream.data() + offset));
+            size_t frameSize =
+                FrameCodec::HEADER_SIZE +
+                FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(stream.data() + offset));
             if (stream.size() - offset < frameSize) {
                 break;
             }
@@ -78,12 +79,14 @@ void ClientRoundTrip(benchmark::State& state) {
 
 void RawPingPong(benchmark::State& state) {
     netbench::LoopbackPeer peer(echoFrames);
-    const std::string frame = FrameCodec::encodeFrame(netbench::sampleEnvelope(static_cast<size_t>(state.range(0))));
+    const std::string frame =
+        FrameCodec::encodeFrame(netbench::sampleEnvelope(static_cast<size_t>(state.range(0))));
     int connection = netbench::connectToLoopback(peer.port());
     std::vector<char> buffer(frame.size());
     for (auto _ : state) {
         if (!netbench::sendAll(connection, frame.data(), frame.size()) ||
-            recv(connection, buffer.data(), buffer.size(), MSG_WAITALL) != static_cast<ssize_t>(buffer.size())) {
+            recv(connection, buffer.data(), buffer.size(), MSG_WAITALL) !=
+                static_cast<ssize_t>(buffer.size())) {
             state.SkipWithError("ping-pong failed");
             break;
         }

@@ -37,7 +37,8 @@ Take takeFrame(const std::string& stream, size_t& offset, std::string& body) {
     if (stream.size() - offset < game::FrameCodec::HEADER_SIZE) {
         return Take::Incomplete;
     }
-    uint32_t length = game::FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(stream.data() + offset));
+    const auto* header = reinterpret_cast<const uint8_t*>(stream.data() + offset);
+    uint32_t length = game::FrameCodec::decodeHeader(header);
     if (length > game::FrameCodec::MAX_BODY_SIZE) {
         return Take::Broken;
     }
@@ -262,7 +263,8 @@ uint32_t FakePetFightServer::dataSegmentsIn(size_t index) const {
     std::lock_guard<std::mutex> writeLock(connection->writeMutex);
     tcp_info info{};
     socklen_t length = sizeof(info);
-    if (connection->socket < 0 || getsockopt(connection->socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) {
+    if (connection->socket < 0 ||
+        getsockopt(connection->socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) {
         return 0;
     }
     return info.tcpi_data_segs_in;

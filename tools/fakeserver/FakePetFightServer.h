@@ -26,7 +26,8 @@ struct ReceivedFrame {
 // A pet-fight server stand-in on 127.0.0.1, speaking the client's frame format. It records every frame
 // per connection, answers requests from a table of (module, operation) entries, pushes messages and
 // injects faults on request. Like a real server, it takes in whatever the socket holds and handles
-// whole frames only, so it never asks for a header on its own. Connections are numbered 0, 1, ... in the order they were accepted.
+// whole frames only, so it never asks for a header on its own. Connections are numbered 0, 1, ... in
+// the order they were accepted.
 // Every call is thread-safe; the destructor stops the server and joins its threads.
 class FakePetFightServer {
 public:

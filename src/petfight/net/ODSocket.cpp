@@ -26,14 +26,16 @@ void setIntOption(int descriptor, int level, int name, int value) {
 class Deadline {
 public:
     explicit Deadline(int millis)
-        : mBounded(millis >= 0), mAt(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(millis, 0))) {}
+        : mBounded(millis >= 0),
+          mAt(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(millis, 0))) {}
 
     // What is left of it for poll: -1 without a bound, 0 once it has passed.
     int remainingMillis() const {
         if (!mBounded) {
             return -1;
         }
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(mAt - std::chrono::steady_clock::now()).count();
+        auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(mAt - std::chrono::steady_clock::now()).count();
         return static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX));
     }
 
@@ -125,7 +127,8 @@ int ODSocket::Send(const void* buffer, size_t length, int flags) {
     size_t total = 0;
     while (total < length) {
         // A bounded send never blocks in the system: it waits for room in poll, within the deadline.
-        ssize_t sent = send(mSocket, bytes + total, length - total, flags | MSG_NOSIGNAL | (bounded ? MSG_DONTWAIT : 0));
+        int systemFlags = flags | MSG_NOSIGNAL | (bounded ? MSG_DONTWAIT : 0);
+        ssize_t sent = send(mSocket, bytes + total, length - total, systemFlags);
         if (sent < 0 && errno == EINTR) {
             continue;
         }

@@ -134,8 +134,8 @@ bool SocketClient::send(const std::string& message) {
         return false;
     }
     int bodySize = static_cast<int>(message.size());
-    engine::log("\n[SocketClient] send(), bytesSend=%d, message.size()=%d", static_cast<int>(FrameCodec::HEADER_SIZE),
-                bodySize);
+    engine::log("\n[SocketClient] send(), bytesSend=%d, message.size()=%d",
+                static_cast<int>(FrameCodec::HEADER_SIZE), bodySize);
     engine::log("\n[SocketClient] send(), bytesSend=%d, message=%s, time=%s", bodySize,
                 SecretMask::mask(message).c_str(), getCurLocalTime().c_str());
     return true;

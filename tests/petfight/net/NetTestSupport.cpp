@@ -96,7 +96,8 @@ RawListener::RawListener(int backlog, int receiveBuffer) {
     }
     sockaddr_in address = loopback(0);
     socklen_t length = sizeof(address);
-    if (bind(mListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 && listen(mListen, backlog) == 0 &&
+    if (bind(mListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        listen(mListen, backlog) == 0 &&
         getsockname(mListen, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
         mPort = ntohs(address.sin_port);
     }

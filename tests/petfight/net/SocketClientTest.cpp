@@ -324,7 +324,8 @@ TEST_F(SocketClientTest, AReceiveWaitingForRoomEndsOnDestroyAndOnReconnect) {
 
 TEST_F(SocketClientTest, EachFrameLeavesInOneSegmentAndBothPartsAreLogged) {
     connect();
-    const std::vector<std::string> messages = {R"({"a":"1"})", std::string(FrameCodec::MAX_BODY_SIZE, 'b'), "x"};
+    const std::vector<std::string> messages = {R"({"a":"1"})", std::string(FrameCodec::MAX_BODY_SIZE, 'b'),
+                                               "x"};
     for (size_t i = 0; i < messages.size(); ++i) {
         const std::string size = std::to_string(messages[i].size());
         SCOPED_TRACE(size);
@@ -400,7 +401,9 @@ TEST_F(SocketClientTest, FailedConnectLogsItsOwnErrorAndBacksOff) {
         mClient = SocketClient::createClient("127.0.0.1", c.port, mSleeper);
         ASSERT_TRUE(mSleeper->waitForSleeps(1));
         EXPECT_FALSE(mClient->isConnected());
-        EXPECT_TRUE(mLog.contains("connection fail, host = 127.0.0.1, errorCode=" + std::to_string(c.error) + ","));
+        std::string failLine = "connection fail, host = 127.0.0.1, errorCode=";
+        failLine.append(std::to_string(c.error)).append(",");
+        EXPECT_TRUE(mLog.contains(failLine));
         ASSERT_TRUE(mSleeper->tick(2));
         EXPECT_EQ(nettest::loggedWaits(mLog), (std::vector<int>{1, 2}));
         SocketClient::destroyClient(mClient);
