@@ -18,12 +18,7 @@ void ComponentTestScene::SetUp() {
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
     StageMessageHandler::getInstance()->installHostMessageSender();
 
-    auto* director = engine::Director::getInstance();
-    director->setFrameSize(1080, 1920);
-    director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::EXACT_FIT);
-    director->setAnimationInterval(1.0 / 60.0);
-    mScene = engine::Scene::create();
-    director->runWithScene(mScene);
+    mScene = stagetest::FrameDriver::runDesignScene();
     step(0);
 }
 
