@@ -150,7 +150,7 @@ private:
     };
     static const std::string ACTIVITY_ARMATURE;
 
-    // A button of the bar: its picture (relative to the asset folder), where it sits and what a click does.
+    // A button of the bar: its picture (relative to the asset folder), where it sits and the view it asks for.
     struct ButtonSpec {
         const std::string* picture;
         engine::Vec2 position;
