@@ -5,6 +5,7 @@
 #include "bridge/ModuleTable.h"
 #include "bridge/ServiceTable.h"
 #include "common/StatusBar.h"
+#include "rooms/RoomGround.h"
 #include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
 
@@ -87,6 +88,7 @@ bool StageManager::init()
     PromptManager::getInstance()->setScene(mRootScene);
     // The guest strip lives below the bridge, so it reads the logged-in sex through this hook.
     GuestLayer::setMeMaleReader([] { return StageManager::getInstance()->mIsMeMale; });
+    RoomGround::setGuestReader([] { return StageManager::getInstance()->mIsGuest; });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
     // The thread that starts the core is the engine's: host texts are taken on it alone.
     StageMessageManager::getInstance()->setEngineThread();
