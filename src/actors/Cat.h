@@ -126,6 +126,7 @@ public:
     static void setActionStartedCallback(std::function<void()> callback);
 
 protected:
+    friend class engine::Creation;
     Cat() = default;
 
 private:

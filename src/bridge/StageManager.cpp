@@ -64,17 +64,13 @@ void StageManager::destroyInstance()
     slot = nullptr;
 }
 
-StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>())
-{
-    mBackgroundSubject.attach(this);
-}
+StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>()) {}
 
 StageManager::~StageManager()
 {
     while (!mModuleHandlers.empty()) {
         popModule();
     }
-    mBackgroundSubject.detach(this);
     auto* channel = StageMessageManager::getInstance();
     if (channel->getStageMessageHandler() == mPauseMessageHandler.get()) {
         channel->setStageMessageHandler(StageMessageHandler::getInstance());
@@ -92,12 +88,15 @@ bool StageManager::init()
     // The guest strip lives below the bridge, so it reads the logged-in sex through this hook.
     GuestLayer::setMeMaleReader([] { return StageManager::getInstance()->mIsMeMale; });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
+    // The thread that starts the core is the engine's: host texts are taken on it alone.
+    StageMessageManager::getInstance()->setEngineThread();
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
     StageMessageHandler::getInstance()->installHostMessageSender();
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_STAGE_READY),
                       content.GetAllocator());
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
+    engine::FileUtils::getInstance()->setPopupNotify(false);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "bridge/StageMessageManager.h"
 #include "common/BoolSubject.h"
 #include "common/Observer.h"
+#include "common/ScopedObservation.h"
 
 #include <rapidjson/document.h>
 
@@ -137,4 +138,6 @@ private:
 
     std::unique_ptr<PauseMessageHandler> mPauseMessageHandler;
     std::function<bool()> mFullFrameRateProbe;
+    // Declared after mBackgroundSubject, so it ends first.
+    ScopedObservation mBackgroundObservation{&mBackgroundSubject, this};
 };

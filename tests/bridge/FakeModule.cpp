@@ -1,18 +1,14 @@
 #include "FakeModule.h"
 
+#include <engine/Create.h>
+
 #include "bridge/HostJson.h"
 
 namespace stagetest {
 
 FakeModule* FakeModule::create()
 {
-    auto* module = new FakeModule();
-    if (!module->init()) {
-        delete module;
-        return nullptr;
-    }
-    module->autorelease();
-    return module;
+    return engine::create<FakeModule>();
 }
 
 FakeModule::~FakeModule()

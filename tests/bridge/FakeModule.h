@@ -25,6 +25,7 @@ public:
     static std::vector<std::string>& destroyed();
 
 protected:
+    friend class engine::Creation;
     FakeModule() = default;
     ~FakeModule() override;
 };
