@@ -5,7 +5,7 @@
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
 #include "bridge/HostJson.h"
-#include "common/HostSender.h"
+#include "bridge/HostSender.h"
 #include "common/StringUtils.h"
 
 #include <engine/FileUtils.h>
@@ -258,20 +258,17 @@ PersonManager::~PersonManager()
     }
 }
 
-void PersonManager::handlePlatformMessage(const std::string& text)
+void PersonManager::handlePlatformMessage(const PlatformMessage& message)
 {
-    rapidjson::Document request;
-    hostjson::parse(request, text);
-    auto* channel = StageMessageHandler::getInstance();
-    if (request.HasParseError() || !request.IsObject() || !channel->validMessage(request) ||
-        !request[StageMessageHandler::CONTENT].IsObject() ||
-        hostjson::stringOr(request[StageMessageHandler::CONTENT], StageMessageHandler::OPERATION) !=
-            OPERATION_DRAW_EFFECT_PICTURE) {
-        ConventionHandler::handlePlatformMessage(text);
+    const rapidjson::Value* content = message.content();
+    PlatformMessage::Head head;
+    if (content == nullptr || !content->IsObject() || hostjson::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
+        !StageMessageHandler::getInstance()->validMessage(message.document()) || !head.read(message.document())) {
+        ConventionHandler::handlePlatformMessage(message);
         return;
     }
-    drawEffectPicture(request[StageMessageHandler::CONTENT], [text](bool ok, const std::string& reason) {
-        StageMessageHandler::getInstance()->respondMessage(text, ok, reason);
+    drawEffectPicture(*content, [head](bool ok, const std::string& reason) {
+        StageMessageHandler::getInstance()->respondMessage(head, ok, reason);
     });
 }
 

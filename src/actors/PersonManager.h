@@ -157,7 +157,7 @@ public:
     static bool needsFullFrameRate();
 
     // "drawEffectPicture" is answered here once its picture is written; every other request by convention.
-    void handlePlatformMessage(const std::string& text) override;
+    void handlePlatformMessage(const PlatformMessage& message) override;
     using ConventionHandler::handlePlatformMessage;
 
     // Asks the host to perform an action of mine.

@@ -4,7 +4,7 @@
 #include "actors/HouseItem.h"
 #include "actors/PersonManager.h"
 #include "bridge/StageMessageHandler.h"
-#include "common/HostSender.h"
+#include "bridge/HostSender.h"
 
 #include <rapidjson/document.h>
 

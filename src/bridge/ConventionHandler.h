@@ -6,17 +6,31 @@
 
 #include <string>
 
-// A module that answers host requests by the Handler convention: the envelope is checked, CONTENT goes
-// to the content handler, and the answer is "succ" exactly when the reason is HANDLE_SUCCESS.
-// A "loadModule" content applies each INIT_DATA object as a content of its own and succeeds; every
-// other operation goes to handleOperation.
+// A module that answers host requests by the Handler convention, the one place where it is kept: the
+// envelope is checked, CONTENT goes to the content handler, and the request is answered once, "succ"
+// exactly when the reason is HANDLE_SUCCESS. A "loadModule" content applies each INIT_DATA object as a
+// content of its own and succeeds; every other operation goes to handleOperation.
 class ConventionHandler : public StageMessageHandler::Handler {
 public:
-    void handlePlatformMessage(const std::string& text) override;
+    // INIT_DATA elements that are "loadModule" requests themselves are applied this deep at most.
+    static constexpr int MAX_INIT_DATA_DEPTH = 8;
+    static constexpr const char* INIT_DATA_TOO_DEEP = "loadModule nested deeper than %d, INIT_DATA skipped\n";
+
+    void handlePlatformMessage(const PlatformMessage& message) override;
+    using StageMessageHandler::Handler::handlePlatformMessage;
     // The content handler: returns the reason text for one CONTENT object.
     virtual std::string handlePlatformMessage(const rapidjson::Value& content);
+
+    // The CONTENT of a request whose envelope holds all four members. Otherwise null, with the
+    // failure logged and, where the envelope allows it, answered "Error parsing message".
+    static const rapidjson::Value* acceptRequest(const PlatformMessage& message);
+    static void answer(const PlatformMessage& message, const std::string& reason);
 
 protected:
     // One of the module's own operations; "invalid OPERATION: " + operation for any it does not know.
     virtual std::string handleOperation(const std::string& operation, const rapidjson::Value& content) = 0;
+
+private:
+    // Nesting of "loadModule" contents being applied, across every module; engine thread only.
+    static int sInitDataDepth;
 };

@@ -26,6 +26,15 @@ bool readString(const rapidjson::Value& object, const char* name, std::string& o
     return true;
 }
 
+std::string_view view(const rapidjson::Value& object, const char* name)
+{
+    const rapidjson::Value* value = find(object, name);
+    if (value == nullptr || !value->IsString()) {
+        return {};
+    }
+    return {value->GetString(), value->GetStringLength()};
+}
+
 std::string stringOr(const rapidjson::Value& object, const char* name, const std::string& fallback)
 {
     std::string out;

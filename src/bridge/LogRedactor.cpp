@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -13,30 +14,36 @@ constexpr std::array<const char*, 2> SECRET_FRAGMENTS = {"password", "token"};
 // Deeper documents with a secret are logged as the mask alone: writing them back would recurse.
 constexpr size_t MAX_WRITTEN_DEPTH = 256;
 
+template <class Value>
 struct Pending {
-    rapidjson::Value* value;
+    Value* value;
     size_t depth;
 };
 
-// Walks the tree with an explicit stack so that deep nesting cannot exhaust the call stack.
-bool maskSecrets(rapidjson::Value& root, size_t& maxDepth)
+// Whether a member anywhere names a secret, walked with an explicit stack so that deep nesting cannot
+// exhaust the call stack. On a document of its own it hides each secret's value whole (objects and
+// arrays included); on a const one it measures the whole depth, secrets' values included.
+template <class Value>
+bool findSecrets(Value& root, size_t& maxDepth)
 {
-    bool changed = false;
-    std::vector<Pending> pending{{&root, 0}};
+    bool found = false;
+    std::vector<Pending<Value>> pending{{&root, 0}};
     while (!pending.empty()) {
         auto [value, depth] = pending.back();
         pending.pop_back();
         maxDepth = std::max(maxDepth, depth);
         if (value->IsObject()) {
             for (auto& member : value->GetObject()) {
-                std::string name(member.name.GetString(), member.name.GetStringLength());
-                if (LogRedactor::isSecretName(name)) {
-                    // Whatever the value holds, objects and arrays included, it is hidden whole.
-                    member.value.SetString(rapidjson::StringRef(LogRedactor::MASK));
-                    changed = true;
-                } else {
-                    pending.push_back({&member.value, depth + 1});
+                const bool secret =
+                    LogRedactor::isSecretName(std::string(member.name.GetString(), member.name.GetStringLength()));
+                found = found || secret;
+                if constexpr (!std::is_const_v<Value>) {
+                    if (secret) {
+                        member.value.SetString(rapidjson::StringRef(LogRedactor::MASK));
+                        continue;
+                    }
                 }
+                pending.push_back({&member.value, depth + 1});
             }
         } else if (value->IsArray()) {
             for (auto& element : value->GetArray()) {
@@ -44,7 +51,13 @@ bool maskSecrets(rapidjson::Value& root, size_t& maxDepth)
             }
         }
     }
-    return changed;
+    return found;
+}
+
+// Most texts name no secret: without a fragment or an escaped character none can be present.
+bool maySpellSecret(const std::string& text)
+{
+    return LogRedactor::isSecretName(text) || text.find("\\u") != std::string::npos;
 }
 } // namespace
 
@@ -60,22 +73,42 @@ bool LogRedactor::isSecretName(const std::string& name)
 
 std::string LogRedactor::redact(const std::string& text)
 {
-    // Most texts name no secret: without a fragment or an escaped character none can be present.
-    if (!isSecretName(text) && text.find("\\u") == std::string::npos) {
-        return text;
+    std::string masked;
+    return redact(text, masked) ? masked : text;
+}
+
+bool LogRedactor::redact(const std::string& text, std::string& masked)
+{
+    if (!maySpellSecret(text)) {
+        return false;
     }
     rapidjson::Document document;
     hostjson::parse(document, text);
-    if (document.HasParseError()) {
+    return redact(text, document.HasParseError() ? nullptr : &document, masked);
+}
+
+bool LogRedactor::redact(const std::string& text, const rapidjson::Value* parsed, std::string& masked)
+{
+    if (!maySpellSecret(text)) {
+        return false;
+    }
+    if (parsed == nullptr) {
         // A broken text cannot be walked member by member, and it may name a secret: it is hidden whole.
-        return MASK;
+        masked = MASK;
+        return true;
     }
     size_t depth = 0;
-    if (!maskSecrets(document, depth)) {
-        return text;
+    if (!findSecrets(*parsed, depth)) {
+        return false;
     }
     if (depth > MAX_WRITTEN_DEPTH) {
-        return MASK;
+        masked = MASK;
+        return true;
     }
-    return tivoro::jsonValueToString(document);
+    // Copying and writing recurse, which the depth bound above makes safe.
+    rapidjson::Document copy;
+    copy.CopyFrom(*parsed, copy.GetAllocator());
+    findSecrets<rapidjson::Value>(copy, depth);
+    masked = tivoro::jsonValueToString(copy);
+    return true;
 }

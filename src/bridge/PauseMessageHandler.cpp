@@ -1,4 +1,4 @@
-#include "bridge/HostJson.h"
+#include "bridge/PlatformMessage.h"
 #include "bridge/StageManager.h"
 
 StageManager::PauseMessageHandler::PauseMessageHandler() : mSavedHandler(this) {}
@@ -28,27 +28,18 @@ void StageManager::PauseMessageHandler::close()
     }
 }
 
-void StageManager::PauseMessageHandler::platformSendMessageToStage(const std::string& text)
+void StageManager::PauseMessageHandler::platformSendMessageToStage(const PlatformMessage& message)
 {
-    rapidjson::Document document;
-    hostjson::parse(document, text);
-    std::string module;
-    std::string operation;
-    if (!document.HasParseError() && document.IsObject()) {
-        module = hostjson::stringOr(document, ::StageMessageHandler::MODULE);
-        const rapidjson::Value* content = hostjson::find(document, ::StageMessageHandler::CONTENT);
-        // An answer from the host is never held, whatever else its CONTENT says.
-        if (content != nullptr && !hostjson::has(*content, ::StageMessageHandler::RESULT)) {
-            operation = hostjson::stringOr(*content, ::StageMessageHandler::OPERATION);
-        }
-    }
+    // An answer from the host is never held, whatever else its CONTENT says.
+    const std::string_view module = message.module();
+    const std::string_view operation = message.requestOperation();
     const bool held = operation == ::StageMessageHandler::OPERATION_LOAD_MODULE ||
                       (operation == OPERATION_PERFORM_ACTION && (module == PERSON_MODULE || module == PET_MODULE));
     if (held) {
-        mHeldTexts.push_back(text);
+        mHeldTexts.push_back(message.text());
         return;
     }
     if (mSavedHandler != nullptr && mSavedHandler != this) {
-        mSavedHandler->platformSendMessageToStage(text);
+        mSavedHandler->platformSendMessageToStage(message);
     }
 }

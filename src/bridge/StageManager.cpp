@@ -1,5 +1,6 @@
 #include "bridge/StageManager.h"
 
+#include "bridge/ConventionHandler.h"
 #include "bridge/HelloWorld.h"
 #include "bridge/HostJson.h"
 #include "bridge/ModuleTable.h"
@@ -32,9 +33,9 @@ StageManager*& instanceSlot()
 constexpr std::array<const char*, 6> LOW_RATE_MODULES = {"cloakRoom",      "cloakRoomMall", "petCloakRoom",
                                                          "petCloakRoomMall", "estate",      "estateMall"};
 
-void answer(const rapidjson::Document& request, bool ok, const std::string& reason = {})
+void answer(const PlatformMessage& request, bool ok, const std::string& reason = {})
 {
-    StageMessageHandler::getInstance()->respondMessage(request, ok, reason);
+    StageMessageHandler::getInstance()->respondMessage(request.document(), ok, reason);
 }
 
 void removeUnusedTextures()
@@ -93,7 +94,6 @@ bool StageManager::init()
     GuestLayer::setMeMaleReader([] { return StageManager::getInstance()->mIsMeMale; });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_STAGE_READY),
                       content.GetAllocator());
@@ -101,7 +101,7 @@ bool StageManager::init()
     return true;
 }
 
-void StageManager::handlePlatformMessage(const std::string& text)
+void StageManager::handlePlatformMessage(const PlatformMessage& message)
 {
     static const std::array<std::pair<const char*, Operation>, 7> operations = {{
         {OPERATION_LOGIN, &StageManager::login},
@@ -112,30 +112,21 @@ void StageManager::handlePlatformMessage(const std::string& text)
         {OPERATION_CAPTURE_SCREEN, &StageManager::captureScreen},
         {OPERATION_SET_DESIGN_RESOLUTION, &StageManager::setDesignResolution},
     }};
-    auto* channel = StageMessageHandler::getInstance();
-    rapidjson::Document request;
-    hostjson::parse(request, text);
-    if (request.HasParseError() || !request.IsObject()) {
-        engine::log("%s %d\n", StageMessageHandler::JSON_PARSE_ERROR, static_cast<int>(request.GetParseError()));
+    const rapidjson::Value* content = ConventionHandler::acceptRequest(message);
+    if (content == nullptr) {
         return;
     }
-    if (!channel->validMessage(request)) {
-        engine::log("%s", StageMessageHandler::ERROR_PARSING_MESSAGE);
-        channel->respondMessage(request, false, StageMessageHandler::ERROR_PARSING_MESSAGE);
-        return;
-    }
-    const std::string operation = hostjson::stringOr(request[StageMessageHandler::CONTENT], StageMessageHandler::OPERATION);
+    const std::string_view operation = hostjson::view(*content, StageMessageHandler::OPERATION);
     for (const auto& [name, handler] : operations) {
         if (operation == name) {
-            (this->*handler)(request, text);
+            (this->*handler)(message, *content);
             return;
         }
     }
 }
 
-void StageManager::login(const rapidjson::Document& request, const std::string&)
+void StageManager::login(const PlatformMessage& request, const rapidjson::Value& content)
 {
-    const rapidjson::Value& content = request[StageMessageHandler::CONTENT];
     const rapidjson::Value* me = hostjson::find(content, ME_INFO);
     const rapidjson::Value* spouse = hostjson::find(content, SPOUSE_INFO);
     std::string guest;
@@ -158,7 +149,7 @@ void StageManager::login(const rapidjson::Document& request, const std::string&)
     answer(request, true);
 }
 
-void StageManager::logout(const rapidjson::Document& request, const std::string&)
+void StageManager::logout(const PlatformMessage& request, const rapidjson::Value&)
 {
     logout();
     answer(request, true);
@@ -174,9 +165,8 @@ void StageManager::logout()
     ServiceTable::destroyAll();
 }
 
-void StageManager::loadModule(const rapidjson::Document& request, const std::string& text)
+void StageManager::loadModule(const PlatformMessage& request, const rapidjson::Value& content)
 {
-    const rapidjson::Value& content = request[StageMessageHandler::CONTENT];
     std::string name;
     const rapidjson::Value* initData = hostjson::find(content, INIT_DATA);
     if (!hostjson::readString(content, MODULE, name) || initData == nullptr) {
@@ -204,40 +194,49 @@ void StageManager::loadModule(const rapidjson::Document& request, const std::str
     pushModule(name, handler);
     engine::log(PUSH_MODULE_LOG, name.c_str());
     if (handler != nullptr) {
-        handler->handlePlatformMessage(text);
+        handler->handlePlatformMessage(request);
     }
 }
 
-void StageManager::releaseMemory(const rapidjson::Document& request, const std::string&)
+void StageManager::releaseMemory(const PlatformMessage& request, const rapidjson::Value&)
 {
     removeUnusedTextures();
     answer(request, true);
 }
 
-void StageManager::setTextureMemoryWarningLine(const rapidjson::Document& request, const std::string&)
+void StageManager::setTextureMemoryWarningLine(const PlatformMessage& request, const rapidjson::Value& content)
 {
     // The line is read and has no further effect.
-    (void)hostjson::stringOr(request[StageMessageHandler::CONTENT], MEMORY_MB);
+    (void)hostjson::view(content, MEMORY_MB);
     answer(request, true);
 }
 
-void StageManager::captureScreen(const rapidjson::Document& request, const std::string& text)
+void StageManager::captureScreen(const PlatformMessage& request, const rapidjson::Value& content)
 {
     std::string path;
     // The core writes only where an absolute, normalised path without ".." points.
-    if (!hostjson::readString(request[StageMessageHandler::CONTENT], PATH, path) ||
-        !engine::FileUtils::isNormalizedAbsolutePath(path) || path.back() == '/') {
+    if (!hostjson::readString(content, PATH, path) || !engine::FileUtils::isNormalizedAbsolutePath(path) ||
+        path.back() == '/') {
         answer(request, false);
         return;
     }
+    // The answer comes after the frame: it keeps what it copies from the request.
+    PlatformMessage::Head head;
+    const bool answerable = head.read(request.document());
     engine::captureScreen(
-        [text](bool ok, const std::string&) { StageMessageHandler::getInstance()->respondMessage(text, ok, ""); },
+        [head, answerable](bool ok, const std::string&) {
+            if (!answerable) {
+                engine::log("%s", StageMessageHandler::MISSING_ENVELOPE);
+                return;
+            }
+            StageMessageHandler::getInstance()->respondMessage(head, ok, "");
+        },
         path);
 }
 
-void StageManager::setDesignResolution(const rapidjson::Document& request, const std::string&)
+void StageManager::setDesignResolution(const PlatformMessage& request, const rapidjson::Value& content)
 {
-    const bool vertical = hostjson::stringOr(request[StageMessageHandler::CONTENT], IS_VERTICAL) == TRUE_TEXT;
+    const bool vertical = hostjson::view(content, IS_VERTICAL) == TRUE_TEXT;
     engine::Director::getInstance()->setDesignResolutionSize(vertical ? DESIGN_SHORT_SIDE : DESIGN_LONG_SIDE,
                                                              vertical ? DESIGN_LONG_SIDE : DESIGN_SHORT_SIDE,
                                                              engine::ResolutionPolicy::EXACT_FIT);

@@ -32,7 +32,8 @@ public:
         void close();
         bool isOpen() const { return mSavedHandler != this; }
         bool isClose() const { return !isOpen(); }
-        void platformSendMessageToStage(const std::string& text) override;
+        void platformSendMessageToStage(const PlatformMessage& message) override;
+        using StageMessageManager::StageMessageHandler::platformSendMessageToStage;
         size_t getHeldCount() const { return mHeldTexts.size(); }
 
     private:
@@ -87,7 +88,8 @@ public:
     // Start of the core: root scene, prompt layers, "communication", the dispatcher, "stageReady".
     bool init();
 
-    void handlePlatformMessage(const std::string& text) override;
+    void handlePlatformMessage(const PlatformMessage& message) override;
+    using StageMessageHandler::Handler::handlePlatformMessage;
     void update(Subject* subject) override;
 
     static bool validModuleName(const std::string& name);
@@ -123,15 +125,16 @@ private:
     StageManager();
     ~StageManager() override;
 
-    using Operation = void (StageManager::*)(const rapidjson::Document& request, const std::string& text);
-    void login(const rapidjson::Document& request, const std::string& text);
-    void logout(const rapidjson::Document& request, const std::string& text);
+    // Each gets the request and its CONTENT, and answers it itself.
+    using Operation = void (StageManager::*)(const PlatformMessage& request, const rapidjson::Value& content);
+    void login(const PlatformMessage& request, const rapidjson::Value& content);
+    void logout(const PlatformMessage& request, const rapidjson::Value& content);
     void logout();
-    void loadModule(const rapidjson::Document& request, const std::string& text);
-    void releaseMemory(const rapidjson::Document& request, const std::string& text);
-    void setTextureMemoryWarningLine(const rapidjson::Document& request, const std::string& text);
-    void captureScreen(const rapidjson::Document& request, const std::string& text);
-    void setDesignResolution(const rapidjson::Document& request, const std::string& text);
+    void loadModule(const PlatformMessage& request, const rapidjson::Value& content);
+    void releaseMemory(const PlatformMessage& request, const rapidjson::Value& content);
+    void setTextureMemoryWarningLine(const PlatformMessage& request, const rapidjson::Value& content);
+    void captureScreen(const PlatformMessage& request, const rapidjson::Value& content);
+    void setDesignResolution(const PlatformMessage& request, const rapidjson::Value& content);
     // The frame rate a module on top of the stack asks for.
     void applyModuleFrameRate(const std::string& name);
 

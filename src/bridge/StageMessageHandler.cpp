@@ -1,7 +1,6 @@
 #include "bridge/StageMessageHandler.h"
 
 #include "bridge/HostJson.h"
-#include "common/HostSender.h"
 #include "common/JsonUtils.h"
 
 #include <engine/Log.h>
@@ -17,10 +16,14 @@ StageMessageHandler*& instanceSlot()
     return instance;
 }
 
+// Room for a small envelope, so that writing one grows its text at most rarely.
+constexpr size_t ENVELOPE_RESERVE = 256;
+
 // Leading decimal digits of a SEQ_ID text, saturated to the 32-bit range; 0 when there are none.
-int32_t seqIdFromText(const std::string& text)
+int32_t seqIdFromText(std::string_view text)
 {
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    // Texts read from a document end with a NUL.
+    long long value = std::strtoll(text.data(), nullptr, 10);
     if (value > INT32_MAX) {
         return INT32_MAX;
     }
@@ -30,24 +33,33 @@ int32_t seqIdFromText(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
-struct EnvelopeHead {
-    std::string seqId;
-    std::string module;
-    std::string level;
-};
-
-bool readHead(const rapidjson::Value& document, EnvelopeHead& head)
+void writeString(tivoro::JsonTextWriter& writer, std::string_view text)
 {
-    return hostjson::readString(document, StageMessageHandler::SEQ_ID, head.seqId) &&
-           hostjson::readString(document, StageMessageHandler::MODULE, head.module) &&
-           hostjson::readString(document, StageMessageHandler::LEVEL, head.level);
+    writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
-rapidjson::Value text(const std::string& value, rapidjson::Document::AllocatorType& allocator)
+// The three head members as views into the request; false when one is missing or not a text.
+bool readHead(const rapidjson::Value& request, std::string_view& seqId, std::string_view& module,
+              std::string_view& level)
 {
-    return rapidjson::Value(value.data(), static_cast<rapidjson::SizeType>(value.size()), allocator);
+    for (auto [member, out] : {std::pair{StageMessageHandler::SEQ_ID, &seqId},
+                               std::pair{StageMessageHandler::MODULE, &module},
+                               std::pair{StageMessageHandler::LEVEL, &level}}) {
+        const rapidjson::Value* value = hostjson::find(request, member);
+        if (value == nullptr || !value->IsString()) {
+            return false;
+        }
+        *out = std::string_view(value->GetString(), value->GetStringLength());
+    }
+    return true;
 }
 } // namespace
+
+void StageMessageHandler::Handler::handlePlatformMessage(const std::string& text)
+{
+    const PlatformMessage message(text);
+    handlePlatformMessage(message);
+}
 
 StageMessageHandler* StageMessageHandler::getInstance()
 {
@@ -61,23 +73,8 @@ StageMessageHandler* StageMessageHandler::getInstance()
 void StageMessageHandler::destroyInstance()
 {
     auto& slot = instanceSlot();
-    if (slot != nullptr) {
-        tivoro::setHostMessageSender({});
-    }
     delete slot;
     slot = nullptr;
-}
-
-void StageMessageHandler::installHostMessageSender()
-{
-    tivoro::setHostMessageSender([](const std::string& module, const std::string& contentJson) {
-        rapidjson::Document content;
-        hostjson::parse(content, contentJson);
-        if (content.HasParseError() || !content.IsObject()) {
-            return false;
-        }
-        return StageMessageHandler::getInstance()->sendMessage(module, content);
-    });
 }
 
 bool StageMessageHandler::registerMessageHandler(const std::string& module, Handler* handler)
@@ -97,13 +94,13 @@ bool StageMessageHandler::unRegisterMessageHandler(const std::string& module)
     return mHandlers.erase(module) != 0;
 }
 
-StageMessageHandler::Handler* StageMessageHandler::getMessageHandler(const std::string& module) const
+StageMessageHandler::Handler* StageMessageHandler::getMessageHandler(std::string_view module) const
 {
     auto found = mHandlers.find(module);
     return found == mHandlers.end() ? nullptr : found->second;
 }
 
-bool StageMessageHandler::validMessage(const rapidjson::Document& document)
+bool StageMessageHandler::validMessage(const rapidjson::Value& document)
 {
     for (const char* member : {SEQ_ID, MODULE, LEVEL, CONTENT}) {
         if (!hostjson::has(document, member)) {
@@ -129,24 +126,30 @@ bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Valu
 bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Value& content,
                                       ResponseCallback callback)
 {
-    rapidjson::Document envelope(rapidjson::kObjectType);
-    auto& allocator = envelope.GetAllocator();
     const int32_t id = nextSeqId();
-    envelope.AddMember(rapidjson::StringRef(SEQ_ID), text(std::to_string(id), allocator), allocator);
-    envelope.AddMember(rapidjson::StringRef(MODULE), text(module, allocator), allocator);
-    envelope.AddMember(rapidjson::StringRef(LEVEL),
-                       rapidjson::StringRef(module == MANAGER_MODULE ? LEVEL_MANAGER : LEVEL_SCENE), allocator);
-    // A deep copy, so the envelope does not depend on the lifetime of the caller's allocator.
-    rapidjson::Value moved(content, allocator);
-    content.SetNull();
-    envelope.AddMember(rapidjson::StringRef(CONTENT), moved, allocator);
-
     const bool hasCallback = static_cast<bool>(callback);
     if (hasCallback) {
         std::lock_guard<std::mutex> lock(mCallbackMutex);
         mMessageCallbackMap[id] = std::move(callback);
     }
-    const bool sent = sendMessage(envelope);
+    // The envelope is written in one pass, CONTENT straight from the caller's value.
+    std::string text;
+    text.reserve(ENVELOPE_RESERVE);
+    tivoro::JsonTextOutput output(text);
+    tivoro::JsonTextWriter writer(output);
+    writer.StartObject();
+    writer.Key(SEQ_ID);
+    writeString(writer, std::to_string(id));
+    writer.Key(MODULE);
+    writeString(writer, module);
+    writer.Key(LEVEL);
+    writer.String(module == MANAGER_MODULE ? LEVEL_MANAGER : LEVEL_SCENE);
+    writer.Key(CONTENT);
+    content.Accept(writer);
+    writer.EndObject();
+    content.SetNull();
+
+    const bool sent = StageMessageManager::getInstance()->stageSendMessageToPlatform(text);
     if (!sent && hasCallback) {
         std::lock_guard<std::mutex> lock(mCallbackMutex);
         mMessageCallbackMap.erase(id);
@@ -159,137 +162,117 @@ bool StageMessageHandler::sendMessage(const rapidjson::Document& envelope)
     return StageMessageManager::getInstance()->stageSendMessageToPlatform(tivoro::jsonValueToString(envelope));
 }
 
-bool StageMessageHandler::respondMessage(const rapidjson::Document& request, bool ok, const std::string& reason)
+bool StageMessageHandler::sendAnswer(std::string_view seqId, std::string_view module, std::string_view level,
+                                     bool ok, std::string_view reason)
 {
-    EnvelopeHead head;
-    if (!readHead(request, head)) {
+    std::string text;
+    text.reserve(ENVELOPE_RESERVE);
+    tivoro::JsonTextOutput output(text);
+    tivoro::JsonTextWriter writer(output);
+    writer.StartObject();
+    writer.Key(SEQ_ID);
+    writeString(writer, seqId);
+    writer.Key(MODULE);
+    writeString(writer, module);
+    writer.Key(LEVEL);
+    writeString(writer, level);
+    writer.Key(CONTENT);
+    writer.StartObject();
+    writer.Key(RESULT);
+    writer.String(ok ? RESULT_SUCC : RESULT_FAIL);
+    writer.Key(REASON);
+    writeString(writer, reason);
+    writer.EndObject();
+    writer.EndObject();
+    return StageMessageManager::getInstance()->stageSendMessageToPlatform(text);
+}
+
+bool StageMessageHandler::respondMessage(const rapidjson::Value& request, bool ok, const std::string& reason)
+{
+    std::string_view seqId;
+    std::string_view module;
+    std::string_view level;
+    if (!readHead(request, seqId, module, level)) {
         // The answer copies these members; without them it cannot be built.
         engine::log("%s", MISSING_ENVELOPE);
         return false;
     }
-    rapidjson::Document answer(rapidjson::kObjectType);
-    auto& allocator = answer.GetAllocator();
-    answer.AddMember(rapidjson::StringRef(SEQ_ID), text(head.seqId, allocator), allocator);
-    answer.AddMember(rapidjson::StringRef(MODULE), text(head.module, allocator), allocator);
-    answer.AddMember(rapidjson::StringRef(LEVEL), text(head.level, allocator), allocator);
-    rapidjson::Value content(rapidjson::kObjectType);
-    content.AddMember(rapidjson::StringRef(RESULT), rapidjson::StringRef(ok ? RESULT_SUCC : RESULT_FAIL), allocator);
-    content.AddMember(rapidjson::StringRef(REASON), text(reason, allocator), allocator);
-    answer.AddMember(rapidjson::StringRef(CONTENT), content, allocator);
-    return sendMessage(answer);
+    return sendAnswer(seqId, module, level, ok, reason);
+}
+
+bool StageMessageHandler::respondMessage(const PlatformMessage::Head& request, bool ok, const std::string& reason)
+{
+    return sendAnswer(request.seqId, request.module, request.level, ok, reason);
 }
 
 void StageMessageHandler::respondMessage(const std::string& request, bool ok, const std::string& reason)
 {
-    rapidjson::Document document;
-    hostjson::parse(document, request);
-    if (document.HasParseError() || !document.IsObject()) {
-        engine::log("%s %d\n", JSON_PARSE_ERROR, static_cast<int>(document.GetParseError()));
+    const PlatformMessage message(request);
+    if (!message.isObject()) {
+        engine::log("%s %d\n", JSON_PARSE_ERROR, message.parseError());
         return;
     }
-    respondMessage(document, ok, reason);
+    respondMessage(message.document(), ok, reason);
 }
 
-void StageMessageHandler::platformSendMessageToStage(const std::string& text)
+void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& message)
 {
-    rapidjson::Document document;
-    hostjson::parse(document, text);
-    if (document.HasParseError() || !document.IsObject()) {
-        engine::log("%s %d\n", JSON_PARSE_ERROR, static_cast<int>(document.GetParseError()));
+    if (!message.isObject()) {
+        engine::log("%s %d\n", JSON_PARSE_ERROR, message.parseError());
         return;
     }
-    EnvelopeHead head;
-    const bool hasHead = readHead(document, head);
-    const rapidjson::Value* content = hostjson::find(document, CONTENT);
+    const rapidjson::Document& document = message.document();
+    std::string_view seqId;
+    std::string_view module;
+    std::string_view level;
+    const bool hasHead = readHead(document, seqId, module, level);
+    const rapidjson::Value* content = message.content();
     if (!hasHead || content == nullptr) {
         engine::log("%s", MISSING_ENVELOPE);
         if (hasHead) {
-            respondMessage(document, false, MISSING_ENVELOPE);
+            sendAnswer(seqId, module, level, false, MISSING_ENVELOPE);
         }
         return;
     }
     if (!content->IsObject()) {
         engine::log("%s", INVALID_JSON);
-        respondMessage(document, false, INVALID_JSON);
+        sendAnswer(seqId, module, level, false, INVALID_JSON);
         return;
     }
     if (hostjson::has(*content, RESULT)) {
-        const int32_t id = seqIdFromText(head.seqId);
-        ResponseCallback callback;
-        {
-            std::lock_guard<std::mutex> lock(mCallbackMutex);
-            engine::log(RECEIVED_SEQ_ID, id, static_cast<int>(mMessageCallbackMap.size()));
-            auto found = mMessageCallbackMap.find(id);
-            if (found == mMessageCallbackMap.end()) {
-                return;
-            }
-            callback = std::move(found->second);
-            mMessageCallbackMap.erase(found);
-        }
-        if (callback) {
-            callback(*content);
-        }
+        runResponseCallback(seqId, *content);
         return;
     }
     if (!hostjson::has(*content, OPERATION)) {
         engine::log("%s", MISSING_OPERATION_OR_RESULT);
-        respondMessage(document, false, MISSING_OPERATION_OR_RESULT);
+        sendAnswer(seqId, module, level, false, MISSING_OPERATION_OR_RESULT);
         return;
     }
-    Handler* handler = getMessageHandler(head.module);
+    Handler* handler = getMessageHandler(module);
     if (handler == nullptr) {
-        respondMessage(document, false, INVALID_MODULE + head.module);
+        sendAnswer(seqId, module, level, false, std::string(INVALID_MODULE).append(module));
         return;
     }
-    handler->handlePlatformMessage(text);
+    handler->handlePlatformMessage(message);
 }
 
-void StageMessageHandler::answerByConvention(const std::string& text, const ContentHandler& contentHandler)
+void StageMessageHandler::runResponseCallback(std::string_view seqId, const rapidjson::Value& content)
 {
-    rapidjson::Document document;
-    hostjson::parse(document, text);
-    if (document.HasParseError() || !document.IsObject()) {
-        engine::log("%s %d\n", JSON_PARSE_ERROR, static_cast<int>(document.GetParseError()));
-        return;
-    }
-    if (!validMessage(document)) {
-        engine::log("%s", ERROR_PARSING_MESSAGE);
-        respondMessage(document, false, ERROR_PARSING_MESSAGE);
-        return;
-    }
-    const rapidjson::Value& content = document[CONTENT];
-    if (!content.IsObject()) {
-        engine::log("%s", INVALID_JSON);
-        respondMessage(document, false, INVALID_JSON);
-        return;
-    }
-    const std::string reason = contentHandler(content);
-    respondMessage(document, reason == HANDLE_SUCCESS, reason);
-}
-
-bool StageMessageHandler::handleLoadModule(const rapidjson::Value& content, const ContentHandler& contentHandler,
-                                           std::string& reason)
-{
-    if (hostjson::stringOr(content, OPERATION) != OPERATION_LOAD_MODULE) {
-        return false;
-    }
-    reason = HANDLE_SUCCESS;
-    const rapidjson::Value* initData = hostjson::find(content, INIT_DATA);
-    if (initData == nullptr || !initData->IsArray()) {
-        return true;
-    }
-    if (mInitDataDepth >= MAX_INIT_DATA_DEPTH) {
-        engine::log("loadModule nested deeper than %d, INIT_DATA skipped\n", MAX_INIT_DATA_DEPTH);
-        return true;
-    }
-    ++mInitDataDepth;
-    for (const auto& element : initData->GetArray()) {
-        if (element.IsObject()) {
-            contentHandler(element);
+    const int32_t id = seqIdFromText(seqId);
+    ResponseCallback callback;
+    {
+        std::lock_guard<std::mutex> lock(mCallbackMutex);
+        engine::log(RECEIVED_SEQ_ID, id, static_cast<int>(mMessageCallbackMap.size()));
+        auto found = mMessageCallbackMap.find(id);
+        if (found == mMessageCallbackMap.end()) {
+            return;
         }
+        callback = std::move(found->second);
+        mMessageCallbackMap.erase(found);
     }
-    --mInitDataDepth;
-    return true;
+    if (callback) {
+        callback(content);
+    }
 }
 
 size_t StageMessageHandler::getCallbackCount() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/PlatformMessage.h"
 #include "bridge/StageMessageManager.h"
 
 #include <rapidjson/document.h>
@@ -7,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 // The core-side dispatcher of host texts: numbers and wraps the core's messages, unwraps the host's,
 // answers malformed requests, runs response callbacks and routes requests to the module registered
@@ -19,15 +20,15 @@ public:
     // A module that accepts host requests; it answers each request exactly once.
     class Handler {
     public:
-        // Gets the whole envelope text as it arrived.
-        virtual void handlePlatformMessage(const std::string& text) = 0;
+        // Gets the whole envelope as it arrived, parsed once where it entered the core.
+        virtual void handlePlatformMessage(const PlatformMessage& message) = 0;
+        // For callers that hold the envelope text: parses it and hands it on.
+        void handlePlatformMessage(const std::string& text);
         virtual ~Handler() = default;
     };
 
     // Receives the CONTENT of the host's answer to a message of the core.
     using ResponseCallback = std::function<void(const rapidjson::Value& content)>;
-    // Turns one request CONTENT into a reason text (Handler convention).
-    using ContentHandler = std::function<std::string(const rapidjson::Value& content)>;
 
     static constexpr const char* SEQ_ID = "SEQ_ID";
     static constexpr const char* MODULE = "MODULE";
@@ -56,8 +57,6 @@ public:
     static constexpr const char* FAIL_REGISTER = "\n+++++++ fail register %s\n";
     static constexpr const char* SUCC_REGISTER = "\n+++++++ succ register %s\n";
     static constexpr const char* UNREGISTER = "\n+++++++ unregister %s\n";
-    // INIT_DATA elements that are "loadModule" requests themselves are applied this deep at most.
-    static constexpr int MAX_INIT_DATA_DEPTH = 8;
 
     static StageMessageHandler* getInstance();
     // Tests and the desktop host: forgets every registration, callback and the SEQ_ID counter.
@@ -66,10 +65,10 @@ public:
     // Refuses a name that is taken (the old entry stays).
     bool registerMessageHandler(const std::string& module, Handler* handler);
     bool unRegisterMessageHandler(const std::string& module);
-    Handler* getMessageHandler(const std::string& module) const;
+    Handler* getMessageHandler(std::string_view module) const;
 
     // True when all four envelope members are present (their types are not examined).
-    bool validMessage(const rapidjson::Document& document);
+    bool validMessage(const rapidjson::Value& document);
 
     // Sends CONTENT for the module with a new SEQ_ID; the content is moved (null afterwards).
     // The callback, if any, runs on the answer with the same SEQ_ID. False when nothing was sent.
@@ -78,23 +77,14 @@ public:
     bool sendMessage(const rapidjson::Document& envelope);
 
     // Answers a request with RESULT "succ" or "fail" and the reason as REASON.
-    bool respondMessage(const rapidjson::Document& request, bool ok, const std::string& reason);
+    bool respondMessage(const rapidjson::Value& request, bool ok, const std::string& reason);
+    // Answers a request whose head was kept, for answers given after the request's dispatch.
+    bool respondMessage(const PlatformMessage::Head& request, bool ok, const std::string& reason);
     // Parses the request text and answers it; a text that is not an object is logged, not answered.
     void respondMessage(const std::string& request, bool ok, const std::string& reason);
 
-    void platformSendMessageToStage(const std::string& text) override;
-
-    // The Handler convention for a module's handlePlatformMessage: checks the envelope, passes CONTENT
-    // to the content handler and answers "succ" exactly when the reason is HANDLE_SUCCESS.
-    void answerByConvention(const std::string& text, const ContentHandler& contentHandler);
-    // The common part of a content handler: "loadModule" applies each INIT_DATA object through the
-    // content handler and succeeds; any other operation is looked up by the caller. Returns true and
-    // sets reason when the content was a "loadModule".
-    bool handleLoadModule(const rapidjson::Value& content, const ContentHandler& contentHandler,
-                          std::string& reason);
-
-    // Lets the shared helpers (tivoro::sendTransitionMessage, ...) send through this dispatcher.
-    void installHostMessageSender();
+    void platformSendMessageToStage(const PlatformMessage& message) override;
+    using StageMessageManager::StageMessageHandler::platformSendMessageToStage;
 
     int32_t getSeqIdCounter() const { return mSeqId; }
     size_t getCallbackCount() const;
@@ -103,11 +93,14 @@ private:
     StageMessageHandler() = default;
 
     int32_t nextSeqId();
+    // Writes {SEQ_ID, MODULE, LEVEL, CONTENT {RESULT, REASON}} and sends it.
+    static bool sendAnswer(std::string_view seqId, std::string_view module, std::string_view level, bool ok,
+                           std::string_view reason);
+    // Runs and forgets the callback stored under the answer's SEQ_ID.
+    void runResponseCallback(std::string_view seqId, const rapidjson::Value& content);
 
-    std::map<std::string, Handler*> mHandlers;
+    std::map<std::string, Handler*, std::less<>> mHandlers;
     int32_t mSeqId = 0;
     std::map<int32_t, ResponseCallback> mMessageCallbackMap;
     mutable std::mutex mCallbackMutex;
-    // Nesting of "loadModule" contents being applied, across every module.
-    int mInitDataDepth = 0;
 };

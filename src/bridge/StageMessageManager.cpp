@@ -1,6 +1,7 @@
 #include "bridge/StageMessageManager.h"
 
 #include "bridge/LogRedactor.h"
+#include "bridge/PlatformMessage.h"
 
 #include <engine/Log.h>
 
@@ -35,18 +36,28 @@ void StageMessageManager::deinit()
     mStageMessageHandler = nullptr;
 }
 
-void StageMessageManager::logText(const char* head, const std::string& text, const char* tail)
+void StageMessageManager::StageMessageHandler::platformSendMessageToStage(const std::string& text)
+{
+    const PlatformMessage message(text);
+    platformSendMessageToStage(message);
+}
+
+void StageMessageManager::logText(const char* head, const std::string& text, const PlatformMessage* message,
+                                  const char* tail)
 {
     engine::log("%s", head);
-    std::string written = TOO_LONG_LOG;
+    std::string masked;
+    const char* written = TOO_LONG_LOG;
     if (text.size() < LOG_LIMIT) {
-        written = LogRedactor::redact(text);
+        written = text.c_str();
         // The limit holds for what is written: a hidden secret can make the text longer.
-        if (written.size() >= LOG_LIMIT) {
-            written = TOO_LONG_LOG;
+        const bool hidden = message == nullptr ? LogRedactor::redact(text, masked)
+                                               : LogRedactor::redact(text, message->parsed(), masked);
+        if (hidden) {
+            written = masked.size() < LOG_LIMIT ? masked.c_str() : TOO_LONG_LOG;
         }
     }
-    engine::log("%s", written.c_str());
+    engine::log("%s", written);
     engine::log("%s", tail);
 }
 
@@ -55,7 +66,7 @@ bool StageMessageManager::stageSendMessageToPlatform(const std::string& text)
     if (mPlatformMessageHandler == nullptr) {
         return false;
     }
-    logText(OUTGOING_HEAD, text, OUTGOING_TAIL);
+    logText(OUTGOING_HEAD, text, nullptr, OUTGOING_TAIL);
     return mPlatformMessageHandler->stageSendMessageToPlatform(text);
 }
 
@@ -64,7 +75,8 @@ bool StageMessageManager::platformSendMessageToStage(const std::string& text)
     if (mStageMessageHandler == nullptr) {
         return false;
     }
-    logText(INCOMING_HEAD, text, INCOMING_TAIL);
-    mStageMessageHandler->platformSendMessageToStage(text);
+    const PlatformMessage message(text);
+    logText(INCOMING_HEAD, text, &message, INCOMING_TAIL);
+    mStageMessageHandler->platformSendMessageToStage(message);
     return true;
 }

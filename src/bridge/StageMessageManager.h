@@ -2,6 +2,8 @@
 
 #include <string>
 
+class PlatformMessage;
+
 // Holds the two ends of the host channel: the host-side sender that carries texts to the host app
 // and the core-side receiver that takes the host's texts. Both ends are not owned.
 class StageMessageManager {
@@ -13,10 +15,12 @@ public:
         virtual ~PlatformMessageHandler() = default;
     };
 
-    // The core-side receiver of host texts.
+    // The core-side receiver of host texts. It gets each text parsed once, where it entered the core.
     class StageMessageHandler {
     public:
-        virtual void platformSendMessageToStage(const std::string& text) = 0;
+        virtual void platformSendMessageToStage(const PlatformMessage& message) = 0;
+        // For callers that hold a text: parses it and passes it on.
+        void platformSendMessageToStage(const std::string& text);
         virtual ~StageMessageHandler() = default;
     };
 
@@ -45,11 +49,12 @@ public:
     // Logs the text and hands it to the sender; false when no sender is installed or the text did
     // not reach the host.
     bool stageSendMessageToPlatform(const std::string& text);
-    // Logs the text and hands it to the receiver; false when no receiver is installed.
+    // Parses the text, logs it and hands it to the receiver; false when no receiver is installed.
     bool platformSendMessageToStage(const std::string& text);
 
 private:
-    static void logText(const char* head, const std::string& text, const char* tail);
+    // message: the text parsed, or null when the text was not parsed yet.
+    static void logText(const char* head, const std::string& text, const PlatformMessage* message, const char* tail);
 
     PlatformMessageHandler* mPlatformMessageHandler = nullptr;
     StageMessageHandler* mStageMessageHandler = nullptr;

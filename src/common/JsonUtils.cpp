@@ -4,8 +4,6 @@
 #include <engine/Log.h>
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace tivoro {
 namespace {
@@ -32,10 +30,11 @@ bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName
 }
 
 std::string jsonValueToString(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    std::string text;
+    JsonTextOutput output(text);
+    JsonTextWriter writer(output);
     value.Accept(writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
+    return text;
 }
 
 } // namespace tivoro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <rapidjson/document.h>
+#include <rapidjson/writer.h>
 
 #include <string>
 
@@ -14,5 +15,20 @@ bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName
 
 // The value written as compact JSON.
 std::string jsonValueToString(const rapidjson::Value& value);
+
+// The JSON writer's output stream that appends to a text, so that what is written needs no copy.
+class JsonTextOutput {
+public:
+    using Ch = char;
+    explicit JsonTextOutput(std::string& text) : mText(text) {}
+    void Put(char c) { mText.push_back(c); }
+    void Flush() {}
+
+private:
+    std::string& mText;
+};
+
+// Writes compact JSON into a text.
+using JsonTextWriter = rapidjson::Writer<JsonTextOutput>;
 
 } // namespace tivoro

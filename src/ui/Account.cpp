@@ -44,22 +44,10 @@ Account::~Account() {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
 }
 
-void Account::handlePlatformMessage(const std::string& text) {
-    StageMessageHandler::getInstance()->answerByConvention(
-        text, [this](const rapidjson::Value& content) { return handlePlatformMessage(content); });
-}
-
-std::string Account::handlePlatformMessage(const rapidjson::Value& content) {
+std::string Account::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<std::pair<const std::string*, AccountOperation>, 1> operations = {{
         {&OPERATION_SET_BALANCE, &Account::handleSetBalance},
     }};
-    std::string reason;
-    if (StageMessageHandler::getInstance()->handleLoadModule(
-            content, [this](const rapidjson::Value& element) { return handlePlatformMessage(element); },
-            reason)) {
-        return reason;
-    }
-    const std::string operation = hostjson::stringOr(content, StageMessageHandler::OPERATION);
     for (const auto& [name, handler] : operations) {
         if (*name == operation) {
             return (this->*handler)(content);

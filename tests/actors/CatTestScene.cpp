@@ -41,7 +41,6 @@ CatTestScene::CatTestScene()
     mAssets.writeAsset("stage/person/livingRoom/catcatcat/catcatcat.ExportJson", armature.json());
 
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(1080, 1920);

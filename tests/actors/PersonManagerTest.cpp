@@ -58,7 +58,6 @@ protected:
     {
         PersonTestScene::SetUp();
         StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-        StageMessageHandler::getInstance()->installHostMessageSender();
         mSpy = std::make_unique<HostSpy>();
     }
 

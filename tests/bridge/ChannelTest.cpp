@@ -18,10 +18,10 @@ using stagetest::HostSpy;
 // A module that records the texts routed to it and answers by the Handler convention.
 class RecordingModule : public ConventionHandler {
 public:
-    void handlePlatformMessage(const std::string& text) override
+    void handlePlatformMessage(const PlatformMessage& message) override
     {
-        received.push_back(text);
-        ConventionHandler::handlePlatformMessage(text);
+        received.push_back(message.text());
+        ConventionHandler::handlePlatformMessage(message);
     }
     using ConventionHandler::handlePlatformMessage;
 
@@ -247,7 +247,7 @@ TEST_F(ChannelTest, ModulesAnswerByTheHandlerConvention)
 TEST_F(ChannelTest, NestedLoadModuleIsBounded)
 {
     std::string content = R"({"OPERATION":"setValue","VALUE":"1"})";
-    const int levels = StageMessageHandler::MAX_INIT_DATA_DEPTH + 3;
+    const int levels = ConventionHandler::MAX_INIT_DATA_DEPTH + 3;
     for (int i = 0; i < levels; ++i) {
         content = R"({"OPERATION":"loadModule","INIT_DATA":[)" + content + "]}";
     }

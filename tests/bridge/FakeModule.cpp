@@ -26,10 +26,10 @@ std::vector<std::string>& FakeModule::destroyed()
     return names;
 }
 
-void FakeModule::handlePlatformMessage(const std::string& text)
+void FakeModule::handlePlatformMessage(const PlatformMessage& message)
 {
-    received.push_back(text);
-    ConventionHandler::handlePlatformMessage(text);
+    received.push_back(message.text());
+    ConventionHandler::handlePlatformMessage(message);
 }
 
 std::string FakeModule::handleOperation(const std::string& operation, const rapidjson::Value& content)

@@ -15,7 +15,7 @@ class FakeModule : public engine::Layer, public ConventionHandler {
 public:
     static FakeModule* create();
 
-    void handlePlatformMessage(const std::string& text) override;
+    void handlePlatformMessage(const PlatformMessage& message) override;
     using ConventionHandler::handlePlatformMessage;
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 

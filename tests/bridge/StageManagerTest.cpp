@@ -6,7 +6,7 @@
 #include "bridge/StageManager.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
-#include "common/HostSender.h"
+#include "bridge/HostSender.h"
 #include "common/StatusBar.h"
 #include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
