@@ -43,6 +43,7 @@ TinyHttpServer::TinyHttpServer() {
         return;
     }
     mPort = ntohs(address.sin_port);
+    mEnd = std::chrono::steady_clock::now() + LIFETIME;
     mThread = std::thread([this] { serve(); });
 }
 
@@ -61,6 +62,11 @@ void TinyHttpServer::setBody(const std::string& path, const std::string& body) {
     mBodies[path] = body;
 }
 
+void TinyHttpServer::setTrickle(const std::string& path, size_t declaredLength) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    mTrickles[path] = declaredLength;
+}
+
 std::string TinyHttpServer::baseUrl() const {
     return mListener < 0 ? std::string() : "http://127.0.0.1:" + std::to_string(mPort) + "/";
 }
@@ -71,8 +77,7 @@ std::vector<std::string> TinyHttpServer::requests() const {
 }
 
 void TinyHttpServer::serve() {
-    const auto end = std::chrono::steady_clock::now() + LIFETIME;
-    while (!mStop && std::chrono::steady_clock::now() < end) {
+    while (!mStop && std::chrono::steady_clock::now() < mEnd) {
         pollfd listening{mListener, POLLIN, 0};
         if (::poll(&listening, 1, POLL_MILLIS) <= 0) {
             continue;
@@ -104,17 +109,44 @@ void TinyHttpServer::answer(int client) {
     const std::string path = stop == std::string::npos ? std::string() : request.substr(start + 1, stop - start - 1);
     std::string body;
     bool found = false;
+    size_t trickleLength = 0;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mRequests.push_back(path);
+        auto trickling = mTrickles.find(path);
+        if (trickling != mTrickles.end()) {
+            trickleLength = trickling->second;
+        }
         auto it = mBodies.find(path);
         if (it != mBodies.end()) {
             body = it->second;
             found = true;
         }
     }
+    if (trickleLength > 0) {
+        trickle(client, trickleLength);
+        return;
+    }
     const std::string head = found ? "HTTP/1.0 200 OK\r\n" : "HTTP/1.0 404 Not Found\r\n";
     sendAll(client, head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+}
+
+void TinyHttpServer::trickle(int client, size_t declaredLength) {
+    sendAll(client, "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(declaredLength) +
+                        "\r\nConnection: close\r\n\r\n");
+    char buffer[256];
+    for (size_t sent = 0; sent < declaredLength && !mStop && std::chrono::steady_clock::now() < mEnd;
+         ++sent) {
+        // Waiting for the client's bytes paces the trickle and notices the hang-up at once.
+        pollfd readable{client, POLLIN, 0};
+        if (::poll(&readable, 1, TRICKLE_INTERVAL_MILLIS) > 0 &&
+            ::recv(client, buffer, sizeof(buffer), 0) <= 0) {
+            return;
+        }
+        if (::send(client, "x", 1, MSG_NOSIGNAL) != 1) {
+            return;
+        }
+    }
 }
 
 } // namespace stagetest

@@ -93,16 +93,28 @@ void ShellTrack::buildFlight() {
     }
 }
 
+float ShellTrack::sampleTime(size_t index) const {
+    return static_cast<float>(index) * timeStep;
+}
+
 float ShellTrack::getTotalTime() const {
-    return static_cast<float>(points.size()) * timeStep;
+    return sampleTime(points.size());
 }
 
 engine::Vec2 ShellTrack::getPos(float time) const {
-    const double index = std::trunc(static_cast<double>(time) / timeStep);
-    if (!(index >= 0.0) || index >= static_cast<double>(points.size())) {
+    const double quotient = std::trunc(static_cast<double>(time) / timeStep);
+    if (!(quotient >= 0.0) || quotient > static_cast<double>(points.size())) {
         return start;
     }
-    return points[static_cast<size_t>(index)];
+    // The rounded quotient can land one step off the index whose sample time (counted as the total time
+    // is counted) the time has reached: below it at the total time itself for most flight lengths.
+    auto index = static_cast<size_t>(quotient);
+    if (sampleTime(index + 1) <= time) {
+        ++index;
+    } else if (index > 0 && sampleTime(index) > time) {
+        --index;
+    }
+    return index < points.size() ? points[index] : start;
 }
 
 } // namespace game

@@ -19,7 +19,8 @@ public:
 
     // Number of points times the time step.
     float getTotalTime() const;
-    // The point sampled at that time; any time outside the flight (including getTotalTime()) gives start.
+    // The point of the step the time falls in (point i from i times the time step on); any time outside
+    // the flight, getTotalTime() included, gives start.
     engine::Vec2 getPos(float time) const;
 
     const std::vector<engine::Vec2>& getPoints() const { return points; }
@@ -45,6 +46,8 @@ public:
     std::vector<engine::Vec2> points;
 
 private:
+    // The time of point index, counted as getTotalTime counts it.
+    float sampleTime(size_t index) const;
     void buildFlight();
     bool crossesTargetCircle(const engine::Vec2& last, const engine::Vec2& next) const;
     bool crossesNet(const engine::Vec2& last, const engine::Vec2& next) const;

@@ -29,7 +29,8 @@ constexpr const char* TABLES[] = {"propList", "propList_lastModifyTime", "skillL
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql) : mDatabase(database) {
-        if (sqlite3_prepare_v2(database, sql, -1, &mStatement, nullptr) != SQLITE_OK) {
+        mResult = sqlite3_prepare_v2(database, sql, -1, &mStatement, nullptr);
+        if (mResult != SQLITE_OK) {
             engine::log(GameCacheDatabase::LOG_ERROR, "prepare", sqlite3_errmsg(database));
             mStatement = nullptr;
         }
@@ -39,6 +40,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool ok() const { return mStatement != nullptr; }
+    // SQLITE_OK, or the code of the prepare or step that failed.
+    int result() const { return mResult; }
     void bind(const char* name, const std::string& text) {
         sqlite3_bind_text(mStatement, index(name), text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
@@ -49,6 +52,7 @@ public:
         sqlite3_reset(mStatement);
         sqlite3_clear_bindings(mStatement);
         if (rc != SQLITE_DONE) {
+            mResult = rc;
             engine::log(GameCacheDatabase::LOG_ERROR, "step", sqlite3_errmsg(mDatabase));
             return false;
         }
@@ -61,6 +65,7 @@ public:
             row();
         }
         if (rc != SQLITE_DONE) {
+            mResult = rc;
             engine::log(GameCacheDatabase::LOG_ERROR, "query", sqlite3_errmsg(mDatabase));
             return false;
         }
@@ -79,6 +84,7 @@ private:
 
     sqlite3* mDatabase;
     sqlite3_stmt* mStatement = nullptr;
+    int mResult = SQLITE_OK;
 };
 
 // Runs the writes inside one transaction, committed only when all succeeded.
@@ -99,7 +105,23 @@ bool inTransaction(sqlite3* database, const std::function<bool()>& writes) {
     return true;
 }
 
+int busyTimeoutMillis = GameCacheDatabase::DEFAULT_BUSY_TIMEOUT_MILLIS;
+
+// Only these mean the bytes themselves are bad; a lock, a full disk or a read-only file does not.
+bool isDamaged(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
 } // namespace
+
+void GameCacheDatabase::setBusyTimeoutMillis(int millis) {
+    busyTimeoutMillis = millis;
+}
+
+int GameCacheDatabase::getBusyTimeoutMillis() {
+    return busyTimeoutMillis;
+}
 
 GameCacheDatabase::~GameCacheDatabase() {
     close();
@@ -129,13 +151,18 @@ std::string GameCacheDatabase::fileNameFor(const std::string& folder, const std:
 
 bool GameCacheDatabase::open(const std::string& path) {
     close();
-    if (openFile(path) && prepareSchema()) {
+    const int result = openFile(path);
+    if (result == SQLITE_OK) {
         return true;
     }
-    engine::log(LOG_ERROR, "open, rebuilding", path.c_str());
     close();
+    if (!isDamaged(result)) {
+        engine::log(LOG_KEPT, path.c_str(), sqlite3_errstr(result));
+        return false;
+    }
+    engine::log(LOG_ERROR, "open, rebuilding", path.c_str());
     std::remove(path.c_str());
-    if (openFile(path) && prepareSchema()) {
+    if (openFile(path) == SQLITE_OK) {
         return true;
     }
     close();
@@ -149,59 +176,87 @@ void GameCacheDatabase::close() {
     }
 }
 
-bool GameCacheDatabase::openFile(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &mDatabase) != SQLITE_OK) {
+int GameCacheDatabase::openFile(const std::string& path) {
+    const int opened = sqlite3_open(path.c_str(), &mDatabase);
+    if (opened != SQLITE_OK) {
         engine::log(LOG_ERROR, "open", mDatabase != nullptr ? sqlite3_errmsg(mDatabase) : path.c_str());
-        return false;
+        return opened;
     }
-    return exec("PRAGMA synchronous = OFF; ");
+    sqlite3_busy_timeout(mDatabase, busyTimeoutMillis);
+    int result = execute("PRAGMA synchronous = OFF; ");
+    if (result == SQLITE_OK) {
+        result = checkIntegrity();
+    }
+    return result == SQLITE_OK ? prepareSchema() : result;
 }
 
-bool GameCacheDatabase::prepareSchema() {
-    if (!exec("CREATE TABLE IF NOT EXISTS db_version (version INTEGER)")) {
-        return false;
+int GameCacheDatabase::checkIntegrity() {
+    Statement check(mDatabase, "PRAGMA quick_check");
+    std::string verdict;
+    if (!check.ok() || !check.forEachRow([&] {
+            if (verdict.empty()) {
+                verdict = check.text(0);
+            }
+        })) {
+        return check.result();
+    }
+    if (verdict != QUICK_CHECK_OK) {
+        engine::log(LOG_ERROR, "quick_check", verdict.c_str());
+        return SQLITE_CORRUPT;
+    }
+    return SQLITE_OK;
+}
+
+int GameCacheDatabase::prepareSchema() {
+    int result = execute("CREATE TABLE IF NOT EXISTS db_version (version INTEGER)");
+    if (result != SQLITE_OK) {
+        return result;
     }
     int version = -1;
     {
         Statement query(mDatabase, "SELECT version FROM db_version");
         if (!query.ok() || !query.forEachRow([&] { version = query.integer(0); })) {
-            return false;
+            return query.result();
         }
     }
     if (version != DB_VERSION) {
         for (const char* table : TABLES) {
-            if (!exec(("DROP TABLE IF EXISTS " + std::string(table)).c_str())) {
-                return false;
+            if ((result = execute(("DROP TABLE IF EXISTS " + std::string(table)).c_str())) != SQLITE_OK) {
+                return result;
             }
         }
-        if (!exec("CREATE TABLE db_version (version INTEGER)")) {
-            return false;
+        if ((result = execute("CREATE TABLE db_version (version INTEGER)")) != SQLITE_OK) {
+            return result;
         }
         Statement insert(mDatabase, "INSERT INTO db_version (version) VALUES (:version)");
         if (!insert.ok()) {
-            return false;
+            return insert.result();
         }
         insert.bind(":version", DB_VERSION);
         if (!insert.run()) {
-            return false;
+            return insert.result();
         }
     }
     for (const char* sql : SCHEMA) {
-        if (!exec(sql)) {
-            return false;
+        if ((result = execute(sql)) != SQLITE_OK) {
+            return result;
         }
     }
-    return true;
+    return SQLITE_OK;
+}
+
+int GameCacheDatabase::execute(const char* sql) {
+    char* error = nullptr;
+    const int result = sqlite3_exec(mDatabase, sql, nullptr, nullptr, &error);
+    if (result != SQLITE_OK) {
+        engine::log(LOG_ERROR, "exec", error != nullptr ? error : sql);
+    }
+    sqlite3_free(error);
+    return result;
 }
 
 bool GameCacheDatabase::exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(mDatabase, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        engine::log(LOG_ERROR, "exec", error != nullptr ? error : sql);
-        sqlite3_free(error);
-        return false;
-    }
-    return true;
+    return execute(sql) == SQLITE_OK;
 }
 
 bool GameCacheDatabase::readTime(const char* table, int& time) {

@@ -23,6 +23,12 @@ public:
     // Accounts up to this length are written out in hex in the file name; longer ones are hashed.
     static constexpr size_t MAX_HEX_ACCOUNT_BYTES = 64;
     static constexpr const char* LOG_ERROR = "\n[GameCacheDatabase] %s: %s";
+    static constexpr const char* LOG_KEPT = "\n[GameCacheDatabase] cannot open %s, the file is kept: %s";
+    // How long a statement waits for another connection's lock before it fails. The cache is used on
+    // the engine's thread, so the wait stays short.
+    static constexpr int DEFAULT_BUSY_TIMEOUT_MILLIS = 1000;
+    // The one row of the integrity check of a sound file.
+    static constexpr const char* QUICK_CHECK_OK = "ok";
 
     GameCacheDatabase() = default;
     ~GameCacheDatabase();
@@ -33,7 +39,13 @@ public:
     // hashed when long), so no account text can name another path.
     static std::string fileNameFor(const std::string& folder, const std::string& account, const std::string& sex);
 
-    // Opens (creating when needed) the file; a file that cannot be read as a cache is replaced.
+    // The busy time-out of the files opened from now on; main thread only.
+    static void setBusyTimeoutMillis(int millis);
+    static int getBusyTimeoutMillis();
+
+    // Opens (creating when needed) the file. Only a file that is not a database or fails the integrity
+    // check is replaced by an empty cache; on any other error (another connection's lock outlasting the
+    // busy time-out included) the open fails, logged, and the file is kept as it is.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return mDatabase != nullptr; }
@@ -48,8 +60,11 @@ public:
     bool loadRankList(std::vector<RankListSubject::Item>& items, RankListSubject::Item& mine);
 
 private:
-    bool openFile(const std::string& path);
-    bool prepareSchema();
+    // These answer SQLITE_OK or the code of the first failure.
+    int openFile(const std::string& path);
+    int checkIntegrity();
+    int prepareSchema();
+    int execute(const char* sql);
     bool exec(const char* sql);
     bool readTime(const char* table, int& time);
     bool writeTime(const char* table, int time);

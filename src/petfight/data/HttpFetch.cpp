@@ -43,7 +43,20 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return 0;
 }
 
+std::mutex settingsMutex;
+HttpFetch::Settings currentSettings;
+
 } // namespace
+
+HttpFetch::Settings HttpFetch::getSettings() {
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    return currentSettings;
+}
+
+void HttpFetch::setSettings(const Settings& settings) {
+    std::lock_guard<std::mutex> lock(settingsMutex);
+    currentSettings = settings;
+}
 
 void HttpFetch::globalInit() {
     static std::once_flag ready;
@@ -63,19 +76,24 @@ bool HttpFetch::fetchToFile(const std::string& url, const std::string& path, lon
         engine::log(LOG_FAILED, path.c_str(), "cannot write");
         return false;
     }
+    const Settings settings = getSettings();
+    // Says which bound ended a transfer, where the code alone reads the same for all of them.
+    char detail[CURL_ERROR_SIZE] = {};
     CURL* curl = curl_easy_init();
     CURLcode code = CURLE_FAILED_INIT;
     if (curl != nullptr) {
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, LOW_SPEED_SECONDS);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectTimeoutSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytesPerSecond);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedSeconds);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, settings.deadlineSeconds);
         curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -87,7 +105,11 @@ bool HttpFetch::fetchToFile(const std::string& url, const std::string& path, lon
     }
     const bool closed = std::fclose(transfer.file) == 0;
     if (code != CURLE_OK || !closed || std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        engine::log(LOG_FAILED, path.c_str(), code != CURLE_OK ? curl_easy_strerror(code) : "cannot store");
+        const char* reason = "cannot store";
+        if (code != CURLE_OK) {
+            reason = detail[0] != '\0' ? detail : curl_easy_strerror(code);
+        }
+        engine::log(LOG_FAILED, path.c_str(), reason);
         std::remove(tempPath.c_str());
         return false;
     }

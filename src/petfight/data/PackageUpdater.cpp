@@ -34,6 +34,7 @@ void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string downloadFolder = files->getWritablePath() + DOWNLOAD_DIR;
     const std::string resourceFolder = GameResManager::getDownloadDir();
+    const std::string stagingFolder = files->getWritablePath() + STAGING_DIR;
     files->createDirectory(downloadFolder);
     files->createDirectory(resourceFolder);
     const int installed = GameResManager::getResourceVersionId();
@@ -42,7 +43,8 @@ void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
     });
     HttpFetch::globalInit();
     auto shared = std::make_shared<GameResManager::UpdateProgress>(std::move(progress));
-    BackgroundJobs::start([packages = std::move(packages), downloadFolder, resourceFolder, installed, shared,
+    BackgroundJobs::start([packages = std::move(packages), downloadFolder, resourceFolder, stagingFolder,
+                           installed, shared,
                            finished = std::move(finished)](const BackgroundJobs::Post& post) {
         const size_t count = packages.size();
         int lastPercent = -1;
@@ -66,7 +68,7 @@ void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
                 const std::string zip = downloadFolder + std::to_string(package.resourceVersionId) + ".zip";
                 ok = HttpFetch::fetchToFile(package.address, zip, MAX_PACKAGE_BYTES,
                                             [&](double fraction) { report(static_cast<double>(i) + fraction); }) &&
-                     ZipUnpacker::unpack(zip, resourceFolder, MAX_UNPACKED_BYTES) &&
+                     ZipUnpacker::unpackWhole(zip, resourceFolder, stagingFolder, MAX_UNPACKED_BYTES) &&
                      writeVersion(resourceFolder, package.resourceVersionId);
                 std::remove(zip.c_str());
                 if (ok) {

@@ -78,6 +78,32 @@ bool extractCurrent(unzFile archive, const std::string& target, long long& total
     return ok;
 }
 
+// Moves every file below from to the same place below to. The list is taken before the first move, so
+// the walk never sees a folder it is changing.
+bool moveFiles(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::vector<std::filesystem::directory_entry> entries;
+    for (std::filesystem::recursive_directory_iterator it(from, error), end; !error && it != end;
+         it.increment(error)) {
+        entries.push_back(*it);
+    }
+    for (const auto& entry : entries) {
+        if (error) {
+            break;
+        }
+        const std::filesystem::path target = to / std::filesystem::relative(entry.path(), from, error);
+        if (error) {
+            break;
+        }
+        if (entry.is_directory(error)) {
+            std::filesystem::create_directories(target, error);
+        } else if (!error) {
+            std::filesystem::rename(entry.path(), target, error);
+        }
+    }
+    return !error;
+}
+
 } // namespace
 
 bool ZipUnpacker::isSafeEntryName(const std::string& name) {
@@ -135,6 +161,21 @@ bool ZipUnpacker::unpack(const std::string& zipPath, const std::string& folder, 
         }
     }
     return true;
+}
+
+bool ZipUnpacker::unpackWhole(const std::string& zipPath, const std::string& folder,
+                              const std::string& stagingFolder, long long maxTotalBytes) {
+    std::error_code error;
+    std::filesystem::remove_all(stagingFolder, error);
+    std::filesystem::create_directories(stagingFolder, error);
+    bool ok = !error && unpack(zipPath, stagingFolder, maxTotalBytes);
+    // A move that fails part-way (a full disk, a folder where the package has a file) is reported as a
+    // failed package; the files moved before it stay.
+    if (ok && !moveFiles(stagingFolder, folder)) {
+        ok = refuse(zipPath, "cannot move into the resources");
+    }
+    std::filesystem::remove_all(stagingFolder, error);
+    return ok;
 }
 
 } // namespace game

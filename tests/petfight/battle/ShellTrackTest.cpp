@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -65,6 +66,38 @@ TEST(ShellTrackTest, PlaybackIndexesThePointsAndFallsBackToTheStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(track.getPos(c.time), c.expected);
+    }
+}
+
+TEST(ShellTrackTest, PlaybackOfEveryForceAndWindEndsOnTheStartAtTheTotalTime) {
+    // Throws both ways over a net, at every fifth force and every wind level: the quotient of a sample
+    // time by the step lands below the index for most flight lengths.
+    const engine::Vec2 net(500.0f, 100.0f);
+    const engine::Size netSize(20.0f, 150.0f);
+    for (const float direction : {1.0f, -1.0f}) {
+        const engine::Vec2 target(1000.0f * direction, 100.0f);
+        for (int force = 0; force <= 100; force += 5) {
+            for (int wind = -game::MAX_WIND_LEVEL; wind <= game::MAX_WIND_LEVEL; ++wind) {
+                SCOPED_TRACE(std::string(direction > 0.0f ? "right" : "left") + " force " +
+                             std::to_string(force) + " wind " + std::to_string(wind));
+                const ShellTrack track(
+                    START, target, direction * game::forcePercentageToSpeedX(force),
+                    game::forcePercentageToSpeedY(force), direction * game::windLevelToAccelerateSpeedX(wind),
+                    game::ACCELERATE_SPEED_Y, engine::Vec2(net.x * direction, net.y), netSize);
+                const auto& points = track.getPoints();
+                const float total = track.getTotalTime();
+                ASSERT_EQ(track.getPos(total), START);
+                ASSERT_EQ(track.getPos(std::nextafter(total, 1e9f)), START);
+                ASSERT_EQ(track.getPos(std::nextafter(total, 0.0f)), points.back());
+                // Every sample time and every time inside a step keep their point.
+                for (size_t i = 0; i < points.size(); ++i) {
+                    const float sampleTime = static_cast<float>(i) * ShellTrack::TIME_STEP;
+                    ASSERT_EQ(track.getPos(sampleTime), points[i]) << "point " << i;
+                    ASSERT_EQ(track.getPos(sampleTime + 0.5f * ShellTrack::TIME_STEP), points[i])
+                        << "point " << i;
+                }
+            }
+        }
     }
 }
 

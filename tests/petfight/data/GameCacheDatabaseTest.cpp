@@ -2,11 +2,14 @@
 
 #include "petfight/data/GameManager.h"
 
+#include <engine/Log.h>
+
 #include <engine/FileUtils.h>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +61,51 @@ void setStoredVersion(const std::string& path, int version) {
     const std::string sql = "UPDATE db_version SET version = " + std::to_string(version);
     EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
+}
+
+// A second connection to a cache file, as another process would hold it.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &mDatabase); }
+    ~OtherConnection() { sqlite3_close(mDatabase); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    bool exec(const std::string& sql) {
+        return sqlite3_exec(mDatabase, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // The first column of the first row; -1 when the query fails.
+    int number(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        int value = -1;
+        if (sqlite3_prepare_v2(mDatabase, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+
+private:
+    sqlite3* mDatabase = nullptr;
+};
+
+// Overwrites the cell pointers of the mall table's first page: the file still opens and reads its
+// version, but the rows are damaged.
+void damageMallRows(const std::string& path) {
+    int page = 0;
+    int pageSize = 0;
+    {
+        OtherConnection reader(path);
+        page = reader.number("SELECT rootpage FROM sqlite_master WHERE name = 'propList'");
+        pageSize = reader.number("PRAGMA page_size");
+    }
+    ASSERT_GT(page, 1);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + 8);
+    const std::string junk(16, '\xff');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    ASSERT_TRUE(file.good());
 }
 
 using GameCacheDatabaseTest = PetFightDataTest;
@@ -145,6 +193,7 @@ TEST_F(GameCacheDatabaseTest, AnOtherVersionOrABrokenFileStartsEmptyAndStaysUsab
         {"older version", [&] { setStoredVersion(file, GameCacheDatabase::DB_VERSION - 1); }},
         {"not a database", [&] { mFiles.text("writable/petfight/cache/" + file.substr(folder.size()),
                                              std::string(4096, 'x')); }},
+        {"damaged rows", [&] { damageMallRows(file); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -182,6 +231,55 @@ TEST_F(GameCacheDatabaseTest, WithoutAnOpenCacheHoldersKeepTheirRecords) {
     manager->closeCacheDatabase();
     EXPECT_EQ(manager->getCacheDatabase(), nullptr);
     EXPECT_FALSE(manager->getNews().saveToDB());
+}
+
+// The cache waits only briefly for another connection's lock.
+class LockedCacheTest : public PetFightDataTest {
+protected:
+    void SetUp() override {
+        PetFightDataTest::SetUp();
+        GameCacheDatabase::setBusyTimeoutMillis(SHORT_WAIT_MILLIS);
+    }
+    void TearDown() override {
+        GameCacheDatabase::setBusyTimeoutMillis(GameCacheDatabase::DEFAULT_BUSY_TIMEOUT_MILLIS);
+        PetFightDataTest::TearDown();
+    }
+    static constexpr int SHORT_WAIT_MILLIS = 20;
+};
+
+TEST_F(LockedCacheTest, AFileLockedByAnotherConnectionIsKeptWithItsRows) {
+    const std::string path = writableRoot() + "cache.db";
+    std::vector<game::GameMallSubject::Item> items;
+    for (int i = 0; i < 15; ++i) {
+        items.push_back(
+            {"prop_" + std::to_string(i), "name", "", i, game::GameMallSubject::Item::CANDY, true, "", 0});
+    }
+    {
+        GameCacheDatabase cache;
+        ASSERT_TRUE(cache.open(path));
+        ASSERT_TRUE(cache.saveMall(items, 77));
+    }
+
+    OtherConnection other(path);
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    {
+        engine::LogCapture log;
+        GameCacheDatabase cache;
+        EXPECT_FALSE(cache.open(path));
+        EXPECT_FALSE(cache.isOpen());
+        EXPECT_TRUE(log.contains("the file is kept"));
+        EXPECT_FALSE(log.contains("rebuilding"));
+    }
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_EQ(other.number("SELECT COUNT(*) FROM propList"), 15);
+
+    GameCacheDatabase cache;
+    ASSERT_TRUE(cache.open(path));
+    std::vector<game::GameMallSubject::Item> loaded;
+    int time = 0;
+    ASSERT_TRUE(cache.loadMall(loaded, time));
+    EXPECT_EQ(loaded.size(), 15u);
+    EXPECT_EQ(time, 77);
 }
 
 } // namespace

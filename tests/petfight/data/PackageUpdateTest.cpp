@@ -2,15 +2,20 @@
 #include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameResManager.h"
+#include "petfight/data/HttpFetch.h"
+#include "petfight/data/PackageUpdater.h"
 #include "petfight/data/ZipUnpacker.h"
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
+#include <engine/Log.h>
 
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,16 +27,20 @@ namespace {
 using game::GameResManager;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// The bytes of a zip file holding the entries, written with minizip.
-std::string zipBytes(const std::string& path, const Entries& entries) {
+// The bytes of a zip file holding the entries, written with minizip. The entry at storedIndex is kept
+// uncompressed, so its bytes can be found in the file.
+std::string zipBytes(const std::string& path, const Entries& entries,
+                     size_t storedIndex = Entries::size_type(-1)) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (zip == nullptr) {
         return {};
     }
-    for (const auto& [name, content] : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& [name, content] = entries[i];
+        const bool stored = i == storedIndex;
         zip_fileinfo info{};
-        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                              Z_DEFAULT_COMPRESSION, 0);
+        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                              stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0);
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
         zipCloseFileInZip(zip);
     }
@@ -39,10 +48,35 @@ std::string zipBytes(const std::string& path, const Entries& entries) {
     return engine::FileUtils::getInstance()->getStringFromFile(path);
 }
 
+// A zip of the entries whose entry at broken has one byte of its data changed after it was written:
+// the entries before it unpack, it fails its checksum.
+std::string zipWithBrokenEntry(const std::string& path, const Entries& entries, size_t broken) {
+    std::string bytes = zipBytes(path, entries, broken);
+    const size_t at = bytes.find(entries[broken].second);
+    if (at != std::string::npos) {
+        bytes[at] ^= 0x20;
+    }
+    return bytes;
+}
+
+// Every file and folder below a folder, by relative path, with the files' contents.
+std::map<std::string, std::string> folderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        const std::string relative = std::filesystem::relative(entry.path(), folder).string();
+        contents[entry.is_directory() ? relative + "/" : relative] =
+            entry.is_directory() ? std::string()
+                                 : engine::FileUtils::getInstance()->getStringFromFile(entry.path());
+    }
+    return contents;
+}
+
 class PackageUpdateTest : public stagetest::PetFightDataTest {
 protected:
     void TearDown() override {
         GameResManager::cancelAllDownloads();
+        game::HttpFetch::setSettings(game::HttpFetch::Settings());
         PetFightDataTest::TearDown();
     }
 
@@ -126,6 +160,80 @@ TEST_F(PackageUpdateTest, AFailedPackageStopsTheUpdateWithTheEarlierOnesKept) {
     EXPECT_FALSE(exists(writableRoot() + "petfight/outside.txt"));
     EXPECT_FALSE(exists(writableRoot() + "outside.txt"));
     EXPECT_TRUE(engine::FileUtils::getInstance()->listFiles(writableRoot() + "petfight/download/").empty());
+}
+
+TEST_F(PackageUpdateTest, APackageThatBreaksWhileUnpackingLeavesTheResourcesAsTheyWere) {
+    serveZip("p1.zip", {{"GUI/a.txt", "from 1"}, {"GUI/keep.txt", "kept"}});
+    const auto first = update({package("p1.zip", 1)});
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(*first);
+    const auto before = folderContents(downloaded(""));
+    ASSERT_EQ(before.at("GUI/a.txt"), "from 1");
+
+    const std::pair<std::string, std::string> broken = {"GUI/broken.txt",
+                                                        "the bytes of an entry that fails its checksum"};
+    const Entries entries = {{"GUI/a.txt", "from 2"}, {"sound/new.txt", "new"}, {"GUI/after.txt", "after"}};
+    struct Case {
+        const char* id;
+        Entries entries;
+        size_t broken;
+    };
+    const Case cases[] = {
+        {"broken in the middle", {entries[0], entries[1], broken, entries[2]}, 2},
+        {"broken last", {entries[0], entries[1], entries[2], broken}, 3},
+    };
+    const std::string staging = writableRoot() + game::PackageUpdater::STAGING_DIR;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        mServer.setBody("/p2.zip", zipWithBrokenEntry(mDir.file("p2.zip"), c.entries, c.broken));
+        const auto result = update({package("p2.zip", 2)});
+        ASSERT_TRUE(result.has_value());
+        EXPECT_FALSE(*result);
+        EXPECT_EQ(folderContents(downloaded("")), before);
+        EXPECT_EQ(GameResManager::getResourceVersionId(), 1);
+        EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(staging));
+    }
+
+    // The same package whole goes in over the old files, beside the ones it does not hold.
+    serveZip("p2.zip", entries);
+    const auto whole = update({package("p2.zip", 2)});
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_TRUE(*whole);
+    EXPECT_EQ(read(downloaded("GUI/a.txt")), "from 2");
+    EXPECT_EQ(read(downloaded("GUI/keep.txt")), "kept");
+    EXPECT_EQ(read(downloaded("sound/new.txt")), "new");
+    EXPECT_EQ(read(downloaded("GUI/after.txt")), "after");
+    EXPECT_EQ(GameResManager::getResourceVersionId(), 2);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(staging));
+}
+
+TEST_F(PackageUpdateTest, AServerThatTricklesIsGivenUpByEitherBound) {
+    // A megabyte promised, one byte every few hundredths of a second: neither bound alone lets it finish.
+    mServer.setTrickle("/slow.zip", 1024 * 1024);
+    game::HttpFetch::Settings tooSlow;
+    tooSlow.lowSpeedBytesPerSecond = 1000;
+    tooSlow.lowSpeedSeconds = 1;
+    tooSlow.deadlineSeconds = 0;
+    game::HttpFetch::Settings pastTheDeadline;
+    pastTheDeadline.lowSpeedBytesPerSecond = 0;
+    pastTheDeadline.deadlineSeconds = 1;
+    struct Case {
+        const char* id;
+        game::HttpFetch::Settings settings;
+    };
+    const Case cases[] = {{"too slow", tooSlow}, {"past the deadline", pastTheDeadline}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        game::HttpFetch::setSettings(c.settings);
+        engine::LogCapture log;
+        const auto result = update({package("slow.zip", 5)});
+        ASSERT_TRUE(result.has_value()) << "the download never ended";
+        EXPECT_FALSE(*result);
+        EXPECT_TRUE(log.contains("download failed"));
+        EXPECT_EQ(GameResManager::getResourceVersionId(), 0);
+        EXPECT_TRUE(
+            engine::FileUtils::getInstance()->listFiles(writableRoot() + "petfight/download/").empty());
+    }
 }
 
 TEST_F(PackageUpdateTest, UnpackingRefusesUnsafeNamesAndOversizedPackages) {
