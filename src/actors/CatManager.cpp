@@ -60,8 +60,6 @@ CatManager* CatManager::sInstance = nullptr;
 
 namespace {
 
-using CatOperation = std::string (CatManager::*)(const rapidjson::Value&);
-
 std::function<void()>& roleNotifier()
 {
     static std::function<void()> notifier;
@@ -157,23 +155,18 @@ void CatManager::clearMessage()
 
 std::string CatManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    static const std::array<std::pair<const std::string*, CatOperation>, 9> operations{{
-        {&OPERATION_SET_LEVEL, &CatManager::handleSetLevel},
-        {&OPERATION_PERFORM_ACTION, &CatManager::handlePerformAction},
-        {&OPERATION_SET_CAT_SCENE, &CatManager::handleSetCatScene},
-        {&OPERATION_SET_NORMAL_MESSAGE, &CatManager::handleSetNormalMessage},
-        {&OPERATION_SET_FEED_MESSAGE, &CatManager::handleSetFeedMessage},
-        {&OPERATION_SET_CAT_STATUS, &CatManager::handleSetCatStatus},
-        {&OPERATION_SET_SPECIES, &CatManager::handleSetSpecies},
-        {&OPERATION_SET_USING_ITEMS, &CatManager::handleSetUsingItems},
-        {&OPERATION_SET_ADOPTION_STATUS, &CatManager::handleSetAdoptionStatus},
+    static const std::array<Operation<CatManager>, 9> operations{{
+        {OPERATION_SET_LEVEL, &CatManager::handleSetLevel},
+        {OPERATION_PERFORM_ACTION, &CatManager::handlePerformAction},
+        {OPERATION_SET_CAT_SCENE, &CatManager::handleSetCatScene},
+        {OPERATION_SET_NORMAL_MESSAGE, &CatManager::handleSetNormalMessage},
+        {OPERATION_SET_FEED_MESSAGE, &CatManager::handleSetFeedMessage},
+        {OPERATION_SET_CAT_STATUS, &CatManager::handleSetCatStatus},
+        {OPERATION_SET_SPECIES, &CatManager::handleSetSpecies},
+        {OPERATION_SET_USING_ITEMS, &CatManager::handleSetUsingItems},
+        {OPERATION_SET_ADOPTION_STATUS, &CatManager::handleSetAdoptionStatus},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (*name == operation) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 std::string CatManager::handleSetLevel(const rapidjson::Value& content)

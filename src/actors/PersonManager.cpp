@@ -274,32 +274,27 @@ void PersonManager::handlePlatformMessage(const PlatformMessage& message)
 
 std::string PersonManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    static const std::array<std::pair<const char* const*, Operation>, 18> operations{{
-        {&OPERATION_SET_PERSON_STATUS, &PersonManager::setPersonStatus},
-        {&OPERATION_PERFORM_ACTION, &PersonManager::performAction},
-        {&OPERATION_EXPAND_PERSON_MENU, &PersonManager::expandPersonMenu},
-        {&OPERATION_DRESS_FIGURE, &PersonManager::dressFigure},
-        {&OPERATION_UPDATE_SPOUSE_SCENE, &PersonManager::updateSpouseScene},
-        {&OPERATION_SET_SPOUSE_MESSAGE, &PersonManager::setSpouseMessage},
-        {&OPERATION_SET_FIGURE_RESOURCE_DIR, &PersonManager::setFigureResourceDir},
-        {&OPERATION_GET_CLOTHES_FILE_PATH, &PersonManager::getClothesFilePath},
-        {&OPERATION_SET_ME_MENU, &PersonManager::setMeMenu},
-        {&OPERATION_SET_SPOUSE_MENU, &PersonManager::setSpouseMenu},
-        {&OPERATION_CHAT_ACTION, &PersonManager::chatAction},
-        {&OPERATION_SET_USER_NAME, &PersonManager::setUserName},
-        {&OPERATION_SET_SPOUSE_LOGIN_INFO, &PersonManager::setSpouseLoginInfo},
-        {&OPERATION_SET_ESTATE, &PersonManager::setEstate},
-        {&OPERATION_SET_FURNITURE, &PersonManager::setFurniture},
-        {&OPERATION_SET_HOUSE_OBJECT, &PersonManager::setHouseObject},
-        {&OPERATION_SET_ROOF_OBJECT, &PersonManager::setRoofObject},
-        {&OPERATION_DRAW_EFFECT_PICTURE, &PersonManager::drawEffectPictureInInitData},
+    static const std::array<Operation<PersonManager>, 18> operations{{
+        {OPERATION_SET_PERSON_STATUS, &PersonManager::setPersonStatus},
+        {OPERATION_PERFORM_ACTION, &PersonManager::performAction},
+        {OPERATION_EXPAND_PERSON_MENU, &PersonManager::expandPersonMenu},
+        {OPERATION_DRESS_FIGURE, &PersonManager::dressFigure},
+        {OPERATION_UPDATE_SPOUSE_SCENE, &PersonManager::updateSpouseScene},
+        {OPERATION_SET_SPOUSE_MESSAGE, &PersonManager::setSpouseMessage},
+        {OPERATION_SET_FIGURE_RESOURCE_DIR, &PersonManager::setFigureResourceDir},
+        {OPERATION_GET_CLOTHES_FILE_PATH, &PersonManager::getClothesFilePath},
+        {OPERATION_SET_ME_MENU, &PersonManager::setMeMenu},
+        {OPERATION_SET_SPOUSE_MENU, &PersonManager::setSpouseMenu},
+        {OPERATION_CHAT_ACTION, &PersonManager::chatAction},
+        {OPERATION_SET_USER_NAME, &PersonManager::setUserName},
+        {OPERATION_SET_SPOUSE_LOGIN_INFO, &PersonManager::setSpouseLoginInfo},
+        {OPERATION_SET_ESTATE, &PersonManager::setEstate},
+        {OPERATION_SET_FURNITURE, &PersonManager::setFurniture},
+        {OPERATION_SET_HOUSE_OBJECT, &PersonManager::setHouseObject},
+        {OPERATION_SET_ROOF_OBJECT, &PersonManager::setRoofObject},
+        {OPERATION_DRAW_EFFECT_PICTURE, &PersonManager::drawEffectPictureInInitData},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (operation == *name) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 void PersonManager::sendMeActionMessage(Person::Action action)

@@ -192,7 +192,6 @@ protected:
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
 private:
-    using Operation = std::string (PersonManager::*)(const rapidjson::Value& content);
     // Gets whether the picture was written and the reason to answer with.
     using PictureCallback = std::function<void(bool ok, const std::string& reason)>;
 

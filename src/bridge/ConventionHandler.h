@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/StageMessageHandler.h"
+#include "common/OperationTable.h"
 
 #include <rapidjson/document.h>
 
@@ -27,8 +28,21 @@ public:
     static void answer(const PlatformMessage& message, const std::string& reason);
 
 protected:
+    // A row of a module's operation table: the operation's content handler.
+    template <class Module>
+    using Operation = OperationEntry<std::string (Module::*)(const rapidjson::Value& content)>;
+
     // One of the module's own operations; "invalid OPERATION: " + operation for any it does not know.
     virtual std::string handleOperation(const std::string& operation, const rapidjson::Value& content) = 0;
+
+    // handleOperation by the module's table.
+    template <class Module, class Table>
+    static std::string runOperation(Module& module, const Table& table, const std::string& operation,
+                                    const rapidjson::Value& content)
+    {
+        const auto* handler = findOperation(table, operation);
+        return handler != nullptr ? (module.**handler)(content) : StageMessageHandler::INVALID_OPERATION + operation;
+    }
 
 private:
     // Nesting of "loadModule" contents being applied, across every module; engine thread only.

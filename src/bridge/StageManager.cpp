@@ -103,7 +103,7 @@ bool StageManager::init()
 
 void StageManager::handlePlatformMessage(const PlatformMessage& message)
 {
-    static const std::array<std::pair<const char*, Operation>, 7> operations = {{
+    static const std::array<OperationEntry<Operation>, 7> operations{{
         {OPERATION_LOGIN, &StageManager::login},
         {OPERATION_LOGOUT, &StageManager::logout},
         {StageMessageHandler::OPERATION_LOAD_MODULE, &StageManager::loadModule},
@@ -116,12 +116,9 @@ void StageManager::handlePlatformMessage(const PlatformMessage& message)
     if (content == nullptr) {
         return;
     }
-    const std::string_view operation = hostjson::view(*content, StageMessageHandler::OPERATION);
-    for (const auto& [name, handler] : operations) {
-        if (operation == name) {
-            (this->*handler)(message, *content);
-            return;
-        }
+    // An operation that "communication" does not know gets no answer.
+    if (const Operation* handler = findOperation(operations, hostjson::view(*content, StageMessageHandler::OPERATION))) {
+        (this->**handler)(message, *content);
     }
 }
 

@@ -42,17 +42,11 @@ GuideManager::~GuideManager()
 
 std::string GuideManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    using Operation = std::string (GuideManager::*)(const rapidjson::Value&);
-    static const std::array<std::pair<const std::string*, Operation>, 2> operations{{
-        {&OPERATION_INFORM_PROGRESS, &GuideManager::informProgress},
-        {&OPERATION_INFORM_TASK, &GuideManager::informTask},
+    static const std::array<Operation<GuideManager>, 2> operations{{
+        {OPERATION_INFORM_PROGRESS, &GuideManager::informProgress},
+        {OPERATION_INFORM_TASK, &GuideManager::informTask},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (operation == *name) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 std::string GuideManager::informProgress(const rapidjson::Value& content)

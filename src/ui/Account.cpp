@@ -4,7 +4,6 @@
 #include "common/StringUtils.h"
 
 #include <array>
-#include <utility>
 
 const std::string Account::MODULE_NAME = "account";
 const std::string Account::OPERATION_SET_BALANCE = "setBalance";
@@ -17,12 +16,6 @@ const std::string Account::CURRENCY_DIAMOND = "diamond";
 const std::string Account::REASON_MISSING_BALANCE = "missing CANDY or DIAMOND";
 
 Account* Account::sInstance = nullptr;
-
-namespace {
-
-using AccountOperation = std::string (Account::*)(const rapidjson::Value&);
-
-} // namespace
 
 Account* Account::getInstance() {
     if (!sInstance) {
@@ -45,15 +38,10 @@ Account::~Account() {
 }
 
 std::string Account::handleOperation(const std::string& operation, const rapidjson::Value& content) {
-    static const std::array<std::pair<const std::string*, AccountOperation>, 1> operations = {{
-        {&OPERATION_SET_BALANCE, &Account::handleSetBalance},
+    static const std::array<Operation<Account>, 1> operations{{
+        {OPERATION_SET_BALANCE, &Account::handleSetBalance},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (*name == operation) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 std::string Account::handleSetBalance(const rapidjson::Value& content) {
