@@ -1,6 +1,6 @@
 #include "actors/CatManager.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "bridge/StageMessageHandler.h"
 #include "common/StringUtils.h"
 #include "common/TimeUtils.h"
@@ -172,7 +172,7 @@ std::string CatManager::handleOperation(const std::string& operation, const rapi
 std::string CatManager::handleSetLevel(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, LEVEL.c_str(), text)) {
+    if (!JsonReader::readString(content, LEVEL.c_str(), text)) {
         return MISSING_LEVEL;
     }
     const int level = stringToInt(text);
@@ -187,8 +187,8 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
 {
     std::string actionName;
     std::string who;
-    if (!hostjson::readString(content, ACTION.c_str(), actionName) ||
-        !hostjson::readString(content, WHO_LAUNCH.c_str(), who)) {
+    if (!JsonReader::readString(content, ACTION.c_str(), actionName) ||
+        !JsonReader::readString(content, WHO_LAUNCH.c_str(), who)) {
         return MISSING_ACTION_OR_WHO_LAUNCH;
     }
     const Cat::Action action = Cat::parseProtocolNameToAction(actionName);
@@ -203,7 +203,7 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
 std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
 {
     std::string scene;
-    if (!hostjson::readString(content, SCENE.c_str(), scene)) {
+    if (!JsonReader::readString(content, SCENE.c_str(), scene)) {
         return MISSING_SCENE;
     }
     mScene = scene;
@@ -214,7 +214,7 @@ std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
 std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedMessage)
 {
     std::string message;
-    if (!hostjson::readString(content, MESSAGE.c_str(), message)) {
+    if (!JsonReader::readString(content, MESSAGE.c_str(), message)) {
         return MISSING_MESSAGE;
     }
     mCatMessage.mMessage = message;
@@ -237,14 +237,14 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
 {
     std::string statusName;
     std::string who;
-    if (!hostjson::readString(content, STATUS.c_str(), statusName) || !hostjson::readString(content, WHO.c_str(), who)) {
+    if (!JsonReader::readString(content, STATUS.c_str(), statusName) || !JsonReader::readString(content, WHO.c_str(), who)) {
         return MISSING_STATUS_OR_WHO;
     }
     const CatStatus::Status status = CatStatus::parseProtocolNameToStatus(statusName, who);
-    const std::string tagLoc = hostjson::stringOr(content, TAG_LOC.c_str(), CatStatus::CatDefaultTagLoc);
+    const std::string tagLoc = JsonReader::stringOr(content, TAG_LOC.c_str(), CatStatus::CatDefaultTagLoc);
     if (status == CatStatus::GEOCACHE) {
         std::string remainText;
-        if (!hostjson::readString(content, REMAIN_SECOND.c_str(), remainText)) {
+        if (!JsonReader::readString(content, REMAIN_SECOND.c_str(), remainText)) {
             return MISSING_REMAIN_SECOND;
         }
         const int32_t remain = stringToInt(remainText);
@@ -260,7 +260,7 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
 std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
 {
     std::string species;
-    if (!hostjson::readString(content, SPECIES.c_str(), species)) {
+    if (!JsonReader::readString(content, SPECIES.c_str(), species)) {
         return MISSING_SPECIES;
     }
     const Cat::Species current = mCat->getSpecies();
@@ -277,13 +277,13 @@ std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
 
 std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = hostjson::find(content, ITEMS.c_str());
+    const rapidjson::Value* items = JsonReader::find(content, ITEMS.c_str());
     if (items == nullptr || !items->IsArray()) {
         return MISSING_ITEMS;
     }
     for (const rapidjson::Value& item : items->GetArray()) {
-        const FigureKey key(hostjson::stringOr(item, SPECIES.c_str()), hostjson::stringOr(item, TYPE.c_str()),
-                            hostjson::stringOr(item, ID.c_str()));
+        const FigureKey key(JsonReader::stringOr(item, SPECIES.c_str()), JsonReader::stringOr(item, TYPE.c_str()),
+                            JsonReader::stringOr(item, ID.c_str()));
         if (key.getType() == CatHouse::HOUSE_TYPE) {
             mCatHouse.setValue(key);
             mCatHouse.notify();
@@ -297,7 +297,7 @@ std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
 std::string CatManager::handleSetAdoptionStatus(const rapidjson::Value& content)
 {
     std::string state;
-    if (!hostjson::readString(content, STATUS.c_str(), state)) {
+    if (!JsonReader::readString(content, STATUS.c_str(), state)) {
         return MISSING_STATUS;
     }
     mCatAdoption.mState = state == ADOPTION_KEEPING     ? CatAdoption::KEEPING

@@ -1,7 +1,7 @@
 #include "actors/CatMenu.h"
 
 #include "actors/CatManager.h"
-#include "actors/ConfigFile.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/MenuList.h"
 #include "actors/RoleManager.h"

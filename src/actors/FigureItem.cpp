@@ -1,9 +1,9 @@
 #include "actors/FigureItem.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 
 #include <engine/Log.h>
 
@@ -291,8 +291,8 @@ void FigureItem::initFromConfigFile(const FigureKey& key)
         mComponents[type] = FigureKey(key.getOwner(), type, FigureKey::TRANSPARENT_ID);
     }
     for (const rapidjson::Value* element : elements) {
-        const std::string type = hostjson::stringOr(*element, TYPE);
-        const std::string id = hostjson::stringOr(*element, ID);
+        const std::string type = JsonReader::stringOr(*element, TYPE);
+        const std::string id = JsonReader::stringOr(*element, ID);
         if (type.empty() || id.empty()) {
             continue;
         }

@@ -4,7 +4,7 @@
 #include "actors/Boy.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "bridge/HostSender.h"
 #include "common/StringUtils.h"
 
@@ -133,13 +133,6 @@ std::function<void()>& roleNotifier()
     return listener;
 }
 
-// The object elements of an array member, or null when the member is missing or not an array.
-const rapidjson::Value* findArray(const rapidjson::Value& content, const char* name)
-{
-    const rapidjson::Value* member = hostjson::find(content, name);
-    return member != nullptr && member->IsArray() ? member : nullptr;
-}
-
 bool showsFullRateAction(const Person* person)
 {
     return person != nullptr && person->isRunning() && person->isVisible() &&
@@ -262,7 +255,7 @@ void PersonManager::handlePlatformMessage(const PlatformMessage& message)
 {
     const rapidjson::Value* content = message.content();
     PlatformMessage::Head head;
-    if (content == nullptr || !content->IsObject() || hostjson::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
+    if (content == nullptr || !content->IsObject() || JsonReader::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
         !StageMessageHandler::getInstance()->validMessage(message.document()) || !head.read(message.document())) {
         ConventionHandler::handlePlatformMessage(message);
         return;
@@ -320,13 +313,13 @@ std::string PersonManager::setPersonStatus(const rapidjson::Value& content)
 {
     std::string who;
     std::string status;
-    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, STATUS, status)) {
+    if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, STATUS, status)) {
         return MISSING_WHO_OR_STATUS;
     }
     std::string tagLoc = PersonStatus::PersonDefaultTagLoc;
-    hostjson::readString(content, TAG_LOC, tagLoc);
+    JsonReader::readString(content, TAG_LOC, tagLoc);
     std::string index;
-    const int32_t pointIndex = hostjson::readString(content, ACTION_POINT_INDEX, index)
+    const int32_t pointIndex = JsonReader::readString(content, ACTION_POINT_INDEX, index)
                                    ? stringToInt(index)
                                    : PersonStatus::PersonDefaultActionPointIndex;
     (who == WHO_ME ? mMeStatus : mSpouseStatus) =
@@ -339,7 +332,7 @@ std::string PersonManager::performAction(const rapidjson::Value& content)
 {
     std::string who;
     std::string actionText;
-    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, ACTION, actionText)) {
+    if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, ACTION, actionText)) {
         return MISSING_WHO_OR_ACTION;
     }
     if (who != WHO_ME && who != WHO_SPOUSE) {
@@ -363,7 +356,7 @@ std::string PersonManager::performAction(const rapidjson::Value& content)
 std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
 {
     std::string who;
-    if (!hostjson::readString(content, WHO, who)) {
+    if (!JsonReader::readString(content, WHO, who)) {
         return MISSING_WHO;
     }
     if (who == WHO_ME) {
@@ -379,8 +372,8 @@ std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
 std::string PersonManager::dressFigure(const rapidjson::Value& content)
 {
     std::string who;
-    const rapidjson::Value* figures = findArray(content, FIGURES);
-    if (!hostjson::readString(content, WHO, who) || figures == nullptr) {
+    const rapidjson::Value* figures = JsonReader::findArray(content, FIGURES);
+    if (!JsonReader::readString(content, WHO, who) || figures == nullptr) {
         return MISSING_WHO_OR_FIGURES;
     }
     if (who != WHO_ME && who != WHO_SPOUSE) {
@@ -389,8 +382,8 @@ std::string PersonManager::dressFigure(const rapidjson::Value& content)
     Person* person = who == WHO_ME ? mMe : mSpouse;
     for (const auto& figure : figures->GetArray()) {
         if (figure.IsObject() && person != nullptr) {
-            person->dressFigure(FigureKey(hostjson::stringOr(figure, SEX), hostjson::stringOr(figure, TYPE),
-                                          hostjson::stringOr(figure, NAME)));
+            person->dressFigure(FigureKey(JsonReader::stringOr(figure, SEX), JsonReader::stringOr(figure, TYPE),
+                                          JsonReader::stringOr(figure, NAME)));
         }
     }
     return StageMessageHandler::HANDLE_SUCCESS;
@@ -398,7 +391,7 @@ std::string PersonManager::dressFigure(const rapidjson::Value& content)
 
 std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
 {
-    if (!hostjson::readString(content, SCENE, mSpouseScene)) {
+    if (!JsonReader::readString(content, SCENE, mSpouseScene)) {
         return MISSING_SCENE;
     }
     reportRoles();
@@ -408,7 +401,7 @@ std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
 std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
 {
     std::string message;
-    if (!hostjson::readString(content, MESSAGE, message)) {
+    if (!JsonReader::readString(content, MESSAGE, message)) {
         return MISSING_MESSAGE;
     }
     mSpouseMessage.setValue(std::move(message));
@@ -419,7 +412,7 @@ std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
 std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
 {
     std::string directory;
-    if (!hostjson::readString(content, DIRECTORY, directory)) {
+    if (!JsonReader::readString(content, DIRECTORY, directory)) {
         return MISSING_DIRECTORY;
     }
     // A refused folder is logged by the resource manager, which keeps the old one.
@@ -429,7 +422,7 @@ std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
 
 std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
 {
-    const rapidjson::Value* clothes = findArray(content, CLOTHES);
+    const rapidjson::Value* clothes = JsonReader::findArray(content, CLOTHES);
     if (clothes == nullptr) {
         return MISSING_CLOTHES;
     }
@@ -440,10 +433,10 @@ std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
         if (!item.IsObject()) {
             continue;
         }
-        const FigureKey key(hostjson::stringOr(item, SEX), hostjson::stringOr(item, TYPE),
-                            hostjson::stringOr(item, NAME));
+        const FigureKey key(JsonReader::stringOr(item, SEX), JsonReader::stringOr(item, TYPE),
+                            JsonReader::stringOr(item, NAME));
         rapidjson::Value answer(rapidjson::kObjectType);
-        answer.AddMember(rapidjson::StringRef(KEY), rapidjson::Value(hostjson::stringOr(item, KEY).c_str(), allocator),
+        answer.AddMember(rapidjson::StringRef(KEY), rapidjson::Value(JsonReader::stringOr(item, KEY).c_str(), allocator),
                          allocator);
         answer.AddMember(rapidjson::StringRef(FILEPATH),
                          rapidjson::Value(FigureCalculator::getPreviewFileName(key).c_str(), allocator), allocator);
@@ -458,7 +451,7 @@ std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
 
 std::string PersonManager::setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu)
 {
-    const rapidjson::Value* entries = findArray(content, MENU);
+    const rapidjson::Value* entries = JsonReader::findArray(content, MENU);
     if (entries == nullptr) {
         return MISSING_MENU;
     }
@@ -483,7 +476,7 @@ std::string PersonManager::chatAction(const rapidjson::Value& content)
 {
     std::string type;
     std::string who;
-    if (!hostjson::readString(content, TYPE, type) || !hostjson::readString(content, WHO, who)) {
+    if (!JsonReader::readString(content, TYPE, type) || !JsonReader::readString(content, WHO, who)) {
         return MISSING_TYPE_OR_WHO;
     }
     mChatAction.type = std::move(type);
@@ -496,7 +489,7 @@ std::string PersonManager::setUserName(const rapidjson::Value& content)
 {
     std::string who;
     std::string name;
-    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, NAME, name)) {
+    if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, NAME, name)) {
         return MISSING_WHO_OR_NAME;
     }
     if (userNameWriter()) {
@@ -508,7 +501,7 @@ std::string PersonManager::setUserName(const rapidjson::Value& content)
 std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, IS_NEVER_LOGINED, text)) {
+    if (!JsonReader::readString(content, IS_NEVER_LOGINED, text)) {
         return MISSING_IS_NEVER_LOGINED;
     }
     const bool neverLogined = text == TRUE_TEXT;
@@ -522,14 +515,14 @@ std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
 
 std::string PersonManager::setEstate(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = findArray(content, ITEMS);
+    const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
     for (const auto& item : items->GetArray()) {
         if (item.IsObject()) {
             mEstateCalculator.dress(
-                FigureKey(ESTATE_OWNER, hostjson::stringOr(item, TYPE), hostjson::stringOr(item, ID)));
+                FigureKey(ESTATE_OWNER, JsonReader::stringOr(item, TYPE), JsonReader::stringOr(item, ID)));
         }
     }
     mEstateSubject.notify();
@@ -538,14 +531,14 @@ std::string PersonManager::setEstate(const rapidjson::Value& content)
 
 std::string PersonManager::setFurniture(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = findArray(content, ITEMS);
+    const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
     for (const auto& item : items->GetArray()) {
         if (item.IsObject()) {
             mFurnitureCalculator.selectKey(Furniture::Key(
-                hostjson::stringOr(item, LOCATION), hostjson::stringOr(item, TYPE), hostjson::stringOr(item, ID)));
+                JsonReader::stringOr(item, LOCATION), JsonReader::stringOr(item, TYPE), JsonReader::stringOr(item, ID)));
         }
     }
     mFurnitureSubject.notify();
@@ -555,7 +548,7 @@ std::string PersonManager::setFurniture(const rapidjson::Value& content)
 std::string PersonManager::setPlacedItems(const rapidjson::Value& content, HouseItem::PosKey::Scene scene,
                                           HouseObjectSubject& subject)
 {
-    const rapidjson::Value* items = findArray(content, ITEMS);
+    const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
@@ -589,7 +582,7 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
 {
     std::string path;
     std::string type;
-    if (!hostjson::readString(content, PATH, path) || !hostjson::readString(content, TYPE, type)) {
+    if (!JsonReader::readString(content, PATH, path) || !JsonReader::readString(content, TYPE, type)) {
         done(false, MISSING_PATH_OR_TYPE);
         return;
     }

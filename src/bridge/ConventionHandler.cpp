@@ -1,6 +1,6 @@
 #include "bridge/ConventionHandler.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 
 #include <engine/Log.h>
 
@@ -43,11 +43,11 @@ void ConventionHandler::handlePlatformMessage(const PlatformMessage& message)
 
 std::string ConventionHandler::handlePlatformMessage(const rapidjson::Value& content)
 {
-    const std::string operation = hostjson::stringOr(content, StageMessageHandler::OPERATION);
+    const std::string operation = JsonReader::stringOr(content, StageMessageHandler::OPERATION);
     if (operation != StageMessageHandler::OPERATION_LOAD_MODULE) {
         return handleOperation(operation, content);
     }
-    const rapidjson::Value* initData = hostjson::find(content, StageMessageHandler::INIT_DATA);
+    const rapidjson::Value* initData = JsonReader::find(content, StageMessageHandler::INIT_DATA);
     if (initData == nullptr || !initData->IsArray()) {
         return StageMessageHandler::HANDLE_SUCCESS;
     }

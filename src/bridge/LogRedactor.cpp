@@ -1,6 +1,6 @@
 #include "bridge/LogRedactor.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/JsonUtils.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ bool LogRedactor::redact(const std::string& text, std::string& masked)
         return false;
     }
     rapidjson::Document document;
-    hostjson::parse(document, text);
+    JsonReader::parse(document, text);
     return redact(text, document.HasParseError() ? nullptr : &document, masked);
 }
 

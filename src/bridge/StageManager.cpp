@@ -2,7 +2,7 @@
 
 #include "bridge/ConventionHandler.h"
 #include "bridge/HelloWorld.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "bridge/ModuleTable.h"
 #include "bridge/ServiceTable.h"
 #include "common/StatusBar.h"
@@ -117,31 +117,31 @@ void StageManager::handlePlatformMessage(const PlatformMessage& message)
         return;
     }
     // An operation that "communication" does not know gets no answer.
-    if (const Operation* handler = findOperation(operations, hostjson::view(*content, StageMessageHandler::OPERATION))) {
+    if (const Operation* handler = findOperation(operations, JsonReader::view(*content, StageMessageHandler::OPERATION))) {
         (this->**handler)(message, *content);
     }
 }
 
 void StageManager::login(const PlatformMessage& request, const rapidjson::Value& content)
 {
-    const rapidjson::Value* me = hostjson::find(content, ME_INFO);
-    const rapidjson::Value* spouse = hostjson::find(content, SPOUSE_INFO);
+    const rapidjson::Value* me = JsonReader::find(content, ME_INFO);
+    const rapidjson::Value* spouse = JsonReader::find(content, SPOUSE_INFO);
     std::string guest;
     // A member of the wrong type counts as missing.
     if (me == nullptr || !me->IsObject() || spouse == nullptr || !spouse->IsObject() ||
-        !hostjson::readString(content, IS_GUEST, guest)) {
+        !JsonReader::readString(content, IS_GUEST, guest)) {
         answer(request, false, MISSING_LOGIN);
         return;
     }
     // Present but not a text, it reads as "" and so turns the flag off.
-    if (hostjson::has(content, IS_STATUSBAR_INCLUDED_IN_VIEW)) {
-        tivoro::isStatusbarIncludedInView = hostjson::stringOr(content, IS_STATUSBAR_INCLUDED_IN_VIEW) == TRUE_TEXT;
+    if (JsonReader::has(content, IS_STATUSBAR_INCLUDED_IN_VIEW)) {
+        tivoro::isStatusbarIncludedInView = JsonReader::stringOr(content, IS_STATUSBAR_INCLUDED_IN_VIEW) == TRUE_TEXT;
     }
     mIsGuest = guest == TRUE_TEXT;
-    mIsMeMale = hostjson::stringOr(*me, SEX) == SEX_BOY;
-    mMyName = hostjson::stringOr(*me, NAME);
-    mIsSpouseMale = hostjson::stringOr(*spouse, SEX) == SEX_BOY;
-    mSpouseName = hostjson::stringOr(*spouse, NAME);
+    mIsMeMale = JsonReader::stringOr(*me, SEX) == SEX_BOY;
+    mMyName = JsonReader::stringOr(*me, NAME);
+    mIsSpouseMale = JsonReader::stringOr(*spouse, SEX) == SEX_BOY;
+    mSpouseName = JsonReader::stringOr(*spouse, NAME);
     ServiceTable::createAll();
     answer(request, true);
 }
@@ -165,8 +165,8 @@ void StageManager::logout()
 void StageManager::loadModule(const PlatformMessage& request, const rapidjson::Value& content)
 {
     std::string name;
-    const rapidjson::Value* initData = hostjson::find(content, INIT_DATA);
-    if (!hostjson::readString(content, MODULE, name) || initData == nullptr) {
+    const rapidjson::Value* initData = JsonReader::find(content, INIT_DATA);
+    if (!JsonReader::readString(content, MODULE, name) || initData == nullptr) {
         answer(request, false, MISSING_MODULE_OR_INIT_DATA);
         return;
     }
@@ -204,7 +204,7 @@ void StageManager::releaseMemory(const PlatformMessage& request, const rapidjson
 void StageManager::setTextureMemoryWarningLine(const PlatformMessage& request, const rapidjson::Value& content)
 {
     // The line is read and has no further effect.
-    (void)hostjson::view(content, MEMORY_MB);
+    (void)JsonReader::view(content, MEMORY_MB);
     answer(request, true);
 }
 
@@ -212,7 +212,7 @@ void StageManager::captureScreen(const PlatformMessage& request, const rapidjson
 {
     std::string path;
     // The core writes only where an absolute, normalised path without ".." points.
-    if (!hostjson::readString(content, PATH, path) || !engine::FileUtils::isNormalizedAbsolutePath(path) ||
+    if (!JsonReader::readString(content, PATH, path) || !engine::FileUtils::isNormalizedAbsolutePath(path) ||
         path.back() == '/') {
         answer(request, false);
         return;
@@ -233,7 +233,7 @@ void StageManager::captureScreen(const PlatformMessage& request, const rapidjson
 
 void StageManager::setDesignResolution(const PlatformMessage& request, const rapidjson::Value& content)
 {
-    const bool vertical = hostjson::view(content, IS_VERTICAL) == TRUE_TEXT;
+    const bool vertical = JsonReader::view(content, IS_VERTICAL) == TRUE_TEXT;
     engine::Director::getInstance()->setDesignResolutionSize(vertical ? DESIGN_SHORT_SIDE : DESIGN_LONG_SIDE,
                                                              vertical ? DESIGN_LONG_SIDE : DESIGN_SHORT_SIDE,
                                                              engine::ResolutionPolicy::EXACT_FIT);

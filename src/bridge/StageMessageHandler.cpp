@@ -1,6 +1,6 @@
 #include "bridge/StageMessageHandler.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/JsonUtils.h"
 
 #include <engine/Log.h>
@@ -45,7 +45,7 @@ bool readHead(const rapidjson::Value& request, std::string_view& seqId, std::str
     for (auto [member, out] : {std::pair{StageMessageHandler::SEQ_ID, &seqId},
                                std::pair{StageMessageHandler::MODULE, &module},
                                std::pair{StageMessageHandler::LEVEL, &level}}) {
-        const rapidjson::Value* value = hostjson::find(request, member);
+        const rapidjson::Value* value = JsonReader::find(request, member);
         if (value == nullptr || !value->IsString()) {
             return false;
         }
@@ -103,7 +103,7 @@ StageMessageHandler::Handler* StageMessageHandler::getMessageHandler(std::string
 bool StageMessageHandler::validMessage(const rapidjson::Value& document)
 {
     for (const char* member : {SEQ_ID, MODULE, LEVEL, CONTENT}) {
-        if (!hostjson::has(document, member)) {
+        if (!JsonReader::has(document, member)) {
             engine::log("%s", MISSING_ENVELOPE);
             return false;
         }
@@ -239,11 +239,11 @@ void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& mess
         sendAnswer(seqId, module, level, false, INVALID_JSON);
         return;
     }
-    if (hostjson::has(*content, RESULT)) {
+    if (JsonReader::has(*content, RESULT)) {
         runResponseCallback(seqId, *content);
         return;
     }
-    if (!hostjson::has(*content, OPERATION)) {
+    if (!JsonReader::has(*content, OPERATION)) {
         engine::log("%s", MISSING_OPERATION_OR_RESULT);
         sendAnswer(seqId, module, level, false, MISSING_OPERATION_OR_RESULT);
         return;

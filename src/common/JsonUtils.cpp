@@ -1,5 +1,7 @@
 #include "common/JsonUtils.h"
 
+#include "common/ConfigFile.h"
+
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 
@@ -14,17 +16,17 @@ constexpr const char* LOG_PARSE_ERROR = "loadJsonFromFile: \"%s\" is not valid J
 } // namespace
 
 bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName) {
-    document.SetNull();
-    std::string contents;
-    if (!engine::FileUtils::getInstance()->readFile(fileName, contents) || contents.empty()) {
+    switch (ConfigFile::load(fileName, document, engine::FileUtils::MAX_READ_SIZE)) {
+    case ConfigFile::Outcome::MISSING:
+    case ConfigFile::Outcome::EMPTY:
         engine::log(LOG_MISSING, fileName.c_str());
         return false;
-    }
-    // Iterative parsing: a deeply nested file cannot exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(contents.c_str(), contents.size());
-    if (document.HasParseError()) {
+    case ConfigFile::Outcome::PARSE_ERROR:
         engine::log(LOG_PARSE_ERROR, fileName.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
                     document.GetErrorOffset());
+        break;
+    case ConfigFile::Outcome::PARSED:
+        break;
     }
     return true;
 }

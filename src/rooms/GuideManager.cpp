@@ -1,6 +1,6 @@
 #include "rooms/GuideManager.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "bridge/StageMessageHandler.h"
 
 #include <array>
@@ -52,7 +52,7 @@ std::string GuideManager::handleOperation(const std::string& operation, const ra
 std::string GuideManager::informProgress(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, PROGRESS.c_str(), text)) {
+    if (!JsonReader::readString(content, PROGRESS.c_str(), text)) {
         return MISSING_PROGRESS;
     }
     ProgressSubject::Progress progress = ProgressSubject::stringToProgress(text);
@@ -68,7 +68,7 @@ std::string GuideManager::informProgress(const rapidjson::Value& content)
 std::string GuideManager::informTask(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, TASK.c_str(), text)) {
+    if (!JsonReader::readString(content, TASK.c_str(), text)) {
         return MISSING_TASK;
     }
     if (mTaskSubject.mTask != TaskSubject::DONE) {

@@ -1,6 +1,6 @@
 #include "ui/Account.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 
 #include <array>
@@ -48,8 +48,8 @@ std::string Account::handleSetBalance(const rapidjson::Value& content) {
     std::string candyText;
     std::string diamondText;
     // A balance that is not a text counts as missing.
-    if (!hostjson::readString(content, KEY_CANDY.c_str(), candyText) ||
-        !hostjson::readString(content, KEY_DIAMOND.c_str(), diamondText)) {
+    if (!JsonReader::readString(content, KEY_CANDY.c_str(), candyText) ||
+        !JsonReader::readString(content, KEY_DIAMOND.c_str(), diamondText)) {
         return REASON_MISSING_BALANCE;
     }
     const int candy = stringToInt(candyText);

@@ -1,6 +1,6 @@
 #include "CatTestScene.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 #include "support/ArmatureFixtureBuilder.h"
@@ -87,12 +87,12 @@ std::vector<rapidjson::Document> CatTestScene::sentContents(const std::string& m
     std::vector<rapidjson::Document> contents;
     for (const std::string& text : mSpy.texts()) {
         rapidjson::Document envelope;
-        hostjson::parse(envelope, text);
-        if (!envelope.IsObject() || hostjson::stringOr(envelope, StageMessageHandler::MODULE) != module) {
+        JsonReader::parse(envelope, text);
+        if (!envelope.IsObject() || JsonReader::stringOr(envelope, StageMessageHandler::MODULE) != module) {
             continue;
         }
-        const rapidjson::Value* content = hostjson::find(envelope, StageMessageHandler::CONTENT);
-        if (content == nullptr || hostjson::has(*content, StageMessageHandler::RESULT)) {
+        const rapidjson::Value* content = JsonReader::find(envelope, StageMessageHandler::CONTENT);
+        if (content == nullptr || JsonReader::has(*content, StageMessageHandler::RESULT)) {
             continue;
         }
         rapidjson::Document copy;

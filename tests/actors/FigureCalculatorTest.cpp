@@ -1,6 +1,6 @@
 #include "ActorsAssetRoot.h"
 
-#include "actors/ConfigFile.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"

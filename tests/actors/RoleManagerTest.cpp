@@ -3,7 +3,7 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 #include "common/Observer.h"
@@ -74,15 +74,15 @@ protected:
         std::vector<std::string> lines;
         for (const std::string& text : mSpy.texts()) {
             rapidjson::Document envelope;
-            hostjson::parse(envelope, text);
-            const rapidjson::Value* content = hostjson::find(envelope, StageMessageHandler::CONTENT);
-            if (content == nullptr || hostjson::has(*content, StageMessageHandler::RESULT)) {
+            JsonReader::parse(envelope, text);
+            const rapidjson::Value* content = JsonReader::find(envelope, StageMessageHandler::CONTENT);
+            if (content == nullptr || JsonReader::has(*content, StageMessageHandler::RESULT)) {
                 continue;
             }
             rapidjson::StringBuffer buffer;
             rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
             content->Accept(writer);
-            lines.push_back(hostjson::stringOr(envelope, StageMessageHandler::MODULE) + " " + buffer.GetString());
+            lines.push_back(JsonReader::stringOr(envelope, StageMessageHandler::MODULE) + " " + buffer.GetString());
         }
         return lines;
     }

@@ -1,6 +1,6 @@
 #include "FakeModule.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 
 namespace stagetest {
 
@@ -36,7 +36,7 @@ std::string FakeModule::handleOperation(const std::string& operation, const rapi
 {
     applied.push_back(operation);
     if (operation == "setValue") {
-        return hostjson::has(content, "VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";
+        return JsonReader::has(content, "VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";
     }
     return StageMessageHandler::INVALID_OPERATION + operation;
 }

@@ -1,4 +1,4 @@
-#include "actors/AssetPath.h"
+#include "common/AssetPath.h"
 
 #include <engine/Log.h>
 
