@@ -1,9 +1,9 @@
 // Host texts dispatched per second through the channel (parse, log framing with redaction, route to a
 // module that answers by the Handler convention, write the answer) against RapidJSON alone parsing
 // each text and writing an answer of the same shape, in the same run.
-#include "bridge/ConventionHandler.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/ConventionHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/Log.h>
 

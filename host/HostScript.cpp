@@ -1,7 +1,7 @@
 #include "HostScript.h"
 
-#include "bridge/StageDelegate.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/OperationTable.h"
 
 #include <engine/Capture.h>

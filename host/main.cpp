@@ -3,10 +3,11 @@
 // core sends to the host on standard output, one per line; logs go to standard error.
 #include "HostScript.h"
 
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "ui/PromptManager.h"
 
 #include <engine/Clock.h>
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     // The host app installs its sender before the engine view starts.
     StageMessageManager::getInstance()->setPlatformMessageHandler(&sender);
     engine::Director::getInstance()->setFrameSize(FRAME_WIDTH, FRAME_HEIGHT);
+    StageCatalog::install();
     StageDelegate delegate;
     if (delegate.run() != 0) {
         std::fputs("stage-host: the core did not launch\n", stderr);

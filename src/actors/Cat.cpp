@@ -3,7 +3,7 @@
 #include "actors/BoneSkin.h"
 #include "actors/CatManager.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "common/MUI.h"
 #include "common/StringUtils.h"
 #include "ui/BubbleMessage.h"

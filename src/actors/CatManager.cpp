@@ -1,7 +1,7 @@
 #include "actors/CatManager.h"
 
 #include "common/JsonReader.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "common/StringUtils.h"
 #include "common/TimeUtils.h"
 

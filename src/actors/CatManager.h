@@ -6,7 +6,7 @@
 #include "actors/CatHouse.h"
 #include "actors/CatMessage.h"
 #include "actors/CatStatus.h"
-#include "bridge/ConventionHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 
 #include <engine/RefPtr.h>
 

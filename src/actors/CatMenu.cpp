@@ -5,7 +5,7 @@
 #include "actors/FigureResourceManager.h"
 #include "actors/MenuList.h"
 #include "actors/RoleManager.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>

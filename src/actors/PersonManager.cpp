@@ -5,7 +5,7 @@
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
 #include "common/JsonReader.h"
-#include "bridge/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "common/StringUtils.h"
 
 #include <engine/FileUtils.h>

@@ -5,7 +5,7 @@
 #include "actors/HouseItem.h"
 #include "actors/Person.h"
 #include "actors/PersonStatus.h"
-#include "bridge/ConventionHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 #include "common/BoolSubject.h"
 #include "common/StringSubject.h"
 #include "common/Subject.h"

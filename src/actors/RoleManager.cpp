@@ -3,8 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/HouseItem.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/HostSender.h"
 
 #include <rapidjson/document.h>
 

@@ -1,7 +1,7 @@
 #include "rooms/GuideManager.h"
 
 #include "common/JsonReader.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include <array>
 #include <utility>

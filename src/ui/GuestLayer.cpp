@@ -1,6 +1,6 @@
 #include "ui/GuestLayer.h"
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "ui/UiAssets.h"
 
 #include <engine/Sprite.h>

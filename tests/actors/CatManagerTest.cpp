@@ -2,8 +2,8 @@
 
 #include "actors/CatManager.h"
 #include "actors/FigureItem.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 
 #include <gtest/gtest.h>

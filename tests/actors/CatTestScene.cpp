@@ -1,8 +1,8 @@
 #include "CatTestScene.h"
 
 #include "common/JsonReader.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/ArmatureFixtureBuilder.h"
 
 #include <engine/Director.h>

@@ -4,8 +4,8 @@
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
 #include "common/JsonReader.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "common/TimeUtils.h"
 

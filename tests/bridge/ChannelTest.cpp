@@ -1,7 +1,7 @@
-#include "bridge/ConventionHandler.h"
-#include "bridge/LogRedactor.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/ConventionHandler.h"
+#include "bridge/channel/LogRedactor.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 
 #include <engine/Log.h>

@@ -1,6 +1,6 @@
-#include "bridge/HostSender.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/JsonUtils.h"
 #include "support/HostSpy.h"
 

@@ -1,12 +1,13 @@
 #include "FakeModule.h"
 
-#include "bridge/ModuleTable.h"
-#include "bridge/ServiceTable.h"
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
-#include "bridge/HostSender.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/host/ModuleTable.h"
+#include "bridge/host/ServiceTable.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
+#include "bridge/channel/HostSender.h"
 #include "common/StatusBar.h"
 #include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         FakeModule::destroyed().clear();
+        StageCatalog::install();
         delegate.applicationDidFinishLaunching();
         manager = StageManager::getInstance();
     }
@@ -45,6 +47,7 @@ protected:
         // The tables first: services made by a test may point into its own locals.
         ModuleTable::reset();
         ServiceTable::reset();
+        StageCatalog::install();
         StageManager::destroyInstance();
         PromptManager::destroyInstance();
         engine::Director::destroyInstance();

@@ -1,9 +1,10 @@
 #include "HostScript.h"
 
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 #include "ui/PromptManager.h"
 
@@ -25,7 +26,11 @@ namespace {
 
 class HostScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override { delegate.run(); }
+    void SetUp() override
+    {
+        StageCatalog::install();
+        delegate.run();
+    }
 
     void TearDown() override
     {

@@ -1,8 +1,8 @@
 #include "ui/GuestLayer.h"
 
 #include "UiTestScene.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 
 #include <engine/Scale9Sprite.h>

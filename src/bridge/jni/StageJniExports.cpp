@@ -1,7 +1,7 @@
 #include "AndroidLog.h"
 #include "AndroidMessageHandler.h"
 
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/JniHelper.h>
 

@@ -1,8 +1,9 @@
 // Test-only natives: start the core inside a test JNI library as the engine's start-up would, run
 // frames and shut it down. Never part of the shared library the host app loads.
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "ui/PromptManager.h"
 
 #include <engine/Director.h>
@@ -23,6 +24,7 @@ extern "C" {
 
 JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_stagemanager_CoreTestGlue_startCore(JNIEnv*, jclass)
 {
+    StageCatalog::install();
     delegateSlot() = std::make_unique<StageDelegate>();
     delegateSlot()->run();
 }

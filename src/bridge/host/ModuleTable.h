@@ -8,9 +8,10 @@ namespace engine {
 class Layer;
 }
 
-// The scene modules that "loadModule" accepts, by name, with the factory of each. A factory returns
-// the new module (a layer that is also a StageMessageHandler::Handler, handed to reference counting)
-// or null when its creation failed; names whose class does not exist yet have no factory.
+// The scene modules that "loadModule" accepts, by name, with the factory of each, which the catalog
+// installs at start-up. A factory returns the new module (a layer that is also a
+// StageMessageHandler::Handler, handed to reference counting) or null when its creation failed; a name
+// without a factory cannot be created.
 class ModuleTable {
 public:
     using Factory = std::function<engine::Layer*()>;
@@ -24,8 +25,8 @@ public:
     static bool contains(const std::string& name);
     // Null when the name is not in the table, when it has no factory or when creation failed.
     static engine::Layer* create(const std::string& name);
-    // Replaces the factory of a name in the table (tests and late-bound areas); false for other names.
+    // Installs the factory of a name in the table; false for other names.
     static bool setFactory(const std::string& name, Factory factory);
-    // Puts the built-in factories back.
+    // Forgets every factory; the names stay.
     static void reset();
 };

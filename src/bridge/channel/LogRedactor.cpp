@@ -1,4 +1,4 @@
-#include "bridge/LogRedactor.h"
+#include "bridge/channel/LogRedactor.h"
 
 #include "common/JsonReader.h"
 #include "common/JsonUtils.h"

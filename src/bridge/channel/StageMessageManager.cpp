@@ -1,7 +1,7 @@
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageManager.h"
 
-#include "bridge/LogRedactor.h"
-#include "bridge/PlatformMessage.h"
+#include "bridge/channel/LogRedactor.h"
+#include "bridge/channel/PlatformMessage.h"
 
 #include <engine/Log.h>
 

@@ -1,4 +1,4 @@
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include "common/JsonReader.h"
 #include "common/JsonUtils.h"

@@ -1,6 +1,6 @@
-#include "bridge/StageDelegate.h"
+#include "bridge/host/StageDelegate.h"
 
-#include "bridge/StageManager.h"
+#include "bridge/host/StageManager.h"
 
 #include <engine/Director.h>
 

@@ -1,6 +1,6 @@
-#include "bridge/HelloWorld.h"
+#include "bridge/host/HelloWorld.h"
 
-#include "bridge/StageManager.h"
+#include "bridge/host/StageManager.h"
 
 #include <engine/Scene.h>
 

@@ -1,13 +1,12 @@
-#include "bridge/ModuleTable.h"
+#include "bridge/host/ModuleTable.h"
 
 #include <engine/Layer.h>
 
 #include <algorithm>
 
 namespace {
-// The 22 module names in the order the host documents them; a factory joins its name once the
-// module's class exists.
-std::vector<ModuleTable::Entry> builtInEntries()
+// The 22 module names in the order the host documents them, without factories.
+std::vector<ModuleTable::Entry> namesOnly()
 {
     return {
         {"livingRoom", nullptr},
@@ -37,7 +36,7 @@ std::vector<ModuleTable::Entry> builtInEntries()
 
 std::vector<ModuleTable::Entry>& table()
 {
-    static std::vector<ModuleTable::Entry> entries = builtInEntries();
+    static std::vector<ModuleTable::Entry> entries = namesOnly();
     return entries;
 }
 
@@ -80,5 +79,5 @@ bool ModuleTable::setFactory(const std::string& name, Factory factory)
 
 void ModuleTable::reset()
 {
-    table() = builtInEntries();
+    table() = namesOnly();
 }

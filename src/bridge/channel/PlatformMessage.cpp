@@ -1,7 +1,7 @@
-#include "bridge/PlatformMessage.h"
+#include "bridge/channel/PlatformMessage.h"
 
 #include "common/JsonReader.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 bool PlatformMessage::Head::read(const rapidjson::Value& request)
 {

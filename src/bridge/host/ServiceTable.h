@@ -5,8 +5,8 @@
 #include <vector>
 
 // The service modules that live from "login" to "logout", in the order in which they are created
-// and destroyed. Each one registers its module name with the channel when it is created and
-// unregisters it when it is destroyed.
+// and destroyed. The catalog fills it at start-up; each service registers its module name with the
+// channel when it is created and unregisters it when it is destroyed.
 class ServiceTable {
 public:
     struct Entry {
@@ -17,8 +17,11 @@ public:
     };
 
     static const std::vector<Entry>& entries();
-    // Replaces the functions of a named service (tests and late-bound areas); false for other names.
+    // Appends a service after those already there; a name already there gets the new functions instead.
+    static void addService(const std::string& name, std::function<void()> create, std::function<void()> destroy);
+    // Replaces the functions of a service in the table (tests); false for other names.
     static bool setService(const std::string& name, std::function<void()> create, std::function<void()> destroy);
+    // Empties the table.
     static void reset();
     static void createAll();
     static void destroyAll();

@@ -1,4 +1,4 @@
-#include "bridge/ConventionHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 
 #include "common/JsonReader.h"
 

@@ -1,5 +1,5 @@
-#include "bridge/PlatformMessage.h"
-#include "bridge/StageManager.h"
+#include "bridge/channel/PlatformMessage.h"
+#include "bridge/host/StageManager.h"
 
 StageManager::PauseMessageHandler::PauseMessageHandler() : mSavedHandler(this) {}
 

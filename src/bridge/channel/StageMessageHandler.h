@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bridge/PlatformMessage.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/PlatformMessage.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <rapidjson/document.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/BoolSubject.h"
 #include "common/Observer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "common/OperationTable.h"
 
 #include <rapidjson/document.h>
