@@ -44,19 +44,21 @@ struct ActionRow {
     const char* baseName;
     const char* protocolName;
     bool lowFrameRate;
+    // Whether the host may ask for the action by its protocol text; "pk" is only ever written.
+    bool readable;
 };
 
 constexpr std::array<ActionRow, 10> ACTIONS{{
-    {Cat::STAND, "stand", nullptr, true},
-    {Cat::WALK, "walk", nullptr, false},
-    {Cat::FEED, "feed", "feed", false},
-    {Cat::JUMP_BACK, "jumpback", "pestle", false},
-    {Cat::TOUCH, "touch", "touch", false},
-    {Cat::CARRY, "carry", "carry", true},
-    {Cat::PLAY, "play", "play", false},
-    {Cat::SLEEP, "sleep", "sleep", true},
-    {Cat::FEED_SUPERFOOD, "feed", "feedSuperfood", false},
-    {Cat::PK, nullptr, "pk", false},
+    {Cat::STAND, "stand", nullptr, true, false},
+    {Cat::WALK, "walk", nullptr, false, false},
+    {Cat::FEED, "feed", "feed", false, true},
+    {Cat::JUMP_BACK, "jumpback", "pestle", false, true},
+    {Cat::TOUCH, "touch", "touch", false, true},
+    {Cat::CARRY, "carry", "carry", true, true},
+    {Cat::PLAY, "play", "play", false, true},
+    {Cat::SLEEP, "sleep", "sleep", true, true},
+    {Cat::FEED_SUPERFOOD, "feed", "feedSuperfood", false, true},
+    {Cat::PK, nullptr, "pk", false, false},
 }};
 
 const ActionRow* findAction(Cat::Action action)
@@ -473,7 +475,7 @@ std::string Cat::parseActionToProtocolName(Action action)
 Cat::Action Cat::parseProtocolNameToAction(const std::string& name)
 {
     for (const ActionRow& row : ACTIONS) {
-        if (row.protocolName != nullptr && name == row.protocolName) {
+        if (row.readable && name == row.protocolName) {
             return row.action;
         }
     }

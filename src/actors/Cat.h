@@ -102,6 +102,8 @@ public:
     void startGeocache(int32_t seconds);
     void stopGeocache();
     bool isGeocacheActive() const { return mGeocacheActive; }
+    // False once the countdown has run out (the box stays shown) or was stopped.
+    bool isGeocacheCountingDown() const { return isScheduled(COUNTDOWN_KEY); }
     int32_t getGeocacheSecondsLeft() const { return mGeocacheSecondsLeft; }
 
     void setTapCallback(TapCallback callback) { mTapCallback = std::move(callback); }
@@ -114,6 +116,7 @@ public:
     // Level prefix + the action's base name; "" for an action without one.
     static std::string parseActionNameWithLevel(Action action, int32_t level);
     static std::string parseActionToProtocolName(Action action);
+    // The host's action names read as 3 to 9; any other text ("pk" included) reads as 0.
     static Action parseProtocolNameToAction(const std::string& name);
     // Hours without a leading zero, minutes and seconds with two digits: 3725 gives "1:02:05".
     static std::string formatCountdown(int32_t seconds);

@@ -10,6 +10,7 @@
 #include <engine/Clock.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -120,8 +121,11 @@ void Ground::onRolesChanged()
     CatManager* pets = CatManager::getInstance();
     if (Cat* cat = pet()) {
         if (pets->mStatus.status == CatStatus::GEOCACHE) {
-            if (!cat->isGeocacheActive()) {
-                cat->startGeocache(pets->mStatus.getRemainSecond());
+            // A hunt whose countdown ran out keeps its box and is not sent home again; a new hunt with
+            // time left counts down afresh.
+            const int32_t remain = pets->mStatus.getRemainSecond();
+            if (!cat->isGeocacheActive() || (remain > 0 && !cat->isGeocacheCountingDown())) {
+                cat->startGeocache(remain);
             }
         } else if (cat->isGeocacheActive()) {
             cat->stopGeocache();
@@ -192,24 +196,44 @@ Ground::Points Ground::searchPathNear(const GridMap::Grid& a, const GridMap::Gri
     return searchPath(a, mGridMap->searchNearestFreeGrid(b));
 }
 
+std::vector<GridMap::Grid> Ground::getAcceptableFreeGrids()
+{
+    std::vector<GridMap::Grid> cells;
+    if (!mGridMap || !mConvertor) {
+        return cells;
+    }
+    for (int32_t y = 0; y < mGridMap->getHeight(); ++y) {
+        for (int32_t x = 0; x < mGridMap->getWidth(); ++x) {
+            const GridMap::Grid cell(x, y);
+            if (mGridMap->getGridStatus(cell) != GridMap::FREE) {
+                continue;
+            }
+            const engine::Vec2 point = gridToPoint(cell);
+            if (point.x > SCENE_MIN_X && point.x < SCENE_MAX_X && point.y > SCENE_MIN_Y) {
+                cells.push_back(cell);
+            }
+        }
+    }
+    return cells;
+}
+
+const GridMap::Grid& Ground::drawGrid(const std::vector<GridMap::Grid>& cells)
+{
+    return cells[static_cast<size_t>(engine::Random::below(static_cast<long>(cells.size())))];
+}
+
 GridMap::Grid Ground::getRandomFreeGrid()
 {
-    if (!mGridMap || !mConvertor || mGridMap->getWidth() <= 0 || mGridMap->getHeight() <= 0) {
+    // Choosing from the list gives each acceptable cell the chance that drawing cells until one is
+    // acceptable would, with one draw, and finds out at once when there is none.
+    const std::vector<GridMap::Grid> cells = getAcceptableFreeGrids();
+    if (!cells.empty()) {
+        return drawGrid(cells);
+    }
+    if (!mGridMap || mGridMap->getWidth() <= 0 || mGridMap->getHeight() <= 0) {
         return {};
     }
-    const int width = mGridMap->getWidth();
-    const int height = mGridMap->getHeight();
-    for (int draw = 0; draw < RANDOM_GRID_DRAWS; ++draw) {
-        const GridMap::Grid cell(static_cast<int32_t>(lrand48() % width), static_cast<int32_t>(lrand48() % height));
-        if (mGridMap->getGridStatus(cell) != GridMap::FREE) {
-            continue;
-        }
-        const engine::Vec2 point = gridToPoint(cell);
-        if (point.x > SCENE_MIN_X && point.x < SCENE_MAX_X && point.y > SCENE_MIN_Y) {
-            return cell;
-        }
-    }
-    return mGridMap->searchNearestFreeGrid(GridMap::Grid(width / 2, height / 2));
+    return mGridMap->searchNearestFreeGrid(GridMap::Grid(mGridMap->getWidth() / 2, mGridMap->getHeight() / 2));
 }
 
 engine::Vec2 Ground::gridToPoint(const GridMap::Grid& grid)
@@ -431,7 +455,7 @@ void Ground::suspendCat()
     mSuspendedRoles.push_back(ROLE_PET);
 }
 
-void Ground::startAction()
+Ground::FrontAction Ground::prepareFrontAction()
 {
     PersonManager* persons = PersonManager::getInstance();
     CatManager* pets = CatManager::getInstance();
@@ -451,20 +475,56 @@ void Ground::startAction()
     } else if (pets->mCatAction.size() > 0) {
         if (mCatStatus && mCatStatus->getStatus().status == CatStatus::LEFT) {
             pets->mCatAction.popAction();
-            if (hasUndoAction()) {
-                startAction();
-            }
-            return;
+            return FrontAction::DROPPED;
         }
         startPetAction();
     } else {
+        return FrontAction::NONE;
+    }
+    return FrontAction::PREPARED;
+}
+
+void Ground::startAction()
+{
+    if (mStartingAction) {
+        // The run further up the stack goes on with the queues.
         return;
     }
-    if (!mAction) {
-        callbackAfterOneActionFinished(nullptr);
-        return;
+    // Actions that cannot be built, or that finish as soon as they start, are dropped one after another
+    // here rather than by recursion, so a long queue of them cannot exhaust the stack.
+    mStartingAction = true;
+    const size_t retiredBefore = mRetired.size();
+    const std::vector<GroundBehaviours::Behaviour*> earlier{mMeStatus, mSpouseStatus, mCatStatus};
+    for (;;) {
+        const FrontAction front = prepareFrontAction();
+        if (front == FrontAction::NONE) {
+            break;
+        }
+        if (front == FrontAction::DROPPED) {
+            continue;
+        }
+        mActionFinishedAtOnce = mAction == nullptr;
+        if (mAction) {
+            mAction->start();
+        }
+        if (!mActionFinishedAtOnce) {
+            break;
+        }
+        stopAction();
+        releaseRetiredSince(retiredBefore, earlier);
     }
-    mAction->start();
+    mStartingAction = false;
+}
+
+void Ground::releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept)
+{
+    // A notification met on the way may have cleared the list already.
+    const auto since = mRetired.begin() + static_cast<std::ptrdiff_t>(std::min(first, mRetired.size()));
+    const auto built = std::remove_if(since, mRetired.end(),
+                                      [&kept](const std::unique_ptr<GroundBehaviours::Behaviour>& behaviour) {
+                                          return std::find(kept.begin(), kept.end(), behaviour.get()) == kept.end();
+                                      });
+    mRetired.erase(built, mRetired.end());
 }
 
 void Ground::startPetAction()
@@ -546,8 +606,16 @@ void Ground::stopAction()
     }
 }
 
-void Ground::callbackAfterOneActionFinished(BaseAction*)
+void Ground::callbackAfterOneActionFinished(BaseAction* action)
 {
+    // A late finish from an action that no longer runs must not end the one that does.
+    if (action == nullptr || action != mAction) {
+        return;
+    }
+    if (mStartingAction) {
+        mActionFinishedAtOnce = true;
+        return;
+    }
     stopAction();
     if (hasUndoAction()) {
         startAction();

@@ -35,8 +35,6 @@ public:
     static constexpr float SCENE_MIN_X = 0.1f;
     static constexpr float SCENE_MAX_X = 1079.9f;
     static constexpr float SCENE_MIN_Y = 0.1f;
-    // Draws of getRandomFreeGrid before it falls back to the nearest free cell of the map's centre.
-    static constexpr int RANDOM_GRID_DRAWS = 4096;
 
     Ground(const GridMap::Grid& doorGrid, const GridMap::Grid& invisibleGrid);
     ~Ground() override;
@@ -46,6 +44,7 @@ public:
     void update(Subject* subject) override;
     virtual Points searchPath(const GridMap::Grid& a, const GridMap::Grid& b);
     virtual Points searchPathNear(const GridMap::Grid& a, const GridMap::Grid& b);
+    // One of the acceptable cells, each as likely; the free cell nearest the map's centre when there is none.
     virtual GridMap::Grid getRandomFreeGrid();
     virtual std::string getCurSceneName() = 0;
     virtual void updatePersonStatus(Person* person, const PersonStatus& status);
@@ -62,6 +61,11 @@ public:
     virtual void callbackAfterOneActionFinished(BaseAction* action);
 
     bool isActionDoing() const { return !mSuspendedRoles.empty() || mAction != nullptr; }
+    // The cells a random free cell is drawn among: exactly free, with the point strictly inside the scene's
+    // strip (SCENE_MIN_X < x < SCENE_MAX_X, SCENE_MIN_Y < y).
+    std::vector<GridMap::Grid> getAcceptableFreeGrids();
+    // One cell of a non-empty list, each as likely, drawn through the engine's random seam.
+    static const GridMap::Grid& drawGrid(const std::vector<GridMap::Grid>& cells);
     engine::Vec2 gridToPoint(const GridMap::Grid& grid);
     GridMap::Grid pointToGrid(const engine::Vec2& point);
 
@@ -99,9 +103,18 @@ protected:
     std::unique_ptr<GroundBehaviours> mBehaviours;
 
 private:
+    // What prepareFrontAction did with the front of the first non-empty queue.
+    enum class FrontAction { NONE, DROPPED, PREPARED };
+
     void onRolesChanged();
     bool onSpouseStatusChanged(const PersonStatus& reconciled);
+    // Suspends the roles of the front action and builds it into mAction (null when it cannot be built);
+    // drops a pet action while the pet has left. NONE when every queue is empty.
+    FrontAction prepareFrontAction();
     void startPetAction();
+    // Deletes the behaviours retired since index first, except those in kept: behaviours built within
+    // one run of startAction are on no caller's stack.
+    void releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept);
     // Stops the behaviour and keeps it until a later notification: it may be the caller on the stack.
     void retire(GroundBehaviours::Behaviour* behaviour);
     void suspendPerson(bool me);
@@ -121,4 +134,8 @@ private:
     // Roles whose behaviour was created while an action ran and not started; started when it ends.
     std::vector<ActionRole> mUnstartedRoles;
     std::vector<std::unique_ptr<GroundBehaviours::Behaviour>> mRetired;
+    // Set while startAction works through the queues; a finish reported meanwhile only marks the
+    // running action as finished at once.
+    bool mStartingAction = false;
+    bool mActionFinishedAtOnce = false;
 };

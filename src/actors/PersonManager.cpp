@@ -76,6 +76,7 @@ const char* const PersonManager::MISSING_WHO_OR_FIGURES = "missing WHO or FIGURE
 const char* const PersonManager::MISSING_SCENE = "missing SCENE";
 const char* const PersonManager::MISSING_MESSAGE = "missing MESSAGE";
 const char* const PersonManager::MISSING_DIRECTORY = "missing DIRECTORY";
+const char* const PersonManager::INVALID_DIRECTORY = "invalid value of DIRECTORY";
 const char* const PersonManager::MISSING_CLOTHES = "missing CLOTHES";
 const char* const PersonManager::MISSING_MENU = "missing MENU";
 const char* const PersonManager::MISSING_TYPE_OR_WHO = "missing TYPE or WHO";
@@ -416,7 +417,9 @@ std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
         return MISSING_DIRECTORY;
     }
     // A refused folder is logged by the resource manager, which keeps the old one.
-    FigureResourceManager::getInstance()->setFigureResourceDir(directory);
+    if (!FigureResourceManager::getInstance()->setFigureResourceDir(directory)) {
+        return INVALID_DIRECTORY;
+    }
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 

@@ -130,6 +130,7 @@ public:
     static const char* const MISSING_SCENE;
     static const char* const MISSING_MESSAGE;
     static const char* const MISSING_DIRECTORY;
+    static const char* const INVALID_DIRECTORY;
     static const char* const MISSING_CLOTHES;
     static const char* const MISSING_MENU;
     static const char* const MISSING_TYPE_OR_WHO;

@@ -4,6 +4,7 @@
 #include "actors/Person.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace tivoro {
 
@@ -22,12 +23,18 @@ void SpouseStandStatus::updateTimeForRandomAction(float dt)
 
 GridMap::Grid SpouseStandStatus::getNearRandomFreeGrid()
 {
-    GridMap::Grid grid = ground->getRandomFreeGrid();
-    for (int draw = 1; draw < NEAR_GRID_DRAWS; ++draw) {
+    // The ground's random free cells, drawn from one list of its acceptable cells rather than found
+    // afresh for each draw.
+    const std::vector<GridMap::Grid> cells = ground->getAcceptableFreeGrids();
+    if (cells.empty()) {
+        return personGrid();
+    }
+    GridMap::Grid grid;
+    for (int draw = 0; draw < NEAR_GRID_DRAWS; ++draw) {
+        grid = Ground::drawGrid(cells);
         if (ground->gridToPoint(grid).distance(person->getPosition()) <= NEAR_DISTANCE) {
             return grid;
         }
-        grid = ground->getRandomFreeGrid();
     }
     return grid;
 }

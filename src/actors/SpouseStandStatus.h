@@ -15,7 +15,8 @@ public:
     using MeStandStatus::MeStandStatus;
 
     void updateTimeForRandomAction(float dt) override;
-    // The first free cell drawn whose point is at most 500 units away; after every miss the last cell drawn.
+    // The first acceptable cell drawn whose point is at most 500 units away; after every miss the last cell
+    // drawn; the spouse's own cell when the floor has no acceptable cell.
     GridMap::Grid getNearRandomFreeGrid();
 };
 

@@ -93,7 +93,9 @@ bool BalanceNode::init() {
     mBackground->setScale9Enabled(true);
     mBackground->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
     mBackground->setName(BALANCE_BACKGROUND);
+    mBackground->setPosition(0.0f, BAR_HEIGHT / 2);
     addChild(mBackground);
+    setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
 
     auto addRowChild = [this](engine::Node* child, const std::string& name) {
         child->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
@@ -140,10 +142,6 @@ void BalanceNode::setPinkBackground(bool pink) {
     layout();
 }
 
-const engine::Size& BalanceNode::getContentSize() const {
-    return mBackground->getContentSize();
-}
-
 void BalanceNode::layout() {
     const float gapX = mDiamondText->getPositionX() + widthOf(mDiamondText) + PART_GAP;
     mGapView->setPosition(gapX, ROW_Y);
@@ -154,6 +152,7 @@ void BalanceNode::layout() {
     const float width = widthOf(mDiamondView) + widthOf(mDiamondText) + widthOf(mGapView) +
                         widthOf(mCandyView) + widthOf(mCandyText) + BAR_FIXED_WIDTH;
     mBackground->setContentSize(engine::Size(width, BAR_HEIGHT));
+    setContentSize(mBackground->getContentSize());
 
     tivoro::scaleToWidth(mDiamondButton, widthOf(mDiamondView) + TAP_EXTRA_WIDTH + widthOf(mDiamondText));
     tivoro::scaleToWidth(mCandyButton, widthOf(mCandyView) + TAP_EXTRA_WIDTH + widthOf(mCandyText));

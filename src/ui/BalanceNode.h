@@ -11,7 +11,8 @@ class Text;
 }
 
 // The candy and diamond bar. It observes nothing: its owner sets the amounts. A tap on
-// either half asks the host for that currency's recharge screen.
+// either half asks the host for that currency's recharge screen. The node is as large as its
+// background and anchored at its left middle, so its position is the bar's left middle.
 class BalanceNode : public engine::Node {
 public:
     static const std::string BALANCE_BACKGROUND;
@@ -34,8 +35,6 @@ public:
     void setDiamond(int amount);
     void setCandy(int amount);
     void setPinkBackground(bool pink);
-    // The size of the background; the node itself has none.
-    const engine::Size& getContentSize() const;
 
 private:
     void layout();

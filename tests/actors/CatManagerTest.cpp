@@ -120,6 +120,9 @@ TEST_F(CatManagerTest, OperationsAnswerAndChangeTheirState)
          "missing ACTION or WHO_LAUNCH", nullptr, {}},
         {"actionUnknown", R"({"OPERATION":"performAction","ACTION":"dance","WHO_LAUNCH":"me"})", "fail",
          "invalid content of OPERATION: performAction", nullptr, {}},
+        {"actionPkIsOnlyWritten", R"({"OPERATION":"performAction","ACTION":"pk","WHO_LAUNCH":"me"})", "fail",
+         "invalid content of OPERATION: performAction",
+         [](CatManager* m) { EXPECT_EQ(m->mCatAction.size(), 0u); }, {}},
         {"actionSuperfood", R"({"OPERATION":"performAction","ACTION":"feedSuperfood","WHO_LAUNCH":"spouse"})",
          "succ", SUCCESS.c_str(),
          [](CatManager* m) {

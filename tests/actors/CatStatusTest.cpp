@@ -110,7 +110,7 @@ TEST(CatActionTest, ProtocolNamesAndFrameRates)
     const std::vector<Case> cases = {
         {0, "0walk", 0, false}, {1, "0walk", 0, true},   {2, "0walk", 0, false}, {3, "feed", 3, false},
         {4, "pestle", 4, false}, {5, "touch", 5, false}, {6, "carry", 6, true},  {7, "play", 7, false},
-        {8, "sleep", 8, true},  {9, "0walk", 0, false},  {10, "pk", 10, false},  {11, "0walk", 0, false},
+        {8, "sleep", 8, true},  {9, "0walk", 0, false},  {10, "pk", 0, false},  {11, "0walk", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);

@@ -123,24 +123,30 @@ TEST_F(GroundTest, PathsAreCellCentresAndNearPathsEndOnTheNearestFreeCell)
 TEST_F(GroundTest, RandomFreeGridsAreFreeInsideTheSceneAndAMapWithoutOneStillAnswers)
 {
     // Column 0 lies at x = 50 and column 9 at x = 950: all inside; block all but two cells.
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            mGround->map()->setGridStatus(x, y, GridMap::BLOCKED);
-        }
-    }
+    mGround->fill(GridMap::BLOCKED);
     mGround->map()->setGridStatus(3, 7, GridMap::FREE);
     mGround->map()->setGridStatus(8, 1, GridMap::FREE);
-    for (int draw = 0; draw < 20; ++draw) {
+    actorstest::CountingRandom random;
+    int drawnFirst = 0;
+    constexpr int CALLS = 200;
+    for (int call = 0; call < CALLS; ++call) {
         const Grid cell = mGround->getRandomFreeGrid();
-        SCOPED_TRACE(draw);
+        SCOPED_TRACE(call);
         EXPECT_TRUE(cell == Grid(3, 7) || cell == Grid(8, 1));
+        drawnFirst += cell == Grid(3, 7) ? 1 : 0;
     }
+    EXPECT_GT(drawnFirst, 0);
+    EXPECT_LT(drawnFirst, CALLS);
+    EXPECT_EQ(random.draws, CALLS) << "one draw among the acceptable cells, none rejected";
 
-    // A cell marked other than exactly free is never drawn; with none left the answer comes back anyway.
+    // A cell marked other than exactly free is never drawn; with none left the answer comes back anyway,
+    // without a draw.
     mGround->map()->setGridStatus(3, 7, static_cast<GridMap::GridStatus>(2));
     mGround->map()->setGridStatus(8, 1, GridMap::BLOCKED);
+    random.draws = 0;
     const Grid fallback = mGround->getRandomFreeGrid();
     EXPECT_TRUE(mGround->getGridMap()->validGrid(fallback));
+    EXPECT_EQ(random.draws, 0);
 }
 
 TEST_F(GroundTest, PersonStatusesChooseTheirBehaviour)
@@ -331,6 +337,95 @@ TEST_F(GroundTest, ActionsThatCannotBeBuiltAreDroppedAtOnce)
     EXPECT_EQ(countOf("simplePerson") + countOf("couple") + countOf("simpleCat"), 0);
 }
 
+TEST_F(GroundTest, LongQueuesOfActionsThatEndAtOnceAreWorkedThroughAfterTheRunningOne)
+{
+    // Each far past the depth at which one call per dropped action exhausts the stack.
+    constexpr int QUEUED = 200000;
+    // Each of these rebuilds both persons' behaviours, which takes longer.
+    constexpr int QUEUED_COUPLE = 50000;
+    struct Case {
+        const char* id;
+        // The pet's scene: away from this one, the pet has left.
+        std::string petScene;
+        std::function<void()> queue;
+    };
+    const std::vector<Case> cases = {
+        {"unplayable pet actions", TestGround::SCENE,
+         [this] {
+             for (int i = 0; i < QUEUED; ++i) {
+                 mPets->mCatAction.addAction(i % 2 == 0, Cat::SLEEP);
+             }
+             mPets->mCatAction.notify();
+         }},
+        {"pet actions once the pet has left", "roof",
+         [this] {
+             for (int i = 0; i < QUEUED; ++i) {
+                 mPets->mCatAction.addAction(true, Cat::TOUCH);
+             }
+             mPets->mCatAction.notify();
+         }},
+        {"bad couple actions that finish as they start", TestGround::SCENE,
+         [this] {
+             mGround->behaviours->finishOnStart.insert("coupleBad");
+             for (int i = 0; i < QUEUED_COUPLE; ++i) {
+                 mPersons->mCoupleAction.addAction(true, Person::BAD);
+             }
+             mPersons->mCoupleAction.notify();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        mGround = std::make_unique<TestGround>();
+        mPets->mScene = c.petScene;
+        settle();
+        mPersons->mCoupleAction.addAction(true, Person::HUG);
+        mPersons->mCoupleAction.notify();
+        auto running = last("couple");
+        ASSERT_TRUE(running && running->running);
+        mGround->behaviours->keepRecords = false;
+        c.queue();
+        EXPECT_TRUE(running->running) << "queued behind the running action";
+
+        finish(running);
+        EXPECT_FALSE(mGround->hasUndoAction());
+        EXPECT_FALSE(mGround->isActionDoing());
+        ASSERT_TRUE(mGround->getMeStatus() && mGround->getSpouseStatus() && mGround->getCatStatus());
+        EXPECT_EQ(mGround->getMeStatus()->getStatus().status, PersonStatus::STAND);
+        EXPECT_EQ(mGround->getCatStatus()->getStatus().status,
+                  c.petScene == TestGround::SCENE ? CatStatus::FREE : CatStatus::LEFT);
+    }
+}
+
+TEST_F(GroundTest, AFinishFromAnActionThatNoLongerRunsIsIgnored)
+{
+    settle();
+    mPersons->mSingleAction.addAction(true, Person::MISS);
+    mPersons->mSingleAction.addAction(false, Person::HAPPY);
+    mPersons->mSingleAction.notify();
+    auto first = last("simplePerson");
+    finish(first);
+    auto second = last("simplePerson");
+    ASSERT_NE(first, second);
+    ASSERT_TRUE(second->running);
+
+    struct Case {
+        const char* id;
+        GroundBehaviours::Action* finished;
+    };
+    for (const Case& c : {Case{"the earlier action again", first->self}, Case{"no action", nullptr}}) {
+        SCOPED_TRACE(c.id);
+        second->finish(c.finished);
+        EXPECT_TRUE(second->running);
+        EXPECT_FALSE(second->stopped);
+        EXPECT_EQ(mGround->getAction(), second->self);
+        EXPECT_EQ(mPersons->mSingleAction.size(), 1u);
+        EXPECT_EQ(mGround->getSuspendedRoles(), std::vector<Ground::ActionRole>{Ground::ROLE_SPOUSE});
+    }
+    finish(second);
+    EXPECT_FALSE(mGround->isActionDoing());
+    EXPECT_TRUE(mPersons->mSingleAction.empty());
+}
+
 TEST_F(GroundTest, APetActionWhileThePetHasLeftIsDroppedWithoutTouchingThePersons)
 {
     mPets->mScene = "roof";
@@ -494,6 +589,43 @@ TEST_F(GroundTest, GeocacheCountdownFollowsThePetStatus)
     mPets->mStatus = CatStatus(CatStatus::FREE, CatStatus::CatDefaultTagLoc, 0);
     notifyRoles();
     EXPECT_FALSE(mCat->isGeocacheActive());
+}
+
+TEST_F(GroundTest, EachNewHuntWithTimeLeftCountsDownAndSendsThePetHome)
+{
+    settle();
+    auto sentScenes = [this] {
+        std::vector<std::string> scenes;
+        for (const auto& content : sentContents("pet")) {
+            scenes.push_back(content["SCENE"].GetString());
+        }
+        mSpy.clear();
+        return scenes;
+    };
+    auto hunt = [this](int32_t seconds) {
+        mPets->mStatus = CatStatus(CatStatus::GEOCACHE, CatStatus::CatDefaultTagLoc, seconds,
+                                   static_cast<int32_t>(mClock.epochMillis() / 1000));
+        notifyRoles();
+    };
+    for (int32_t seconds : {2, 3}) {
+        SCOPED_TRACE(seconds);
+        hunt(seconds);
+        EXPECT_TRUE(mCat->isGeocacheCountingDown());
+        EXPECT_EQ(mCat->getGeocacheSecondsLeft(), seconds);
+        advance(seconds - 1);
+        EXPECT_TRUE(sentScenes().empty());
+        advance(1);
+        EXPECT_EQ(mCat->getGeocacheSecondsLeft(), 0);
+        EXPECT_FALSE(mCat->isGeocacheCountingDown());
+        EXPECT_EQ(sentScenes(), std::vector<std::string>{"house"});
+
+        // The hunt that ran out, reconciled again, keeps its box and is not sent home twice.
+        notifyRoles();
+        advance(2);
+        EXPECT_TRUE(mCat->isGeocacheActive());
+        EXPECT_FALSE(mCat->isGeocacheCountingDown());
+        EXPECT_TRUE(sentScenes().empty());
+    }
 }
 
 TEST_F(GroundTest, WalkingTurnsAndMovesAtItsSpeed)

@@ -2,7 +2,10 @@
 
 #include "actors/SimpleGridMap.h"
 
+#include <engine/Clock.h>
+
 #include <cmath>
+#include <cstdlib>
 
 namespace actorstest {
 
@@ -47,7 +50,19 @@ public:
     const CatStatus& getStatus() const override { return mRecord->catStatus; }
 };
 
-using RecordingAction = Recording<GroundBehaviours::Action>;
+class RecordingAction : public Recording<GroundBehaviours::Action> {
+public:
+    using Recording::Recording;
+    void start() override
+    {
+        Recording::start();
+        if (mRecord->finishOnStart) {
+            // A copy: the ground may delete this action from inside the call.
+            const GroundBehaviours::Finish finish = mRecord->finish;
+            finish(this);
+        }
+    }
+};
 
 } // namespace
 
@@ -55,25 +70,34 @@ std::shared_ptr<RecordedBehaviour> RecordingBehaviours::record(const std::string
 {
     auto made = std::make_shared<RecordedBehaviour>();
     made->kind = kind;
-    mRecords.push_back(made);
+    made->finishOnStart = finishOnStart.count(kind) > 0;
+    if (keepRecords) {
+        mRecords.push_back(made);
+    }
     return made;
 }
 
 GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::personStatus(const std::string& kind, Person* person,
-                                                                           const PersonStatus& status)
+                                                                           const PersonStatus& status, const Fill& more)
 {
     auto made = record(kind);
     made->person = person;
     made->personStatus = status;
+    if (more) {
+        more(*made);
+    }
     return new RecordingPersonStatus(made);
 }
 
 GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::catStatus(const std::string& kind, Cat* cat,
-                                                                     const CatStatus& status)
+                                                                     const CatStatus& status, const Fill& more)
 {
     auto made = record(kind);
     made->cat = cat;
     made->catStatus = status;
+    if (more) {
+        more(*made);
+    }
     return new RecordingCatStatus(made);
 }
 
@@ -100,20 +124,20 @@ GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createCarryCat(Per
                                                                              const Path& path,
                                                                              const PersonStatus& status)
 {
-    auto* made = personStatus("carryCat", person, status);
-    mRecords.back()->cat = cat;
-    mRecords.back()->path = path;
-    return made;
+    return personStatus("carryCat", person, status, [&](RecordedBehaviour& made) {
+        made.cat = cat;
+        made.path = path;
+    });
 }
 
 GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createFurnitureStatus(Person* person,
                                                                                     const PersonStatus& status,
                                                                                     const Path& path, engine::Vec2 end)
 {
-    auto* made = personStatus("furniture", person, status);
-    mRecords.back()->path = path;
-    mRecords.back()->end = end;
-    return made;
+    return personStatus("furniture", person, status, [&](RecordedBehaviour& made) {
+        made.path = path;
+        made.end = end;
+    });
 }
 
 GroundBehaviours::PersonStatusBehaviour* RecordingBehaviours::createInstantPersonStatus(Person* person,
@@ -130,18 +154,16 @@ GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createCatFree(Cat* ca
 GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createCatFollow(Cat* cat, const CatStatus& status,
                                                                            Person* followed)
 {
-    auto* made = catStatus("catFollow", cat, status);
-    mRecords.back()->person = followed;
-    return made;
+    return catStatus("catFollow", cat, status, [&](RecordedBehaviour& made) { made.person = followed; });
 }
 
 GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createCatLeave(Cat* cat, const CatStatus& status,
                                                                           const Path& path, engine::Vec2 end)
 {
-    auto* made = catStatus("catLeave", cat, status);
-    mRecords.back()->path = path;
-    mRecords.back()->end = end;
-    return made;
+    return catStatus("catLeave", cat, status, [&](RecordedBehaviour& made) {
+        made.path = path;
+        made.end = end;
+    });
 }
 
 GroundBehaviours::CatStatusBehaviour* RecordingBehaviours::createIdleCat(Cat* cat, const CatStatus& status)
@@ -210,6 +232,19 @@ GroundBehaviours::Action* RecordingBehaviours::createPersonAndCatAction(const Co
     return action(made, std::move(finish));
 }
 
+CountingRandom::CountingRandom()
+{
+    engine::Random::setSource([this] {
+        ++draws;
+        return lrand48();
+    });
+}
+
+CountingRandom::~CountingRandom()
+{
+    engine::Random::setSource({});
+}
+
 GridMap::Grid SquareConvertor::pointToGrid(const engine::Vec2& point)
 {
     return {static_cast<int32_t>(std::floor(point.x / 100.0f)), static_cast<int32_t>(std::floor(point.y / 100.0f))};
@@ -224,20 +259,26 @@ const std::string TestGround::SCENE = "house";
 
 TestGround::TestGround() : Ground(GridMap::Grid(0, 0), GridMap::Grid(0, 1))
 {
-    auto map = std::make_unique<SimpleGridMap>(10, 10);
-    for (int x = 0; x < 10; ++x) {
-        for (int y = 0; y < 10; ++y) {
-            map->setGridStatus(x, y, GridMap::FREE);
-        }
-    }
-    setGridMap(std::move(map));
+    setGridMap(std::make_unique<SimpleGridMap>(10, 10));
+    fill(GridMap::FREE);
     setConvertor(std::make_unique<SquareConvertor>());
-    setBehaviours(std::make_unique<RecordingBehaviours>(records));
+    auto recording = std::make_unique<RecordingBehaviours>(records);
+    behaviours = recording.get();
+    setBehaviours(std::move(recording));
 }
 
 SimpleGridMap* TestGround::map() const
 {
     return static_cast<SimpleGridMap*>(getGridMap());
+}
+
+void TestGround::fill(GridMap::GridStatus status)
+{
+    for (int x = 0; x < map()->getWidth(); ++x) {
+        for (int y = 0; y < map()->getHeight(); ++y) {
+            map()->setGridStatus(x, y, status);
+        }
+    }
 }
 
 } // namespace actorstest

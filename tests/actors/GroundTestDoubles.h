@@ -3,7 +3,9 @@
 #include "actors/Ground.h"
 #include "actors/SimpleGridMap.h"
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,19 @@ struct RecordedBehaviour {
     GroundBehaviours::Path walked;
     std::function<void()> walkDone;
     int walks = 0;
+    // An action that reports its finish as soon as it starts.
+    bool finishOnStart = false;
 };
 
 // Builds behaviours that only record; the records outlive the behaviours, so a test sees deleted ones too.
 class RecordingBehaviours : public GroundBehaviours {
 public:
     explicit RecordingBehaviours(std::vector<std::shared_ptr<RecordedBehaviour>>& records) : mRecords(records) {}
+
+    // Off: records go with their behaviours, for runs that build very many.
+    bool keepRecords = true;
+    // Kinds of action that finish as soon as they start.
+    std::set<std::string> finishOnStart;
 
     PersonStatusBehaviour* createMeStand(Person* person, const PersonStatus& status) override;
     PersonStatusBehaviour* createSpouseStand(Person* person, const PersonStatus& status) override;
@@ -61,8 +70,12 @@ public:
 
 private:
     std::shared_ptr<RecordedBehaviour> record(const std::string& kind);
-    PersonStatusBehaviour* personStatus(const std::string& kind, Person* person, const PersonStatus& status);
-    CatStatusBehaviour* catStatus(const std::string& kind, Cat* cat, const CatStatus& status);
+    // more fills in what a kind records beyond the actor and the status.
+    using Fill = std::function<void(RecordedBehaviour&)>;
+    PersonStatusBehaviour* personStatus(const std::string& kind, Person* person, const PersonStatus& status,
+                                        const Fill& more = nullptr);
+    CatStatusBehaviour* catStatus(const std::string& kind, Cat* cat, const CatStatus& status,
+                                  const Fill& more = nullptr);
     Action* action(std::shared_ptr<RecordedBehaviour> record, Finish finish);
 
     std::vector<std::shared_ptr<RecordedBehaviour>>& mRecords;
@@ -78,7 +91,21 @@ public:
     std::string getCurSceneName() override { return SCENE; }
 
     SimpleGridMap* map() const;
+    // Gives every cell of the floor the status.
+    void fill(GridMap::GridStatus status);
     std::vector<std::shared_ptr<RecordedBehaviour>> records;
+    RecordingBehaviours* behaviours = nullptr;
+};
+
+// For its lifetime, counts the numbers drawn through the engine's random seam, each still lrand48's.
+class CountingRandom {
+public:
+    CountingRandom();
+    ~CountingRandom();
+    CountingRandom(const CountingRandom&) = delete;
+    CountingRandom& operator=(const CountingRandom&) = delete;
+
+    long draws = 0;
 };
 
 // Cells of 100 x 100 units, not isometric.

@@ -1,6 +1,7 @@
 #include "PersonTestScene.h"
 
 #include "actors/Boy.h"
+#include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
 #include "actors/PersonManager.h"
 #include "bridge/channel/StageMessageHandler.h"
@@ -183,6 +184,34 @@ TEST_F(PersonManagerTest, MalformedRequestsAreAnsweredWithTheirReason)
     EXPECT_TRUE(persons->mSingleAction.empty());
     EXPECT_TRUE(persons->mCoupleAction.empty());
     EXPECT_EQ(persons->mSpouseScene, "house");
+}
+
+TEST_F(PersonManagerTest, AResourceFolderTheCoreRefusesIsAnsweredAsInvalidAndTheOldOneKept)
+{
+    manager();
+    FigureResourceManager* resources = FigureResourceManager::getInstance();
+    const std::string taken = "/data/figures/";
+    EXPECT_EQ(send(R"({"OPERATION":"setFigureResourceDir","DIRECTORY":")" + taken + R"("})"),
+              "handlePlatformMessage success");
+    EXPECT_EQ(resources->getFigureResourceDir(), taken);
+
+    struct Case {
+        const char* id;
+        // The DIRECTORY member as written in the request's JSON.
+        const char* directory;
+    };
+    const Case cases[] = {
+        {"climbs-out", R"("/data/../etc/")"},  {"parent-only", R"("..")"},
+        {"parent-last", R"("/data/figures/..")"}, {"backslashes", R"("C:\\figures\\")"},
+        {"nul", R"("/data/fig\u0000ures/")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(send(std::string(R"({"OPERATION":"setFigureResourceDir","DIRECTORY":)") + c.directory + "}", "fail"),
+                  "invalid value of DIRECTORY");
+        EXPECT_EQ(resources->getFigureResourceDir(), taken);
+    }
+    FigureResourceManager::destroyInstance();
 }
 
 TEST_F(PersonManagerTest, PerformActionFillsTheQueueOfItsKind)

@@ -117,6 +117,52 @@ TEST_F(StandStatusTest, SpouseNearGridLiesWithinReach)
     }
 }
 
+TEST_F(StandStatusTest, SpouseNearGridIsANearAcceptableCellAndEveryOneIsDrawn)
+{
+    // From the corner (0, 9): (1, 8) and (3, 9) lie within 500 units, (9, 0) far away; (0, 8) is walkable
+    // but not exactly free.
+    mSpouse->setPosition(cellPoint(0, 9));
+    mGround->fill(GridMap::BLOCKED);
+    for (const Grid& cell : {Grid(1, 8), Grid(3, 9), Grid(9, 0)}) {
+        mGround->map()->setGridStatus(cell.x, cell.y, GridMap::FREE);
+    }
+    mGround->map()->setGridStatus(0, 8, static_cast<GridMap::GridStatus>(2));
+    tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
+    int drawnFirst = 0;
+    constexpr int CALLS = 100;
+    for (int call = 0; call < CALLS; ++call) {
+        SCOPED_TRACE(call);
+        const Grid cell = stand.getNearRandomFreeGrid();
+        EXPECT_TRUE(cell == Grid(1, 8) || cell == Grid(3, 9));
+        drawnFirst += cell == Grid(1, 8) ? 1 : 0;
+    }
+    EXPECT_GT(drawnFirst, 0);
+    EXPECT_LT(drawnFirst, CALLS);
+}
+
+TEST_F(StandStatusTest, SpouseStrollOnAFloorWithoutAnAcceptableCellStaysPutWithoutADraw)
+{
+    struct Case {
+        const char* id;
+        GridMap::GridStatus every;
+    };
+    // Walled: nothing to walk on; marked: walkable, but no cell exactly free.
+    for (const Case& c : {Case{"walled", GridMap::BLOCKED}, Case{"marked", static_cast<GridMap::GridStatus>(2)}}) {
+        SCOPED_TRACE(c.id);
+        mGround->fill(c.every);
+        actorstest::CountingRandom random;
+        tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
+        EXPECT_EQ(stand.getNearRandomFreeGrid(), Grid(6, 6));
+        mSpouse->mAction = Person::NONE;
+        stand.start();
+        advance(2);
+        EXPECT_EQ(random.draws, 0);
+        EXPECT_EQ(cellPoint(6, 6), mSpouse->getPosition());
+        EXPECT_TRUE(isIdlePose(mSpouse->getAction()));
+        stand.stop();
+    }
+}
+
 TEST_F(StandStatusTest, SpouseStaysDuringAnAction)
 {
     mGround->setBusy(true);

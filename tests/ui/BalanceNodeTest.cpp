@@ -85,6 +85,27 @@ TEST_F(BalanceNodeTest, BarLaysItsPartsOutFromTheAmounts) {
     checkLayout();
 }
 
+TEST_F(BalanceNodeTest, SeenAsAPlainNodeTheBarIsAsLargeAsItsBackgroundAndCoversIt) {
+    BalanceNode* bar = BalanceNode::create();
+    bar->setPosition(100, 500);
+    mScene->addChild(bar);
+    const engine::Node* plain = bar;
+    const engine::Node* background = bar->getChildByName(BalanceNode::BALANCE_BACKGROUND);
+    for (int diamonds : {1000, 1234567, 7}) {
+        SCOPED_TRACE(diamonds);
+        bar->setDiamond(diamonds);
+        const engine::Size size = background->getContentSize();
+        EXPECT_EQ(plain->getContentSize(), size);
+        // The bar's position is its left middle; the box is where the background is drawn.
+        const engine::Rect box = plain->getBoundingBox();
+        EXPECT_EQ(box.origin, engine::Vec2(100, 450));
+        EXPECT_EQ(box.size, size);
+        EXPECT_EQ(background->convertToWorldSpace({0, 0}), box.origin);
+        EXPECT_EQ(background->convertToWorldSpace({size.width, size.height}),
+                  engine::Vec2(box.getMaxX(), box.getMaxY()));
+    }
+}
+
 TEST_F(BalanceNodeTest, TappingEitherHalfAsksForItsRecharge) {
     BalanceNode* bar = BalanceNode::create();
     bar->setPosition(100, 500);
