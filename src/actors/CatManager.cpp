@@ -1,7 +1,8 @@
 #include "actors/CatManager.h"
 
-#include "common/JsonReader.h"
+#include "actors/RoleManager.h"
 #include "bridge/channel/StageMessageHandler.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 #include "common/TimeUtils.h"
 
@@ -60,12 +61,6 @@ CatManager* CatManager::sInstance = nullptr;
 
 namespace {
 
-std::function<void()>& roleNotifier()
-{
-    static std::function<void()> notifier;
-    return notifier;
-}
-
 // Sends CONTENT built from (member, text) pairs in order for module "pet", expecting no answer.
 void sendPetMessage(std::initializer_list<std::pair<const std::string*, const std::string*>> members)
 {
@@ -102,14 +97,12 @@ void CatManager::destroyInstance()
 
 CatManager::CatManager() : mCat(Cat::create())
 {
-    FigureItem::setPetSpeciesQuery([this] { return Cat::getSpeciesWord(mCat->getSpecies()); });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
 }
 
 CatManager::~CatManager()
 {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
-    FigureItem::setPetSpeciesQuery(nullptr);
 }
 
 bool CatManager::needsFullFrameRate()
@@ -121,18 +114,9 @@ bool CatManager::needsFullFrameRate()
     return cat->isRunning() && cat->isVisible() && !Cat::canActionUseLowFrameRate(cat->getCurrentAction());
 }
 
-void CatManager::setRoleNotifier(std::function<void()> notifier)
-{
-    roleNotifier() = std::move(notifier);
-}
-
 void CatManager::notifyRoles()
 {
-    // A copy, so that a notifier replacing itself does not end its own run.
-    const std::function<void()> notifier = roleNotifier();
-    if (notifier) {
-        notifier();
-    }
+    RoleManager::getInstance()->notify();
 }
 
 void CatManager::sendActionMessage(Cat::Action action)

@@ -1,8 +1,9 @@
 #include "actors/FigureItem.h"
 
+#include "actors/CatManager.h"
+#include "actors/FigureResourceManager.h"
 #include "common/AssetPath.h"
 #include "common/ConfigFile.h"
-#include "actors/FigureResourceManager.h"
 #include "common/JsonReader.h"
 
 #include <engine/Log.h>
@@ -155,23 +156,13 @@ bool ownerHasBones(const std::string& owner)
     return ownerMask(owner) != 0 || owner == FigureItem::PET_OWNER;
 }
 
-std::function<std::string()>& petSpeciesQuery()
-{
-    static std::function<std::string()> query;
-    return query;
-}
-
 } // namespace
-
-void FigureItem::setPetSpeciesQuery(std::function<std::string()> query)
-{
-    petSpeciesQuery() = std::move(query);
-}
 
 std::string FigureItem::getPetSpecies()
 {
-    const auto& query = petSpeciesQuery();
-    if (query && query() == DOG_OWNER) {
+    const CatManager* pets = CatManager::peekInstance();
+    if (pets != nullptr && pets->getCat() != nullptr &&
+        Cat::getSpeciesWord(pets->getCat()->getSpecies()) == DOG_OWNER) {
         return DOG_OWNER;
     }
     return CAT_OWNER;

@@ -4,8 +4,10 @@
 #include "actors/Boy.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
-#include "common/JsonReader.h"
+#include "actors/RoleManager.h"
 #include "bridge/channel/HostSender.h"
+#include "bridge/host/StageManager.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 
 #include <engine/FileUtils.h>
@@ -116,24 +118,6 @@ constexpr std::array<Person::Action, 6> FEMALE_ME_MENU{Person::HAPPY, Person::SI
 constexpr std::array<Person::Action, 5> SPOUSE_MENU{Person::KISS, Person::HUG, Person::BAD, Person::MISS,
                                                     Person::TOUCH};
 
-std::function<bool()>& meMaleReader()
-{
-    static std::function<bool()> reader;
-    return reader;
-}
-
-std::function<void(bool, const std::string&)>& userNameWriter()
-{
-    static std::function<void(bool, const std::string&)> writer;
-    return writer;
-}
-
-std::function<void()>& roleNotifier()
-{
-    static std::function<void()> listener;
-    return listener;
-}
-
 bool showsFullRateAction(const Person* person)
 {
     return person != nullptr && person->isRunning() && person->isVisible() &&
@@ -183,21 +167,6 @@ PersonManager* PersonManager::peekInstance()
     return sInstance;
 }
 
-void PersonManager::setMeMaleReader(std::function<bool()> reader)
-{
-    meMaleReader() = std::move(reader);
-}
-
-void PersonManager::setUserNameWriter(std::function<void(bool isMe, const std::string& name)> writer)
-{
-    userNameWriter() = std::move(writer);
-}
-
-void PersonManager::setRoleNotifier(std::function<void()> listener)
-{
-    roleNotifier() = std::move(listener);
-}
-
 bool PersonManager::needsFullFrameRate()
 {
     return sInstance != nullptr && (showsFullRateAction(sInstance->mMe) || showsFullRateAction(sInstance->mSpouse));
@@ -211,7 +180,7 @@ PersonManager::PersonManager()
       mSpouseScene(DEFAULT_SCENE),
       mEstateCalculator(ESTATE_OWNER)
 {
-    const bool meMale = !meMaleReader() || meMaleReader()();
+    const bool meMale = StageManager::getInstance()->mIsMeMale;
     mMe = meMale ? static_cast<Person*>(Boy::create()) : static_cast<Person*>(Girl::create());
     mSpouse = meMale ? static_cast<Person*>(Girl::create()) : static_cast<Person*>(Boy::create());
     for (Person* person : {mMe, mSpouse}) {
@@ -232,19 +201,12 @@ PersonManager::PersonManager()
     if (!meMale) {
         mSpouseMenuActions.push_back(Person::HURT);
     }
-
-    Person::setBubbleTapHandler([](Person*) {
-        if (sInstance != nullptr) {
-            sInstance->onSpouseBubbleTapped();
-        }
-    });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
 }
 
 PersonManager::~PersonManager()
 {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
-    Person::setBubbleTapHandler(nullptr);
     for (Person* person : {mMe, mSpouse}) {
         if (person != nullptr) {
             person->release();
@@ -305,9 +267,7 @@ void PersonManager::sendMeActionMessage(Person::Action action)
 
 void PersonManager::reportRoles()
 {
-    if (roleNotifier()) {
-        roleNotifier()();
-    }
+    RoleManager::getInstance()->notify();
 }
 
 std::string PersonManager::setPersonStatus(const rapidjson::Value& content)
@@ -495,9 +455,8 @@ std::string PersonManager::setUserName(const rapidjson::Value& content)
     if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, NAME, name)) {
         return MISSING_WHO_OR_NAME;
     }
-    if (userNameWriter()) {
-        userNameWriter()(who == WHO_ME, name);
-    }
+    StageManager* host = StageManager::getInstance();
+    (who == WHO_ME ? host->mMyName : host->mSpouseName) = name;
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 

@@ -147,12 +147,6 @@ public:
     // Null when the manager does not exist; never creates it.
     static PersonManager* peekInstance();
 
-    // Whether my avatar is the boy, read when the manager is created; true until one is installed.
-    static void setMeMaleReader(std::function<bool()> reader);
-    // Stores a partner's user name in the login data ("setUserName").
-    static void setUserNameWriter(std::function<void(bool isMe, const std::string& name)> writer);
-    // Called after a reported status or scene of a partner changed, so the roles can be reconciled.
-    static void setRoleNotifier(std::function<void()> listener);
     // True when my avatar or the spouse's shows, in the running scene, an action that needs the full
     // frame rate. Looks only at an existing manager.
     static bool needsFullFrameRate();
@@ -163,6 +157,9 @@ public:
 
     // Asks the host to perform an action of mine.
     void sendMeActionMessage(Person::Action action);
+    // An avatar's bubble was tapped: the spouse's message is kept as the last one and emptied, the host
+    // opens the chat.
+    void onSpouseBubbleTapped();
 
     PersonStatus mMeStatus;
     PersonStatus mSpouseStatus;
@@ -223,9 +220,6 @@ private:
     void drawEffectPicture(const rapidjson::Value& content, const PictureCallback& done);
     engine::Node* createLoversPicture(engine::Size& size) const;
     engine::Node* createEstatePicture(engine::Size& size) const;
-    // The spouse's bubble was tapped: the message is kept as the last one and emptied, the host opens
-    // the chat.
-    void onSpouseBubbleTapped();
     std::string setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu);
     std::string setPlacedItems(const rapidjson::Value& content, HouseItem::PosKey::Scene scene,
                                HouseObjectSubject& subject);

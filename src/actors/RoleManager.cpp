@@ -78,18 +78,8 @@ bool holdsNest(const std::vector<HouseItem::PosKey>& placed, std::vector<HouseIt
 
 RoleManager* RoleManager::getInstance()
 {
-    static RoleManager* instance = [] {
-        auto* created = new RoleManager();
-        connectManagers();
-        return created;
-    }();
+    static RoleManager* instance = new RoleManager();
     return instance;
-}
-
-void RoleManager::connectManagers()
-{
-    PersonManager::setRoleNotifier([] { RoleManager::getInstance()->notify(); });
-    CatManager::setRoleNotifier([] { RoleManager::getInstance()->notify(); });
 }
 
 RoleManager::Status RoleManager::parseRoleStatus() const

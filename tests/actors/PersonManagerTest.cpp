@@ -1,4 +1,5 @@
 #include "PersonTestScene.h"
+#include "RoleWatch.h"
 
 #include "actors/Boy.h"
 #include "actors/FigureResourceManager.h"
@@ -6,6 +7,7 @@
 #include "actors/PersonManager.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/StageManager.h"
 #include "common/Observer.h"
 #include "support/Fixtures.h"
 #include "support/HostSpy.h"
@@ -65,9 +67,7 @@ protected:
     void TearDown() override
     {
         PersonManager::destroyInstance();
-        PersonManager::setMeMaleReader(nullptr);
-        PersonManager::setUserNameWriter(nullptr);
-        PersonManager::setRoleNotifier(nullptr);
+        StageManager::destroyInstance();
         mSpy.reset();
         StageMessageHandler::destroyInstance();
         StageMessageManager::destroyInstance();
@@ -76,7 +76,7 @@ protected:
 
     PersonManager* manager(bool meMale = true)
     {
-        PersonManager::setMeMaleReader([meMale] { return meMale; });
+        StageManager::getInstance()->mIsMeMale = meMale;
         return PersonManager::getInstance();
     }
 
@@ -250,7 +250,7 @@ TEST_F(PersonManagerTest, StatusesAndScenesAreStoredAndReported)
 {
     PersonManager* persons = manager();
     int reports = 0;
-    PersonManager::setRoleNotifier([&] { ++reports; });
+    actorstest::RoleWatch roles([&] { ++reports; });
 
     send(R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":"sleep","TAG_LOC":"bed1","ACTION_POINT_INDEX":"2"})");
     EXPECT_FALSE(persons->mMeStatus != PersonStatus(PersonStatus::SLEEP, "bed1", 2));
@@ -272,8 +272,6 @@ TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
     for (Subject* subject : subjects) {
         subject->attach(&observer);
     }
-    std::vector<std::pair<bool, std::string>> names;
-    PersonManager::setUserNameWriter([&](bool isMe, const std::string& name) { names.emplace_back(isMe, name); });
 
     send(R"({"OPERATION":"setSpouseMessage","MESSAGE":"one"})");
     send(R"({"OPERATION":"setSpouseMessage","MESSAGE":"two"})");
@@ -303,6 +301,9 @@ TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
 
     send(R"({"OPERATION":"setUserName","WHO":"me","NAME":"Ming"})");
     send(R"({"OPERATION":"setUserName","WHO":"other","NAME":"Hong"})");
+    // The names go into the module host's login data.
+    const std::vector<std::pair<bool, std::string>> names = {{true, StageManager::getInstance()->mMyName},
+                                                             {false, StageManager::getInstance()->mSpouseName}};
     EXPECT_EQ(names, (std::vector<std::pair<bool, std::string>>{{true, "Ming"}, {false, "Hong"}}));
 
     send(R"({"OPERATION":"setEstate","ITEMS":[{"TYPE":"house","ID":"3"},{"TYPE":"garden","ID":"5"}]})");

@@ -42,15 +42,12 @@ protected:
             "ROOF_ITEMS": [{"TAG": "dr", "ID": "Tessaroc", "TYPE": "petNest"}]})");
         mPersons = PersonManager::getInstance();
         mPets = CatManager::getInstance();
-        RoleManager::connectManagers();
         RoleManager::getInstance()->attach(&mCounter);
         mSpy.clear();
     }
     ~RoleManagerTest() override
     {
         RoleManager::getInstance()->detach(&mCounter);
-        PersonManager::setRoleNotifier(nullptr);
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }

@@ -9,7 +9,7 @@
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/channel/HostSender.h"
 #include "common/StatusBar.h"
-#include "ui/GuestLayer.h"
+#include "scene/GuestLayer.h"
 #include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"

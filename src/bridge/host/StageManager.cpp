@@ -6,7 +6,6 @@
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "common/StatusBar.h"
-#include "ui/GuestLayer.h"
 #include "ui/PromptManager.h"
 
 #include <engine/Capture.h>
@@ -90,8 +89,6 @@ bool StageManager::init()
     mRootScene = HelloWorld::createScene();
     engine::Director::getInstance()->runWithScene(mRootScene);
     PromptManager::getInstance()->setScene(mRootScene);
-    // The guest strip lives below the bridge, so it reads the logged-in sex through this hook.
-    GuestLayer::setMeMaleReader([] { return StageManager::getInstance()->mIsMeMale; });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
     rapidjson::Document content(rapidjson::kObjectType);

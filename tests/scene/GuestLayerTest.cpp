@@ -1,8 +1,9 @@
-#include "ui/GuestLayer.h"
+#include "scene/GuestLayer.h"
 
-#include "UiTestScene.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/StageManager.h"
+#include "ui/UiTestScene.h"
 #include "support/HostSpy.h"
 
 #include <engine/Scale9Sprite.h>
@@ -24,7 +25,7 @@ std::string guestMessage(int seq, const std::string& operation, const std::strin
 class GuestLayerTest : public uitest::UiTestScene {
 protected:
     void TearDown() override {
-        GuestLayer::setMeMaleReader({});
+        StageManager::destroyInstance();
         StageMessageHandler::destroyInstance();
         StageMessageManager::destroyInstance();
         uitest::UiTestScene::TearDown();
@@ -107,7 +108,7 @@ TEST_F(GuestLayerTest, ButtonsAskTheHostToLogInRegisterOrChangeToTheOtherSex) {
 }
 
 TEST_F(GuestLayerTest, ShowsTheLoggedInSexFromTheStart) {
-    GuestLayer::setMeMaleReader([] { return false; });
+    StageManager::getInstance()->mIsMeMale = false;
     GuestLayer* strip = addStrip();
     EXPECT_EQ(sexText(strip)->getFileName(), FOLDER + "girl_text.png");
     EXPECT_TRUE(buttonAt(strip, 5)->isBright());

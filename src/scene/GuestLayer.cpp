@@ -1,6 +1,7 @@
-#include "ui/GuestLayer.h"
+#include "scene/GuestLayer.h"
 
 #include "bridge/channel/StageMessageHandler.h"
+#include "bridge/host/StageManager.h"
 #include "ui/UiAssets.h"
 
 #include <engine/Sprite.h>
@@ -103,8 +104,7 @@ bool GuestLayer::init() {
     addChild(mBoyButton);
     addChild(mGirlButton);
 
-    const auto& reader = meMaleReader();
-    setIsMale(reader ? reader() : true);
+    setIsMale(StageManager::getInstance()->mIsMeMale);
     return true;
 }
 
@@ -116,13 +116,4 @@ void GuestLayer::setIsMale(bool male) {
 
 void GuestLayer::sendChangeSex(const std::string& sex) {
     sendGuestMessage(OPERATION_CHANGE_SEX, KEY_SEX, sex);
-}
-
-void GuestLayer::setMeMaleReader(std::function<bool()> reader) {
-    meMaleReader() = std::move(reader);
-}
-
-std::function<bool()>& GuestLayer::meMaleReader() {
-    static std::function<bool()> reader;
-    return reader;
 }

@@ -2,7 +2,6 @@
 
 #include <engine/ui/Layout.h>
 
-#include <functional>
 #include <string>
 
 namespace engine::ui {
@@ -29,16 +28,12 @@ public:
     // False when the layout cannot be initialised; nothing is built then.
     bool init() override;
 
-    // Shows the sex the user has now; the other sex's button is the one that sends.
+    // Shows the sex the user has now; the other sex's button is the one that sends. init shows the
+    // module host's logged-in sex.
     void setIsMale(bool male);
-
-    // Where init reads the module host's "me is male" login flag; the module host installs
-    // it at start (the kit cannot depend on the module host). Empty: male.
-    static void setMeMaleReader(std::function<bool()> reader);
 
 private:
     static void sendChangeSex(const std::string& sex);
-    static std::function<bool()>& meMaleReader();
 
     // Not owned: the child list owns them.
     engine::ui::ImageView* mSexText = nullptr;
