@@ -4,9 +4,9 @@
 
 namespace stagetest {
 
-FakeModule* FakeModule::create()
+FakeModule* FakeModule::create(FrameRate frameRate)
 {
-    auto* module = new FakeModule();
+    auto* module = new FakeModule(frameRate);
     if (!module->init()) {
         delete module;
         return nullptr;

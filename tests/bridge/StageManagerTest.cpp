@@ -74,11 +74,11 @@ protected:
     static double interval() { return engine::Director::getInstance()->getAnimationInterval(); }
 
     // Installs a FakeModule factory for a name of the module table; made modules land in `made`.
-    void fakeModule(const std::string& name)
+    void fakeModule(const std::string& name, SceneModule::FrameRate frameRate = SceneModule::FrameRate::FOLLOW_ACTORS)
     {
-        ModuleTable::setFactory(name, [this, name]() -> engine::Layer* {
+        ModuleTable::setFactory(name, [this, name, frameRate]() -> SceneModule* {
             stackAtCreation.push_back(manager->getModuleCount());
-            FakeModule* module = FakeModule::create();
+            FakeModule* module = FakeModule::create(frameRate);
             module->setName(name + std::to_string(made.size()));
             made.push_back(module);
             return module;
@@ -314,7 +314,8 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
 
 TEST_F(StageManagerTest, FrameRateFollowsTheModuleAndTheActors)
 {
-    fakeModule("cloakRoom");
+    // A wardrobe runs at the low rate whatever its actors do.
+    fakeModule("cloakRoom", SceneModule::FrameRate::LOW);
     fakeModule("balcony");
     bool fullRate = false;
     manager->setFullFrameRateProbe([&] { return fullRate; });
@@ -415,7 +416,7 @@ class WatchingModule : public FakeModule {
 public:
     static WatchingModule* create()
     {
-        auto* module = new WatchingModule();
+        auto* module = new WatchingModule(FrameRate::FOLLOW_ACTORS);
         module->init();
         module->autorelease();
         StageManager::getInstance()->mBackgroundSubject.attach(&module->watcher);
@@ -424,6 +425,7 @@ public:
     CountingObserver watcher;
 
 protected:
+    using FakeModule::FakeModule;
     ~WatchingModule() override { StageManager::getInstance()->mBackgroundSubject.detach(&watcher); }
 };
 
@@ -431,7 +433,7 @@ protected:
 // replaces stops watching and is destroyed while that notification still runs.
 TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification)
 {
-    ModuleTable::setFactory("balcony", [] { return static_cast<engine::Layer*>(WatchingModule::create()); });
+    ModuleTable::setFactory("balcony", [] { return static_cast<SceneModule*>(WatchingModule::create()); });
     fakeModule("house");
     deliver(loadModule("balcony"));
     ASSERT_EQ(manager->getCurModuleName(), "balcony");

@@ -1,6 +1,6 @@
 #include "bridge/host/ModuleTable.h"
 
-#include <engine/Layer.h>
+#include "ui/SceneModule.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ bool ModuleTable::contains(const std::string& name)
     return findEntry(name) != nullptr;
 }
 
-engine::Layer* ModuleTable::create(const std::string& name)
+SceneModule* ModuleTable::create(const std::string& name)
 {
     const Entry* entry = findEntry(name);
     if (entry == nullptr || !entry->factory) {

@@ -2,16 +2,16 @@
 
 #include "bridge/channel/ConventionHandler.h"
 #include "bridge/host/HelloWorld.h"
-#include "common/JsonReader.h"
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
+#include "common/JsonReader.h"
 #include "common/StatusBar.h"
 #include "ui/PromptManager.h"
+#include "ui/SceneModule.h"
 
 #include <engine/Capture.h>
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
-#include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/ReleasePool.h>
 #include <engine/Scene.h>
@@ -27,10 +27,6 @@ StageManager*& instanceSlot()
     static StageManager* instance = nullptr;
     return instance;
 }
-
-// Modules that run at the low rate whatever their actors do.
-constexpr std::array<const char*, 6> LOW_RATE_MODULES = {"cloakRoom",      "cloakRoomMall", "petCloakRoom",
-                                                         "petCloakRoomMall", "estate",      "estateMall"};
 
 void answer(const PlatformMessage& request, bool ok, const std::string& reason = {})
 {
@@ -179,17 +175,14 @@ void StageManager::loadModule(const PlatformMessage& request, const rapidjson::V
     if (!mModuleHandlers.empty()) {
         popModule();
     }
-    engine::Layer* layer = createModule(name);
-    if (layer == nullptr) {
+    SceneModule* module = createModule(name);
+    if (module == nullptr) {
         answer(request, false, ERROR_CREATING_MODULE);
         return;
     }
-    auto* handler = dynamic_cast<StageMessageHandler::Handler*>(layer);
-    pushModule(name, handler);
+    pushModule(name, module);
     engine::log(PUSH_MODULE_LOG, name.c_str());
-    if (handler != nullptr) {
-        handler->handlePlatformMessage(request);
-    }
+    module->handlePlatformMessage(request);
 }
 
 void StageManager::releaseMemory(const PlatformMessage& request, const rapidjson::Value&)
@@ -242,22 +235,21 @@ bool StageManager::validModuleName(const std::string& name)
     return ModuleTable::contains(name);
 }
 
-engine::Layer* StageManager::createModule(const std::string& name)
+SceneModule* StageManager::createModule(const std::string& name)
 {
     return ModuleTable::create(name);
 }
 
-void StageManager::pushModule(std::string name, StageMessageHandler::Handler* handler)
+void StageManager::pushModule(std::string name, SceneModule* module)
 {
-    auto* layer = dynamic_cast<engine::Layer*>(handler);
-    if (layer == nullptr || mRootScene == nullptr) {
+    if (module == nullptr || mRootScene == nullptr) {
         return;
     }
-    mRootScene->addChild(layer);
-    StageMessageHandler::getInstance()->registerMessageHandler(name, handler);
-    mModuleHandlers.push_back(handler);
+    mRootScene->addChild(module);
+    StageMessageHandler::getInstance()->registerMessageHandler(name, module);
+    mModuleHandlers.push_back(module);
     mModuleNames.push_back(name);
-    applyModuleFrameRate(name);
+    applyModuleFrameRate(*module);
 }
 
 void StageManager::popModule()
@@ -265,11 +257,9 @@ void StageManager::popModule()
     if (mModuleHandlers.empty()) {
         return;
     }
-    StageMessageHandler::Handler* handler = mModuleHandlers.back();
+    SceneModule* module = mModuleHandlers.back();
     const std::string name = mModuleNames.back();
-    if (auto* layer = dynamic_cast<engine::Layer*>(handler)) {
-        layer->removeFromParentAndCleanup(true);
-    }
+    module->removeFromParentAndCleanup(true);
     StageMessageHandler::getInstance()->unRegisterMessageHandler(name);
     mModuleHandlers.pop_back();
     mModuleNames.pop_back();
@@ -298,13 +288,11 @@ void StageManager::tryUpdateFPS()
     setFPS(mFullFrameRateProbe && mFullFrameRateProbe() ? FULL_FPS : LOW_FPS);
 }
 
-void StageManager::applyModuleFrameRate(const std::string& name)
+void StageManager::applyModuleFrameRate(const SceneModule& module)
 {
-    for (const char* module : LOW_RATE_MODULES) {
-        if (name == module) {
-            setFPS(LOW_FPS);
-            return;
-        }
+    if (module.getFrameRate() == SceneModule::FrameRate::LOW) {
+        setFPS(LOW_FPS);
+        return;
     }
     tryUpdateFPS();
 }
@@ -330,7 +318,7 @@ void StageManager::update(Subject* subject)
     }
     mPauseMessageHandler->close();
     // The foreground interval is 1/60 s; the shown module's own rate applies again.
-    if (!mModuleNames.empty()) {
-        applyModuleFrameRate(mModuleNames.back());
+    if (!mModuleHandlers.empty()) {
+        applyModuleFrameRate(*mModuleHandlers.back());
     }
 }

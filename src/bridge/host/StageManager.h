@@ -12,8 +12,9 @@
 #include <memory>
 #include <string>
 
+class SceneModule;
+
 namespace engine {
-class Layer;
 class Scene;
 } // namespace engine
 
@@ -93,8 +94,9 @@ public:
     void update(Subject* subject) override;
 
     static bool validModuleName(const std::string& name);
-    static engine::Layer* createModule(const std::string& name);
-    void pushModule(std::string name, StageMessageHandler::Handler* handler);
+    static SceneModule* createModule(const std::string& name);
+    // Shows the module on the root scene, registers it under the name and sets its frame rate.
+    void pushModule(std::string name, SceneModule* module);
     void popModule();
     std::string getCurModuleName() const;
     size_t getModuleCount() const { return mModuleHandlers.size(); }
@@ -112,7 +114,8 @@ public:
     PauseMessageHandler* getPauseMessageHandler() const { return mPauseMessageHandler.get(); }
 
     engine::Scene* mRootScene = nullptr;
-    std::deque<StageMessageHandler::Handler*> mModuleHandlers;
+    // The module stack; the root scene holds each module while it is on the stack.
+    std::deque<SceneModule*> mModuleHandlers;
     std::deque<std::string> mModuleNames;
     bool mIsGuest = false;
     std::string mMyName;
@@ -136,7 +139,7 @@ private:
     void captureScreen(const PlatformMessage& request, const rapidjson::Value& content);
     void setDesignResolution(const PlatformMessage& request, const rapidjson::Value& content);
     // The frame rate a module on top of the stack asks for.
-    void applyModuleFrameRate(const std::string& name);
+    void applyModuleFrameRate(const SceneModule& module);
 
     std::unique_ptr<PauseMessageHandler> mPauseMessageHandler;
     std::function<bool()> mFullFrameRateProbe;
