@@ -1,6 +1,8 @@
 // One frame step (update only, no rendering) of 2,000 sprites in a two-level tree, each running a
 // back-and-forth move and a rotation forever, against a flat loop applying the same position and
 // rotation changes to plain structs, in the same run. The ratio is FrameStep / FlatLoop time per frame.
+// FrameStepActionsPerNode/N runs the same 4,096 actions spread N to a node: a step linear in the actions
+// per node keeps the time of /256 close to the time of /1.
 #include <engine/ActionInterval.h>
 #include <engine/Director.h>
 #include <engine/Scene.h>
@@ -21,6 +23,12 @@ constexpr float MOVE_DISTANCE = 30.0f;
 constexpr float TURN_SECONDS = 2.0f;
 constexpr float TURN_DEGREES = 360.0f;
 
+engine::ActionInterval* backAndForth() {
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(MOVE_DISTANCE, 0)),
+                                 engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(-MOVE_DISTANCE, 0)), nullptr));
+}
+
 void FrameStep(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     director->setFrameSize(1080, 1920);
@@ -35,9 +43,7 @@ void FrameStep(benchmark::State& state) {
             engine::Sprite* sprite = engine::Sprite::create();
             sprite->setPosition(0, static_cast<float>(i * 30));
             group->addChild(sprite);
-            sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(MOVE_DISTANCE, 0)),
-                engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(-MOVE_DISTANCE, 0)), nullptr)));
+            sprite->runAction(backAndForth());
             sprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(TURN_SECONDS, TURN_DEGREES)));
         }
     }
@@ -46,6 +52,27 @@ void FrameStep(benchmark::State& state) {
         director->step(FRAME);
     }
     state.SetItemsProcessed(state.iterations() * GROUPS * PER_GROUP);
+    engine::Director::destroyInstance();
+}
+
+void FrameStepActionsPerNode(benchmark::State& state) {
+    constexpr int ACTIONS = 4096;
+    const int perNode = static_cast<int>(state.range(0));
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    for (int n = 0; n < ACTIONS / perNode; ++n) {
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        for (int i = 0; i < perNode; ++i) {
+            node->runAction(backAndForth());
+        }
+    }
+    director->step(FRAME);
+    for (auto _ : state) {
+        director->step(FRAME);
+    }
+    state.SetItemsProcessed(state.iterations() * ACTIONS);
     engine::Director::destroyInstance();
 }
 
@@ -87,5 +114,6 @@ void FlatLoop(benchmark::State& state) {
 
 BENCHMARK(FrameStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlatLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameStepActionsPerNode)->Arg(1)->Arg(16)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 } // namespace

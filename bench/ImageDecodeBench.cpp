@@ -1,13 +1,20 @@
 // Decoding a 512 x 512 picture held in memory: the engine's Image (format detection, bounds checks,
 // straight RGBA output) against libpng's and libjpeg's own decoders to RGBA, in the same run. The ratios
 // are EnginePng / LibpngAlone and EngineJpeg / LibjpegAlone time per picture.
+// PictureToTexture is the whole way a scene load takes, from the PNG file to a texture ready to draw (read,
+// decode, premultiply), against libpng alone reading the same file to RGBA: PictureToTexture / LibpngFile.
+#include <engine/Director.h>
 #include <engine/Image.h>
+#include <engine/TextureCache.h>
 
 #include <benchmark/benchmark.h>
 #include <png.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <jpeglib.h>
@@ -79,6 +86,49 @@ const std::vector<uint8_t>& jpegBytes() {
     return bytes;
 }
 
+// The PNG written once to a file of its own for the run, removed at exit.
+struct PngFile {
+    std::string path = "/tmp/stage-bench-picture-" + std::to_string(getpid()) + ".png";
+    PngFile() {
+        std::ofstream out(path, std::ios::binary);
+        const std::vector<uint8_t>& bytes = pngBytes();
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    ~PngFile() { std::remove(path.c_str()); }
+    PngFile(const PngFile&) = delete;
+    PngFile& operator=(const PngFile&) = delete;
+};
+
+const std::string& pngFile() {
+    static const PngFile file;
+    return file.path;
+}
+
+void PictureToTexture(benchmark::State& state) {
+    const std::string& path = pngFile();
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (auto _ : state) {
+        engine::Texture2D* texture = cache->addImage(path);
+        benchmark::DoNotOptimize(texture);
+        cache->removeTexture(texture);
+    }
+    engine::Director::destroyInstance();
+}
+
+void LibpngFile(benchmark::State& state) {
+    const std::string& path = pngFile();
+    for (auto _ : state) {
+        png_image image;
+        std::memset(&image, 0, sizeof(image));
+        image.version = PNG_IMAGE_VERSION;
+        png_image_begin_read_from_file(&image, path.c_str());
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+        png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
 void EnginePng(benchmark::State& state) {
     const std::vector<uint8_t>& bytes = pngBytes();
     for (auto _ : state) {
@@ -139,3 +189,5 @@ BENCHMARK(EnginePng)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LibpngAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineJpeg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LibjpegAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PictureToTexture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LibpngFile)->Unit(benchmark::kMicrosecond);

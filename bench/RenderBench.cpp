@@ -3,6 +3,8 @@
 // compositing the same pictures at the same world transforms directly (with the same edge padding, filter
 // and pixel-centre coverage as the engine), in the same run. The ratio is
 // FrameStepAndRender / CairoComposite time per frame.
+#include "DiscPictures.h"
+
 #include <engine/ActionInterval.h>
 #include <engine/Director.h>
 #include <engine/Image.h>
@@ -27,40 +29,13 @@ constexpr float FRAME = 1.0f / 60.0f;
 constexpr float WIDTH = 1080.0f;
 constexpr float HEIGHT = 1920.0f;
 
-// A disc of one colour on a transparent square.
-std::vector<uint8_t> picturePixels(int index) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(SIDE * SIDE) * 4, 0);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            float dx = static_cast<float>(x) - SIDE / 2.0f;
-            float dy = static_cast<float>(y) - SIDE / 2.0f;
-            if (dx * dx + dy * dy < SIDE * SIDE / 4.0f) {
-                uint8_t* p = &rgba[static_cast<size_t>(y * SIDE + x) * 4];
-                p[0] = static_cast<uint8_t>(60 * index);
-                p[1] = static_cast<uint8_t>(200 - 40 * index);
-                p[2] = 128;
-                p[3] = 220;
-            }
-        }
-    }
-    return rgba;
-}
-
 struct Tree {
     std::vector<engine::Sprite*> sprites;
 };
 
 Tree buildScene() {
+    std::vector<engine::Texture2D*> textures = benchpictures::discTextures(PICTURES, SIDE, WIDTH, HEIGHT);
     engine::Director* director = engine::Director::getInstance();
-    director->setFrameSize(WIDTH, HEIGHT);
-    director->setDesignResolutionSize(WIDTH, HEIGHT, engine::ResolutionPolicy::EXACT_FIT);
-    std::vector<engine::Texture2D*> textures;
-    for (int i = 0; i < PICTURES; ++i) {
-        std::vector<uint8_t> rgba = picturePixels(i);
-        engine::Image image;
-        image.initWithRawData(rgba.data(), rgba.size(), SIDE, SIDE);
-        textures.push_back(engine::TextureCache::getInstance()->addImage(&image, "bench-" + std::to_string(i)));
-    }
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     Tree tree;
@@ -104,20 +79,7 @@ void CairoComposite(benchmark::State& state) {
     };
     std::vector<cairo_surface_t*> pictures;
     for (int i = 0; i < PICTURES; ++i) {
-        std::vector<uint8_t> rgba = picturePixels(i);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIDE, SIDE);
-        uint8_t* data = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < SIDE; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-            for (int x = 0; x < SIDE; ++x) {
-                const uint8_t* p = &rgba[static_cast<size_t>(y * SIDE + x) * 4];
-                uint32_t a = p[3];
-                row[x] = (a << 24) | ((p[0] * a / 255) << 16) | ((p[1] * a / 255) << 8) | (p[2] * a / 255);
-            }
-        }
-        cairo_surface_mark_dirty(surface);
-        pictures.push_back(surface);
+        pictures.push_back(benchpictures::discSurface(i, SIDE));
     }
     std::vector<Draw> draws;
     for (size_t i = 0; i < tree.sprites.size(); ++i) {

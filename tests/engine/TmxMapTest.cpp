@@ -169,6 +169,12 @@ TEST_F(TmxMapTest, EveryLayerEncodingGivesTheSameTiles) {
     }
 }
 
+std::string fixtureText(const std::string& relative) {
+    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(stagetest::fixturePath(relative));
+    EXPECT_FALSE(text.empty()) << relative;
+    return text;
+}
+
 TEST_F(TmxMapTest, BrokenMapsFailWithOneLogLine) {
     const std::vector<uint8_t> raw = littleEndian(kGids);
     std::vector<uint8_t> longer = raw;
@@ -209,6 +215,7 @@ TEST_F(TmxMapTest, BrokenMapsFailWithOneLogLine) {
         {"no-tile-size", map(R"(orientation="orthogonal" width="3" height="2")", "")},
         {"hexagonal", map(R"(orientation="hexagonal" width="3" height="2" tilewidth="8" tileheight="8")", "")},
         {"missing-tsx", map(kOrtho3x2, R"(<tileset firstgid="1" source="nowhere.tsx"/>)")},
+        {"picture-wider-than-any", fixtureText("fuzz/picture_width_overflow.tmx")},
         {"not-a-map", "<tileset/>"},
         {"malformed", "<map orientation=\"orthogonal\""},
     };
@@ -222,6 +229,29 @@ TEST_F(TmxMapTest, BrokenMapsFailWithOneLogLine) {
     engine::LogCapture capture;
     EXPECT_EQ(TMXTiledMap::create("no/such/map.tmx"), nullptr);
     EXPECT_EQ(capture.count("no/such/map.tmx"), 1u);
+}
+
+// The chunk's first row is empty and lies above every tile, so outside the grid the tiles span.
+TEST_F(TmxMapTest, EmptyChunkCellsOutsideTheGridAreLeftOut) {
+    TMXTiledMap* tiled = TMXTiledMap::createWithXML(fixtureText("fuzz/chunk_above_tiles.tmx"), "");
+    ASSERT_NE(tiled, nullptr);
+    EXPECT_EQ(tiled->getMapSize(), engine::Size(2, 2));
+    TMXLayer* layer = tiled->getLayer("a");
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getLayerSize(), engine::Size(2, 2));
+    EXPECT_EQ(tiled->getMapInfo()->getLayers().front()->tiles, (std::vector<uint32_t>{1, 2, 0, 0}));
+}
+
+// Tile 299,999,999 of a one-column sheet of 8-pixel rows starts 2,399,999,992 pixels down.
+TEST_F(TmxMapTest, TileRegionOfAFarGidIsWhereItsRowIs) {
+    TMXTiledMap* tiled = TMXTiledMap::createWithXML(fixtureText("fuzz/tile_row_past_int_range.tmx"), "");
+    ASSERT_NE(tiled, nullptr);
+    const engine::TMXTilesetInfo* tileset = tiled->getLayer("a")->getTileSet();
+    ASSERT_NE(tileset, nullptr);
+    const engine::Rect rect = tileset->getRectForGID(300000000);
+    EXPECT_EQ(rect.origin.x, 0);
+    EXPECT_FLOAT_EQ(rect.origin.y, 2399999992.0f);
+    EXPECT_EQ(rect.size, engine::Size(4, 8));
 }
 
 TEST_F(TmxMapTest, PropertiesOfMapLayersTilesAndObjects) {

@@ -44,6 +44,17 @@ private:
     Entry* find(const Node* target) const;
     void removeEntryIfEmpty(Entry* entry);
     void removeAt(Entry* entry, size_t index);
+    void retire(Entry* entry, RefPtr<Action> action);
+    void prefetchAhead(size_t index, size_t count) const;
+    void stepEntry(Entry* entry, float dt, std::vector<Action*>& spill);
+    static size_t indexOf(const Entry* entry, const Action* action, size_t hint);
+
+    static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
+    static constexpr size_t INLINE_SNAPSHOT = 8;
+    // How many entries ahead of the one stepping its pieces are fetched.
+    static constexpr size_t PREFETCH_ENTRY = 6;
+    static constexpr size_t PREFETCH_LIST = 4;
+    static constexpr size_t PREFETCH_ACTIONS = 2;
     void compactEntries();
 
     std::vector<std::shared_ptr<Entry>> mEntries;

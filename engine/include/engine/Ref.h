@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 namespace engine {
 
 // An intrusively counted object. It starts with one reference owned by its creator; `autorelease` hands
@@ -10,9 +12,19 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: counted pointers retain and release on every hot path.
+    void retain() {
+        assert(mReferenceCount > 0 && "retain of a released object");
+        ++mReferenceCount;
+    }
     // Deletes the object when the last reference goes.
-    void release();
+    void release() {
+        if (mReferenceCount > 1) {
+            --mReferenceCount;
+            return;
+        }
+        releaseLast();
+    }
     // Queues one release for the next pool drain; returns this.
     Ref* autorelease();
     unsigned int getReferenceCount() const { return mReferenceCount; }
@@ -21,6 +33,8 @@ protected:
     Ref() = default;
 
 private:
+    void releaseLast();
+
     unsigned int mReferenceCount = 1;
 };
 

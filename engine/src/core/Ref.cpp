@@ -8,12 +8,7 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() {
-    assert(mReferenceCount > 0 && "retain of a released object");
-    ++mReferenceCount;
-}
-
-void Ref::release() {
+void Ref::releaseLast() {
     assert(mReferenceCount > 0 && "release of a released object");
     if (mReferenceCount == 0) {
         log("[Ref] release of an object with no reference left");

@@ -2,11 +2,14 @@
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
-#include <engine/Image.h>
 #include <engine/Log.h>
-#include <engine/RefPtr.h>
 #include <engine/Renderer.h>
 #include <engine/Scene.h>
+
+#include "render/ImageCodec.h"
+#include "render/PixelConvert.h"
+
+#include <cairo.h>
 
 namespace engine {
 
@@ -28,9 +31,18 @@ bool captureInto(const std::string& path) {
     if (!frame) {
         return false;
     }
-    RefPtr<Image> image(frame->newImage());
-    image->release();
-    if (!image->saveToFile(path, true)) {
+    // Straight from the frame a row at a time: no second full-screen copy is made.
+    cairo_surface_t* surface = frame->getSurface();
+    cairo_surface_flush(surface);
+    const uint8_t* data = cairo_image_surface_get_data(surface);
+    const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(surface));
+    const int width = frame->getPixelsWide();
+    codec::RowSource rows = [&](int y, uint8_t* scratch) {
+        pixels::unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + stride * static_cast<size_t>(y)), scratch,
+                                 static_cast<size_t>(width));
+        return scratch;
+    };
+    if (!codec::writeRows(path, width, frame->getPixelsHigh(), false, rows)) {
         log(kLogWriteFailed, path.c_str());
         return false;
     }

@@ -127,7 +127,8 @@ bool decodeJpegRaw(const uint8_t* data, size_t length, int maxDimension, Decoded
     return true;
 }
 
-bool writeJpegRaw(std::FILE* file, const uint8_t* rgba, int width, int height, int quality, char* message) {
+bool writeJpegRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, int width, int height, int quality,
+                  char* message) {
     jpeg_compress_struct info;
     JpegError err;
     info.err = jpeg_std_error(&err.manager);
@@ -147,13 +148,46 @@ bool writeJpegRaw(std::FILE* file, const uint8_t* rgba, int width, int height, i
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    size_t stride = static_cast<size_t>(width) * 4;
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<uint8_t*>(rgba) + stride * info.next_scanline;
+        JSAMPROW row = const_cast<uint8_t*>((*rows)(static_cast<int>(info.next_scanline), scratch));
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
+    return true;
+}
+
+// The settings libpng's simplified writer uses for 8-bit pictures (no interlace, an sRGB chunk, default
+// compression and filters), so a picture written row by row has the same bytes as one written whole.
+bool writePngRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, uint8_t* packed, int width, int height,
+                 bool keepAlpha) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) {
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 keepAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = (*rows)(y, scratch);
+        if (!keepAlpha) {
+            for (int x = 0; x < width; ++x) {
+                std::memcpy(packed + static_cast<size_t>(x) * 3, row + static_cast<size_t>(x) * 4, 3);
+            }
+            row = packed;
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
     return true;
 }
 
@@ -238,9 +272,27 @@ bool writeJpeg(const std::string& path, const uint8_t* rgba, int width, int heig
     if (!rgba || width <= 0 || height <= 0) {
         return false;
     }
+    size_t stride = static_cast<size_t>(width) * 4;
+    RowSource rows = [&](int y, uint8_t*) { return rgba + stride * static_cast<size_t>(y); };
     return writeAtomically(path, [&](std::FILE* file) {
         char message[kMessageSize] = {};
-        return writeJpegRaw(file, rgba, width, height, quality, message);
+        return writeJpegRaw(file, &rows, nullptr, width, height, quality, message);
+    });
+}
+
+bool writeRows(const std::string& path, int width, int height, bool keepAlpha, const RowSource& rows) {
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    std::vector<uint8_t> scratch(static_cast<size_t>(width) * 4);
+    std::vector<uint8_t> packed(static_cast<size_t>(width) * 3);
+    bool jpeg = hasJpegSuffix(path);
+    return writeAtomically(path, [&](std::FILE* file) {
+        if (jpeg) {
+            char message[kMessageSize] = {};
+            return writeJpegRaw(file, &rows, scratch.data(), width, height, 90, message);
+        }
+        return writePngRaw(file, &rows, scratch.data(), packed.data(), width, height, keepAlpha);
     });
 }
 

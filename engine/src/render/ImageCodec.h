@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,11 @@ bool hasJpegSuffix(const std::string& path);
 // Writers take RGBA8 straight-alpha rows from the top.
 bool writePng(const std::string& path, const uint8_t* rgba, int width, int height, bool keepAlpha);
 bool writeJpeg(const std::string& path, const uint8_t* rgba, int width, int height, int quality = 90);
+
+// Hands out row y (from the top) of a picture as width straight RGBA pixels: its own bytes, or `scratch`
+// (room for one row) filled in. Lets a writer go row by row without a copy of the whole picture.
+using RowSource = std::function<const uint8_t*(int y, uint8_t* scratch)>;
+// PNG or JPEG by the path's suffix, as Image::saveToFile writes them; PNG keeps alpha if asked.
+bool writeRows(const std::string& path, int width, int height, bool keepAlpha, const RowSource& rows);
 
 } // namespace engine::codec

@@ -6,6 +6,28 @@
 
 namespace engine::pixels {
 
+void premultiplyRow(const uint8_t* rgba, uint32_t* out, size_t count) {
+    // The same rounding as straightToPremultiplied, (c * a + 127) / 255, in shifts and adds that the
+    // compiler turns into vector code.
+    for (size_t x = 0; x < count; ++x) {
+        const uint8_t* p = rgba + x * 4;
+        uint32_t a = p[3];
+        uint32_t r = p[0] * a + 127;
+        uint32_t g = p[1] * a + 127;
+        uint32_t b = p[2] * a + 127;
+        r = (r + (r >> 8) + 1) >> 8;
+        g = (g + (g >> 8) + 1) >> 8;
+        b = (b + (b >> 8) + 1) >> 8;
+        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+}
+
+void unpremultiplyRow(const uint32_t* argb, uint8_t* rgba, size_t count) {
+    for (size_t x = 0; x < count; ++x) {
+        premultipliedToStraight(argb[x], rgba + x * 4);
+    }
+}
+
 void straightToSurface(const uint8_t* rgba, _cairo_surface* surface) {
     cairo_surface_flush(surface);
     int width = cairo_image_surface_get_width(surface);
@@ -14,10 +36,7 @@ void straightToSurface(const uint8_t* rgba, _cairo_surface* surface) {
     uint8_t* data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        const uint8_t* src = rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            row[x] = straightToPremultiplied(src + static_cast<size_t>(x) * 4);
-        }
+        premultiplyRow(rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, row, static_cast<size_t>(width));
     }
     cairo_surface_mark_dirty(surface);
 }
@@ -30,11 +49,8 @@ std::vector<uint8_t> surfaceToStraight(_cairo_surface* surface) {
     const uint8_t* data = cairo_image_surface_get_data(surface);
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        uint8_t* dst = rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            premultipliedToStraight(row[x], dst + static_cast<size_t>(x) * 4);
-        }
+        unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride)),
+                         rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, static_cast<size_t>(width));
     }
     return rgba;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,10 @@ inline void premultipliedToStraight(uint32_t argb, uint8_t* rgba) {
     rgba[3] = static_cast<uint8_t>(a);
 }
 
+// Premultiplies `count` straight RGBA pixels into ARGB32 words, exactly as straightToPremultiplied does.
+void premultiplyRow(const uint8_t* rgba, uint32_t* out, size_t count);
+// Straight RGBA pixels of `count` premultiplied ARGB32 words.
+void unpremultiplyRow(const uint32_t* argb, uint8_t* rgba, size_t count);
 // Fills an ARGB32 image surface of the same size from straight RGBA rows.
 void straightToSurface(const uint8_t* rgba, _cairo_surface* surface);
 // Straight RGBA rows of an ARGB32 image surface.

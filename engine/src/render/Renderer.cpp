@@ -16,6 +16,13 @@ bool isUsable(const AffineTransform& t) {
     return std::isfinite(det) && det != 0.0f && std::isfinite(t.tx) && std::isfinite(t.ty);
 }
 
+// Finite entries and a determinant that is finite and not 0 (cairo's own check skips a pure scale).
+bool isInvertible(const cairo_matrix_t& m) {
+    const double det = m.xx * m.yy - m.yx * m.xy;
+    return std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) && std::isfinite(m.yy) &&
+           std::isfinite(m.x0) && std::isfinite(m.y0) && std::isfinite(det) && det != 0.0;
+}
+
 cairo_matrix_t toCairo(const AffineTransform& t) {
     cairo_matrix_t m;
     cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
@@ -167,17 +174,23 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     // A region inside the texture is cut out and padded at its edges; one reaching outside (a bad atlas
     // entry) samples the whole texture, transparent beyond it.
     bool inside = rx >= 0.0 && ry >= 0.0 && rx + regionW <= texW && ry + regionH <= texH;
-    cairo_surface_t* region = whole || !inside ? cairo_surface_reference(surface)
-                                               : cairo_surface_create_for_rectangle(surface, rx, ry, regionW, regionH);
     double shiftX = inside ? 0.0 : rx;
     double shiftY = inside ? 0.0 : ry;
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
     cairo_matrix_t m;
     if (quad.rotated) {
         cairo_matrix_init(&m, 0, sw * su, sh * sv, 0, sh * ov + shiftX, sw * ou + shiftY);
     } else {
         cairo_matrix_init(&m, sw * su, 0, 0, -sh * sv, sw * ou + shiftX, sh - sh * ov + shiftY);
     }
+    // A quad out of range (a hostile atlas frame of infinite size, say) maps without an inverse, which
+    // cairo would assert on while filling: it draws nothing.
+    if (!isInvertible(m)) {
+        end();
+        return;
+    }
+    cairo_surface_t* region = whole || !inside ? cairo_surface_reference(surface)
+                                               : cairo_surface_create_for_rectangle(surface, rx, ry, regionW, regionH);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
     cairo_pattern_set_matrix(pattern, &m);
     cairo_pattern_set_extend(pattern, inside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_pattern_set_filter(pattern, texture->isSmooth() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);

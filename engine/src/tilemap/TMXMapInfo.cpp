@@ -1,6 +1,7 @@
 #include <engine/TMXMapInfo.h>
 
 #include <engine/FileUtils.h>
+#include <engine/Image.h>
 #include <engine/Log.h>
 
 #include "tilemap/BoundedFile.h"
@@ -38,6 +39,12 @@ bool sideInBounds(int value)
     return value > 0 && value <= TMXMapInfo::MAX_SIDE;
 }
 
+// A declared picture side: absent (0) or what a picture may measure.
+bool pictureSideInBounds(float value)
+{
+    return value >= 0 && value <= static_cast<float>(Image::MAX_DIMENSION);
+}
+
 int floorToEven(int value)
 {
     return value >= 0 ? value - value % 2 : value - ((value % 2 == 0) ? 0 : 2 + value % 2);
@@ -72,16 +79,17 @@ Value typedValue(const std::string& type, const std::string& text)
 Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const
 {
     gid &= ~TMX_TILE_FLIPPED_ALL;
-    const int id = static_cast<int>(gid - firstGid);
-    const int tileWidth = static_cast<int>(tileSize.width);
-    const int tileHeight = static_cast<int>(tileSize.height);
-    int perRow = columns;
+    // 64 bits: a far gid times the tile size and spacing passes the range of an int.
+    const int64_t id = static_cast<int64_t>(gid) - static_cast<int64_t>(firstGid);
+    const int64_t tileWidth = static_cast<int64_t>(tileSize.width);
+    const int64_t tileHeight = static_cast<int64_t>(tileSize.height);
+    int64_t perRow = columns;
     if (perRow <= 0 && tileWidth + spacing > 0) {
-        perRow = (static_cast<int>(imageSize.width) - 2 * margin + spacing) / (tileWidth + spacing);
+        perRow = (static_cast<int64_t>(imageSize.width) - 2 * margin + spacing) / (tileWidth + spacing);
     }
-    perRow = std::max(perRow, 1);
-    const int column = id % perRow;
-    const int row = id / perRow;
+    perRow = std::max<int64_t>(perRow, 1);
+    const int64_t column = id % perRow;
+    const int64_t row = id / perRow;
     return Rect(static_cast<float>(margin + column * (tileWidth + spacing)),
                 static_cast<float>(margin + row * (tileHeight + spacing)), tileSize.width, tileSize.height);
 }
@@ -272,6 +280,10 @@ bool TMXMapReader::readTilesetBody(const pugi::xml_node& tileset, TMXTilesetInfo
     const std::string imageSource = image.attribute("source").as_string();
     info.imagePath = joined(folder, imageSource);
     info.imageSize = Size(image.attribute("width").as_float(0), image.attribute("height").as_float(0));
+    if (!pictureSideInBounds(info.imageSize.width) || !pictureSideInBounds(info.imageSize.height)) {
+        error = "tileset picture size out of bounds";
+        return false;
+    }
     for (const pugi::xml_node& tile : tileset.children("tile")) {
         ValueMap properties = readProperties(tile);
         if (!properties.empty()) {
@@ -436,7 +448,8 @@ bool TMXMapReader::placeChunks(std::string& error)
                 const int y = chunk.y + row - minY;
                 for (int column = 0; column < chunk.width; ++column) {
                     const int x = chunk.x + column - minX;
-                    if (x < width && y < height) {
+                    // Empty cells of a chunk may lie outside the grid, before it as well as past it.
+                    if (x >= 0 && y >= 0 && x < width && y < height) {
                         pending.layer->tiles[static_cast<size_t>(y) * static_cast<size_t>(width) +
                                              static_cast<size_t>(x)] =
                             chunk.gids[static_cast<size_t>(row) * static_cast<size_t>(chunk.width) +

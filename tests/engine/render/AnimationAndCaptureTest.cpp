@@ -143,3 +143,33 @@ TEST_F(CaptureTest, DirectorRendersTheSceneIntoTheFrameWhenAsked) {
     EXPECT_EQ(frame->readPixel(7, 7), kRed);
     EXPECT_EQ(frame->readPixel(9, 7), Color4B(0, 0, 0, 255));
 }
+
+// The capture writes straight from the frame, row by row; the file has the very bytes that a whole copy
+// of the frame saved as a picture has, for PNG and JPEG alike, soft edges and all.
+TEST_F(CaptureTest, WritesTheSameFileAsTheFrameSavedWhole) {
+    Director* director = Director::getInstance();
+    director->setFrameSize(37, 23);
+    Picture soft(9, 7);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            soft.set(x, y, Color4B(static_cast<uint8_t>(x * 28), static_cast<uint8_t>(y * 36), 90,
+                                   static_cast<uint8_t>(40 + x * 20 + y)));
+        }
+    }
+    Sprite* sprite = Sprite::create(png("soft.png", soft));
+    sprite->setPosition(15, 11);
+    sprite->setScale(2.5f);
+    sprite->setRotation(20);
+    director->getRunningScene()->addChild(sprite);
+    for (const char* name : {"cap.png", "cap.jpg"}) {
+        SCOPED_TRACE(name);
+        bool captured = false;
+        engine::captureScreen([&](bool ok, const std::string&) { captured = ok; }, mDir.file(name));
+        director->step(0.016f);
+        ASSERT_TRUE(captured);
+        engine::RefPtr<Image> whole = engine::adoptRef(engine::installRendering()->getFrame()->newImage());
+        std::string wholeName = std::string("whole-") + name;
+        ASSERT_TRUE(whole->saveToFile(mDir.file(wholeName), true));
+        EXPECT_EQ(stagetest::readBytes(mDir.file(name)), stagetest::readBytes(mDir.file(wholeName)));
+    }
+}

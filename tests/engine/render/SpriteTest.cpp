@@ -6,6 +6,8 @@
 #include <engine/SpriteFrameCache.h>
 #include <engine/TextureCache.h>
 
+#include "support/Fixtures.h"
+
 #include <fstream>
 
 using engine::Color4B;
@@ -191,4 +193,24 @@ TEST_F(SpriteTest, AtlasFramesFromPropertyList) {
 
     frames->removeSpriteFramesFromFile("atlas.plist");
     EXPECT_EQ(frames->getSpriteFrameByName("red.png"), nullptr);
+}
+
+// An atlas frame of infinite height draws nothing, and the sprites drawn after it still show.
+TEST_F(SpriteTest, AtlasFrameOutOfRangeDrawsNothing) {
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(png("red.png", Picture(2, 2, kRed)));
+    ASSERT_NE(texture, nullptr);
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    const std::string atlas = stagetest::fixturePath("fuzz/atlas_infinite_frame.plist");
+    ASSERT_TRUE(frames->addSpriteFramesWithFile(atlas, texture));
+    engine::Node* root = engine::Node::create();
+    Sprite* tall = Sprite::createWithSpriteFrameName("tall.png");
+    tall->setPosition(2, 2);
+    root->addChild(tall);
+    Sprite* plain = Sprite::createWithTexture(texture);
+    plain->setAnchorPoint(Vec2::ZERO);
+    root->addChild(plain);
+    render(root, 4, 4);
+    EXPECT_EQ(pixel(1, 1), kRed);
+    EXPECT_EQ(pixel(3, 3), kBlack);
+    frames->removeSpriteFramesFromFile(atlas);
 }
