@@ -11,6 +11,7 @@
 #include "ui/UiAssets.h"
 
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Sprite.h>
 #include <engine/armature/Armature.h>
 #include <engine/armature/ArmatureDataManager.h>
@@ -104,13 +105,7 @@ engine::ActionInterval* blinkForever(float seconds)
 
 Cat* Cat::create()
 {
-    auto* cat = new Cat();
-    if (!cat->init()) {
-        delete cat;
-        return nullptr;
-    }
-    cat->autorelease();
-    return cat;
+    return engine::create<Cat>();
 }
 
 bool Cat::init()

@@ -122,6 +122,7 @@ public:
     static std::string formatCountdown(int32_t seconds);
 
 protected:
+    friend class engine::Creation;
     Cat() = default;
 
 private:

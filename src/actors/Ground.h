@@ -4,6 +4,7 @@
 #include "actors/GridMap.h"
 #include "actors/GroundBehaviours.h"
 #include "common/Observer.h"
+#include "common/ScopedObservation.h"
 
 #include <engine/Geometry.h>
 
@@ -138,4 +139,6 @@ private:
     // running action as finished at once.
     bool mStartingAction = false;
     bool mActionFinishedAtOnce = false;
+    // The role reconciliation, the action queues and the message subjects, followed for the ground's life.
+    std::vector<ScopedObservation> mObservations;
 };

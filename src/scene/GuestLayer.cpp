@@ -4,6 +4,7 @@
 #include "bridge/host/StageManager.h"
 #include "ui/UiAssets.h"
 
+#include <engine/Create.h>
 #include <engine/Sprite.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
@@ -51,13 +52,7 @@ engine::ui::Button* createTitledButton(const std::string& title, const engine::V
 } // namespace
 
 GuestLayer* GuestLayer::create() {
-    auto* layer = new GuestLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<GuestLayer>();
 }
 
 bool GuestLayer::init() {

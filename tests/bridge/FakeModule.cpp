@@ -2,17 +2,13 @@
 
 #include "common/JsonReader.h"
 
+#include <engine/Create.h>
+
 namespace stagetest {
 
 FakeModule* FakeModule::create(FrameRate frameRate)
 {
-    auto* module = new FakeModule(frameRate);
-    if (!module->init()) {
-        delete module;
-        return nullptr;
-    }
-    module->autorelease();
-    return module;
+    return engine::create<FakeModule>(frameRate);
 }
 
 FakeModule::~FakeModule()

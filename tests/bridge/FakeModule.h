@@ -23,6 +23,7 @@ public:
     static std::vector<std::string>& destroyed();
 
 protected:
+    friend class engine::Creation;
     explicit FakeModule(FrameRate frameRate) : SceneModule("fake", frameRate) {}
     ~FakeModule() override;
 };

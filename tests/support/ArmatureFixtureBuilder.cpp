@@ -113,8 +113,23 @@ void movement(Writer& writer, const ArmatureFixture::Movement& m) {
     writer.EndObject();
 }
 
+// "{a,b}". Built by appending: GCC 12 at -O3 reads "literal" + temporary string as an overlapping copy.
+std::string pairText(int a, int b) {
+    std::string text = "{";
+    text += std::to_string(a);
+    text += ',';
+    text += std::to_string(b);
+    text += '}';
+    return text;
+}
+
 std::string rectText(int x, int y, int w, int h) {
-    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) + "}}";
+    std::string text = "{";
+    text += pairText(x, y);
+    text += ',';
+    text += pairText(w, h);
+    text += '}';
+    return text;
 }
 
 } // namespace
@@ -178,7 +193,7 @@ bool ArmatureFixture::write(const std::string& folder, const std::string& prefix
         dict["frame"] = engine::Value(rectText(left, 0, frame->width, frame->height));
         dict["offset"] = engine::Value("{0,0}");
         dict["rotated"] = engine::Value(false);
-        dict["sourceSize"] = engine::Value("{" + std::to_string(frame->width) + "," + std::to_string(frame->height) + "}");
+        dict["sourceSize"] = engine::Value(pairText(frame->width, frame->height));
         frameDicts[frame->name] = engine::Value(std::move(dict));
     }
     engine::ValueMap metadata;

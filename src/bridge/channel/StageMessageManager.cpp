@@ -30,6 +30,24 @@ void StageMessageManager::destroyInstance()
     slot = nullptr;
 }
 
+StageMessageManager::StageMessageHandler::~StageMessageHandler()
+{
+    // Reaches the slot directly: a receiver going away must not make a manager.
+    StageMessageManager* manager = instanceSlot();
+    if (manager != nullptr && manager->mStageMessageHandler == this) {
+        manager->mStageMessageHandler = nullptr;
+        manager->mReceiverTornDown = true;
+    }
+}
+
+void StageMessageManager::setStageMessageHandler(StageMessageHandler* handler)
+{
+    mStageMessageHandler = handler;
+    if (handler != nullptr) {
+        mReceiverTornDown = false;
+    }
+}
+
 void StageMessageManager::deinit()
 {
     mPlatformMessageHandler = nullptr;
@@ -40,6 +58,17 @@ void StageMessageManager::StageMessageHandler::platformSendMessageToStage(const 
 {
     const PlatformMessage message(text);
     platformSendMessageToStage(message);
+}
+
+void StageMessageManager::setEngineThread()
+{
+    mEngineThread = std::this_thread::get_id();
+}
+
+bool StageMessageManager::isOnEngineThread() const
+{
+    const std::thread::id engineThread = mEngineThread;
+    return engineThread == std::thread::id() || engineThread == std::this_thread::get_id();
 }
 
 void StageMessageManager::logText(const char* head, const std::string& text, const PlatformMessage* message,
@@ -72,7 +101,15 @@ bool StageMessageManager::stageSendMessageToPlatform(const std::string& text)
 
 bool StageMessageManager::platformSendMessageToStage(const std::string& text)
 {
+    // The core takes no locks: a text handled beside the engine's thread would race with everything.
+    if (!isOnEngineThread()) {
+        engine::log("%s", REFUSED_OFF_ENGINE_THREAD);
+        return false;
+    }
     if (mStageMessageHandler == nullptr) {
+        if (mReceiverTornDown) {
+            engine::log("%s", REFUSED_AFTER_TEARDOWN);
+        }
         return false;
     }
     const PlatformMessage message(text);

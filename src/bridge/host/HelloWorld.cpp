@@ -2,17 +2,12 @@
 
 #include "bridge/host/StageManager.h"
 
+#include <engine/Create.h>
 #include <engine/Scene.h>
 
 HelloWorld* HelloWorld::create()
 {
-    auto* layer = new HelloWorld();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<HelloWorld>();
 }
 
 engine::Scene* HelloWorld::createScene()

@@ -19,8 +19,13 @@ void StageDelegate::initGLContextAttrs()
 bool StageDelegate::applicationDidFinishLaunching()
 {
     auto* director = engine::Director::getInstance();
+    // A view the host has named is taken as it is; otherwise the game's own view gets its title.
+    if (director->getViewTitle().empty()) {
+        director->setViewTitle(VIEW_TITLE);
+    }
     director->setDesignResolutionSize(StageManager::DESIGN_SHORT_SIDE, StageManager::DESIGN_LONG_SIDE,
                                       engine::ResolutionPolicy::EXACT_FIT);
+    director->setDisplayStats(false);
     director->setAnimationInterval(FOREGROUND_INTERVAL);
     return StageManager::getInstance()->init();
 }

@@ -60,17 +60,13 @@ void StageManager::destroyInstance()
     slot = nullptr;
 }
 
-StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>())
-{
-    mBackgroundSubject.attach(this);
-}
+StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>()) {}
 
 StageManager::~StageManager()
 {
     while (!mModuleHandlers.empty()) {
         popModule();
     }
-    mBackgroundSubject.detach(this);
     auto* channel = StageMessageManager::getInstance();
     if (channel->getStageMessageHandler() == mPauseMessageHandler.get()) {
         channel->setStageMessageHandler(StageMessageHandler::getInstance());
@@ -86,11 +82,14 @@ bool StageManager::init()
     engine::Director::getInstance()->runWithScene(mRootScene);
     PromptManager::getInstance()->setScene(mRootScene);
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
+    // The thread that starts the core is the engine's: host texts are taken on it alone.
+    StageMessageManager::getInstance()->setEngineThread();
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_STAGE_READY),
                       content.GetAllocator());
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
+    engine::FileUtils::getInstance()->setPopupNotify(false);
     return true;
 }
 

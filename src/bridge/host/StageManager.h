@@ -4,6 +4,7 @@
 #include "bridge/channel/StageMessageManager.h"
 #include "common/BoolSubject.h"
 #include "common/Observer.h"
+#include "common/ScopedObservation.h"
 
 #include <rapidjson/document.h>
 
@@ -143,4 +144,6 @@ private:
 
     std::unique_ptr<PauseMessageHandler> mPauseMessageHandler;
     std::function<bool()> mFullFrameRateProbe;
+    // Declared after mBackgroundSubject, so it ends first.
+    ScopedObservation mBackgroundObservation{&mBackgroundSubject, this};
 };

@@ -31,13 +31,11 @@ JNIEXPORT jboolean JNICALL
 Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeSendMessageToStage(JNIEnv* env, jclass, jstring text)
 {
     androidLogPrint(AndroidMessageHandler::LOG_TAG, "nativeSendMessageToStage");
-    auto* manager = StageMessageManager::getInstance();
-    if (!manager->hasStageMessageHandler()) {
-        return JNI_FALSE;
-    }
     cacheJavaVM(env);
-    manager->platformSendMessageToStage(engine::JniHelper::jstring2string(env, text));
-    return JNI_TRUE;
+    // The manager refuses a text off the engine's thread before it looks at its receiver.
+    const bool delivered =
+        StageMessageManager::getInstance()->platformSendMessageToStage(engine::JniHelper::jstring2string(env, text));
+    return delivered ? JNI_TRUE : JNI_FALSE;
 }
 
 } // extern "C"

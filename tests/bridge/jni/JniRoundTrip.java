@@ -20,7 +20,14 @@ public final class JniRoundTrip {
         return texts.isEmpty() ? "" : texts.get(0);
     }
 
-    public static void main(String[] args) {
+    // Runs the call on a thread of its own and waits for it.
+    private static void onAnotherThread(Runnable call) throws InterruptedException {
+        Thread thread = new Thread(call, "second host thread");
+        thread.start();
+        thread.join();
+    }
+
+    public static void main(String[] args) throws InterruptedException {
         System.load(args[0]);
         boolean withGlue = args.length > 1 && args[1].equals("--with-glue");
         String login = "{\"SEQ_ID\":\"1\",\"MODULE\":\"communication\",\"LEVEL\":\"manager\",\"CONTENT\":"
@@ -28,6 +35,8 @@ public final class JniRoundTrip {
                 + "\"SPOUSE_INFO\":{\"SEX\":\"girl\",\"NAME\":\"b\"},\"IS_GUEST\":\"false\"}}";
 
         check(!StageManager.nativeSendMessageToStage(login), "no receiver before start-up");
+        // Before the start no thread is the engine's yet: the mechanism may be set up from any.
+        onAnotherThread(StageManager::nativeInitStageMessageMechanism);
         StageManager.nativeInitStageMessageMechanism();
         StageManager.nativeInitStageMessageMechanism();
         check(StageManager.takeReceived().isEmpty(), "nothing sent before start-up");
@@ -60,7 +69,20 @@ public final class JniRoundTrip {
 
             check(StageManager.nativeSendMessageToStage("not json at all"), "delivered");
             check(StageManager.takeReceived().isEmpty(), "no answer to a text that is not JSON");
+
+            // The thread that started the core is the engine's: a text from another is refused, not handled.
+            boolean[] offThread = {true};
+            onAnotherThread(() -> offThread[0] = StageManager.nativeSendMessageToStage(echo));
+            check(!offThread[0], "a text from a second thread is refused");
+            check(StageManager.takeReceived().isEmpty(), "a text from a second thread is not handled");
+            check(StageManager.nativeSendMessageToStage(echo), "the engine's thread is still heard");
+            single(StageManager.takeReceived(), "echo on the engine's thread");
+
             CoreTestGlue.stopCore();
+            // After teardown every text is refused, a null one included.
+            check(!StageManager.nativeSendMessageToStage(login), "a text after teardown is refused");
+            check(!StageManager.nativeSendMessageToStage(null), "a null text after teardown is refused");
+            check(StageManager.takeReceived().isEmpty(), "nothing handled after teardown");
         }
         if (failures != 0) {
             System.exit(1);
