@@ -3,14 +3,10 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-#include "common/JsonReader.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "common/TimeUtils.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <gtest/gtest.h>
 
@@ -66,23 +62,7 @@ protected:
     }
 
     // Every request the core sent since the spy was last cleared, as "module CONTENT".
-    std::vector<std::string> sent() const
-    {
-        std::vector<std::string> lines;
-        for (const std::string& text : mSpy.texts()) {
-            rapidjson::Document envelope;
-            JsonReader::parse(envelope, text);
-            const rapidjson::Value* content = JsonReader::find(envelope, StageMessageHandler::CONTENT);
-            if (content == nullptr || JsonReader::has(*content, StageMessageHandler::RESULT)) {
-                continue;
-            }
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            content->Accept(writer);
-            lines.push_back(JsonReader::stringOr(envelope, StageMessageHandler::MODULE) + " " + buffer.GetString());
-        }
-        return lines;
-    }
+    std::vector<std::string> sent() const { return mSpy.requests(); }
 
     PersonManager* mPersons = nullptr;
     CatManager* mPets = nullptr;
