@@ -1,5 +1,6 @@
 #include "ComponentTestScene.h"
 
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "support/FrameDriver.h"
@@ -8,7 +9,6 @@
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 #include <engine/ReleasePool.h>
-#include <engine/armature/ArmatureDataManager.h>
 
 namespace roomstest {
 
@@ -23,12 +23,8 @@ void ComponentTestScene::SetUp() {
 
 void ComponentTestScene::TearDown() {
     engine::ReleasePool::getInstance().drain();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    engine::Director::destroyInstance();
     mSpy.reset();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 
 std::string ComponentTestScene::transition(const std::string& module, const std::string& view) {
