@@ -27,10 +27,8 @@ public:
     // The item type of the pet's nest.
     static const std::string PET_NEST_TYPE;
 
-    // Created on first use (which also connects the managers' reports); lives as long as the process.
+    // Created on first use; lives as long as the process. The person and pet managers notify it.
     static RoleManager* getInstance();
-    // Makes the person and pet managers' reports notify this subject. Done when the instance is created.
-    static void connectManagers();
 
     // The reconciled roles.
     Status parseRoleStatus() const;
