@@ -159,7 +159,7 @@ void BedRoomGround::onSpouseNeverLogined()
         return;
     }
     // A repeated report replaces the prompt rather than adding a second one.
-    removeChildByName(InviteSpouseToLogin::NODE_NAME);
+    removeNamedChild(this, InviteSpouseToLogin::NODE_NAME);
     if (!PersonManager::getInstance()->mSpouseNeverLogined.getValue()) {
         partner->mClickCallback = [this](Person* tapped) { personClickedCallback(tapped); };
         return;

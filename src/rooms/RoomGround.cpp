@@ -421,9 +421,14 @@ void RoomGround::doneTaskGuide(TaskSubject::Task task)
 
 void RoomGround::removeArrows()
 {
-    removeChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
-    if (Person* mine = me()) {
-        mine->removeChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
+    removeNamedChild(this, TaskSubject::GUIDE_TASK_NODE_NAME);
+    removeNamedChild(me(), TaskSubject::GUIDE_TASK_NODE_NAME);
+}
+
+void RoomGround::removeNamedChild(engine::Node* parent, const std::string& name)
+{
+    if (parent != nullptr && parent->getChildByName(name) != nullptr) {
+        parent->removeChildByName(name);
     }
 }
 

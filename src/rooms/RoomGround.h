@@ -184,6 +184,8 @@ protected:
     // Walks out of the door and stays at the invisible cell.
     PersonStatusBehaviour* createLeave(Person* person, const PersonStatus& status);
     engine::Vec2 randomFreePoint();
+    // Removes the parent's child of that name, when there is one.
+    static void removeNamedChild(engine::Node* parent, const std::string& name);
 
     const Traits& mTraits;
 
