@@ -33,6 +33,12 @@ GroundTestScene::GroundTestScene()
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath(mWritable.path());
     engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, false);
+    // The avatars and the pet load their armatures when made: made again, they find the pack's.
+    CatManager::destroyInstance();
+    PersonManager::destroyInstance();
+    mPersons = PersonManager::getInstance();
+    mPets = CatManager::getInstance();
+    RoleManager::connectManagers();
     mClock.setLocal(2024, 3, 5, 10, 0, 0);
     engine::Random::seed(11);
     engine::Random::setSource([this]() -> long {

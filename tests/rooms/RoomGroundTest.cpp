@@ -160,7 +160,7 @@ TEST_F(RoomGroundTest, StatusesWalkTheActorsToTheirFurniture)
         Placement partner;
         Placement pet;
     };
-    const Placement standing{std::nullopt, std::nullopt, Person::STAND, true};
+    const Placement standing{std::nullopt, std::nullopt, 0, true};
     const Placement petFree{std::nullopt, std::nullopt, 0, true};
     const std::vector<Case> cases = {
         {"coupleEatsAsLastTime", "livingRoom", P::EAT, P::READ, C::FREE, nullptr, nullptr, true,
