@@ -69,11 +69,11 @@ protected:
     std::string mLeftChairPicture;
     std::string mRightChairPicture;
     std::string mBedPicture;
+    engine::ManualClock mClock;
 
 private:
-    stagetest::TempDir mWritable;
-    engine::ManualClock mClock;
     engine::ScopedClock mClockScope{mClock};
+    stagetest::TempDir mWritable;
     std::deque<long> mScript;
     long mDraws = 0;
 };
