@@ -32,7 +32,8 @@ GroundTestScene::GroundTestScene()
 {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath(mWritable.path());
-    engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, false);
+    // The test's own pictures first, then the pack.
+    engine::FileUtils::getInstance()->setSearchPaths({mRoot.path(), STAGE_DEMO_ASSET_DIR});
     // The avatars and the pet load their armatures when made: made again, they find the pack's.
     CatManager::destroyInstance();
     PersonManager::destroyInstance();

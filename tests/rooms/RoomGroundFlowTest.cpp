@@ -2,10 +2,14 @@
 
 #include "actors/Cat.h"
 #include "actors/CatManager.h"
+#include "actors/CatMenu.h"
+#include "actors/FigureKey.h"
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
+#include "common/TimeUtils.h"
 #include "rooms/BalconyGround.h"
+#include "rooms/BalconyMenu.h"
 #include "rooms/BedRoomGround.h"
 #include "rooms/GuideManager.h"
 #include "rooms/InviteSpouseToLogin.h"
@@ -16,6 +20,9 @@
 #include "support/TouchDriver.h"
 #include "ui/ComponentButton.h"
 #include "ui/GuestLayer.h"
+
+#include <engine/ui/Button.h>
+#include <engine/ui/ImageView.h>
 
 #include <gtest/gtest.h>
 
@@ -394,6 +401,47 @@ TEST_F(RoomGroundFlowTest, AGroundThatGoesGivesTheActorsBackUntouched)
     EXPECT_EQ(mMe->getParent(), view);
     EXPECT_FALSE(ground->getMeMenu()->isMenuOpened());
     ground->release();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoomGroundFlowTest, TheNestFollowsThePetsNestAndItsSleep)
+{
+    mAssets.picture("stage/person/figure/cat/7/house/top.png", 300, 220, engine::Color4B(90, 60, 30, 255));
+    mAssets.picture("stage/person/figure/cat/7/house/bottom.png", 300, 220, engine::Color4B(60, 40, 20, 255));
+    report("balcony", P::STAND, P::STAND, CatStatus::SLEEP);
+    auto* ground = open<BalconyGround>();
+    step();
+    EXPECT_EQ(ground->getCatHouseTop()->getNormalFile(), mPets->mCatHouse.getTopImagePath());
+    mPets->mCatHouse.setValue(FigureKey("cat", CatHouse::HOUSE_TYPE, "7"));
+    mPets->mCatHouse.notify();
+    EXPECT_EQ(ground->getCatHouseTop()->getNormalFile(), "stage/person/figure/cat/7/house/top.png");
+    EXPECT_EQ(ground->getCatHouseBottom()->getFileName(), "stage/person/figure/cat/7/house/bottom.png");
+
+    // The pet asleep in it is offered the way out; a second tap closes the cloud.
+    ground->getCatHouseTop()->stopAllActions();
+    const engine::Size size = ground->getCatHouseTop()->getContentSize();
+    const engine::Vec2 centre = ground->getCatHouseTop()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    tapAt(centre);
+    ASSERT_TRUE(ground->getBalconyMenu()->isVisible());
+    EXPECT_EQ(ground->getBalconyMenu()->getButton()->getNormalFile(), "stage/" + BalconyMenu::WAKEUP_BUTTON);
+    tapAt(centre);
+    EXPECT_FALSE(ground->getBalconyMenu()->isVisible());
+}
+
+TEST_F(RoomGroundFlowTest, ALivingRoomPetBackFromItsHuntIsCollectedByATap)
+{
+    report("livingRoom", P::STAND, P::STAND, CatStatus::GEOCACHE, nullptr, "seasideTown");
+    mPets->mStatus = CatStatus(CatStatus::GEOCACHE, CatStatus::CatDefaultTagLoc, 600, getCurTimeInSeconds());
+    auto* ground = open<LivingRoomGround>();
+    EXPECT_TRUE(mCat->isGeocacheActive());
+    mPets->mStatus = CatStatus(CatStatus::GEOCACHE, CatStatus::CatDefaultTagLoc, 0, getCurTimeInSeconds());
+    mSpy.clear();
+    ground->catClickedCallback(mCat);
+    EXPECT_EQ(sent(), std::vector<std::string>{R"(pet {"OPERATION":"timeToGetGeocache"})"});
+    EXPECT_FALSE(ground->getCatMenu()->isMenuOpened());
 }
 
 } // namespace
