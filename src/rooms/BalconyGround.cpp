@@ -194,7 +194,7 @@ GroundBehaviours::CatStatusBehaviour* BalconyGround::createCatStatus(Cat* cat, c
     if (status.status != CatStatus::SLEEP || cat == nullptr) {
         return Ground::createCatStatus(cat, status);
     }
-    return new tivoro::CatSleepStatus(this, cat, status, searchPath(cellOfNode(cat), gCatBeforeNestGrid),
+    return new tivoro::CatSleepStatus(this, cat, status, searchPath(cellOf(cat), gCatBeforeNestGrid),
                                       gridToPoint(gCatSleepGrid), nullptr, nullptr, nullptr);
 }
 

@@ -68,24 +68,6 @@ void RoomGround::observe(Subject* subject)
     mObservations.emplace_back(subject, this);
 }
 
-Person* RoomGround::me()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mMe : nullptr;
-}
-
-Person* RoomGround::spouse()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mSpouse : nullptr;
-}
-
-Cat* RoomGround::pet()
-{
-    CatManager* pets = CatManager::peekInstance();
-    return pets ? pets->getCat() : nullptr;
-}
-
 RoleManager::Status RoomGround::roles() const
 {
     return RoleManager::getInstance()->parseRoleStatusForScene(mTraits.scene);
@@ -288,11 +270,6 @@ engine::Vec2 RoomGround::randomFreePoint()
     return gridToPoint(getRandomFreeGrid());
 }
 
-GridMap::Grid RoomGround::cellOfNode(const engine::Node* node)
-{
-    return node != nullptr ? pointToGrid(node->getPosition()) : GridMap::Grid(-1, -1);
-}
-
 GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person* person, const PersonStatus& status,
                                                                          const GridMap::Grid& walkTo,
                                                                          const GridMap::Grid& stayAt)
@@ -300,7 +277,7 @@ GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person*
     if (!mBehaviours || person == nullptr) {
         return nullptr;
     }
-    return mBehaviours->createFurnitureStatus(person, status, searchPath(cellOfNode(person), walkTo),
+    return mBehaviours->createFurnitureStatus(person, status, searchPath(cellOf(person), walkTo),
                                               gridToPoint(stayAt));
 }
 
@@ -320,13 +297,13 @@ void RoomGround::updatePersonLocalZOrder(float /*dt*/)
 {
     for (Person* person : {me(), spouse()}) {
         if (person != nullptr && person->getParent() == this) {
-            const GridMap::Grid cell = cellOfNode(person);
+            const GridMap::Grid cell = cellOf(person);
             person->setLocalZOrder(cell.x + cell.y);
         }
     }
     Cat* cat = pet();
     if (cat != nullptr && cat->getParent() == this) {
-        const GridMap::Grid cell = cellOfNode(cat);
+        const GridMap::Grid cell = cellOf(cat);
         // Set apart first, so the pet arrives last among the nodes of its order.
         cat->setLocalZOrder(cell.x + cell.y + 1);
         cat->setLocalZOrder(cell.x + cell.y);

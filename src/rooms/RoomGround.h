@@ -148,10 +148,6 @@ protected:
     // handles it and answers true.
     virtual bool leavePostureOnFloorTap(PersonStatus::Status /*status*/) { return false; }
 
-    // The couple and the pet of the managers; null when there is none.
-    static Person* me();
-    static Person* spouse();
-    static Cat* pet();
     RoleManager::Status roles() const;
     // Keeps this ground attached to the subject until it leaves the scene.
     void observe(Subject* subject);
@@ -175,7 +171,6 @@ protected:
     bool isPictureHit(const std::string& name, const engine::Vec2& worldPoint) const;
     // My status, with no action running.
     bool isMeFreeAt(PersonStatus::Status status) const;
-    GridMap::Grid cellOfNode(const engine::Node* node);
     // Walks from the person's cell to one cell, then stays at the point of another.
     PersonStatusBehaviour* createFurnitureWalk(Person* person, const PersonStatus& status,
                                                const GridMap::Grid& walkTo, const GridMap::Grid& stayAt);

@@ -6,6 +6,8 @@
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
 #include "rooms/GuideManager.h"
+#include "rooms/BalconyGround.h"
+#include "rooms/BedRoomGround.h"
 #include "rooms/LivingRoomGround.h"
 #include "rooms/RoomGround.h"
 #include "support/FrameDriver.h"
@@ -73,6 +75,17 @@ GroundTestScene::~GroundTestScene()
     engine::Random::setSource(nullptr);
     engine::UserDefault::destroyInstance();
     LivingRoomGround::sIsBoyOnLeftChair = true;
+}
+
+RoomGround* GroundTestScene::openRoom(const std::string& room)
+{
+    if (room == LivingRoomGround::TRAITS.scene) {
+        return open<LivingRoomGround>();
+    }
+    if (room == BedRoomGround::TRAITS.scene) {
+        return open<BedRoomGround>();
+    }
+    return open<BalconyGround>();
 }
 
 void GroundTestScene::report(const std::string& room, PersonStatus::Status me, PersonStatus::Status spouse,

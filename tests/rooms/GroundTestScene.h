@@ -39,6 +39,9 @@ protected:
         return ground;
     }
 
+    // Opens the ground of the room named by its scene ("livingRoom", "bedRoom" or "balcony").
+    RoomGround* openRoom(const std::string& room);
+
     // Reports statuses as the host would (without notifying); a partner or pet scene of nullptr is the
     // room's own.
     void report(const std::string& room, PersonStatus::Status me, PersonStatus::Status spouse,

@@ -141,9 +141,7 @@ TEST_F(RoomGroundFlowTest, WithThePetInMyArmsATapWalksUsThereOnceIHoldIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         report(c.room, P::STAND, P::STAND);
-        RoomGround* ground = c.room == std::string("livingRoom") ? static_cast<RoomGround*>(open<LivingRoomGround>())
-                             : c.room == std::string("bedRoom")  ? static_cast<RoomGround*>(open<BedRoomGround>())
-                                                                 : static_cast<RoomGround*>(open<BalconyGround>());
+        RoomGround* ground = openRoom(c.room);
         step();
         standAt(mMe, {7, 6});
         standAt(mSpouse, {3, 8});
@@ -187,9 +185,7 @@ TEST_F(RoomGroundFlowTest, HostRequestsOpenThePersonMenusWhenThePartnerCanBeAske
         SCOPED_TRACE(c.id);
         mPersons->mSpouseNeverLogined.mValue = c.neverLogined;
         report(c.room, P::STAND, P::STAND, CatStatus::FREE, c.spouseScene, "house");
-        RoomGround* ground = c.room == std::string("livingRoom") ? static_cast<RoomGround*>(open<LivingRoomGround>())
-                             : c.room == std::string("bedRoom")  ? static_cast<RoomGround*>(open<BedRoomGround>())
-                                                                 : static_cast<RoomGround*>(open<BalconyGround>());
+        RoomGround* ground = openRoom(c.room);
         stepFor(6.0);
         mSpouse->stopAllActions();
         mPersons->mMeMenuExpand.notify();
@@ -263,9 +259,7 @@ TEST_F(RoomGroundFlowTest, TaskArrowsShowAndATapEndsOnlyTheTaskOnScreen)
         SCOPED_TRACE(c.id);
         GuideManager::getInstance()->mTaskSubject.mTask = c.task;
         report(c.room, P::STAND, P::STAND, CatStatus::FREE, nullptr, "house");
-        RoomGround* ground = c.room == std::string("livingRoom") ? static_cast<RoomGround*>(open<LivingRoomGround>())
-                             : c.room == std::string("bedRoom")  ? static_cast<RoomGround*>(open<BedRoomGround>())
-                                                                 : static_cast<RoomGround*>(open<BalconyGround>());
+        RoomGround* ground = openRoom(c.room);
         engine::Node* onGround = ground->getChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
         engine::Node* onMe = mMe->getChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
         EXPECT_EQ(onGround != nullptr, c.arrowOnGround);
@@ -334,8 +328,7 @@ TEST_F(RoomGroundFlowTest, EachPersonIsOrderedByItsCellAndThePetInFrontOfItsEqua
     for (const Case& c : {Case{"livingRoom", 0.1f}, Case{"balcony", 0.01f}}) {
         SCOPED_TRACE(c.room);
         report(c.room, P::STAND, P::STAND);
-        RoomGround* ground = c.room == std::string("livingRoom") ? static_cast<RoomGround*>(open<LivingRoomGround>())
-                                                                 : static_cast<RoomGround*>(open<BalconyGround>());
+        RoomGround* ground = openRoom(c.room);
         step();
         standAt(mMe, {6, 0});
         standAt(mSpouse, {6, 1});

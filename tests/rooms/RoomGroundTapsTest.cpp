@@ -45,16 +45,6 @@ const GridMap::Grid PET_CELL{4, 2};
 
 class RoomGroundTapsTest : public GroundTestScene {
 protected:
-    RoomGround* openRoom(const std::string& room)
-    {
-        if (room == "livingRoom") {
-            return open<LivingRoomGround>();
-        }
-        if (room == "bedRoom") {
-            return open<BedRoomGround>();
-        }
-        return open<BalconyGround>();
-    }
 
     static bool isRoomMenuOpen(RoomGround* ground)
     {

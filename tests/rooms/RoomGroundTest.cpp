@@ -30,20 +30,7 @@ namespace {
 using roomstest::GroundTestScene;
 using Cells = std::vector<GridMap::Grid>;
 
-class RoomGroundTest : public GroundTestScene {
-protected:
-    // Opens the room's ground by its scene name.
-    RoomGround* openRoom(const std::string& room)
-    {
-        if (room == "livingRoom") {
-            return open<LivingRoomGround>();
-        }
-        if (room == "bedRoom") {
-            return open<BedRoomGround>();
-        }
-        return open<BalconyGround>();
-    }
-};
+class RoomGroundTest : public GroundTestScene {};
 
 TEST_F(RoomGroundTest, FloorIsTheOpenStripLessTheRoomsObstacles)
 {
