@@ -24,17 +24,12 @@ const std::vector<GridMap::Grid> RoomGround::CLOSED_CELLS = {{3, 7}, {4, 8}};
 const std::string RoomGround::DRAWING_ORDER_KEY = "RoomGround::updatePersonLocalZOrder";
 const std::string RoomGround::OPERATION_TO_ADOPT_PET_VIEW = "toAdoptPetView";
 const engine::Vec2 RoomGround::PERSON_ARROW_POINT{0.0f, 300.0f};
+const char* const RoomGround::TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
 
-namespace {
-
-const char* const TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
-
-void sendToAdoptPetView()
+void RoomGround::sendToAdoptPetView()
 {
-    tivoro::sendPureOperation(CatManager::MODULE_NAME, RoomGround::OPERATION_TO_ADOPT_PET_VIEW);
+    tivoro::sendPureOperation(CatManager::MODULE_NAME, OPERATION_TO_ADOPT_PET_VIEW);
 }
-
-} // namespace
 
 std::function<bool()>& RoomGround::guestReader()
 {

@@ -90,6 +90,7 @@ public:
     static const std::string OPERATION_TO_ADOPT_PET_VIEW;
     // The arrow that stands on my person for the happy-action task.
     static const engine::Vec2 PERSON_ARROW_POINT;
+    static const char* const TAKEN_FROM_PARENT_LOG;
 
     // Whether the user is a guest; installed by the module host. Without one: not a guest.
     static void setGuestReader(std::function<bool()> reader);
@@ -149,6 +150,8 @@ protected:
     virtual bool leavePostureOnFloorTap(PersonStatus::Status /*status*/) { return false; }
 
     RoleManager::Status roles() const;
+    // What a tap on the pet or its nest does while the couple keeps no pet.
+    static void sendToAdoptPetView();
     // Keeps this ground attached to the subject until it leaves the scene.
     void observe(Subject* subject);
 
