@@ -1,7 +1,7 @@
 #include "house/HouseMap.h"
 
-#include "actors/AssetPath.h"
 #include "actors/FigureResourceManager.h"
+#include "common/AssetPath.h"
 #include "house/Calendar.h"
 #include "house/ComponentSprite.h"
 #include "house/HouseArmature.h"

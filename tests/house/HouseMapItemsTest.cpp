@@ -1,6 +1,6 @@
 #include "HouseTestScene.h"
 
-#include "actors/ConfigFile.h"
+#include "common/ConfigFile.h"
 #include "house/HouseItemConfig.h"
 #include "house/MissYouCommunity.h"
 
