@@ -58,24 +58,6 @@ void LiveHouseMap::observe(Subject* subject)
     mMapObservations.emplace_back(subject, this);
 }
 
-Person* LiveHouseMap::me()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mMe : nullptr;
-}
-
-Person* LiveHouseMap::spouse()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mSpouse : nullptr;
-}
-
-Cat* LiveHouseMap::pet()
-{
-    CatManager* pets = CatManager::peekInstance();
-    return pets ? pets->getCat() : nullptr;
-}
-
 RoleManager::Status LiveHouseMap::roles() const
 {
     return RoleManager::getInstance()->parseRoleStatusForScene(mTraits.scene);
@@ -245,11 +227,6 @@ HouseObject* LiveHouseMap::findObjectByType(const std::string& type) const
         }
     }
     return nullptr;
-}
-
-GridMap::Grid LiveHouseMap::cellOfNode(const engine::Node* node)
-{
-    return node != nullptr ? pointToGrid(node->getPosition()) : GridMap::Grid(-1, -1);
 }
 
 void LiveHouseMap::addActor(engine::Node* actor)
@@ -514,15 +491,25 @@ void LiveHouseMap::leave()
     stopBehaviours();
     removeTaskGuide();
     clearActorCallbacks();
-    for (engine::Node* actor : {static_cast<engine::Node*>(me()), static_cast<engine::Node*>(spouse()),
-                                static_cast<engine::Node*>(pet())}) {
-        if (actor == nullptr) {
-            continue;
-        }
-        actor->setScale(1.0f);
-        actor->setVisible(true);
-        if (actor->getParent() == mMapLayer) {
+    for (engine::Node* actor : actors()) {
+        if (actor != nullptr && actor->getParent() == mMapLayer) {
             actor->removeFromParent();
+        }
+    }
+    releaseActors();
+}
+
+std::array<engine::Node*, 3> LiveHouseMap::actors()
+{
+    return {me(), spouse(), pet()};
+}
+
+void LiveHouseMap::releaseActors()
+{
+    for (engine::Node* actor : actors()) {
+        if (actor != nullptr) {
+            actor->setScale(1.0f);
+            actor->setVisible(true);
         }
     }
 }

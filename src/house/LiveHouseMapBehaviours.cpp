@@ -185,7 +185,7 @@ GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createItemPosture(Person*
         item->removeOccupyActionPointIndex(index);
         updatePersonLocalZOrder(0.0f);
     };
-    return new tivoro::FurnitureStatus(this, person, status, searchPathNear(cellOfNode(person), target), point, start,
+    return new tivoro::FurnitureStatus(this, person, status, searchPathNear(cellOf(person), target), point, start,
                                        ready, stop);
 }
 
@@ -226,7 +226,7 @@ GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createNestSleep(Cat* cat, co
         nest->removeOccupyActionPointIndex(0);
         updatePersonLocalZOrder(0.0f);
     };
-    return new tivoro::CatSleepStatus(this, cat, status, searchPathNear(cellOfNode(cat), pointToGrid(point)), point,
+    return new tivoro::CatSleepStatus(this, cat, status, searchPathNear(cellOf(cat), pointToGrid(point)), point,
                                       start, stop, ready);
 }
 
@@ -234,7 +234,7 @@ GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatLeave(Cat* cat)
 {
     // The house has no door: the pet walks off the first edge cell it can reach.
     Points path;
-    const GridMap::Grid from = cellOfNode(cat);
+    const GridMap::Grid from = cellOf(cat);
     for (const GridMap::Grid& border : getBorderGrids()) {
         path = searchPathNear(from, border);
         if (!path.empty()) {

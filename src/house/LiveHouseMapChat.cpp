@@ -77,13 +77,7 @@ void LiveHouseMap::enterChatMode()
     suspendAndCleanupStatusAndAction();
     mIsChatMode = true;
     clearActorCallbacks();
-    for (engine::Node* actor : {static_cast<engine::Node*>(me()), static_cast<engine::Node*>(spouse()),
-                                static_cast<engine::Node*>(pet())}) {
-        if (actor != nullptr) {
-            actor->setScale(1.0f);
-            actor->setVisible(true);
-        }
-    }
+    releaseActors();
 }
 
 void LiveHouseMap::exitChatMode()

@@ -101,7 +101,7 @@ void LiveHouseMap::carryPetTo(const GridMap::Grid& cell)
         mGridMap->getGridStatus(cell) != GridMap::FREE) {
         return;
     }
-    carrying->walkAlong(searchPath(cellOfNode(me()), cell), nullptr);
+    carrying->walkAlong(searchPath(cellOf(me()), cell), nullptr);
 }
 
 void LiveHouseMap::sendMeStatus(PersonStatus::Status status, const std::string& tag, int32_t index)

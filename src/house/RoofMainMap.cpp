@@ -1,18 +1,14 @@
 #include "house/RoofMainMap.h"
 
-#include "common/AssetPath.h"
-#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
-#include "common/JsonReader.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "house/HouseComponent.h"
 #include "rooms/components/BalconyWeather.h"
 
 #include <engine/Clock.h>
 #include <engine/Create.h>
-#include <engine/FileUtils.h>
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
 #include <engine/ui/Button.h>
@@ -115,33 +111,16 @@ void RoofMainMap::setHandrail(const HouseItem::Key& key)
     if (folder.empty()) {
         folder = defaultThemeFolder(HouseItem::HANDRAIL_TYPE);
     }
-    auto* files = engine::FileUtils::getInstance();
-    const std::string configFile = folder + HouseItem::CONFIG_FILE;
-    rapidjson::Document config;
-    if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
-        return;
-    }
     // Two segments along each back edge, each four columns wide.
     const float halfTileHeight = mTileSize.height / 2.0f;
-    for (int32_t k = 0; k < HANDRAIL_SEGMENTS; ++k) {
-        const std::string name = JsonReader::stringOr(config, std::to_string(k + 1).c_str());
-        if (name.empty() || !AssetPath::checkParts({&name})) {
-            continue;
-        }
-        std::string path = folder + name;
-        if (!files->isFileExist(path)) {
-            path += FigureResourceManager::VARIANT_SUFFIX;
-            if (!files->isFileExist(path)) {
-                continue;
-            }
-        }
+    forEachDressPiece(folder, HANDRAIL_SEGMENTS, [this, rail, halfTileHeight](int k, const std::string& path) {
         const float rise = k < HANDRAIL_SEGMENTS / 2 ? static_cast<float>(4 * k + 2) : static_cast<float>(14 - 4 * k);
         engine::Sprite* segment = engine::Sprite::create(path);
         segment->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         segment->setPosition(static_cast<float>(4 * k + 2) * mHalfTileWidth,
                              2.0f * mTileSideLength - HANDRAIL_DROP + halfTileHeight * rise);
         rail->addChild(segment, HANDRAIL_SEGMENT_Z_ORDER);
-    }
+    });
 }
 
 bool RoofMainMap::tagLocPlusActionPointIndex_to_pos(const std::string& tag, int32_t index, engine::Vec2& out)

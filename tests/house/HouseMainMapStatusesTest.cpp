@@ -25,6 +25,16 @@ namespace {
 
 using engine::Vec2;
 
+// One person's status at an item, and which way that person is expected to face there.
+struct SeatCase {
+    const char* id;
+    bool mine;
+    PersonStatus::Status status;
+    const char* tag;
+    int index;
+    bool facesLeft;
+};
+
 // The house furnished with two chairs (one mirrored), a bed, a bathtub, a table without action points
 // and the pet's nest.
 class HouseMainMapStatusesTest : public LiveMapTestScene {
@@ -50,21 +60,21 @@ protected:
                object->getBasePoint();
     }
 
+    // The house with the case's person in the case's status and the other one standing.
+    TestHouseMainMap* createWith(const SeatCase& c)
+    {
+        setMyStatus(PersonStatus::STAND);
+        setSpouseStatus(PersonStatus::STAND);
+        (c.mine ? setMyStatus(c.status, c.tag, c.index) : setSpouseStatus(c.status, c.tag, c.index));
+        return createSettled();
+    }
+
     TestHouseMainMap* createSettled()
     {
         TestHouseMainMap* map = createHouse();
         stagetest::FrameDriver::seconds(3.0);
         return map;
     }
-};
-
-struct SeatCase {
-    const char* id;
-    bool mine;
-    PersonStatus::Status status;
-    const char* tag;
-    int index;
-    bool facesLeft;
 };
 
 TEST_F(HouseMainMapStatusesTest, ItemStatusesSeatThePersonAtTheActionPoint)
@@ -82,10 +92,7 @@ TEST_F(HouseMainMapStatusesTest, ItemStatusesSeatThePersonAtTheActionPoint)
     };
     for (const SeatCase& c : cases) {
         SCOPED_TRACE(c.id);
-        setMyStatus(PersonStatus::STAND);
-        setSpouseStatus(PersonStatus::STAND);
-        (c.mine ? setMyStatus(c.status, c.tag, c.index) : setSpouseStatus(c.status, c.tag, c.index));
-        TestHouseMainMap* map = createSettled();
+        TestHouseMainMap* map = createWith(c);
         ASSERT_NE(map, nullptr);
         Person* person = c.mine ? mPersons->mMe : mPersons->mSpouse;
         const HouseObject* object = map->findObjectByTag(c.tag);
@@ -118,10 +125,7 @@ TEST_F(HouseMainMapStatusesTest, AnItemStatusThatNoItemCanTakeStands)
     };
     for (const SeatCase& c : cases) {
         SCOPED_TRACE(c.id);
-        setMyStatus(PersonStatus::STAND);
-        setSpouseStatus(PersonStatus::STAND);
-        (c.mine ? setMyStatus(c.status, c.tag, c.index) : setSpouseStatus(c.status, c.tag, c.index));
-        TestHouseMainMap* map = createSettled();
+        TestHouseMainMap* map = createWith(c);
         ASSERT_NE(map, nullptr);
         if (c.mine) {
             ASSERT_NE(dynamic_cast<tivoro::MeStandStatus*>(map->getMeStatus()), nullptr);
