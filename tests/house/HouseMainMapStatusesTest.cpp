@@ -60,13 +60,13 @@ protected:
                object->getBasePoint();
     }
 
-    // The house with the case's person in the case's status and the other one standing.
+    // The house, one frame old, with the case's person in the case's status and the other one standing.
     TestHouseMainMap* createWith(const SeatCase& c)
     {
         setMyStatus(PersonStatus::STAND);
         setSpouseStatus(PersonStatus::STAND);
         (c.mine ? setMyStatus(c.status, c.tag, c.index) : setSpouseStatus(c.status, c.tag, c.index));
-        return createSettled();
+        return createHouse();
     }
 
     TestHouseMainMap* createSettled()
@@ -97,6 +97,9 @@ TEST_F(HouseMainMapStatusesTest, ItemStatusesSeatThePersonAtTheActionPoint)
         Person* person = c.mine ? mPersons->mMe : mPersons->mSpouse;
         const HouseObject* object = map->findObjectByTag(c.tag);
         ASSERT_NE(object, nullptr);
+        // A person who is at an item when the house opens starts there, seated at once.
+        EXPECT_EQ(person->getPosition(), seat(object, c.index));
+        stagetest::FrameDriver::seconds(3.0);
 
         EXPECT_NE(dynamic_cast<tivoro::FurnitureStatus*>(c.mine ? map->getMeStatus() : map->getSpouseStatus()), nullptr);
         EXPECT_EQ(person->getPosition(), seat(object, c.index));
@@ -127,6 +130,7 @@ TEST_F(HouseMainMapStatusesTest, AnItemStatusThatNoItemCanTakeStands)
         SCOPED_TRACE(c.id);
         TestHouseMainMap* map = createWith(c);
         ASSERT_NE(map, nullptr);
+        stagetest::FrameDriver::seconds(3.0);
         if (c.mine) {
             ASSERT_NE(dynamic_cast<tivoro::MeStandStatus*>(map->getMeStatus()), nullptr);
             EXPECT_EQ(map->getMeStatus()->getStatus().status, PersonStatus::STAND);
@@ -253,6 +257,25 @@ TEST_F(HouseMainMapStatusesTest, TheWalkingGridIsBlockedUnderFloorItemsOnly)
         SCOPED_TRACE(c.id);
         EXPECT_EQ(grid->getGridStatus(c.cell), c.status);
     }
+}
+
+TEST_F(HouseMainMapStatusesTest, TheLastCarpetOfALayoutIsLaidAndAnEmptyLayoutChangesNothing)
+{
+    writeCarpet("house/wide/carpet/carpet16x16.tmx", CARPET_CELLS, CARPET_CELLS, TILE, TILE / 2);
+    writeCarpet("house/narrow/carpet/carpet16x16.tmx", CARPET_CELLS, CARPET_CELLS, TILE / 2, TILE / 4);
+    std::vector<HouseItem::PosKey> layout = mPersons->mHouseObjectSubject.mPosKeys;
+    layout.insert(layout.begin(), record("c1", "wide", "carpet", 0, 0, -1));
+    layout.push_back(record("c2", "narrow", "carpet", 0, 0, -1));
+    setHouseLayout(layout);
+    TestHouseMainMap* map = createHouse();
+    EXPECT_EQ(map->mTileSize, engine::Size(TILE / 2, TILE / 4));
+    EXPECT_EQ(map->findObjectByTag("c1"), nullptr) << "a carpet is no placed item";
+
+    const size_t items = map->mHouseObjects.size();
+    ASSERT_GT(items, 0u);
+    map->setDressWithItemVector({});
+    EXPECT_EQ(map->mHouseObjects.size(), items);
+    EXPECT_EQ(map->mTileSize, engine::Size(TILE / 2, TILE / 4));
 }
 
 } // namespace

@@ -25,6 +25,7 @@ public:
     static TestHouseMainMap* create();
     using HouseMainMap::mHouseObjects;
     using HouseMainMap::mSavedMePos;
+    using HouseMainMap::mTileSize;
     using HouseMainMap::mTopObjectZOrder;
     using HouseMainMap::mTransitRemaining;
 };
