@@ -221,8 +221,9 @@ protected:
     // My avatar was tapped while holding a status other than standing.
     virtual void showMeStatusMenu(PersonStatus::Status status) = 0;
 
-    RoleManager::Status roles() const;
-    PersonStatus::Status myStatus() const;
+    // The reconciled roles as the scene the map shows (getCurSceneName) sees them.
+    RoleManager::Status roles();
+    PersonStatus::Status myStatus();
     // Keeps the map attached to the subject until it leaves the scene.
     void observe(Subject* subject);
     // The item picture's position moved by the action point from the item's base point.
@@ -288,12 +289,14 @@ private:
     void onLayoutChanged();
     void onMeMenuExpand();
     void onSpouseMenuExpand();
-    engine::Vec2 decidePersonInitPosition(const PersonStatus& status, const engine::Vec2& saved, bool useRandom);
+    engine::Vec2 decidePersonInitPosition(const PersonStatus& status, const engine::Vec2& saved,
+                                          bool useRandom);
     engine::Vec2 decideCatInitPosition(const CatStatus& status, const engine::Vec2& saved, bool useRandom);
     engine::Vec2 nearSavedOrRandom(const engine::Vec2& saved, bool useRandom);
     const ItemPosture* postureOf(PersonStatus::Status status) const;
     // The posture at the status's item, or null when the item cannot take it.
-    PersonStatusBehaviour* createItemPosture(Person* person, const PersonStatus& status, const ItemPosture& posture);
+    PersonStatusBehaviour* createItemPosture(Person* person, const PersonStatus& status,
+                                             const ItemPosture& posture);
     PersonStatusBehaviour* createStandFallback(Person* person);
     CatStatusBehaviour* createNestSleep(Cat* cat, const CatStatus& status);
     CatStatusBehaviour* createCatLeave(Cat* cat);

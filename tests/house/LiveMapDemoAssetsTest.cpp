@@ -13,15 +13,13 @@ namespace {
 // The live maps over the demo asset pack, which comes before the test's own asset root.
 class LiveMapDemoAssetsTest : public LiveMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LiveMapTestScene::SetUp();
         engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
     }
 };
 
-TEST_F(LiveMapDemoAssetsTest, TheDefaultHouseStandsWithEveryItemAndTheExclamationShows)
-{
+TEST_F(LiveMapDemoAssetsTest, TheDefaultHouseStandsWithEveryItemAndTheExclamationShows) {
     TestHouseMainMap* map = createHouse();
     ASSERT_NE(map, nullptr);
     const std::vector<HouseItem::PosKey> dress = HouseItem::getHouseDefaultDress();
@@ -38,8 +36,7 @@ TEST_F(LiveMapDemoAssetsTest, TheDefaultHouseStandsWithEveryItemAndTheExclamatio
     EXPECT_GT(mark->getContentSize().width, 0.0f);
 }
 
-TEST_F(LiveMapDemoAssetsTest, TheDefaultRoofStandsWithEveryItemUnderItsSky)
-{
+TEST_F(LiveMapDemoAssetsTest, TheDefaultRoofStandsWithEveryItemUnderItsSky) {
     TestRoofMainMap* map = createRoof();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getGridMap()->getWidth(), CARPET_CELLS / 2);
