@@ -30,6 +30,7 @@ const std::vector<Area>& areas() {
         {"rooms", roomAssets},
         {"house controls", houseControlAssets},
         {"room grounds", roomGroundAssets},
+        {"house", houseAssets},
     };
     return list;
 }

@@ -11,6 +11,7 @@ namespace demoassets {
 AreaAssets roomAssets();
 AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
+AreaAssets houseAssets();
 
 struct Area {
     const char* name;
