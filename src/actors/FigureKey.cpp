@@ -13,7 +13,6 @@ constexpr const char* INVALID_ID_TEXT = "INVALID_ID";
 const std::string FigureKey::INVALID_SPECIES = INVALID_SPECIES_TEXT;
 const std::string FigureKey::INVALID_TYPE = INVALID_TYPE_TEXT;
 const std::string FigureKey::INVALID_ID = INVALID_ID_TEXT;
-const std::string FigureKey::TRANSPARENT_ID = "0";
 
 FigureKey::FigureKey() : mOwner(INVALID_SPECIES_TEXT), mType(INVALID_TYPE_TEXT), mId(INVALID_ID_TEXT)
 {

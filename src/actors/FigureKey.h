@@ -11,7 +11,7 @@ public:
     static const std::string INVALID_TYPE;
     static const std::string INVALID_ID;
     // The empty item of a type: the type is worn with nothing on it.
-    static const std::string TRANSPARENT_ID;
+    static constexpr const char* TRANSPARENT_ID = "0";
 
     // The invalid key.
     FigureKey();

@@ -13,13 +13,9 @@ constexpr const char* SUIT_TEXT = "suit";
 
 } // namespace
 
-const std::string Key::ROOM_LIVINGROOM = "keting";
-const std::string Key::ROOM_BEDROOM = "woshi";
-const std::string Key::ROOM_BALCONY = "balcony";
 const std::string Key::INVALID_ROOM = INVALID_ROOM_TEXT;
 const std::string Key::INVALID_TYPE = INVALID_TYPE_TEXT;
 const std::string Key::INVALID_ID = INVALID_ID_TEXT;
-const std::string Key::DEFAULT_ID = "0";
 const std::string Key::SUIT_TYPE = SUIT_TEXT;
 
 Key::Key() : mRoom(INVALID_ROOM_TEXT), mType(INVALID_TYPE_TEXT), mId(INVALID_ID_TEXT)

@@ -8,7 +8,7 @@
 // The chat layer of the balcony: the couple in front of its two swings.
 class BalconyChat : public RoomChat {
 public:
-    static const std::string SCENE;
+    static constexpr const char* SCENE = "balcony";
     static const std::vector<ChatBackdrop::Piece>& backdrop();
 
     // Null when initialisation fails; autoreleased.

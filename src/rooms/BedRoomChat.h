@@ -8,7 +8,7 @@
 // The chat layer of the bedroom: the couple in front of its bed, quilt and bedside table.
 class BedRoomChat : public RoomChat {
 public:
-    static const std::string SCENE;
+    static constexpr const char* SCENE = "bedRoom";
     static const std::vector<ChatBackdrop::Piece>& backdrop();
 
     // Null when initialisation fails; autoreleased.

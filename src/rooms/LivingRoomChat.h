@@ -8,7 +8,7 @@
 // The chat layer of the living room: the couple in front of its desk and its two chairs.
 class LivingRoomChat : public RoomChat {
 public:
-    static const std::string SCENE;
+    static constexpr const char* SCENE = "livingRoom";
     static const std::vector<ChatBackdrop::Piece>& backdrop();
 
     // Null when initialisation fails; autoreleased.
