@@ -11,12 +11,12 @@ public:
     static constexpr const char* ROOM_LIVINGROOM = "keting";
     static constexpr const char* ROOM_BEDROOM = "woshi";
     static constexpr const char* ROOM_BALCONY = "balcony";
-    static const std::string INVALID_ROOM;
-    static const std::string INVALID_TYPE;
-    static const std::string INVALID_ID;
+    static constexpr const char* INVALID_ROOM = "INVALID_ROOM";
+    static constexpr const char* INVALID_TYPE = "INVALID_TYPE";
+    static constexpr const char* INVALID_ID = "INVALID_ID";
     // The room's default item in a slot.
     static constexpr const char* DEFAULT_ID = "0";
-    static const std::string SUIT_TYPE;
+    static constexpr const char* SUIT_TYPE = "suit";
 
     // The invalid key.
     Key();

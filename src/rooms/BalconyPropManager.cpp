@@ -19,7 +19,6 @@
 const std::string BalconyPropManager::PET_SHIT_PICTURE = tivoro::RoomComponentAssets::asset("default/balcony/pet_shit.png");
 const std::string BalconyPropManager::FALLEN_LEAVES_PICTURE =
     tivoro::RoomComponentAssets::asset("default/balcony/fallen_leaves.png");
-const std::string BalconyPropManager::MODULE_NAME = tivoro::RoomScenes::BALCONY;
 
 const BalconyPropManager::Prop BalconyPropManager::PET_SHIT = {
     30, 2, &PET_SHIT_PICTURE, &TREASURE_PET_SHIT, &LAST_PET_SHIT_DAY, &PET_SHIT_COUNT_TODAY};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/GridMap.h"
+#include "rooms/components/RoomScenes.h"
 
 #include <cstdint>
 #include <optional>
@@ -63,7 +64,7 @@ public:
     static const std::string FALLEN_LEAVES_PICTURE;
     static constexpr const char* TREASURE_PET_SHIT = "petShit";
     static constexpr const char* TREASURE_FALLEN_LEAVES = "fallenLeaves";
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = tivoro::RoomScenes::BALCONY;
     static constexpr const char* OPERATION_PICKUP_TREASURE = "pickupTreasure";
     static constexpr const char* TREASURE = "TREASURE";
     static constexpr const char* NO_FREE_GRID_LOG = "BalconyPropManager: no free cell for a prop";
