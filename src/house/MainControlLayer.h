@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rooms/components/RoomComponent.h"
+
 #include <engine/Geometry.h>
 #include <engine/Layer.h>
 
@@ -58,7 +60,7 @@ public:
     static constexpr const char* VIEW_ACHIEVEMENT = "achievement";
 
     // Component attributes.
-    static constexpr const char* ATTR_NEW_MESSAGE_NUM = "newMessageNum";
+    static constexpr const char* ATTR_NEW_MESSAGE_NUM = tivoro::RoomComponent::ATTR_NEW_MESSAGE_NUM;
     static constexpr const char* ATTR_STATUS = "status";
     static constexpr const char* NO_NEW_MESSAGE = "0";
     static constexpr const char* BALLOON_INVISIBLE = "invisible";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridge/channel/HostSender.h"
+
 #include <engine/ui/Layout.h>
 
 #include <string>
@@ -14,7 +16,7 @@ class ImageView;
 class GuestLayer : public engine::ui::Layout {
 public:
     static constexpr const char* MODULE_NAME = "guest";
-    static constexpr const char* OPERATION_TRANSITION = "transition";
+    static constexpr const char* OPERATION_TRANSITION = tivoro::HostMessage::TRANSITION;
     static constexpr const char* OPERATION_CHANGE_SEX = "changeSex";
     static constexpr const char* KEY_TO_VIEW = "TO_VIEW";
     static constexpr const char* KEY_SEX = "SEX";
