@@ -26,6 +26,7 @@ public:
     using Map::canMoveObjectToWallPoint;
     using Map::comfirmSelectedObjectInBound;
     using Map::flipHouseObject;
+    using Map::getSelectedObject;
     using Map::initOccupyArray;
     using Map::mBlanketOccupy;
     using Map::mFloorOccupy;
