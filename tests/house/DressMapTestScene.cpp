@@ -5,6 +5,7 @@
 #include "bridge/StageMessageHandler.h"
 #include "bridge/StageMessageManager.h"
 #include "common/MUI.h"
+#include "support/TouchDriver.h"
 #include "ui/Statistic.h"
 
 #include <engine/FileUtils.h>
@@ -131,6 +132,14 @@ HouseItem::PosKey DressMapTestScene::item(const std::string& tag, const std::str
     HouseItem::PosKey key = record(tag, entry.id, entry.type, x, y, z, flippingX);
     key.date = "00000000000000000";
     return key;
+}
+
+void DressMapTestScene::tapCentreOf(const engine::Node* node)
+{
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    stagetest::TouchDriver::tap(point.x, point.y);
 }
 
 HouseItem::PosKey DressMapTestScene::carpetRecord()

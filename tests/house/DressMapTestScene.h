@@ -30,6 +30,9 @@ public:
     using Map::initOccupyArray;
     using Map::mBlanketOccupy;
     using Map::mFloorOccupy;
+    using Map::mFreeColor;
+    using Map::mOccupiedColor;
+    using Map::mRaisedFreeColor;
     using Map::mHouseObjects;
     using Map::mLastValidFlippingX;
     using Map::mLastValidPos;
@@ -114,6 +117,8 @@ protected:
         map->setMapOrigin(engine::Vec2::ZERO);
     }
     void tick() { mClock.advance(1); }
+    // A tap on the middle of a node's content, through the touch dispatcher.
+    static void tapCentreOf(const engine::Node* node);
 
     std::unique_ptr<stagetest::HostSpy> mSpy;
     PersonManager* mPersons = nullptr;
