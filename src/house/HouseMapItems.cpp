@@ -77,14 +77,15 @@ bool HouseMap::checkPosition(const HouseItem::PosKey& record, const std::string&
     const char* reason = nullptr;
     if (!std::isfinite(record.x) || !std::isfinite(record.y) || !std::isfinite(record.z)) {
         reason = "a coordinate is not a number";
-    } else if (landType == HouseItem::LAND_WALL) {
-        // A wall column along the other axis, and a wall row.
-        const bool onWall = (record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x));
-        if (!onWall || !isLevel(record.z)) {
-            reason = "not a wall cell";
+    } else {
+        const bool onFloor = isCell(record.x) && isCell(record.y) && (record.z < 0.0f || isLevel(record.z));
+        // A wall column along the other axis, and a wall row. Wall items may stand on the floor too: the
+        // roof has no walls and handles them as floor items.
+        const bool onWall = ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) &&
+                            isLevel(record.z);
+        if (landType == HouseItem::LAND_WALL ? !(onWall || onFloor) : !onFloor) {
+            reason = landType == HouseItem::LAND_WALL ? "not a wall or floor cell" : "not a floor cell or level";
         }
-    } else if (!isCell(record.x) || !isCell(record.y) || !(record.z < 0.0f || isLevel(record.z))) {
-        reason = "not a floor cell or level";
     }
     if (reason != nullptr) {
         engine::log(ITEM_REFUSED_LOG, record.tag.c_str(), record.id.c_str(), record.type.c_str(), reason);
