@@ -149,8 +149,9 @@ HouseItem::PosKey DressMapTestScene::carpetRecord()
 
 OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey>& layout)
 {
-    std::vector<HouseItem::PosKey> records = layout;
-    records.push_back(carpetRecord());
+    // The layout's own carpet records come later and win.
+    std::vector<HouseItem::PosKey> records{carpetRecord()};
+    records.insert(records.end(), layout.begin(), layout.end());
     mPersons->mHouseObjectSubject.mPosKeys = records;
     OpenHouseMap* map = OpenHouseMap::create();
     mScene->addChild(map);
@@ -159,8 +160,8 @@ OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey
 
 OpenRoofMap* DressMapTestScene::createRoof(const std::vector<HouseItem::PosKey>& layout)
 {
-    std::vector<HouseItem::PosKey> records = layout;
-    records.push_back(carpetRecord());
+    std::vector<HouseItem::PosKey> records{carpetRecord()};
+    records.insert(records.end(), layout.begin(), layout.end());
     mPersons->mRoofObjectSubject.mPosKeys = records;
     OpenRoofMap* map = OpenRoofMap::create();
     mScene->addChild(map);

@@ -107,7 +107,7 @@ protected:
                                   bool flippingX = false);
     static HouseItem::PosKey carpetRecord();
 
-    // A house map showing the layout (plus the default carpet) as the host sent it, on the scene.
+    // A house map showing the layout as the host sent it, after a record of the default carpet, on the scene.
     OpenHouseMap* createHouse(const std::vector<HouseItem::PosKey>& layout);
     OpenRoofMap* createRoof(const std::vector<HouseItem::PosKey>& layout);
     // Shows the whole floor on screen: zoom 1, no pan.
