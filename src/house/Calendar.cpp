@@ -1,9 +1,11 @@
 #include "house/Calendar.h"
 
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 #include "house/BadgeAnimation.h"
+
+#include <engine/Create.h>
 
 #include <algorithm>
 
@@ -66,7 +68,7 @@ uint8_t colorPart(const std::string& text)
 
 Calendar* Calendar::create()
 {
-    return finishCreate(new Calendar());
+    return engine::create<Calendar>();
 }
 
 bool Calendar::init()
@@ -119,8 +121,8 @@ bool Calendar::setAttr(const std::string& name, const rapidjson::Value& value)
     std::string red;
     std::string green;
     std::string blue;
-    if (!value.IsObject() || !hostjson::readString(value, COLOR_RED, red) ||
-        !hostjson::readString(value, COLOR_GREEN, green) || !hostjson::readString(value, COLOR_BLUE, blue)) {
+    if (!value.IsObject() || !JsonReader::readString(value, COLOR_RED, red) ||
+        !JsonReader::readString(value, COLOR_GREEN, green) || !JsonReader::readString(value, COLOR_BLUE, blue)) {
         return false;
     }
     setDigitColor(engine::Color3B(colorPart(red), colorPart(green), colorPart(blue)));

@@ -1,9 +1,9 @@
 #include "house/HouseMap.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
+#include "common/JsonReader.h"
 #include "ui/BubbleMessage.h"
 
 #include <engine/ActionInstant.h>
@@ -226,7 +226,7 @@ void HouseMap::setWallpaper(const std::string& folder)
         return;
     }
     for (int i = 0; i < WALLPAPER_PIECES; ++i) {
-        const std::string name = hostjson::stringOr(config, std::to_string(i + 1).c_str());
+        const std::string name = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
         if (name.empty() || !AssetPath::checkParts({&name})) {
             continue;
         }

@@ -162,5 +162,29 @@ private:
     void attachUpperPart(HouseObject* object, const HouseItem::PosKey& record, const std::string& folder,
                          const engine::Vec2& position, ItemSource source, bool attachUpper);
 
+    void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells);
+
+    // Items by tag, the first in list order for a tag that several carry; open addressing.
+    class TagIndex {
+    public:
+        void build(const std::vector<engine::RefPtr<HouseObject>>& objects);
+        HouseObject* find(const std::string& tag) const;
+
+    private:
+        size_t slotOf(const std::string& tag) const;
+        std::vector<HouseObject*> mSlots;
+    };
+
+    // Working space of the painter's order, kept so that a pass over an unchanged layout allocates
+    // nothing.
     HousePainterOrder mPainterOrder;
+    TagIndex mTagIndex;
+    std::vector<HousePainterOrder::Footprint> mFootprints;
+    std::vector<engine::RefPtr<HouseObject>> mSortedObjects;
+    std::vector<HouseObject*> mChildren;
+    std::vector<HousePainterOrder::Footprint> mChildFootprints;
+    std::vector<int32_t> mChildOwners;
+    std::vector<size_t> mChildStarts;
+    std::vector<size_t> mChildFill;
+    std::vector<int32_t> mChildIndices;
 };

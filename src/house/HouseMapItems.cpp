@@ -1,7 +1,7 @@
 #include "house/HouseMap.h"
 
-#include "actors/AssetPath.h"
 #include "actors/FigureResourceManager.h"
+#include "common/AssetPath.h"
 #include "house/Calendar.h"
 #include "house/ComponentSprite.h"
 #include "house/HouseArmature.h"
@@ -84,7 +84,7 @@ bool HouseMap::checkPosition(const HouseItem::PosKey& record, const std::string&
         const bool onWall = ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) &&
                             isLevel(record.z);
         if (landType == HouseItem::LAND_WALL ? !(onWall || onFloor) : !onFloor) {
-            reason = landType == HouseItem::LAND_WALL ? "not a wall or floor cell" : "not a floor cell or level";
+            reason = landType == HouseItem::LAND_WALL ? "not a wall cell" : "not a floor cell or level";
         }
     }
     if (reason != nullptr) {

@@ -2,8 +2,8 @@
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/MUI.h"
 #include "support/TouchDriver.h"
 #include "ui/Statistic.h"
@@ -76,7 +76,6 @@ void DressMapTestScene::SetUp()
     engine::Clock::set(&mClock);
     engine::FileUtils::getInstance()->setWritablePath(mWritableDir.path());
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
     mSpy = std::make_unique<stagetest::HostSpy>();
     mPersons = PersonManager::getInstance();
     mPets = CatManager::getInstance();

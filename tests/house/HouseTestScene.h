@@ -2,6 +2,7 @@
 
 #include "house/HouseMap.h"
 #include "support/FixtureBuilder.h"
+#include "support/FrameDriver.h"
 #include "support/TempDir.h"
 
 #include <engine/Scene.h>

@@ -10,6 +10,8 @@ namespace demoassets {
 // One list of files per area of the game, each in a file of its own (RoomAssets.cpp, ...).
 AreaAssets roomAssets();
 AreaAssets houseControlAssets();
+AreaAssets roomGroundAssets();
+AreaAssets houseAssets();
 AreaAssets houseDressAssets();
 
 struct Area {
