@@ -197,6 +197,8 @@ protected:
 
     // The selected object; null without a selection.
     HouseObject* getSelectedObject() const;
+    // Selects the object at the index of the list (no other selection may be on).
+    void selectIndex(int32_t index);
     // The object whose tag fills level 0 at the cell; null when none.
     HouseObject* getFloorOwner(float x, float y) const;
     HouseObject* findObjectByTag(const std::string& tag) const;
@@ -250,7 +252,6 @@ private:
     bool isOnMoveButton(const HouseObject& object, const engine::Vec2& point) const;
     // Compares pointers only, so a stale one may be asked about.
     bool containsObject(const HouseObject* object) const;
-    void selectIndex(int32_t index);
     GridPosition startPositionFor(const std::string& landType) const;
     // The circle's buttons follow a mirrored object so that they read and sit as before.
     void mirrorControlLayer(const HouseObject& object);

@@ -27,6 +27,7 @@ public:
     using Map::comfirmSelectedObjectInBound;
     using Map::flipHouseObject;
     using Map::getSelectedObject;
+    using Map::selectIndex;
     using Map::initOccupyArray;
     using Map::mBlanketOccupy;
     using Map::mFloorOccupy;
