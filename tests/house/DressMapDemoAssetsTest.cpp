@@ -63,8 +63,19 @@ protected:
             HouseObject* object = map->tagged(tag);
             map->selectIndex(map->getIndexOfObjectTag(tag));
             ASSERT_EQ(map->getSelectedObject(), object);
+            engine::Node* control = object->getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER);
+            if (object->isArmature()) {
+                // An animation's circle stands on its foot, half the circle's size up and right.
+                engine::Size size = object->getSelectedCircleSize();
+                if (size.width == 0 && size.height == 0) {
+                    size = object->getMainSprite()->getContentSize();
+                }
+                const engine::Vec2 place = engine::Vec2(size.width / 2, size.height / 2) + object->getBasePoint();
+                EXPECT_EQ(control->getPosition(), place);
+                EXPECT_EQ(object->getMainSprite()->getChildByName(HouseObject::CIRCLE_VIEW)->getPosition(), place);
+            }
             std::vector<std::string> files;
-            collectPictures(object->getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER), files);
+            collectPictures(control, files);
             EXPECT_GE(files.size(), 3u);
             for (const std::string& file : files) {
                 EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(file)) << file;

@@ -1,6 +1,7 @@
 #include "DressMapTestScene.h"
 
 #include <engine/Director.h>
+#include <engine/DrawNode.h>
 #include <engine/RenderTexture.h>
 #include <engine/ui/Button.h>
 
@@ -80,8 +81,11 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         const char* tag;
         const char* grid;
         bool flipButton;
+        // Floor: the 17 lines between rows and the 17 between columns of the 16 x 16 floor. Walls: 17 and
+        // 16 uprights, and 9 row lines on each wall.
+        size_t lines;
     };
-    const Case cases[] = {{"chair", "FLOOR_GRID_LAYER", true}, {"painting", "WALL_GRID_LAYER", false}};
+    const Case cases[] = {{"chair", "FLOOR_GRID_LAYER", true, 34}, {"painting", "WALL_GRID_LAYER", false, 51}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         select(c.tag);
@@ -95,7 +99,10 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
             EXPECT_NE(control(*object)->getChildByName(*name), nullptr) << *name;
         }
         EXPECT_EQ(button(*object, DressMap::CONTROL_LAYER_FLIP_BUTTON) != nullptr, c.flipButton);
-        EXPECT_TRUE(mMap->mMapLayer->getChildByName(c.grid)->isVisible());
+        engine::Node* grid = mMap->mMapLayer->getChildByName(c.grid);
+        EXPECT_TRUE(grid->isVisible());
+        EXPECT_EQ(grid->getPosition(), Vec2(mMap->mFloorOriginX, mMap->mFloorOriginY));
+        EXPECT_EQ(dynamic_cast<engine::DrawNode*>(grid->getChildren()[0])->getShapeCount(), c.lines);
         EXPECT_NE(mMap->mMapLayer->getChildByName(c.flipButton ? DressMap::FILL_FLOOR_GRID_LAYER
                                                                 : DressMap::FILL_WALL_GRID_LAYER),
                   nullptr);
