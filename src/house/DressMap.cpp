@@ -146,15 +146,16 @@ void DressMap::setCarpet(const HouseItem::Key& key)
         mIsDressChanged = true;
     }
     mCarpetKey = key;
+    HouseMap::setCarpet(getItemResource(key, mSettings.carpetFile, DEFAULT_CARPET_FOLDER + mSettings.carpetFile));
+}
+
+std::string DressMap::getItemResource(const HouseItem::Key& key, const std::string& file, const std::string& fallback)
+{
     std::string path;
     if (AssetPath::checkParts({&key.id, &key.type})) {
-        path = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key) +
-                                                                   mSettings.carpetFile);
+        path = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key) + file);
     }
-    if (path.empty()) {
-        path = FigureResourceManager::ASSET_PREFIX + DEFAULT_CARPET_FOLDER + mSettings.carpetFile;
-    }
-    HouseMap::setCarpet(path);
+    return path.empty() ? FigureResourceManager::ASSET_PREFIX + fallback : path;
 }
 
 void DressMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& records)

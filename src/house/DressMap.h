@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class DrawNode;
+}
+
 class PersonManager;
 class HouseObjectSubject;
 
@@ -142,6 +146,9 @@ protected:
 
     // The layout subject's list, or the default layout when that is empty; replaces the map's.
     void loadLayout();
+    // The item's file (a folder when file is "") found through the figure resources, or the packaged
+    // fallback (named without the asset prefix) when the item has none.
+    static std::string getItemResource(const HouseItem::Key& key, const std::string& file, const std::string& fallback);
 
     // The decoration beside the carpet.
     virtual void setDecoration(const HouseItem::Key& key) = 0;
@@ -184,6 +191,8 @@ protected:
     void fillWallGrid(const engine::Vec2& wall, const engine::Color4F& color, bool leftSide);
     void showFloorGrid();
     void showWallGrid();
+    // The line holder of a new grid layer; null (the layer shown again) when it exists already.
+    engine::DrawNode* newGridLines(const std::string& name);
     void dismissFloorGrid();
     void dismissWallGrid();
     void removeFillFloorGrid();

@@ -1,10 +1,7 @@
 #include "house/HouseDressMap.h"
 
-#include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
-#include "common/AssetPath.h"
 #include "common/MUI.h"
-#include "house/HouseComponent.h"
 #include "ui/Statistic.h"
 
 #include <engine/Create.h>
@@ -61,14 +58,7 @@ void HouseDressMap::setWallpaper(const HouseItem::Key& key)
         mIsDressChanged = true;
     }
     mWallpaperKey = key;
-    std::string folder;
-    if (AssetPath::checkParts({&key.id, &key.type})) {
-        folder = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key));
-    }
-    if (folder.empty()) {
-        folder = FigureResourceManager::ASSET_PREFIX + DEFAULT_WALLPAPER_FOLDER;
-    }
-    HouseMap::setWallpaper(folder);
+    HouseMap::setWallpaper(getItemResource(key, "", DEFAULT_WALLPAPER_FOLDER));
 }
 
 bool HouseDressMap::canRemoveHouseObject(HouseObject* object)

@@ -1,9 +1,7 @@
 #include "house/HouseMap.h"
 
 #include "actors/FigureResourceManager.h"
-#include "common/AssetPath.h"
-#include "common/ConfigFile.h"
-#include "common/JsonReader.h"
+#include "house/DecorationPieces.h"
 #include "ui/BubbleMessage.h"
 
 #include <engine/ActionInstant.h>
@@ -219,23 +217,11 @@ void HouseMap::setWallpaper(const std::string& folder)
     wall->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
     mMapLayer->addChild(wall, WALL_Z_ORDER);
 
-    auto* files = engine::FileUtils::getInstance();
-    const std::string configFile = folder + HouseItem::CONFIG_FILE;
-    rapidjson::Document config;
-    if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
-        return;
-    }
-    for (int i = 0; i < WALLPAPER_PIECES; ++i) {
-        const std::string name = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
-        if (name.empty() || !AssetPath::checkParts({&name})) {
+    const std::vector<std::string> pieces = DecorationPieces::find(folder, WALLPAPER_PIECES);
+    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+        const std::string& path = pieces[static_cast<size_t>(i)];
+        if (path.empty()) {
             continue;
-        }
-        std::string path = folder + name;
-        if (!files->isFileExist(path)) {
-            path += FigureResourceManager::VARIANT_SUFFIX;
-            if (!files->isFileExist(path)) {
-                continue;
-            }
         }
         const float u = WALLPAPER_PIECE_STEP * static_cast<float>(i) + WALLPAPER_PIECE_OFFSET;
         const float v = i < WALLPAPER_PIECES_PER_WALL ? u : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);

@@ -1,15 +1,10 @@
 #include "house/RoofDressMap.h"
 
-#include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
-#include "common/AssetPath.h"
-#include "common/ConfigFile.h"
-#include "common/JsonReader.h"
-#include "house/HouseComponent.h"
+#include "house/DecorationPieces.h"
 #include "rooms/components/BalconyWeather.h"
 
 #include <engine/Create.h>
-#include <engine/FileUtils.h>
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
 
@@ -102,31 +97,13 @@ void RoofDressMap::setHandrail(const HouseItem::Key& key)
     }
     mHandrailKey = key;
 
-    std::string folder;
-    if (AssetPath::checkParts({&key.id, &key.type})) {
-        folder = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key));
-    }
-    if (folder.empty()) {
-        folder = FigureResourceManager::ASSET_PREFIX + DEFAULT_HANDRAIL_FOLDER;
-    }
-    auto* files = engine::FileUtils::getInstance();
-    const std::string configFile = folder + HouseItem::CONFIG_FILE;
-    rapidjson::Document config;
-    if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
-        return;
-    }
+    const std::string folder = getItemResource(key, "", DEFAULT_HANDRAIL_FOLDER);
     const float halfHeight = mTileSize.height / 2.0f;
-    for (int k = 0; k < HANDRAIL_PIECES; ++k) {
-        const std::string name = JsonReader::stringOr(config, std::to_string(k + 1).c_str());
-        if (name.empty() || !AssetPath::checkParts({&name})) {
+    const std::vector<std::string> pieces = DecorationPieces::find(folder, HANDRAIL_PIECES);
+    for (int k = 0; k < static_cast<int>(pieces.size()); ++k) {
+        const std::string& path = pieces[static_cast<size_t>(k)];
+        if (path.empty()) {
             continue;
-        }
-        std::string path = folder + name;
-        if (!files->isFileExist(path)) {
-            path += FigureResourceManager::VARIANT_SUFFIX;
-            if (!files->isFileExist(path)) {
-                continue;
-            }
         }
         const float step = HANDRAIL_STEP * static_cast<float>(k);
         const float rise = k < HANDRAIL_RISING_PIECES ? step + HANDRAIL_OFFSET : HANDRAIL_FALL_START - step;

@@ -1,30 +1,16 @@
 #include "DressMapTestScene.h"
+#include "PictureFiles.h"
 
 #include "actors/PersonManager.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
-#include <engine/ui/Button.h>
-#include <engine/ui/ImageView.h>
 
 #include <string>
 #include <vector>
 
 namespace housetest {
 namespace {
-
-// Every picture file that the buttons and images under a node show.
-void collectPictures(const engine::Node* node, std::vector<std::string>& files)
-{
-    if (const auto* button = dynamic_cast<const engine::ui::Button*>(node)) {
-        files.push_back(button->getNormalFile());
-    } else if (const auto* view = dynamic_cast<const engine::ui::ImageView*>(node)) {
-        files.push_back(view->getFileName());
-    }
-    for (const engine::Node* child : node->getChildren()) {
-        collectPictures(child, files);
-    }
-}
 
 // The decorating maps over the demo asset pack, which comes before the test's own asset root, with the
 // default layouts (the host sent none).
