@@ -58,6 +58,15 @@ TEST_F(DressMapLayoutTest, TheLastCarpetRecordWinsAndALayoutWithoutOneKeepsTheCu
     map->setDressWithItemVector({});
     EXPECT_EQ(map->mHouseObjects.size(), 2u);
 
+    // A selection goes with the layout it belongs to.
+    map->selectObjectAtPos(map->objectOnScreen(*map->tagged("bed")));
+    ASSERT_GE(map->mSelectedIndex, 0);
+    map->setDressWithItemVector({item("chair 3", "chair", 2, 2, -1)});
+    EXPECT_EQ(map->mSelectedIndex, -1);
+    map->deselectObject();
+    EXPECT_EQ(map->tagged("chair 3")->getMainSprite()->getOpacity(), DressMap::NORMAL_OPACITY);
+    EXPECT_EQ(map->floor(0, 2, 2), "chair 3");
+
     // A carpet or wallpaper without files falls back to the default theme.
     map->setCarpet(HouseItem::Key("gone", "carpet"));
     EXPECT_EQ(map->mMapSize.width, 16.0f);
