@@ -72,19 +72,19 @@ std::string HouseMap::findItemFile(const std::string& name, ItemSource source)
     return engine::FileUtils::getInstance()->isFileExist(name) ? name : "";
 }
 
-bool HouseMap::checkPosition(const HouseItem::PosKey& record, const std::string& landType)
+bool HouseMap::checkPosition(const HouseItem::PosKey& record)
 {
+    // Whatever the item's land type: the roof places wall items on its floor.
     const char* reason = nullptr;
     if (!std::isfinite(record.x) || !std::isfinite(record.y) || !std::isfinite(record.z)) {
         reason = "a coordinate is not a number";
     } else {
-        const bool onFloor = isCell(record.x) && isCell(record.y) && (record.z < 0.0f || isLevel(record.z));
-        // A wall column along the other axis, and a wall row. Wall items may stand on the floor too: the
-        // roof has no walls and handles them as floor items.
-        const bool onWall = ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) &&
-                            isLevel(record.z);
-        if (landType == HouseItem::LAND_WALL ? !(onWall || onFloor) : !onFloor) {
-            reason = landType == HouseItem::LAND_WALL ? "not a wall cell" : "not a floor cell or level";
+        const bool floorCell = isCell(record.x) && isCell(record.y) && (record.z < 0.0f || isLevel(record.z));
+        // A wall column along the other axis, and a wall row.
+        const bool wallCell =
+            ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) && isLevel(record.z);
+        if (!floorCell && !wallCell) {
+            reason = "not a floor, level or wall cell of the tables";
         }
     }
     if (reason != nullptr) {
@@ -109,7 +109,7 @@ bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, Item
         return false;
     }
     HouseItemConfig config;
-    if (!config.read(configFile, configFile) || !checkPosition(record, config.landType)) {
+    if (!config.read(configFile, configFile) || !checkPosition(record)) {
         return false;
     }
 

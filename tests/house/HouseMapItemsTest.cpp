@@ -38,6 +38,8 @@ protected:
         writeArmature(mDownloads, "house/3/lamp/", "lamp", "lamp", {"Animation1"});
         writeItem("4", "shelf", itemConfig("shelf", "landFloor", 1, 2), 40, 60);
         mDownloads.picture("house/4/shelf/shelf2.png", 40, 20, engine::Color4B(0, 0, 200, 255));
+        // An upper animation too: the picture replaces it.
+        writeArmature(mDownloads, "house/4/shelf/", "shelf2", "shelf", {"Animation1"});
         writeItem("5", "desk", itemConfig("desk", "landFloor", 1, 1));
         writeDefaultItem("Tessaroc", "sofa", itemConfig("sofa", "landFloor", 2, 1), 50, 30);
     }
@@ -110,6 +112,10 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
     EXPECT_TRUE(shelf->getFlippingX());
     EXPECT_LT(shelf->getMainSprite()->getScaleX(), 0.0f);
     EXPECT_EQ(shelf->getZOrder(), shelf->getLowSpriteZOrder() + HouseObject::SPRITE2_Z_OFFSET);
+    EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(shelf->getSprite2()), nullptr);
+    for (engine::Node* child : map->mMapLayer->getChildren()) {
+        EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(child), nullptr) << "a replaced upper part is left";
+    }
 
     HouseObject* sofa = map->objectTagged("sofa");
     EXPECT_EQ(sofa->getId(), "Tessaroc");
@@ -122,6 +128,12 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
     shelf = map->objectTagged("shelf");
     EXPECT_TRUE(shelf->isSprite2Child());
     EXPECT_EQ(shelf->getSprite2()->getParent(), shelf->getMainSprite());
+
+    // The roof stands wall items on its floor, and a floor item may hang on a wall: positions are checked
+    // against the tables, not against the land type.
+    map->setHouseItems({record("window-on-floor", "2", "window", 3, 3, -1), record("bed-on-wall", "1", "bed", -1, 3, 2)},
+                       false);
+    EXPECT_EQ(map->mHouseObjects.size(), 2u);
 
     map->setHouseItems({}, false);
     EXPECT_TRUE(map->mHouseObjects.empty());
@@ -169,14 +181,14 @@ TEST_F(HouseMapItemsTest, BrokenItemsAreSkippedWithALogLine)
         {"x-not-a-number", nullptr, record("t", "ok", "desk", nan, 2, -1), "refused: a coordinate is not a number"},
         {"z-infinite", nullptr, record("t", "ok", "desk", 1, 2, std::numeric_limits<float>::infinity()),
          "refused: a coordinate is not a number"},
-        {"x-negative", nullptr, record("t", "ok", "desk", -2, 2, -1), "refused: not a floor cell or level"},
-        {"x-past-the-table", nullptr, record("t", "ok", "desk", 20, 2, -1), "refused: not a floor cell or level"},
-        {"y-huge", nullptr, record("t", "ok", "desk", 1, 1e30f, -1), "refused: not a floor cell or level"},
-        {"level-16", nullptr, record("t", "ok", "desk", 1, 2, 16), "refused: not a floor cell or level"},
-        {"floor-item-on-a-wall", nullptr, record("t", "ok", "desk", -1, 2, 3), "refused: not a floor cell or level"},
-        {"wall-column-past-the-table", nullptr, record("t", "ok", "picture", -1, 25, 2), "refused: not a wall cell"},
-        {"wall-item-above-the-levels", nullptr, record("t", "ok", "picture", 3, 4, 16), "refused: not a wall cell"},
-        {"wall-row-below-the-floor", nullptr, record("t", "ok", "picture", 3, -1, -1), "refused: not a wall cell"},
+        {"x-negative-on-the-floor", nullptr, record("t", "ok", "desk", -2, 2, -1), "refused: not a floor, level"},
+        {"x-past-the-table", nullptr, record("t", "ok", "desk", 20, 2, -1), "refused: not a floor, level"},
+        {"y-huge", nullptr, record("t", "ok", "desk", 1, 1e30f, -1), "refused: not a floor, level"},
+        {"level-16", nullptr, record("t", "ok", "desk", 1, 2, 16), "refused: not a floor, level"},
+        {"both-walls", nullptr, record("t", "ok", "picture", -1, -1, 2), "refused: not a floor, level"},
+        {"wall-column-past-the-table", nullptr, record("t", "ok", "picture", -1, 25, 2), "refused: not a floor, level"},
+        {"wall-row-past-the-levels", nullptr, record("t", "ok", "picture", 3, -1, 16), "refused: not a floor, level"},
+        {"wall-row-below-the-floor", nullptr, record("t", "ok", "picture", 3, -1, -1), "refused: not a floor, level"},
         {"unsafe-id", nullptr, record("t", "..", "desk", 1, 1, -1), "refused path part"},
     };
     for (const Case& c : cases) {
@@ -216,6 +228,9 @@ TEST_F(HouseMapItemsTest, DefaultTheme)
     EXPECT_TRUE(map->addHouseItem(record("b", "Tessaroc", "sofa", 1, 1, -1), false));
     EXPECT_EQ(map->mHouseObjects.back()->getMainSprite()->getContentSize(), engine::Size(70, 40));
     EXPECT_FALSE(map->addDefaultHouseItem(record("c", "Other", "sofa", 1, 1, -1), false));
+    // A default item whose picture is missing is not placed, and says so.
+    writeDefaultItem("Tessaroc", "stool", itemConfig("stool", "landFloor", 1, 1), 0, 0);
+    EXPECT_FALSE(map->addDefaultHouseItem(record("e", "Tessaroc", "stool", 1, 1, -1), false));
     // The entrance is the community component even though its config calls it an armature.
     EXPECT_TRUE(map->addDefaultHouseItem(record("d", "Tessaroc_1", "communityWobboEntrance", 3, -1, 2), false));
     EXPECT_NE(dynamic_cast<HouseComponent::MissYouCommunity*>(map->mHouseObjects.back()->getMainSprite()), nullptr);
