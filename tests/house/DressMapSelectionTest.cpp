@@ -152,6 +152,13 @@ TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold)
     expectColour(cellColour(5, 5, 0), mMap->mOccupiedColor);
     expectColour(cellColour(5, 4, 0), mMap->mFreeColor);
     EXPECT_EQ(mMap->mMapLayer->getChildByName(DressMap::FILL_FLOOR_GRID_LAYER)->getChildren().size(), 6u);
+    mMap->deselectObject();
+
+    // A free cell above the floor, on the desk's top.
+    mMap->addHouseItemToLayer(HouseItem::Key("vase1", "plant"));
+    dragSelectedTo(6, 6);
+    mMap->moveSelectedObjectToPos(mMap->cellOnScreen(6, 6, 2));
+    expectColour(cellColour(6, 6, 2), mMap->mRaisedFreeColor);
 }
 
 TEST_F(DressMapSelectionTest, DropsOnOccupiedCellsOrOffTheMapReturnToTheLastValidPlace)
