@@ -1,7 +1,9 @@
 #include "house/HouseMap.h"
 
 #include "actors/FigureResourceManager.h"
-#include "house/DecorationPieces.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
+#include "common/JsonReader.h"
 #include "ui/BubbleMessage.h"
 
 #include <engine/ActionInstant.h>
@@ -217,18 +219,38 @@ void HouseMap::setWallpaper(const std::string& folder)
     wall->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
     mMapLayer->addChild(wall, WALL_Z_ORDER);
 
-    const std::vector<std::string> pieces = DecorationPieces::find(folder, WALLPAPER_PIECES);
-    for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-        const std::string& path = pieces[static_cast<size_t>(i)];
-        if (path.empty()) {
-            continue;
-        }
+    forEachDressPiece(folder, WALLPAPER_PIECES, [this, wall](int i, const std::string& path) {
         const float u = WALLPAPER_PIECE_STEP * static_cast<float>(i) + WALLPAPER_PIECE_OFFSET;
         const float v = i < WALLPAPER_PIECES_PER_WALL ? u : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);
         engine::Sprite* piece = engine::Sprite::create(path);
         piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         piece->setPosition(u * mHalfTileWidth, WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
         wall->addChild(piece, WALLPAPER_PIECE_Z_ORDER);
+    });
+}
+
+void HouseMap::forEachDressPiece(const std::string& folder, int count,
+                                 const std::function<void(int index, const std::string& path)>& place)
+{
+    auto* files = engine::FileUtils::getInstance();
+    const std::string configFile = folder + HouseItem::CONFIG_FILE;
+    rapidjson::Document config;
+    if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string name = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
+        if (name.empty() || !AssetPath::checkParts({&name})) {
+            continue;
+        }
+        std::string path = folder + name;
+        if (!files->isFileExist(path)) {
+            path += FigureResourceManager::VARIANT_SUFFIX;
+            if (!files->isFileExist(path)) {
+                continue;
+            }
+        }
+        place(i, path);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "house/RoofDressMap.h"
 
 #include "actors/PersonManager.h"
-#include "house/DecorationPieces.h"
 #include "rooms/components/BalconyWeather.h"
 
 #include <engine/Create.h>
@@ -99,12 +98,7 @@ void RoofDressMap::setHandrail(const HouseItem::Key& key)
 
     const std::string folder = getItemResource(key, "", DEFAULT_HANDRAIL_FOLDER);
     const float halfHeight = mTileSize.height / 2.0f;
-    const std::vector<std::string> pieces = DecorationPieces::find(folder, HANDRAIL_PIECES);
-    for (int k = 0; k < static_cast<int>(pieces.size()); ++k) {
-        const std::string& path = pieces[static_cast<size_t>(k)];
-        if (path.empty()) {
-            continue;
-        }
+    forEachDressPiece(folder, HANDRAIL_PIECES, [this, layer, halfHeight](int k, const std::string& path) {
         const float step = HANDRAIL_STEP * static_cast<float>(k);
         const float rise = k < HANDRAIL_RISING_PIECES ? step + HANDRAIL_OFFSET : HANDRAIL_FALL_START - step;
         engine::Sprite* piece = engine::Sprite::create(path);
@@ -112,7 +106,7 @@ void RoofDressMap::setHandrail(const HouseItem::Key& key)
         piece->setPosition((step + HANDRAIL_OFFSET) * mHalfTileWidth,
                            2.0f * mTileSideLength - HANDRAIL_DROP + halfHeight * rise);
         layer->addChild(piece, HANDRAIL_PIECE_Z_ORDER);
-    }
+    });
 }
 
 bool RoofDressMap::canRemoveHouseObject(HouseObject* object)
