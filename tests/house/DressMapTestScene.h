@@ -50,7 +50,9 @@ public:
     using Map::mFloorOriginY;
     using Map::mMapSizeInPoints;
     using Map::mLevelHeight;
+    using Map::moveObjectToFloorHeightPoint;
     using Map::moveObjectToFloorOptionCoord;
+    using Map::removeObjectFromFloorHeightPoint;
     using Map::moveObjectToWallOptionCoord;
     using Map::printFloorOccupy;
     using Map::removeHouseObject;
