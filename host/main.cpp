@@ -1,6 +1,7 @@
 // stage-host [--assets DIR]... [SCRIPT]: the desktop host. Starts the core through its application
 // delegate, plays a script of host traffic (or the bundled demo session) and prints every text the
-// core sends to the host on standard output, one per line; logs go to standard error.
+// core sends to the host on standard output, one per line; logs go to standard error. Assets are looked
+// up in the folders given, then in the demo asset pack of the build.
 #include "HostScript.h"
 
 #include "bridge/catalog/StageCatalog.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     for (const std::string& dir : options.assets) {
         files->addSearchPath(dir);
     }
+    files->addSearchPath(STAGE_DEMO_ASSET_DIR);
     std::string scriptPath = options.script;
     if (scriptPath.empty()) {
         scriptPath = files->fullPathForFilename(DEMO_SCRIPT);

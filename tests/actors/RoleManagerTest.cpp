@@ -3,14 +3,16 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
+<<<<<<< HEAD
 #include "common/JsonReader.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+=======
+#include "bridge/StageMessageHandler.h"
+#include "bridge/StageMessageManager.h"
+>>>>>>> main
 #include "common/Observer.h"
 #include "common/TimeUtils.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,7 @@ protected:
     }
 
     // Every request the core sent since the spy was last cleared, as "module CONTENT".
+<<<<<<< HEAD
     std::vector<std::string> sent() const
     {
         std::vector<std::string> lines;
@@ -83,6 +86,9 @@ protected:
         }
         return lines;
     }
+=======
+    std::vector<std::string> sent() const { return mSpy.requests(); }
+>>>>>>> main
 
     PersonManager* mPersons = nullptr;
     CatManager* mPets = nullptr;

@@ -1,0 +1,55 @@
+#include "ComponentTestScene.h"
+
+#include "bridge/StageMessageHandler.h"
+#include "bridge/StageMessageManager.h"
+#include "support/FrameDriver.h"
+#include "support/TouchDriver.h"
+
+#include <engine/Director.h>
+#include <engine/FileUtils.h>
+#include <engine/ReleasePool.h>
+#include <engine/armature/ArmatureDataManager.h>
+
+namespace roomstest {
+
+void ComponentTestScene::SetUp() {
+    engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
+    mSpy.emplace();
+    StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
+    StageMessageHandler::getInstance()->installHostMessageSender();
+
+    mScene = stagetest::FrameDriver::runDesignScene();
+    step(0);
+}
+
+void ComponentTestScene::TearDown() {
+    engine::ReleasePool::getInstance().drain();
+    engine::armature::ArmatureDataManager::destroyInstance();
+    engine::Director::destroyInstance();
+    mSpy.reset();
+    StageMessageHandler::destroyInstance();
+    StageMessageManager::destroyInstance();
+    engine::FileUtils::destroyInstance();
+}
+
+std::string ComponentTestScene::transition(const std::string& module, const std::string& view) {
+    return module + R"( {"OPERATION":"transition","TO_VIEW":")" + view + "\"}";
+}
+
+void ComponentTestScene::tap(const engine::Vec2& point) {
+    stagetest::TouchDriver::tap(point.x, point.y);
+}
+
+void ComponentTestScene::step(float seconds) {
+    engine::Director::getInstance()->step(seconds);
+}
+
+void ComponentTestScene::stepFor(double seconds) {
+    stagetest::FrameDriver::seconds(seconds);
+}
+
+std::string ComponentTestScene::asset(const std::string& path) {
+    return "stage/" + path;
+}
+
+} // namespace roomstest
