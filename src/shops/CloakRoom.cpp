@@ -1,0 +1,131 @@
+#include "shops/CloakRoom.h"
+
+#include "actors/Boy.h"
+#include "actors/Girl.h"
+#include "actors/PersonManager.h"
+#include "rooms/GuideManager.h"
+#include "shops/FigureRecycle.h"
+
+#include <engine/Create.h>
+#include <engine/Sprite.h>
+#include <engine/ui/Button.h>
+#include <engine/ui/ImageView.h>
+
+namespace {
+
+const engine::Vec2 TOP_POSITION{540, 1413};
+const engine::Vec2 BANNER_POSITION{540, 824};
+const engine::Vec2 AVATAR_POSITION{730, 1000};
+constexpr float GIFT_X = 310;
+constexpr float GIFT_HEIGHT_SHARE = 0.13f;
+
+Person* myPerson()
+{
+    return PersonManager::getInstance()->mMe;
+}
+
+std::string emptyPicture(int category)
+{
+    return category == CloakRoom::SUIT ? CategoryGrid::LARGE_PAGE_PICTURE : CategoryGrid::SMALL_PAGE_PICTURE;
+}
+
+} // namespace
+
+const Wardrobe::Shape& CloakRoom::shape()
+{
+    static const Shape clothes{
+        MALL_MODULE,
+        OPERATION_SET_MY_OWNED_FIGURE,
+        FIGURES,
+        ShopRecords::CLOTHES,
+        FIGURES,
+        OPERATION_SAVE_MY_FIGURE,
+        {ShopRecords::SEX, ShopRecords::TYPE, ShopRecords::NAME},
+        {{true, false, false, false, false, false, false}, {1080, 584}, {0, 158}, 0, 2, emptyPicture, false, false},
+        {{"suit"},
+         {"hair"},
+         {"eyes"},
+         {"shirt"},
+         {"trouser"},
+         {"shoes"},
+         {"glasses", "headdress", "neck", "face_decorate", "ears", "glove"}},
+        HAIR,
+    };
+    return clothes;
+}
+
+CloakRoom::CloakRoom() : Wardrobe(MODULE_NAME, shape()) {}
+
+CloakRoom* CloakRoom::create()
+{
+    return engine::create<CloakRoom>();
+}
+
+void CloakRoom::buildBackdrop()
+{
+    auto* top = engine::Sprite::create(ShopWidgets::asset(isDay() ? DAY_PICTURE : NIGHT_PICTURE));
+    top->setPosition(TOP_POSITION);
+    addChild(top);
+    auto* banner = engine::Sprite::create(ShopWidgets::asset(BANNER_PICTURE));
+    banner->setPosition(BANNER_POSITION);
+    addChild(banner);
+}
+
+void CloakRoom::buildTabs()
+{
+    getGrid().createPictureTabs({"default/cloakRoom/suit_icon.png", "default/cloakRoom/hair_icon.png",
+                                 "default/cloakRoom/face_icon.png", "default/cloakRoom/tshirt_icon.png",
+                                 "default/cloakRoom/pants_icon.png", "default/cloakRoom/shoes_icon.png",
+                                 "default/cloakRoom/ornament_icon.png"},
+                                BANNER_POSITION.y);
+}
+
+void CloakRoom::buildPreview()
+{
+    const Person* me = myPerson();
+    mAvatar = me == nullptr || me->isMale() ? static_cast<Person*>(Boy::create()) : static_cast<Person*>(Girl::create());
+    mAvatar->setPosition(AVATAR_POSITION);
+    mAvatar->play(Person::STAND);
+    mAvatar->dressFigures(realFigures());
+    addChild(mAvatar);
+}
+
+std::string CloakRoom::calculatorOwner() const
+{
+    const Person* me = myPerson();
+    return me == nullptr || me->isMale() ? BOY_OWNER : GIRL_OWNER;
+}
+
+std::vector<FigureKey> CloakRoom::realFigures() const
+{
+    const Person* me = myPerson();
+    return me == nullptr ? std::vector<FigureKey>{} : me->getFigures();
+}
+
+void CloakRoom::showWorn()
+{
+    if (mAvatar != nullptr) {
+        mAvatar->dressFigures(getCalculator().getFiguresWithoutSuit());
+    }
+}
+
+RecycleLayer* CloakRoom::createRecycleLayer()
+{
+    return createFilledRecycleLayer<CloakRoomRecycle>();
+}
+
+void CloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight)
+{
+    if (getItems(category)[static_cast<size_t>(index)].source != ShopRecords::SOURCE_GIFT) {
+        return;
+    }
+    auto* gift = engine::ui::ImageView::create(ShopWidgets::asset(SPOUSE_GIFT_PICTURE));
+    gift->setPosition({GIFT_X, cellHeight * GIFT_HEIGHT_SHARE});
+    cell->addChild(gift);
+}
+
+bool CloakRoom::isMallButtonShown() const
+{
+    const auto progress = GuideManager::getInstance()->mProgressSubject.mProgress;
+    return progress != ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM && progress != ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM;
+}

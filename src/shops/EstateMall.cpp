@@ -1,0 +1,59 @@
+#include "shops/EstateMall.h"
+
+#include "shops/EstateBuyLayer.h"
+#include "shops/EstateFittingLayer.h"
+
+#include <engine/Create.h>
+
+#include <array>
+
+EstateMall::EstateMall() : ShopMall(MODULE_NAME) {}
+
+EstateMall* EstateMall::create()
+{
+    return engine::create<EstateMall>();
+}
+
+EstateFittingLayer* EstateMall::getFitting() const
+{
+    return static_cast<EstateFittingLayer*>(getFittingLayer());
+}
+
+EstateBuyLayer* EstateMall::getCheckout() const
+{
+    return static_cast<EstateBuyLayer*>(getBuyLayer());
+}
+
+ShopFittingLayer* EstateMall::createFittingLayer()
+{
+    return EstateFittingLayer::create();
+}
+
+ShopBuyLayer* EstateMall::createBuyLayer()
+{
+    return EstateBuyLayer::create();
+}
+
+std::string EstateMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
+{
+    static const std::array<Operation<EstateMall>, 2> operations{{
+        {OPERATION_SET_SALE_ITEMS, &EstateMall::setSaleItems},
+        {OPERATION_ANDROID_BACK_PRESSED, &EstateMall::androidBackPressed},
+    }};
+    return runOperation(*this, operations, operation, content);
+}
+
+std::string EstateMall::setSaleItems(const rapidjson::Value& content)
+{
+    // Every element is listed, gifts of any type included.
+    mItems = ShopRecords::readSale(content, ITEMS, ShopRecords::ESTATE);
+    ShopRecords::sortSale(mItems);
+    getFitting()->setFigures(mItems);
+    getCheckout()->setAllFigure(mItems);
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+void EstateMall::passSelection()
+{
+    getCheckout()->setSelectedFigure(getFitting()->getSelectedFigure());
+}

@@ -1,0 +1,89 @@
+#include "shops/PetCloakRoomMall.h"
+
+#include "actors/Cat.h"
+#include "actors/CatManager.h"
+#include "common/JsonReader.h"
+#include "shops/PetBuyLayer.h"
+#include "shops/PetFittingLayer.h"
+#include "shops/PetRules.h"
+
+#include <engine/Create.h>
+
+#include <algorithm>
+#include <array>
+
+PetCloakRoomMall::PetCloakRoomMall() : ShopMall(MODULE_NAME) {}
+
+PetCloakRoomMall* PetCloakRoomMall::create()
+{
+    return engine::create<PetCloakRoomMall>();
+}
+
+PetFittingLayer* PetCloakRoomMall::getFitting() const
+{
+    return static_cast<PetFittingLayer*>(getFittingLayer());
+}
+
+PetBuyLayer* PetCloakRoomMall::getCheckout() const
+{
+    return static_cast<PetBuyLayer*>(getBuyLayer());
+}
+
+ShopFittingLayer* PetCloakRoomMall::createFittingLayer()
+{
+    return PetFittingLayer::create();
+}
+
+ShopBuyLayer* PetCloakRoomMall::createBuyLayer()
+{
+    return PetBuyLayer::create();
+}
+
+std::string PetCloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
+{
+    static const std::array<Operation<PetCloakRoomMall>, 3> operations{{
+        {OPERATION_SET_SALE_ITEMS, &PetCloakRoomMall::setSaleItems},
+        {OPERATION_SHOW_COLUMN, &PetCloakRoomMall::showColumn},
+        {OPERATION_ANDROID_BACK_PRESSED, &PetCloakRoomMall::androidBackPressed},
+    }};
+    return runOperation(*this, operations, operation, content);
+}
+
+std::vector<SaleItem> PetCloakRoomMall::parseItems(const rapidjson::Value& content)
+{
+    std::vector<SaleItem> items = ShopRecords::readSale(content, ITEMS, ShopRecords::PET);
+    const Cat* pet = CatManager::getInstance()->getCat();
+    const std::string species = pet == nullptr ? std::string() : Cat::getSpeciesWord(pet->getSpecies());
+    const bool known = species == PetRules::CAT_OWNER || species == PetRules::DOG_OWNER;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const SaleItem& item) {
+                                   const std::string& owner = item.key.getOwner();
+                                   const bool otherSpecies = known && owner != species && owner != PetRules::PET_OWNER;
+                                   const bool giftPart = item.saleState == ShopRecords::SALE_STATE_GIFT &&
+                                                         item.key.getType() != PetRules::SUIT_TYPE;
+                                   return otherSpecies || giftPart;
+                               }),
+                items.end());
+    ShopRecords::sortSale(items);
+    return items;
+}
+
+std::string PetCloakRoomMall::setSaleItems(const rapidjson::Value& content)
+{
+    mItems = parseItems(content);
+    getFitting()->setFigures(mItems);
+    getCheckout()->setAllFigure(mItems);
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+std::string PetCloakRoomMall::showColumn(const rapidjson::Value& content)
+{
+    // A COLUMN of no category opens nothing.
+    getFitting()->chooseCategory(getFitting()->typeToCategory(std::string(JsonReader::view(content, COLUMN))));
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+void PetCloakRoomMall::passSelection()
+{
+    getCheckout()->setSelectedFigure(getFitting()->getSelectedFigure());
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shops/ShopMall.h"
+#include "shops/ShopRecords.h"
+
+#include <vector>
+
+class PetFittingLayer;
+class PetBuyLayer;
+
+// The pet mall "petCloakRoomMall": dress items, skins, nests and superfood for the couple's pet.
+class PetCloakRoomMall : public ShopMall {
+public:
+    static constexpr const char* MODULE_NAME = "petCloakRoomMall";
+    static constexpr const char* OPERATION_SET_SALE_ITEMS = "setSaleItems";
+    static constexpr const char* OPERATION_SHOW_COLUMN = "showColumn";
+    static constexpr const char* ITEMS = "ITEMS";
+    static constexpr const char* COLUMN = "COLUMN";
+
+    static PetCloakRoomMall* create();
+    // The species' items (and those of "pet"), gifts only as suits, the highest priority first.
+    static std::vector<SaleItem> parseItems(const rapidjson::Value& content);
+
+    PetFittingLayer* getFitting() const;
+    PetBuyLayer* getCheckout() const;
+    const std::vector<SaleItem>& getItems() const { return mItems; }
+
+protected:
+    PetCloakRoomMall();
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
+    ShopFittingLayer* createFittingLayer() override;
+    ShopBuyLayer* createBuyLayer() override;
+    void passSelection() override;
+    friend class engine::Creation;
+
+private:
+    std::string setSaleItems(const rapidjson::Value& content);
+    std::string showColumn(const rapidjson::Value& content);
+
+    std::vector<SaleItem> mItems;
+};
