@@ -70,7 +70,7 @@ int64_t RecycleLayer::unitPayout(int price, float rate)
     if (!(payout > 0)) {
         return 0;
     }
-    return payout >= static_cast<double>(ShopMoney::MAX_TOTAL) ? ShopMoney::MAX_TOTAL : static_cast<int64_t>(payout);
+    return payout >= static_cast<double>(ShopMoney::MAX_AMOUNT) ? ShopMoney::MAX_AMOUNT : static_cast<int64_t>(payout);
 }
 
 bool RecycleLayer::init()
@@ -292,10 +292,10 @@ void RecycleLayer::writeTotals()
         return;
     }
     if (auto* candy = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_CANDY_TEXT))) {
-        candy->setString(intToString(mCandyTotal.value()));
+        candy->setString(intToString(mCandyTotal.shown()));
     }
     if (auto* diamond = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_DIAMOND_TEXT))) {
-        diamond->setString(intToString(mDiamondTotal.value()));
+        diamond->setString(intToString(mDiamondTotal.shown()));
     }
 }
 

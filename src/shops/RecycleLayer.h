@@ -88,7 +88,7 @@ public:
         float y;
     };
 
-    // The unit payout: ceil of price x rate formed in single precision, capped to the total's range.
+    // The unit payout: ceil of price x rate formed in single precision, capped to the 32-bit range.
     static int64_t unitPayout(int price, float rate);
 
     // Fills the pages, one category a page, and shows category 0. Called once, after create.
@@ -107,8 +107,8 @@ public:
 
     int getCurrentCategory() const { return mCurrentCategory; }
     int getSelectedCount(int category, int index) const;
-    int32_t getCandyTotal() const { return mCandyTotal.value(); }
-    int32_t getDiamondTotal() const { return mDiamondTotal.value(); }
+    int32_t getCandyTotal() const { return mCandyTotal.shown(); }
+    int32_t getDiamondTotal() const { return mDiamondTotal.shown(); }
     const std::string& getModuleName() const { return mModuleName; }
 
     engine::Size tableCellSizeForIndex(engine::ui::TableView* table, ssize_t idx) override;

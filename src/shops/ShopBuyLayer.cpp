@@ -110,10 +110,11 @@ void ShopBuyLayer::rebuildTable(float reservedBelow)
     const float top = navigationHeight();
     const float height = visible.height - top - TABLE_TOP_GAP - bottomBarHeight() - reservedBelow;
     removeChildByName(mTableName);
-    auto* table = engine::ui::TableView::create(this, engine::Size(visible.width - TABLE_MARGIN, height > 0 ? height : 0));
+    const engine::Size size(visible.width - TABLE_MARGIN, height > 0 ? height : 0);
+    auto* table = engine::ui::TableView::create(this, size);
     table->setName(mTableName);
-    table->setAnchorPoint({0.5f, 1.0f});
-    table->setPosition({visible.width / 2, visible.height - top - TABLE_TOP_GAP});
+    // Its top centre below the navigation bar; layouts are placed by their lower-left corner.
+    table->setPosition({(visible.width - size.width) / 2, visible.height - top - TABLE_TOP_GAP - size.height});
     table->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
     table->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
     addChild(table, 0);
@@ -208,8 +209,9 @@ void ShopBuyLayer::refreshPrice()
     removeChildByName(PAY_SUMMARY_NODE);
     auto* summary = engine::Node::create();
     summary->setName(PAY_SUMMARY_NODE);
-    summary->addChild(hasSuit ? tivoro::createPaySummary(mCandyToPay, mDiamondToPay, mFullCandy, mFullDiamond)
-                              : tivoro::createPaySummary(mCandyToPay, mDiamondToPay));
+    summary->addChild(hasSuit ? tivoro::createPaySummary(payCandy.shown(), payDiamond.shown(), fullCandy.shown(),
+                                                         fullDiamond.shown())
+                              : tivoro::createPaySummary(payCandy.shown(), payDiamond.shown()));
     addChild(summary, INT_MAX);
 
     if (auto* pay = dynamic_cast<engine::ui::Button*>(getChildByName(PAY_BUTTON))) {

@@ -72,10 +72,10 @@ public:
     const SaleItem& getSuit() const { return mSuit; }
     int getFirstSuitRow() const { return mFirstSuitRow; }
     int getEndSuitRow() const { return mEndSuitRow; }
-    int32_t getCandyToPay() const { return mCandyToPay; }
-    int32_t getDiamondToPay() const { return mDiamondToPay; }
-    int32_t getFullCandy() const { return mFullCandy; }
-    int32_t getFullDiamond() const { return mFullDiamond; }
+    int64_t getCandyToPay() const { return mCandyToPay; }
+    int64_t getDiamondToPay() const { return mDiamondToPay; }
+    int64_t getFullCandy() const { return mFullCandy; }
+    int64_t getFullDiamond() const { return mFullDiamond; }
     // The keys that a purchase names: the rows outside the suit, then the suit key.
     std::vector<FigureKey> keysToBuy() const;
 
@@ -117,9 +117,9 @@ private:
     int mEndSuitRow = -1;
     int32_t mCandyBalance = 0;
     int32_t mDiamondBalance = 0;
-    int32_t mCandyToPay = 0;
-    int32_t mDiamondToPay = 0;
-    int32_t mFullCandy = 0;
-    int32_t mFullDiamond = 0;
+    int64_t mCandyToPay = 0;
+    int64_t mDiamondToPay = 0;
+    int64_t mFullCandy = 0;
+    int64_t mFullDiamond = 0;
     engine::ui::Button* mBottomBar = nullptr;
 };

@@ -181,7 +181,7 @@ AreaAssets shopAssets() {
         addEstate(assets, "garden", id, false);
     }
     assets.armatures.push_back(
-        {"default/cloakRoomMall/lianzi/", "lianzi", {"open", "close"}, 540, 1000, Kind::BACKDROP});
+        {"default/cloakRoomMall/lianzi/", "lianzi", {"open", "close"}, 220, 300, Kind::BACKDROP});
     assets.texts.push_back({"config/MUI.plist",
                             muiPlist({{"CLOAKROOM_SAVE", "Save"},
                                       {"CLOAKROOM_STORE", "Store"},
