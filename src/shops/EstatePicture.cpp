@@ -47,7 +47,6 @@ engine::Node* EstatePicture::create(const FigureKey& key)
     }
     armature->getAnimation()->play(ANIMATION);
     armature->setName(ANIMATION_NAME);
-    armature->setAnchorPoint(engine::Vec2(0, 0));
     return armature;
 }
 

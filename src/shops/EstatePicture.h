@@ -30,8 +30,8 @@ public:
 
     static bool isEstateKey(const FigureKey& key);
     // A new node for the key, or null when the key is no house or garden or its configuration cannot
-    // be read (the caller then leaves its slot as it is). A still picture is named "ImageView" and
-    // centred; an armature is named "AnimationNode" and anchored at its lower left.
+    // be read (the caller then leaves its slot as it is). A still picture is named "ImageView", an
+    // armature "AnimationNode".
     static engine::Node* create(const FigureKey& key);
     // Shows the key in the house or the garden slot (updateEstateForFigureKey): the slot's children
     // are replaced, or left as they are when the key has no readable configuration.

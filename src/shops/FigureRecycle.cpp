@@ -155,6 +155,8 @@ void EstateRecycle::setImageViewForFigureKey(engine::Node* node, const FigureKey
     if (picture->getName() == EstatePicture::IMAGE_NAME) {
         picture->setAnchorPoint({0.5f, 0.5f});
         picture->setPosition(size / 2, size / 2);
+    } else {
+        picture->setAnchorPoint({0, 0});
     }
     ShopWidgets::scaleLongestSideTo(picture, size);
     node->addChild(picture);

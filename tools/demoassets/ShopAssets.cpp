@@ -50,9 +50,9 @@ void addEstate(AreaAssets& assets, const std::string& type, const std::string& i
     assets.pictures.push_back({folder + "preview.png", 260, 260, Kind::FURNITURE, type + " " + id});
     assets.texts.push_back({folder + "config.json", std::string("{\"IS_ARMATURE\":\"") + (armature ? "true" : "false") + "\"}"});
     if (armature) {
-        assets.armatures.push_back({folder + type + "/", type, {"Animation1"}, 420, 380, Kind::FURNITURE});
+        assets.armatures.push_back({folder + type + "/", type, {"Animation1"}, 300, 260, Kind::FURNITURE});
     } else {
-        assets.pictures.push_back({folder + type + ".png", 420, 380, Kind::FURNITURE, type + " " + id});
+        assets.pictures.push_back({folder + type + ".png", 300, 260, Kind::FURNITURE, type + " " + id});
     }
 }
 
