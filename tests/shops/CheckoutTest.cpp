@@ -241,3 +241,21 @@ TEST_F(CheckoutTest, TheEstateBasketIsTheChoiceAsItIsWithTheEstateAfterwards)
 }
 
 } // namespace
+
+namespace {
+
+// The delete button of the only row empties the basket inside its own tap: the checkout leaves the
+// screen from within that callback and the table drops the row's cell.
+TEST_F(CheckoutTest, TappingTheLastRowsDeleteButtonReturnsToTheFittingLayer)
+{
+    CloakRoomMall* mall = clothesCheckout({sale("boy", "shirt", "2201", "10")}, {FigureKey("boy", "shirt", "2201")});
+    ASSERT_FALSE(mall->isFittingShown());
+    frames(2);
+    // Row 0's delete button: the table's top is 80 below the navigation bar.
+    tap({70 + 838, 1920 - 160 - 80 - 330 + 165});
+    frames(2);
+    EXPECT_TRUE(mall->isFittingShown());
+    EXPECT_TRUE(mall->getCheckout()->getBasket().empty());
+}
+
+} // namespace

@@ -292,3 +292,27 @@ TEST_F(WardrobeTest, EstateItemsShowAsPicturesOrAnimationsAndSavingSendsBothType
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WardrobeTest, TenThousandOwnedItemsAreListedInLazyPages)
+{
+    std::string figures;
+    for (int i = 0; i < 10000; ++i) {
+        figures += (i > 0 ? "," : "") + clothes("shirt", std::to_string(100000 + i), std::to_string(20150101000000000LL + i));
+    }
+    CloakRoom* room = loadCloakRoom({figures});
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getItems(CloakRoom::SHIRT).size(), 10000U);
+    EXPECT_EQ(room->getItems(CloakRoom::SHIRT).front().key.getId(), "109999");
+    room->getGrid().chooseCategory(CloakRoom::SHIRT);
+    AsyncPageView* view = room->getGrid().getPageView(CloakRoom::SHIRT);
+    ASSERT_EQ(view->getPages().size(), 1667U);
+    EXPECT_NE(view->getCreatedPage(0), nullptr);
+    EXPECT_NE(view->getCreatedPage(1), nullptr);
+    EXPECT_EQ(view->getCreatedPage(1666), nullptr);
+    tap({540, 158 + 14 + 438});
+    EXPECT_TRUE(room->isFigureKeySelected(FigureKey("boy", "shirt", "109998")));
+}
+
+} // namespace
