@@ -219,7 +219,7 @@ void PersonManager::handlePlatformMessage(const PlatformMessage& message)
     const rapidjson::Value* content = message.content();
     PlatformMessage::Head head;
     if (content == nullptr || !content->IsObject() || JsonReader::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
-        !StageMessageHandler::getInstance()->validMessage(message.document()) || !head.read(message.document())) {
+        !message.hasEnvelope() || !head.read(message.document())) {
         ConventionHandler::handlePlatformMessage(message);
         return;
     }
@@ -558,8 +558,7 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
         done(false, INVALID_TYPE);
         return;
     }
-    // The core writes only where an absolute, normalised path without ".." points.
-    if (!engine::FileUtils::isNormalizedAbsolutePath(path) || path.back() == '/') {
+    if (!StageManager::isHostFilePath(path)) {
         done(false, INVALID_PATH);
         return;
     }

@@ -9,6 +9,9 @@ namespace demoassets {
 
 // One list of files per area of the game, each in a file of its own (RoomAssets.cpp, ...).
 AreaAssets roomAssets();
+AreaAssets houseControlAssets();
+AreaAssets roomGroundAssets();
+AreaAssets houseAssets();
 AreaAssets shopAssets();
 
 struct Area {
