@@ -5,6 +5,7 @@
 #include "actors/PersonManager.h"
 #include "rooms/GuideManager.h"
 #include "shops/FigureRecycle.h"
+#include "shops/ShopCategories.h"
 
 #include <engine/Create.h>
 #include <engine/Sprite.h>
@@ -42,13 +43,7 @@ const Wardrobe::Shape& CloakRoom::shape()
         OPERATION_SAVE_MY_FIGURE,
         {ShopRecords::SEX, ShopRecords::TYPE, ShopRecords::NAME},
         {{true, false, false, false, false, false, false}, {1080, 584}, {0, 158}, 0, 2, emptyPicture, false, false},
-        {{"suit"},
-         {"hair"},
-         {"eyes"},
-         {"shirt"},
-         {"trouser"},
-         {"shoes"},
-         {"glasses", "headdress", "neck", "face_decorate", "ears", "glove"}},
+        ShopCategories::clothesTypes(),
         HAIR,
     };
     return clothes;
@@ -63,21 +58,13 @@ CloakRoom* CloakRoom::create()
 
 void CloakRoom::buildBackdrop()
 {
-    auto* top = engine::Sprite::create(ShopWidgets::asset(isDay() ? DAY_PICTURE : NIGHT_PICTURE));
-    top->setPosition(TOP_POSITION);
-    addChild(top);
-    auto* banner = engine::Sprite::create(ShopWidgets::asset(BANNER_PICTURE));
-    banner->setPosition(BANNER_POSITION);
-    addChild(banner);
+    ShopWidgets::addSprite(this, isDay() ? DAY_PICTURE : NIGHT_PICTURE, TOP_POSITION);
+    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
 }
 
 void CloakRoom::buildTabs()
 {
-    getGrid().createPictureTabs({"default/cloakRoom/suit_icon.png", "default/cloakRoom/hair_icon.png",
-                                 "default/cloakRoom/face_icon.png", "default/cloakRoom/tshirt_icon.png",
-                                 "default/cloakRoom/pants_icon.png", "default/cloakRoom/shoes_icon.png",
-                                 "default/cloakRoom/ornament_icon.png"},
-                                BANNER_POSITION.y);
+    getGrid().createPictureTabs(ShopCategories::clothesTabs(), BANNER_POSITION.y);
 }
 
 void CloakRoom::buildPreview()

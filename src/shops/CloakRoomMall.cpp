@@ -10,31 +10,11 @@
 #include <algorithm>
 #include <array>
 
-CloakRoomMall::CloakRoomMall() : ShopMall(MODULE_NAME) {}
+CloakRoomMall::CloakRoomMall() : ShopMallOf(MODULE_NAME) {}
 
 CloakRoomMall* CloakRoomMall::create()
 {
     return engine::create<CloakRoomMall>();
-}
-
-FittingLayer* CloakRoomMall::getFitting() const
-{
-    return static_cast<FittingLayer*>(getFittingLayer());
-}
-
-BuyLayer* CloakRoomMall::getCheckout() const
-{
-    return static_cast<BuyLayer*>(getBuyLayer());
-}
-
-ShopFittingLayer* CloakRoomMall::createFittingLayer()
-{
-    return FittingLayer::create();
-}
-
-ShopBuyLayer* CloakRoomMall::createBuyLayer()
-{
-    return BuyLayer::create();
 }
 
 std::string CloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content)

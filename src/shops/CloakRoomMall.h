@@ -1,16 +1,15 @@
 #pragma once
 
+#include "shops/BuyLayer.h"
+#include "shops/FittingLayer.h"
 #include "shops/ShopMall.h"
 #include "shops/ShopRecords.h"
 
 #include <vector>
 
-class FittingLayer;
-class BuyLayer;
-
 // The clothes mall "cloakRoomMall": either partner tries on clothes on sale for himself or herself or
 // for the partner, then pays for them.
-class CloakRoomMall : public ShopMall {
+class CloakRoomMall : public ShopMallOf<FittingLayer, BuyLayer> {
 public:
     using Item = SaleItem;
 
@@ -27,16 +26,12 @@ public:
     // comes first.
     static void parseFigrues(const rapidjson::Value& content, const char* member, std::vector<Item>& items);
 
-    FittingLayer* getFitting() const;
-    BuyLayer* getCheckout() const;
     const std::vector<Item>& getBoyItems() const { return mBoyItems; }
     const std::vector<Item>& getGirlItems() const { return mGirlItems; }
 
 protected:
     CloakRoomMall();
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
-    ShopFittingLayer* createFittingLayer() override;
-    ShopBuyLayer* createBuyLayer() override;
     void passSelection() override;
     friend class engine::Creation;
 

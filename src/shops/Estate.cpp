@@ -15,13 +15,6 @@ std::string emptyPicture(int)
     return CategoryGrid::LARGE_PAGE_PICTURE;
 }
 
-void addSprite(engine::Node* parent, const char* picture, const engine::Vec2& position)
-{
-    auto* sprite = engine::Sprite::create(ShopWidgets::asset(picture));
-    sprite->setPosition(position);
-    parent->addChild(sprite);
-}
-
 } // namespace
 
 const Wardrobe::Shape& Estate::shape()
@@ -52,18 +45,18 @@ void Estate::addPlot(engine::Node* parent)
 {
     for (int a = 0; a < LAND_TILES; ++a) {
         for (int b = 0; b < LAND_TILES; ++b) {
-            addSprite(parent, LAND_PICTURE,
+            ShopWidgets::addSprite(parent, LAND_PICTURE,
                       {(static_cast<float>(a) + 0.5f) * LAND_TILE_SIZE, 1920 - (static_cast<float>(b) + 0.5f) * LAND_TILE_SIZE});
         }
     }
-    addSprite(parent, FOUNDATION_PICTURE, {540, 1166});
-    addSprite(parent, STRAW_PICTURE, {934, 830});
+    ShopWidgets::addSprite(parent, FOUNDATION_PICTURE, {540, 1166});
+    ShopWidgets::addSprite(parent, STRAW_PICTURE, {934, 830});
 }
 
 void Estate::buildBackdrop()
 {
     addPlot(this);
-    addSprite(this, BANNER_PICTURE, {540, BANNER_Y});
+    ShopWidgets::addSprite(this, BANNER_PICTURE, {540, BANNER_Y});
 }
 
 void Estate::buildTabs()

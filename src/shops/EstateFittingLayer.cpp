@@ -41,9 +41,7 @@ EstateFittingLayer* EstateFittingLayer::create()
 void EstateFittingLayer::buildBackdrop()
 {
     Estate::addPlot(this);
-    auto* banner = engine::Sprite::create(ShopWidgets::asset(BANNER_PICTURE));
-    banner->setPosition(540, Estate::BANNER_Y);
-    addChild(banner);
+    ShopWidgets::addSprite(this, BANNER_PICTURE, {540, Estate::BANNER_Y});
 }
 
 void EstateFittingLayer::buildTabs()

@@ -7,31 +7,11 @@
 
 #include <array>
 
-EstateMall::EstateMall() : ShopMall(MODULE_NAME) {}
+EstateMall::EstateMall() : ShopMallOf(MODULE_NAME) {}
 
 EstateMall* EstateMall::create()
 {
     return engine::create<EstateMall>();
-}
-
-EstateFittingLayer* EstateMall::getFitting() const
-{
-    return static_cast<EstateFittingLayer*>(getFittingLayer());
-}
-
-EstateBuyLayer* EstateMall::getCheckout() const
-{
-    return static_cast<EstateBuyLayer*>(getBuyLayer());
-}
-
-ShopFittingLayer* EstateMall::createFittingLayer()
-{
-    return EstateFittingLayer::create();
-}
-
-ShopBuyLayer* EstateMall::createBuyLayer()
-{
-    return EstateBuyLayer::create();
 }
 
 std::string EstateMall::handleOperation(const std::string& operation, const rapidjson::Value& content)

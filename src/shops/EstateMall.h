@@ -1,15 +1,14 @@
 #pragma once
 
+#include "shops/EstateBuyLayer.h"
+#include "shops/EstateFittingLayer.h"
 #include "shops/ShopMall.h"
 #include "shops/ShopRecords.h"
 
 #include <vector>
 
-class EstateFittingLayer;
-class EstateBuyLayer;
-
 // The estate mall "estateMall": houses and gardens for the couple's plot.
-class EstateMall : public ShopMall {
+class EstateMall : public ShopMallOf<EstateFittingLayer, EstateBuyLayer> {
 public:
     static constexpr const char* MODULE_NAME = "estateMall";
     static constexpr const char* OPERATION_SET_SALE_ITEMS = "setSaleItems";
@@ -17,15 +16,11 @@ public:
 
     static EstateMall* create();
 
-    EstateFittingLayer* getFitting() const;
-    EstateBuyLayer* getCheckout() const;
     const std::vector<SaleItem>& getItems() const { return mItems; }
 
 protected:
     EstateMall();
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
-    ShopFittingLayer* createFittingLayer() override;
-    ShopBuyLayer* createBuyLayer() override;
     void passSelection() override;
     friend class engine::Creation;
 

@@ -5,6 +5,7 @@
 #include "actors/PersonManager.h"
 #include "bridge/channel/HostSender.h"
 #include "common/StatusBar.h"
+#include "shops/ShopCategories.h"
 #include "shops/ShopWidgets.h"
 #include "ui/Account.h"
 #include "ui/BalanceNode.h"
@@ -65,13 +66,7 @@ void playOnce(engine::armature::Armature* curtain, const char* movement)
 const ShopFittingLayer::Shape& FittingLayer::shape()
 {
     static const Shape clothes{
-        {{"suit"},
-         {"hair"},
-         {"eyes"},
-         {"shirt"},
-         {"trouser"},
-         {"shoes"},
-         {"glasses", "headdress", "neck", "face_decorate", "ears", "glove"}},
+        ShopCategories::clothesTypes(),
         {{true, false, false, false, false, false, false}, {1080, 584}, {0, 158}, 15, 2, emptyPicture, false, true},
         0.15f,
         0,
@@ -90,21 +85,13 @@ FittingLayer* FittingLayer::create()
 
 void FittingLayer::buildBackdrop()
 {
-    auto* top = engine::Sprite::create(ShopWidgets::asset(TOP_PICTURE));
-    top->setPosition(TOP_POSITION);
-    addChild(top);
-    auto* banner = engine::Sprite::create(ShopWidgets::asset(BANNER_PICTURE));
-    banner->setPosition(BANNER_POSITION);
-    addChild(banner);
+    ShopWidgets::addSprite(this, TOP_PICTURE, TOP_POSITION);
+    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
 }
 
 void FittingLayer::buildTabs()
 {
-    getGrid().createPictureTabs({"default/cloakRoom/suit_icon.png", "default/cloakRoom/hair_icon.png",
-                                 "default/cloakRoom/face_icon.png", "default/cloakRoom/tshirt_icon.png",
-                                 "default/cloakRoom/pants_icon.png", "default/cloakRoom/shoes_icon.png",
-                                 "default/cloakRoom/ornament_icon.png"},
-                                BANNER_POSITION.y);
+    getGrid().createPictureTabs(ShopCategories::clothesTabs(), BANNER_POSITION.y);
 }
 
 void FittingLayer::buildStage()

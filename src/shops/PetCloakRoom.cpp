@@ -58,15 +58,10 @@ PetCloakRoom* PetCloakRoom::create()
 
 void PetCloakRoom::buildBackdrop()
 {
-    auto* top = engine::Sprite::create(ShopWidgets::asset(petIsDay() ? DAY_PICTURE : NIGHT_PICTURE));
-    top->setPosition(TOP_POSITION);
-    if (top->getContentSize().width > 0) {
-        top->setScale(engine::Director::getInstance()->getVisibleSize().width / top->getContentSize().width);
-    }
-    addChild(top);
-    auto* banner = engine::Sprite::create(ShopWidgets::asset(BANNER_PICTURE));
-    banner->setPosition(BANNER_POSITION);
-    addChild(banner);
+    engine::Node* top = ShopWidgets::addSprite(this, petIsDay() ? DAY_PICTURE : NIGHT_PICTURE, TOP_POSITION);
+    // Scaled to the visible width; a missing picture keeps its scale.
+    ShopWidgets::scaleToWidth(top, engine::Director::getInstance()->getVisibleSize().width);
+    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
     PetRules::addNest(this, PetRules::nestKey());
 }
 
@@ -79,16 +74,7 @@ void PetCloakRoom::buildTabs()
 
 void PetCloakRoom::buildPreview()
 {
-    mPet = Cat::create();
-    const Cat* pet = CatManager::getInstance()->getCat();
-    mPet->setPosition(PetRules::PET_POSITION);
-    mPet->setFaceLeft(true);
-    mPet->play(Cat::STAND);
-    if (pet != nullptr) {
-        mPet->setLevel(pet->getLevel());
-        mPet->setSpecies(pet->getSpecies());
-        mPet->dressFigures(pet->getFigures());
-    }
+    mPet = PetRules::createPet();
     addChild(mPet);
 }
 

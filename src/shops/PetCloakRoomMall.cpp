@@ -12,31 +12,11 @@
 #include <algorithm>
 #include <array>
 
-PetCloakRoomMall::PetCloakRoomMall() : ShopMall(MODULE_NAME) {}
+PetCloakRoomMall::PetCloakRoomMall() : ShopMallOf(MODULE_NAME) {}
 
 PetCloakRoomMall* PetCloakRoomMall::create()
 {
     return engine::create<PetCloakRoomMall>();
-}
-
-PetFittingLayer* PetCloakRoomMall::getFitting() const
-{
-    return static_cast<PetFittingLayer*>(getFittingLayer());
-}
-
-PetBuyLayer* PetCloakRoomMall::getCheckout() const
-{
-    return static_cast<PetBuyLayer*>(getBuyLayer());
-}
-
-ShopFittingLayer* PetCloakRoomMall::createFittingLayer()
-{
-    return PetFittingLayer::create();
-}
-
-ShopBuyLayer* PetCloakRoomMall::createBuyLayer()
-{
-    return PetBuyLayer::create();
 }
 
 std::string PetCloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content)

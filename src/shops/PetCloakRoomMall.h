@@ -1,15 +1,14 @@
 #pragma once
 
+#include "shops/PetBuyLayer.h"
+#include "shops/PetFittingLayer.h"
 #include "shops/ShopMall.h"
 #include "shops/ShopRecords.h"
 
 #include <vector>
 
-class PetFittingLayer;
-class PetBuyLayer;
-
 // The pet mall "petCloakRoomMall": dress items, skins, nests and superfood for the couple's pet.
-class PetCloakRoomMall : public ShopMall {
+class PetCloakRoomMall : public ShopMallOf<PetFittingLayer, PetBuyLayer> {
 public:
     static constexpr const char* MODULE_NAME = "petCloakRoomMall";
     static constexpr const char* OPERATION_SET_SALE_ITEMS = "setSaleItems";
@@ -21,15 +20,11 @@ public:
     // The species' items (and those of "pet"), gifts only as suits, the highest priority first.
     static std::vector<SaleItem> parseItems(const rapidjson::Value& content);
 
-    PetFittingLayer* getFitting() const;
-    PetBuyLayer* getCheckout() const;
     const std::vector<SaleItem>& getItems() const { return mItems; }
 
 protected:
     PetCloakRoomMall();
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
-    ShopFittingLayer* createFittingLayer() override;
-    ShopBuyLayer* createBuyLayer() override;
     void passSelection() override;
     friend class engine::Creation;
 

@@ -52,15 +52,10 @@ PetFittingLayer* PetFittingLayer::create()
 
 void PetFittingLayer::buildBackdrop()
 {
-    auto* top = engine::Sprite::create(ShopWidgets::asset(TOP_PICTURE));
-    top->setPosition(TOP_POSITION);
-    if (top->getContentSize().width > 0) {
-        top->setScale(engine::Director::getInstance()->getVisibleSize().width / top->getContentSize().width);
-    }
-    addChild(top);
-    auto* banner = engine::Sprite::create(ShopWidgets::asset(BANNER_PICTURE));
-    banner->setPosition(BANNER_POSITION);
-    addChild(banner);
+    engine::Node* top = ShopWidgets::addSprite(this, TOP_PICTURE, TOP_POSITION);
+    // Scaled to the visible width; a missing picture keeps its scale.
+    ShopWidgets::scaleToWidth(top, engine::Director::getInstance()->getVisibleSize().width);
+    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
 }
 
 void PetFittingLayer::buildTabs()
@@ -74,15 +69,7 @@ void PetFittingLayer::buildTabs()
 void PetFittingLayer::buildStage()
 {
     const Cat* pet = CatManager::getInstance()->getCat();
-    mPet = Cat::create();
-    mPet->setPosition(PetRules::PET_POSITION);
-    mPet->setFaceLeft(true);
-    mPet->play(Cat::STAND);
-    if (pet != nullptr) {
-        mPet->setLevel(pet->getLevel());
-        mPet->setSpecies(pet->getSpecies());
-        mPet->dressFigures(pet->getFigures());
-    }
+    mPet = PetRules::createPet();
     addChild(mPet);
     mCalculator = std::make_unique<FigureCalculator>(PetRules::speciesOwner());
     if (pet != nullptr) {

@@ -94,3 +94,18 @@ std::string PetRules::superfoodPreview(const FigureKey& key)
     return FigureResourceManager::getInstance()->constructPath(key.getOwner() + "/" + key.getType() + "/" +
                                                                key.getId() + "/" + PREVIEW_FILE);
 }
+
+Cat* PetRules::createPet()
+{
+    Cat* pet = Cat::create();
+    const Cat* real = CatManager::getInstance()->getCat();
+    pet->setPosition(PET_POSITION);
+    pet->setFaceLeft(true);
+    pet->play(Cat::STAND);
+    if (real != nullptr) {
+        pet->setLevel(real->getLevel());
+        pet->setSpecies(real->getSpecies());
+        pet->dressFigures(real->getFigures());
+    }
+    return pet;
+}

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Cat;
+
 namespace engine {
 class Node;
 }
@@ -56,6 +58,9 @@ public:
     static engine::Node* createLock(const std::string& text, float cellHeight);
     // Adds the nest pictures of the key to the parent.
     static void addNest(engine::Node* parent, const FigureKey& nest);
+    // A new pet node like the pet of the pet manager (level, species, what it wears), facing left and
+    // standing at its place in the shops.
+    static Cat* createPet();
     // A superfood's own preview: SPECIES/TYPE/ID/preview.png.
     static std::string superfoodPreview(const FigureKey& key);
 };

@@ -45,3 +45,15 @@ private:
     ScopedObservation mCandyObservation;
     ScopedObservation mDiamondObservation;
 };
+
+// A mall of its own fitting and checkout layers.
+template <typename Fitting, typename Checkout> class ShopMallOf : public ShopMall {
+public:
+    Fitting* getFitting() const { return static_cast<Fitting*>(getFittingLayer()); }
+    Checkout* getCheckout() const { return static_cast<Checkout*>(getBuyLayer()); }
+
+protected:
+    using ShopMall::ShopMall;
+    ShopFittingLayer* createFittingLayer() override { return Fitting::create(); }
+    ShopBuyLayer* createBuyLayer() override { return Checkout::create(); }
+};

@@ -7,6 +7,7 @@
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
 #include <engine/RefPtr.h>
+#include <engine/Sprite.h>
 #include <engine/TextureCache.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
@@ -38,6 +39,14 @@ engine::ui::Button* ShopWidgets::createButton(const std::string& picture, const 
         button->setTitleFontSize(titleSize);
     }
     return button;
+}
+
+engine::Node* ShopWidgets::addSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& position)
+{
+    auto* sprite = engine::Sprite::create(asset(picture));
+    sprite->setPosition(position);
+    parent->addChild(sprite);
+    return sprite;
 }
 
 engine::ui::Button* ShopWidgets::createTapArea(const engine::Size& size, const engine::Vec2& position)
@@ -85,6 +94,13 @@ void ShopWidgets::scaleLongestSideTo(engine::Node* node, float size)
     // A missing picture has no size: scaling it would divide by zero.
     if (longest > 0) {
         node->setScale(size / longest);
+    }
+}
+
+void ShopWidgets::scaleToWidth(engine::Node* node, float width)
+{
+    if (node->getContentSize().width > 0) {
+        node->setScale(width / node->getContentSize().width);
     }
 }
 

@@ -45,6 +45,8 @@ public:
     static engine::ui::Button* createButton(const std::string& picture, const engine::Vec2& position,
                                             float zoom = BUTTON_ZOOM, const std::string& title = {},
                                             float titleSize = 0);
+    // Adds a sprite of the asset picture at the position to the parent; returns it.
+    static engine::Node* addSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& position);
     // A transparent tap area of the size at the position.
     static engine::ui::Button* createTapArea(const engine::Size& size, const engine::Vec2& position);
     // Replaces the parent's toast by a new one with the text, removed after the hold.
@@ -54,6 +56,8 @@ public:
     static engine::ui::ImageView* createAsyncPreview(const std::string& path);
     // Scales the node uniformly so that its larger side is size; a node without size keeps its scale.
     static void scaleLongestSideTo(engine::Node* node, float size);
+    // Scales the node uniformly to the width; a node without width keeps its scale.
+    static void scaleToWidth(engine::Node* node, float width);
 
     // [{ownerMember: owner, typeMember: type, idMember: id}, ...] in the document's allocator. A null
     // owner member leaves the owner out.

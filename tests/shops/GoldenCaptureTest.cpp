@@ -54,9 +54,32 @@ std::string onSale(const std::string& owner, const std::string& type, const std:
                                    {"PRICE", "120"}, {"PRICE_TYPE", priceType}, {"IS_OWNED", "false"}});
 }
 
+bool compare(const std::string& captured, const std::string& golden, std::string& why);
+
 class GoldenCaptureTest : public ShopTestScene {
 protected:
     SceneModule* shown(const char* name) const { return module<SceneModule>(name); }
+
+    // Captures the screen after the next frame and compares it with golden/<id>.png, or writes that
+    // picture when STAGE_UPDATE_GOLDEN is set.
+    void expectLooksAsGolden(const std::string& id)
+    {
+        const std::string captured = mDir.file(id + ".png");
+        bool written = false;
+        engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, captured);
+        frames(2);
+        ASSERT_TRUE(written);
+        const std::string golden = std::string(STAGE_SHOPS_GOLDEN_DIR) + id + ".png";
+        if (std::getenv("STAGE_UPDATE_GOLDEN") != nullptr) {
+            std::filesystem::create_directories(STAGE_SHOPS_GOLDEN_DIR);
+            std::filesystem::copy_file(captured, golden, std::filesystem::copy_options::overwrite_existing);
+            return;
+        }
+        std::string why;
+        EXPECT_TRUE(compare(captured, golden, why)) << why;
+    }
+
+    stagetest::TempDir mDir;
 };
 
 std::vector<Case> cases()
@@ -137,34 +160,18 @@ bool compare(const std::string& captured, const std::string& golden, std::string
 
 TEST_F(GoldenCaptureTest, EveryShopScreenLooksAsItsGoldenPicture)
 {
-    stagetest::TempDir dir;
-    const bool update = std::getenv("STAGE_UPDATE_GOLDEN") != nullptr;
     for (Case& c : cases()) {
         SCOPED_TRACE(c.id);
         ASSERT_EQ(load(c.module, c.initData), "handlePlatformMessage success");
         frames(3);
         c.act(shown(c.module));
         frames(10);
-        const std::string captured = dir.file(std::string(c.id) + ".png");
-        bool written = false;
-        engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, captured);
-        frames(2);
-        ASSERT_TRUE(written);
-        const std::string golden = std::string(STAGE_SHOPS_GOLDEN_DIR) + c.id + ".png";
-        if (update) {
-            std::filesystem::create_directories(STAGE_SHOPS_GOLDEN_DIR);
-            std::filesystem::copy_file(captured, golden, std::filesystem::copy_options::overwrite_existing);
-            continue;
-        }
-        std::string why;
-        EXPECT_TRUE(compare(captured, golden, why)) << why;
+        expectLooksAsGolden(c.id);
     }
 }
 
 TEST_F(GoldenCaptureTest, EveryCheckoutLooksAsItsGoldenPicture)
 {
-    stagetest::TempDir dir;
-    const bool update = std::getenv("STAGE_UPDATE_GOLDEN") != nullptr;
     request("account", R"({"OPERATION":"setBalance","CANDY":"500","DIAMOND":"60"})");
     const struct {
         const char* id;
@@ -196,18 +203,7 @@ TEST_F(GoldenCaptureTest, EveryCheckoutLooksAsItsGoldenPicture)
         }
         mall->showLayer(ShopMall::CHECKOUT);
         frames(10);
-        const std::string captured = dir.file(std::string(c.id) + ".png");
-        bool written = false;
-        engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, captured);
-        frames(2);
-        ASSERT_TRUE(written);
-        const std::string golden = std::string(STAGE_SHOPS_GOLDEN_DIR) + c.id + ".png";
-        if (update) {
-            std::filesystem::copy_file(captured, golden, std::filesystem::copy_options::overwrite_existing);
-            continue;
-        }
-        std::string why;
-        EXPECT_TRUE(compare(captured, golden, why)) << why;
+        expectLooksAsGolden(c.id);
     }
 }
 
