@@ -3,11 +3,13 @@
 // answers every request exactly once.
 #include "bridge/catalog/StageCatalog.h"
 #include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/StageDelegate.h"
 #include "bridge/host/StageManager.h"
 #include "support/HostSpy.h"
+#include "ui/SceneModule.h"
 
 #include <engine/Director.h>
 
@@ -64,6 +66,11 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention)
         ASSERT_EQ(loaded.size(), 1U);
         EXPECT_EQ(loaded[0].result, "succ");
         EXPECT_EQ(StageManager::getInstance()->getCurModuleName(), entry.name);
+        auto* module = dynamic_cast<SceneModule*>(StageMessageHandler::getInstance()->getMessageHandler(entry.name));
+        ASSERT_NE(module, nullptr);
+        if (module->getFrameRate() == SceneModule::FrameRate::LOW) {
+            EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 40);
+        }
 
         const std::string unknown = std::to_string(++seq);
         deliver(R"({"SEQ_ID":")" + unknown + R"(","MODULE":")" + entry.name +

@@ -77,6 +77,19 @@ TEST(ShopRecordsTest, ElementsThatCouldSteerAPathOrAreNoObjectsAreSkipped)
     }
 }
 
+TEST(ShopRecordsTest, AListLongerThanTheCapIsCutThere)
+{
+    std::string text = R"({"ITEMS":[)";
+    const size_t count = ShopRecords::MAX_LIST_ITEMS + 3;
+    for (size_t i = 0; i < count; ++i) {
+        text += std::string(i > 0 ? "," : "") + R"({"TYPE":"house","ID":")" + std::to_string(i) + R"("})";
+    }
+    const auto document = parse(text + "]}");
+    const auto items = ShopRecords::readSale(document, "ITEMS", ShopRecords::ESTATE);
+    ASSERT_EQ(items.size(), ShopRecords::MAX_LIST_ITEMS);
+    EXPECT_EQ(items.back().key.getId(), std::to_string(ShopRecords::MAX_LIST_ITEMS - 1));
+}
+
 TEST(ShopRecordsTest, RatesThatAreNotFiniteOrNegativeReadAsZero)
 {
     const struct {
