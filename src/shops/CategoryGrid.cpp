@@ -123,7 +123,7 @@ void CategoryGrid::index(const FigureKey& key, int category, int position)
     mKeyIndex.emplace(key, Index{category, position});
 }
 
-bool CategoryGrid::find(const FigureKey& key, Index& out) const
+bool CategoryGrid::figureKeyToIndex(const FigureKey& key, Index& out) const
 {
     const auto found = mKeyIndex.find(key);
     if (found == mKeyIndex.end()) {
@@ -161,7 +161,7 @@ void CategoryGrid::rebuild(const std::vector<size_t>& counts)
             }
         }
         view->setPagesInfo(pages, mStyle.pageSize.width, mStyle.pageSize.height,
-                           [this](AsyncPageView* v, int page) { return createPage(v, page); });
+                           [this](AsyncPageView* v, int page) { return createPageCallback(v, page); });
         mViews[static_cast<size_t>(c)] = view;
     }
 }
@@ -198,7 +198,7 @@ void CategoryGrid::chooseCategory(int category)
     }
 }
 
-engine::ui::Layout* CategoryGrid::createPage(AsyncPageView* view, int page)
+engine::ui::Layout* CategoryGrid::createPageCallback(AsyncPageView* view, int page)
 {
     int category = -1;
     for (size_t c = 0; c < mViews.size(); ++c) {
@@ -286,7 +286,7 @@ void CategoryGrid::mark(const Index& index, bool marked)
 void CategoryGrid::mark(const FigureKey& key, bool marked)
 {
     Index index{};
-    if (find(key, index)) {
+    if (figureKeyToIndex(key, index)) {
         mark(index, marked);
     }
 }
@@ -294,7 +294,7 @@ void CategoryGrid::mark(const FigureKey& key, bool marked)
 bool CategoryGrid::isMarked(const FigureKey& key) const
 {
     Index index{};
-    if (!find(key, index) || index.index < 0 ||
+    if (!figureKeyToIndex(key, index) || index.index < 0 ||
         static_cast<size_t>(index.index) >= mMarks[static_cast<size_t>(index.category)].size()) {
         return false;
     }

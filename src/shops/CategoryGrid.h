@@ -102,7 +102,7 @@ public:
     // A key already indexed keeps its first place.
     void index(const FigureKey& key, int category, int position);
     // False (and {none, -1}) when the key has no cell.
-    bool find(const FigureKey& key, Index& out) const;
+    bool figureKeyToIndex(const FigureKey& key, Index& out) const;
 
     // New paged views for the item counts of every category (marks cleared), the old ones released.
     void rebuild(const std::vector<size_t>& counts);
@@ -119,7 +119,7 @@ public:
     size_t getCount(int category) const;
 
 private:
-    engine::ui::Layout* createPage(AsyncPageView* view, int page);
+    engine::ui::Layout* createPageCallback(AsyncPageView* view, int page);
     engine::ui::Button* createCell(int category, int index);
     engine::Scale9Sprite* frame(std::vector<engine::RefPtr<engine::Scale9Sprite>>& frames, int index,
                                 const char* picture, float height);

@@ -205,12 +205,12 @@ void RecycleLayer::setRecycleData(std::vector<std::vector<RecycleEntry>> lists)
     mPageView->setTouchEnabled(false);
     mPageView->setScrollBarVisible(false);
     addChild(mPageView);
-    mPageView->addEventListener([this](engine::Ref*, engine::ui::PageView::EventType) { pageTurned(); });
+    mPageView->addEventListener([this](engine::Ref*, engine::ui::PageView::EventType) { pageViewEvent(); });
     mPageView->scrollToItem(0);
-    pageTurned();
+    pageViewEvent();
 }
 
-void RecycleLayer::pageTurned()
+void RecycleLayer::pageViewEvent()
 {
     if (mPageView == nullptr || mPageView->getCurrentPageIndex() < 0 ||
         static_cast<size_t>(mPageView->getCurrentPageIndex()) >= mPageView->getPages().size()) {
@@ -260,7 +260,7 @@ void RecycleLayer::chooseCategory(int category)
     mCurrentCategory = category;
     if (mPageView != nullptr) {
         mPageView->scrollToItem(category);
-        pageTurned();
+        pageViewEvent();
     }
 }
 

@@ -129,7 +129,7 @@ private:
     void buildBottomBar(const engine::Size& visible);
     void buildTabs(const engine::Size& visible, float header);
     void showTab(int category, bool chosen);
-    void pageTurned();
+    void pageViewEvent();
     void writeTotals();
     void refreshSlot(int category, int index);
     void fillSlot(engine::Node* slot, int category, int index, float itemWidth);

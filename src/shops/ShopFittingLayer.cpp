@@ -148,7 +148,7 @@ void ShopFittingLayer::setUiFigure(const std::vector<SaleItem>& items)
 bool ShopFittingLayer::findItem(const FigureKey& key, SaleItem& out) const
 {
     CategoryGrid::Index index{};
-    if (!mGrid->find(key, index)) {
+    if (!mGrid->figureKeyToIndex(key, index)) {
         return false;
     }
     const SaleItem* item = itemAt(index.category, index.index);

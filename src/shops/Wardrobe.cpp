@@ -70,7 +70,7 @@ const std::vector<OwnedItem>& Wardrobe::getItems(int category) const
 bool Wardrobe::isOwned(const FigureKey& key) const
 {
     CategoryGrid::Index index{};
-    return mGrid->find(key, index);
+    return mGrid->figureKeyToIndex(key, index);
 }
 
 bool Wardrobe::init()
