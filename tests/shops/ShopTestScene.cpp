@@ -109,7 +109,14 @@ std::string ShopTestScene::element(const std::vector<std::pair<std::string, std:
 {
     std::string text = "{";
     for (const auto& [key, value] : members) {
-        text += (text.size() > 1 ? "," : "") + ("\"" + key + "\":\"" + value + "\"");
+        if (text.size() > 1) {
+            text += ",";
+        }
+        text += "\"";
+        text += key;
+        text += "\":\"";
+        text += value;
+        text += "\"";
     }
     return text + "}";
 }

@@ -53,11 +53,20 @@ std::string list(const std::string& operation, const std::string& member, const 
     return text + "]}";
 }
 
+// The INIT_DATA array of one such list.
+std::string initData(const std::string& operation, const std::string& member, const std::vector<std::string>& elements)
+{
+    std::string text = "[";
+    text += list(operation, member, elements);
+    text += "]";
+    return text;
+}
+
 class WardrobeTest : public ShopTestScene {
 protected:
     CloakRoom* loadCloakRoom(const std::vector<std::string>& figures)
     {
-        EXPECT_EQ(load("cloakRoom", "[" + list("setMyOwnedFigure", "FIGURES", figures) + "]"),
+        EXPECT_EQ(load("cloakRoom", initData("setMyOwnedFigure", "FIGURES", figures)),
                   "handlePlatformMessage success");
         return module<CloakRoom>("cloakRoom");
     }
@@ -226,10 +235,9 @@ TEST_F(WardrobeTest, TheRecycleLayerIsNeverOfferedSuitsOrSystemItems)
 TEST_F(WardrobeTest, APetBelowLevelFiveOnlyExplainsAndLocksShowTheLevelNeeded)
 {
     setPetLevel(4);
-    ASSERT_EQ(load("petCloakRoom", "[" + list("setOwnedItems", "ITEMS", {pet("cat", "dress", "7101", "2"),
+    ASSERT_EQ(load("petCloakRoom", initData("setOwnedItems", "ITEMS", {pet("cat", "dress", "7101", "2"),
                                                                           pet("dog", "dress", "7601", "3"),
-                                                                          pet("pet", "top_decorate", "7701", "1")}) +
-                                       "]"),
+                                                                          pet("pet", "top_decorate", "7701", "1")})),
               "handlePlatformMessage success");
     PetCloakRoom* room = module<PetCloakRoom>("petCloakRoom");
     ASSERT_NE(room, nullptr);
@@ -247,7 +255,7 @@ TEST_F(WardrobeTest, APetSkinWaitsForLevelSixToBeSaved)
     for (int level : {5, 6}) {
         SCOPED_TRACE(level);
         setPetLevel(level);
-        load("petCloakRoom", "[" + list("setOwnedItems", "ITEMS", {pet("cat", "skin", "7301", "2")}) + "]");
+        load("petCloakRoom", initData("setOwnedItems", "ITEMS", {pet("cat", "skin", "7301", "2")}));
         PetCloakRoom* room = module<PetCloakRoom>("petCloakRoom");
         ASSERT_NE(room, nullptr);
         room->itemClicked(PetCloakRoom::SKIN, 0);
@@ -268,9 +276,8 @@ TEST_F(WardrobeTest, APetSkinWaitsForLevelSixToBeSaved)
 
 TEST_F(WardrobeTest, EstateItemsShowAsPicturesOrAnimationsAndSavingSendsBothTypes)
 {
-    ASSERT_EQ(load("estate", "[" + list("setOwnedItems", "ITEMS", {estate("house", "8001", "3"), estate("house", "8004", "2"),
-                                                                    estate("garden", "8101", "1"), estate("fence", "1", "4")}) +
-                                 "]"),
+    ASSERT_EQ(load("estate", initData("setOwnedItems", "ITEMS", {estate("house", "8001", "3"), estate("house", "8004", "2"),
+                                                                    estate("garden", "8101", "1"), estate("fence", "1", "4")})),
               "handlePlatformMessage success");
     Estate* room = module<Estate>("estate");
     ASSERT_NE(room, nullptr);
@@ -299,7 +306,10 @@ TEST_F(WardrobeTest, TenThousandOwnedItemsAreListedInLazyPages)
 {
     std::string figures;
     for (int i = 0; i < 10000; ++i) {
-        figures += (i > 0 ? "," : "") + clothes("shirt", std::to_string(100000 + i), std::to_string(20150101000000000LL + i));
+        if (i > 0) {
+            figures += ",";
+        }
+        figures += clothes("shirt", std::to_string(100000 + i), std::to_string(20150101000000000LL + i));
     }
     CloakRoom* room = loadCloakRoom({figures});
     ASSERT_NE(room, nullptr);
