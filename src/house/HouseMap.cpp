@@ -219,13 +219,26 @@ void HouseMap::setWallpaper(const std::string& folder)
     wall->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
     mMapLayer->addChild(wall, WALL_Z_ORDER);
 
+    forEachDressPiece(folder, WALLPAPER_PIECES, [this, wall](int i, const std::string& path) {
+        const float u = WALLPAPER_PIECE_STEP * static_cast<float>(i) + WALLPAPER_PIECE_OFFSET;
+        const float v = i < WALLPAPER_PIECES_PER_WALL ? u : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);
+        engine::Sprite* piece = engine::Sprite::create(path);
+        piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+        piece->setPosition(u * mHalfTileWidth, WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
+        wall->addChild(piece, WALLPAPER_PIECE_Z_ORDER);
+    });
+}
+
+void HouseMap::forEachDressPiece(const std::string& folder, int count,
+                                 const std::function<void(int index, const std::string& path)>& place)
+{
     auto* files = engine::FileUtils::getInstance();
     const std::string configFile = folder + HouseItem::CONFIG_FILE;
     rapidjson::Document config;
     if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
         return;
     }
-    for (int i = 0; i < WALLPAPER_PIECES; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string name = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
         if (name.empty() || !AssetPath::checkParts({&name})) {
             continue;
@@ -237,12 +250,7 @@ void HouseMap::setWallpaper(const std::string& folder)
                 continue;
             }
         }
-        const float u = WALLPAPER_PIECE_STEP * static_cast<float>(i) + WALLPAPER_PIECE_OFFSET;
-        const float v = i < WALLPAPER_PIECES_PER_WALL ? u : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);
-        engine::Sprite* piece = engine::Sprite::create(path);
-        piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        piece->setPosition(u * mHalfTileWidth, WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
-        wall->addChild(piece, WALLPAPER_PIECE_Z_ORDER);
+        place(i, path);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <engine/RefPtr.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,13 @@ public:
 
 protected:
     HouseMap() = default;
+
+    // The pictures of a dressing folder (the wallpaper's, the handrail's): its "config.json" names piece n
+    // under the member "n", found as folder + name or that + ".tivoro". Calls place with each piece's index
+    // (from 0) and file, in order, for the first count members; a missing or refused piece is skipped,
+    // and a missing config places nothing.
+    static void forEachDressPiece(const std::string& folder, int count,
+                                  const std::function<void(int index, const std::string& path)>& place);
 
     float mMenuScale = 0.5f;
     // Owned; in painter's order once initAllHouseObjectZOrder has run.

@@ -12,6 +12,7 @@ AreaAssets roomAssets();
 AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
+AreaAssets houseLiveAssets();
 AreaAssets shopAssets();
 
 struct Area {
