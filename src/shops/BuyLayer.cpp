@@ -1,9 +1,9 @@
 #include "shops/BuyLayer.h"
 
 #include "actors/PersonManager.h"
+#include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "common/MUI.h"
-#include "shops/FittingLayer.h"
 #include "ui/UiAssets.h"
 
 #include <engine/Create.h>
@@ -77,7 +77,7 @@ void BuyLayer::setPresentMessage(const std::string& message)
 
 void BuyLayer::sendModifyPresentMessage()
 {
-    ShopWidgets::sendStrings(MODULE, {{OPERATION, OPERATION_MODIFY_PRESENT_MESSAGE}, {PRESENT_MESSAGE, mPresentMessage}});
+    ShopWidgets::sendStrings(MODULE, {{tivoro::HostMessage::OPERATION, OPERATION_MODIFY_PRESENT_MESSAGE}, {ShopTexts::PRESENT_MESSAGE, mPresentMessage}});
 }
 
 void BuyLayer::setSelectedFigure(bool forMe, const std::vector<SaleItem>& items)
@@ -103,12 +103,12 @@ void BuyLayer::sendPurchase(const std::vector<FigureKey>& keys)
 {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(OPERATION),
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
                       rapidjson::StringRef(mForMe ? OPERATION_BUY_FOR_ME : OPERATION_BUY_FOR_SPOUSE), allocator);
-    content.AddMember(rapidjson::StringRef(FIGURES), ShopWidgets::keyArray(keys, CLOTHES_KEYS, allocator), allocator);
+    content.AddMember(rapidjson::StringRef(ShopTexts::FIGURES), ShopWidgets::keyArray(keys, CLOTHES_KEYS, allocator), allocator);
     if (mForMe) {
         const Person* me = PersonManager::getInstance()->mMe;
-        FigureCalculator after(me == nullptr || me->isMale() ? FittingLayer::BOY_OWNER : FittingLayer::GIRL_OWNER);
+        FigureCalculator after(me == nullptr || me->isMale() ? ShopRecords::BOY_OWNER : ShopRecords::GIRL_OWNER);
         if (me != nullptr) {
             after.dress(me->getFigures());
         }
@@ -116,7 +116,7 @@ void BuyLayer::sendPurchase(const std::vector<FigureKey>& keys)
         content.AddMember(rapidjson::StringRef(DRESSED_FIGURES_AFTER_BUY),
                           ShopWidgets::keyArray(after.getFiguresWithoutSuit(), CLOTHES_KEYS, allocator), allocator);
     } else {
-        content.AddMember(rapidjson::StringRef(PRESENT_MESSAGE), rapidjson::Value(mPresentMessage.c_str(), allocator),
+        content.AddMember(rapidjson::StringRef(ShopTexts::PRESENT_MESSAGE), rapidjson::Value(mPresentMessage.c_str(), allocator),
                           allocator);
     }
     StageMessageHandler::getInstance()->sendMessage(MODULE, content);

@@ -11,15 +11,13 @@ class Text;
 // partner with a present message.
 class BuyLayer : public ShopBuyLayer {
 public:
-    static constexpr const char* MODULE = "cloakRoomMall";
+    static constexpr const char* MODULE = ShopTexts::CLOAK_ROOM_MALL;
     static constexpr const char* TABLE_VIEW_NODE_NAME = "TABLE_VIEW_NODE_NAME";
     static constexpr const char* BOTTOM_BAR_NODE_NAME = "BOTTOM_BAR_NODE_NAME";
     static constexpr const char* OPERATION_BUY_FOR_ME = "buyFigureForMe";
     static constexpr const char* OPERATION_BUY_FOR_SPOUSE = "buyFigureForSpouse";
     static constexpr const char* OPERATION_MODIFY_PRESENT_MESSAGE = "modifyPresentMessage";
-    static constexpr const char* FIGURES = "FIGURES";
     static constexpr const char* DRESSED_FIGURES_AFTER_BUY = "DRESSED_FIGURES_AFTER_BUY";
-    static constexpr const char* PRESENT_MESSAGE = "PRESENT_MESSAGE";
     static constexpr const char* PRESENT_PICTURE = "default/cloakRoomMall/buy/present_message.png";
     static constexpr const char* PRESENT_EDIT_PICTURE = "default/cloakRoomMall/buy/present_message_edit.png";
     static constexpr const char* SHIRT_TYPE = "shirt";

@@ -1,4 +1,5 @@
 #include "shops/CloakRoom.h"
+#include "shops/ShopTexts.h"
 
 #include "actors/Boy.h"
 #include "actors/Girl.h"
@@ -35,11 +36,11 @@ std::string emptyPicture(int category)
 const Wardrobe::Shape& CloakRoom::shape()
 {
     static const Shape clothes{
-        MALL_MODULE,
+        ShopTexts::CLOAK_ROOM_MALL,
         OPERATION_SET_MY_OWNED_FIGURE,
-        FIGURES,
+        ShopTexts::FIGURES,
         ShopRecords::CLOTHES,
-        FIGURES,
+        ShopTexts::FIGURES,
         OPERATION_SAVE_MY_FIGURE,
         {ShopRecords::SEX, ShopRecords::TYPE, ShopRecords::NAME},
         {{true, false, false, false, false, false, false}, {1080, 584}, {0, 158}, 0, 2, emptyPicture, false, false},
@@ -59,7 +60,7 @@ CloakRoom* CloakRoom::create()
 void CloakRoom::buildBackdrop()
 {
     ShopWidgets::addSprite(this, isDay() ? DAY_PICTURE : NIGHT_PICTURE, TOP_POSITION);
-    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
+    ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, BANNER_POSITION);
 }
 
 void CloakRoom::buildTabs()
@@ -80,7 +81,7 @@ void CloakRoom::buildPreview()
 std::string CloakRoom::calculatorOwner() const
 {
     const Person* me = myPerson();
-    return me == nullptr || me->isMale() ? BOY_OWNER : GIRL_OWNER;
+    return me == nullptr || me->isMale() ? ShopRecords::BOY_OWNER : ShopRecords::GIRL_OWNER;
 }
 
 std::vector<FigureKey> CloakRoom::realFigures() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shops/ShopTexts.h"
 #include "shops/Wardrobe.h"
 
 class Person;
@@ -8,16 +9,12 @@ class Person;
 // owned, saves the outfit, sells clothes back and goes to the clothes mall.
 class CloakRoom : public Wardrobe {
 public:
-    static constexpr const char* MODULE_NAME = "cloakRoom";
-    static constexpr const char* MALL_MODULE = "cloakRoomMall";
+    static constexpr const char* MODULE_NAME = ShopTexts::CLOAK_ROOM;
     static constexpr const char* OPERATION_SET_MY_OWNED_FIGURE = "setMyOwnedFigure";
     static constexpr const char* OPERATION_SAVE_MY_FIGURE = "saveMyFigure";
-    static constexpr const char* FIGURES = "FIGURES";
     static constexpr const char* DAY_PICTURE = "default/cloakRoom/topbackground_day.png";
     static constexpr const char* NIGHT_PICTURE = "default/cloakRoom/topbackground_night.png";
     static constexpr const char* SPOUSE_GIFT_PICTURE = "default/cloakRoom/spouse_gift.png";
-    static constexpr const char* BOY_OWNER = "boy";
-    static constexpr const char* GIRL_OWNER = "girl";
 
     // Categories in tab order; NONE for a type without one.
     enum Category { SUIT, HAIR, EYES, SHIRT, TROUSER, SHOES, ORNAMENTS, NONE };

@@ -1,9 +1,11 @@
 #include "shops/CloakRoomMall.h"
 
+#include "actors/FigureItem.h"
 #include "actors/PersonManager.h"
 #include "common/JsonReader.h"
 #include "shops/BuyLayer.h"
 #include "shops/FittingLayer.h"
+#include "shops/ShopTexts.h"
 
 #include <engine/Create.h>
 
@@ -22,7 +24,7 @@ std::string CloakRoomMall::handleOperation(const std::string& operation, const r
     static const std::array<Operation<CloakRoomMall>, 4> operations{{
         {OPERATION_SET_SALE_FIGURE, &CloakRoomMall::setSaleFigure},
         {OPERATION_SET_PRESENT_MESSAGE, &CloakRoomMall::setPresentMessage},
-        {OPERATION_ANDROID_BACK_PRESSED, &CloakRoomMall::androidBackPressed},
+        {ShopTexts::OPERATION_ANDROID_BACK_PRESSED, &CloakRoomMall::androidBackPressed},
         {OPERATION_SHOW_GUIDE_VIEW, &CloakRoomMall::showGuideView},
     }};
     return runOperation(*this, operations, operation, content);
@@ -34,7 +36,7 @@ void CloakRoomMall::parseFigrues(const rapidjson::Value& content, const char* me
     items.erase(std::remove_if(items.begin(), items.end(),
                                [](const Item& item) {
                                    return item.saleState == ShopRecords::SALE_STATE_GIFT &&
-                                          item.key.getType() != BuyLayer::SUIT_TYPE;
+                                          item.key.getType() != FigureItem::SUIT_TYPE;
                                }),
                 items.end());
     ShopRecords::sortSale(items);
@@ -55,7 +57,7 @@ std::string CloakRoomMall::setSaleFigure(const rapidjson::Value& content)
 
 std::string CloakRoomMall::setPresentMessage(const rapidjson::Value& content)
 {
-    getCheckout()->setPresentMessage(std::string(JsonReader::view(content, PRESENT_MESSAGE)));
+    getCheckout()->setPresentMessage(std::string(JsonReader::view(content, ShopTexts::PRESENT_MESSAGE)));
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 

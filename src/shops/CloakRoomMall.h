@@ -4,6 +4,7 @@
 #include "shops/FittingLayer.h"
 #include "shops/ShopMall.h"
 #include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 
 #include <vector>
 
@@ -13,13 +14,12 @@ class CloakRoomMall : public ShopMallOf<FittingLayer, BuyLayer> {
 public:
     using Item = SaleItem;
 
-    static constexpr const char* MODULE_NAME = "cloakRoomMall";
+    static constexpr const char* MODULE_NAME = ShopTexts::CLOAK_ROOM_MALL;
     static constexpr const char* OPERATION_SET_SALE_FIGURE = "setSaleFigure";
     static constexpr const char* OPERATION_SET_PRESENT_MESSAGE = "setPresentMessage";
     static constexpr const char* OPERATION_SHOW_GUIDE_VIEW = "showGuideView";
     static constexpr const char* ME_FIGURES = "ME_FIGURES";
     static constexpr const char* SPOUSE_FIGURES = "SPOUSE_FIGURES";
-    static constexpr const char* PRESENT_MESSAGE = "PRESENT_MESSAGE";
 
     static CloakRoomMall* create();
     // Fills the list from the array member: gifts other than suits are dropped, the highest priority

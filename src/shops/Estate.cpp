@@ -1,4 +1,5 @@
 #include "shops/Estate.h"
+#include "shops/ShopTexts.h"
 
 #include "actors/PersonManager.h"
 #include "common/MUI.h"
@@ -20,12 +21,12 @@ std::string emptyPicture(int)
 const Wardrobe::Shape& Estate::shape()
 {
     static const Shape estate{
-        MALL_MODULE,
-        OPERATION_SET_OWNED_ITEMS,
-        ITEMS,
+        ShopTexts::ESTATE_MALL,
+        ShopTexts::OPERATION_SET_OWNED_ITEMS,
+        ShopTexts::ITEMS,
         ShopRecords::ESTATE,
-        ITEMS,
-        OPERATION_SAVE_ITEMS,
+        ShopTexts::ITEMS,
+        ShopTexts::OPERATION_SAVE_ITEMS,
         {nullptr, ShopRecords::TYPE, ShopRecords::ID},
         {{true, true}, {1080, 426}, {0, 158}, 0, 2, emptyPicture, true, false},
         {{"house"}, {"garden"}},
@@ -56,7 +57,7 @@ void Estate::addPlot(engine::Node* parent)
 void Estate::buildBackdrop()
 {
     addPlot(this);
-    ShopWidgets::addSprite(this, BANNER_PICTURE, {540, BANNER_Y});
+    ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, {540, BANNER_Y});
 }
 
 void Estate::buildTabs()

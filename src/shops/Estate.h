@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shops/ShopTexts.h"
 #include "shops/Wardrobe.h"
 
 // The estate wardrobe "estate": the couple choose which owned house and garden stand on their land,
@@ -8,11 +9,7 @@ class Estate : public Wardrobe {
 public:
     using Item = OwnedItem;
 
-    static constexpr const char* MODULE_NAME = "estate";
-    static constexpr const char* MALL_MODULE = "estateMall";
-    static constexpr const char* OPERATION_SET_OWNED_ITEMS = "setOwnedItems";
-    static constexpr const char* OPERATION_SAVE_ITEMS = "saveItems";
-    static constexpr const char* ITEMS = "ITEMS";
+    static constexpr const char* MODULE_NAME = ShopTexts::ESTATE;
     static constexpr const char* LAND_PICTURE = "default/estate/land_part.png";
     static constexpr const char* FOUNDATION_PICTURE = "default/estate/foundation.png";
     static constexpr const char* STRAW_PICTURE = "default/estate/straw_stack.png";

@@ -6,11 +6,8 @@
 // the estate as it will look afterwards.
 class EstateBuyLayer : public ShopBuyLayer {
 public:
-    static constexpr const char* MODULE = "estateMall";
-    static constexpr const char* ITEM_TABLE_VIEW = "ITEM_TABLE_VIEW";
-    static constexpr const char* OPERATION_BUY_ITEMS = "buyItems";
-    static constexpr const char* ITEMS = "ITEMS";
-    static constexpr const char* USING_ITEMS_AFTER_BUY = "USING_ITEMS_AFTER_BUY";
+    static constexpr const char* MODULE = ShopTexts::ESTATE_MALL;
+    static constexpr const char* ITEM_TABLE_VIEW = ShopTexts::ITEM_TABLE_VIEW;
     static constexpr float PREVIEW_SCALE = 0.55f;
 
     static EstateBuyLayer* create();

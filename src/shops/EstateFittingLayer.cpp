@@ -41,7 +41,7 @@ EstateFittingLayer* EstateFittingLayer::create()
 void EstateFittingLayer::buildBackdrop()
 {
     Estate::addPlot(this);
-    ShopWidgets::addSprite(this, BANNER_PICTURE, {540, Estate::BANNER_Y});
+    ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, {540, Estate::BANNER_Y});
 }
 
 void EstateFittingLayer::buildTabs()

@@ -2,6 +2,7 @@
 
 #include "shops/EstateBuyLayer.h"
 #include "shops/EstateFittingLayer.h"
+#include "shops/ShopTexts.h"
 
 #include <engine/Create.h>
 
@@ -17,8 +18,8 @@ EstateMall* EstateMall::create()
 std::string EstateMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
     static const std::array<Operation<EstateMall>, 2> operations{{
-        {OPERATION_SET_SALE_ITEMS, &EstateMall::setSaleItems},
-        {OPERATION_ANDROID_BACK_PRESSED, &EstateMall::androidBackPressed},
+        {ShopTexts::OPERATION_SET_SALE_ITEMS, &EstateMall::setSaleItems},
+        {ShopTexts::OPERATION_ANDROID_BACK_PRESSED, &EstateMall::androidBackPressed},
     }};
     return runOperation(*this, operations, operation, content);
 }
@@ -26,7 +27,7 @@ std::string EstateMall::handleOperation(const std::string& operation, const rapi
 std::string EstateMall::setSaleItems(const rapidjson::Value& content)
 {
     // Every element is listed, gifts of any type included.
-    mItems = ShopRecords::readSale(content, ITEMS, ShopRecords::ESTATE);
+    mItems = ShopRecords::readSale(content, ShopTexts::ITEMS, ShopRecords::ESTATE);
     ShopRecords::sortSale(mItems);
     getFitting()->setFigures(mItems);
     getCheckout()->setAllFigure(mItems);

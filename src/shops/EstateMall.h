@@ -4,15 +4,14 @@
 #include "shops/EstateFittingLayer.h"
 #include "shops/ShopMall.h"
 #include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 
 #include <vector>
 
 // The estate mall "estateMall": houses and gardens for the couple's plot.
 class EstateMall : public ShopMallOf<EstateFittingLayer, EstateBuyLayer> {
 public:
-    static constexpr const char* MODULE_NAME = "estateMall";
-    static constexpr const char* OPERATION_SET_SALE_ITEMS = "setSaleItems";
-    static constexpr const char* ITEMS = "ITEMS";
+    static constexpr const char* MODULE_NAME = ShopTexts::ESTATE_MALL;
 
     static EstateMall* create();
 

@@ -28,7 +28,7 @@ engine::Node* EstatePicture::create(const FigureKey& key)
     }
     const std::string& type = key.getType();
     if (JsonReader::view(document, IS_ARMATURE) == FALSE_TEXT) {
-        auto* image = engine::ui::ImageView::create(FigureCalculator::getFilePath(key, type + PICTURE_SUFFIX));
+        auto* image = engine::ui::ImageView::create(FigureCalculator::getFilePath(key, type + ShopWidgets::PNG_SUFFIX));
         image->setName(IMAGE_NAME);
         return image;
     }

@@ -22,7 +22,6 @@ public:
     static constexpr const char* ATLAS_SUFFIX = "0.png";
     static constexpr const char* PLIST_SUFFIX = "0.plist";
     static constexpr const char* ARMATURE_SUFFIX = ".ExportJson";
-    static constexpr const char* PICTURE_SUFFIX = ".png";
     static constexpr const char* IMAGE_NAME = "ImageView";
     static constexpr const char* ANIMATION_NAME = "AnimationNode";
     static constexpr const char* DEFAULT_HOUSE_PICTURE = "default/community/pic/home1.png";

@@ -5,6 +5,7 @@
 #include "actors/PersonManager.h"
 #include "common/MUI.h"
 #include "shops/EstatePicture.h"
+#include "shops/ShopTexts.h"
 #include "shops/ShopWidgets.h"
 
 #include <engine/Create.h>
@@ -45,7 +46,7 @@ void FigureRecycle::setRecycleData(const std::vector<OwnedItem>* lists, int coun
 }
 
 CloakRoomRecycle::CloakRoomRecycle()
-    : FigureRecycle("cloakRoom",
+    : FigureRecycle(ShopTexts::CLOAK_ROOM,
                     {{"default/cloakRoom/hair_icon.png", "default/cloakRoom/face_icon.png", "default/cloakRoom/tshirt_icon.png",
                       "default/cloakRoom/pants_icon.png", "default/cloakRoom/shoes_icon.png",
                       "default/cloakRoom/ornament_icon.png"},
@@ -72,7 +73,7 @@ std::vector<std::pair<std::string, std::string>> CloakRoomRecycle::itemMembers(c
 }
 
 PetCloakRoomRecycle::PetCloakRoomRecycle()
-    : FigureRecycle("petCloakRoom",
+    : FigureRecycle(ShopTexts::PET_CLOAK_ROOM,
                     {{"default/cloakRoom/tshirt_icon.png", "default/cloakRoom/ornament_icon.png",
                       "default/petCloakRoom/skin_icon.png"},
                      {},
@@ -101,7 +102,7 @@ std::vector<std::pair<std::string, std::string>> PetCloakRoomRecycle::itemMember
 }
 
 EstateRecycle::EstateRecycle()
-    : FigureRecycle("estate",
+    : FigureRecycle(ShopTexts::ESTATE,
                     {{},
                      {tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_HOUSE),
                       tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_GARDEN)},

@@ -86,7 +86,7 @@ FittingLayer* FittingLayer::create()
 void FittingLayer::buildBackdrop()
 {
     ShopWidgets::addSprite(this, TOP_PICTURE, TOP_POSITION);
-    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
+    ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, BANNER_POSITION);
 }
 
 void FittingLayer::buildTabs()
@@ -121,9 +121,9 @@ void FittingLayer::buildStage()
         person->mClickCallback = [this](Person* tapped) { switchPerson(tapped->isMale(), false); };
         addChild(person);
     }
-    mBoyCalculator = std::make_unique<FigureCalculator>(BOY_OWNER);
+    mBoyCalculator = std::make_unique<FigureCalculator>(ShopRecords::BOY_OWNER);
     mBoyCalculator->dress(mBoy->getFigures());
-    mGirlCalculator = std::make_unique<FigureCalculator>(GIRL_OWNER);
+    mGirlCalculator = std::make_unique<FigureCalculator>(ShopRecords::GIRL_OWNER);
     mGirlCalculator->dress(mGirl->getFigures());
     switchPerson(male, true);
 }
@@ -226,7 +226,7 @@ void FittingLayer::showGuideView()
     dismiss->addClickEventListener([this](engine::Ref*) {
         mBoy->setVisible(true);
         mGirl->setVisible(true);
-        tivoro::sendPureOperation(MALL_MODULE, OPERATION_DISMISS_GUIDE_VIEW);
+        tivoro::sendPureOperation(ShopTexts::CLOAK_ROOM_MALL, OPERATION_DISMISS_GUIDE_VIEW);
         removeChildByName(GUIDE_LAYER_NODE_NAME);
     });
     guide->addChild(dismiss);

@@ -25,9 +25,6 @@ public:
     static constexpr const char* GUIDE_GIFT_PICTURE = "default/guide/cloakRoomMall/buy_gift_for_spouse.png";
     static constexpr const char* GUIDE_ARROW_PICTURE = "default/guide/cloakRoomMall/buy_gift_arrow.png";
     static constexpr const char* OPERATION_DISMISS_GUIDE_VIEW = "dismissGuideView";
-    static constexpr const char* MALL_MODULE = "cloakRoomMall";
-    static constexpr const char* BOY_OWNER = "boy";
-    static constexpr const char* GIRL_OWNER = "girl";
     static constexpr int CURTAIN_FRAME = 15;
     static constexpr float POSE_DELAY = 2.0f;
     static constexpr const char* POSE_KEY = "FittingLayer::pose";

@@ -3,6 +3,7 @@
 #include "actors/Cat.h"
 #include "actors/CatManager.h"
 #include "actors/FigureCalculator.h"
+#include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "shops/PetRules.h"
 
@@ -38,9 +39,9 @@ void PetBuyLayer::sendPurchase(const std::vector<FigureKey>& keys)
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     const bool grocery = keys.size() == 1 && keys.front().getType() == PetRules::SUPERFOOD_TYPE;
-    content.AddMember(rapidjson::StringRef(OPERATION), rapidjson::StringRef(grocery ? OPERATION_BUY_GROCERY : OPERATION_BUY_ITEMS),
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(grocery ? OPERATION_BUY_GROCERY : ShopTexts::OPERATION_BUY_ITEMS),
                       allocator);
-    content.AddMember(rapidjson::StringRef(ITEMS), ShopWidgets::keyArray(keys, PET_KEYS, allocator), allocator);
+    content.AddMember(rapidjson::StringRef(ShopTexts::ITEMS), ShopWidgets::keyArray(keys, PET_KEYS, allocator), allocator);
     if (!grocery) {
         FigureCalculator after(PetRules::speciesOwner());
         if (const Cat* pet = CatManager::getInstance()->getCat()) {
@@ -48,7 +49,7 @@ void PetBuyLayer::sendPurchase(const std::vector<FigureKey>& keys)
         }
         after.dress(PetRules::nestKey());
         after.dress(keys);
-        content.AddMember(rapidjson::StringRef(USING_ITEMS_AFTER_BUY),
+        content.AddMember(rapidjson::StringRef(ShopTexts::USING_ITEMS_AFTER_BUY),
                           ShopWidgets::keyArray(after.getFiguresWithoutSuit(), PET_KEYS, allocator), allocator);
     }
     StageMessageHandler::getInstance()->sendMessage(MODULE, content);

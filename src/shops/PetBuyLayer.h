@@ -6,12 +6,9 @@
 // superfood is bought as groceries.
 class PetBuyLayer : public ShopBuyLayer {
 public:
-    static constexpr const char* MODULE = "petCloakRoomMall";
-    static constexpr const char* ITEM_TABLE_VIEW = "ITEM_TABLE_VIEW";
+    static constexpr const char* MODULE = ShopTexts::PET_CLOAK_ROOM_MALL;
+    static constexpr const char* ITEM_TABLE_VIEW = ShopTexts::ITEM_TABLE_VIEW;
     static constexpr const char* OPERATION_BUY_GROCERY = "buyGrocery";
-    static constexpr const char* OPERATION_BUY_ITEMS = "buyItems";
-    static constexpr const char* ITEMS = "ITEMS";
-    static constexpr const char* USING_ITEMS_AFTER_BUY = "USING_ITEMS_AFTER_BUY";
     static constexpr float SMALL_PREVIEW_SCALE = 0.55f;
 
     static PetBuyLayer* create();

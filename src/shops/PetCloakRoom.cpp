@@ -1,6 +1,8 @@
 #include "shops/PetCloakRoom.h"
+#include "shops/ShopTexts.h"
 
 #include "actors/Cat.h"
+#include "actors/FigureItem.h"
 #include "actors/CatManager.h"
 #include "common/MUI.h"
 #include "shops/FigureRecycle.h"
@@ -35,12 +37,12 @@ std::string unlockText(const std::string& owner, const std::string& type)
 const Wardrobe::Shape& PetCloakRoom::shape()
 {
     static const Shape pet{
-        MALL_MODULE,
-        OPERATION_SET_OWNED_ITEMS,
-        ITEMS,
+        ShopTexts::PET_CLOAK_ROOM_MALL,
+        ShopTexts::OPERATION_SET_OWNED_ITEMS,
+        ShopTexts::ITEMS,
         ShopRecords::PET,
-        ITEMS,
-        OPERATION_SAVE_ITEMS,
+        ShopTexts::ITEMS,
+        ShopTexts::OPERATION_SAVE_ITEMS,
         {ShopRecords::SPECIES, ShopRecords::TYPE, ShopRecords::ID},
         {{true, false, false, true}, {1080, 584}, {0, 158}, 0, 2, emptyPicture, false, false},
         {{"suit"}, {"dress"}, {"top_decorate"}, {"skin"}},
@@ -61,7 +63,7 @@ void PetCloakRoom::buildBackdrop()
     engine::Node* top = ShopWidgets::addSprite(this, petIsDay() ? DAY_PICTURE : NIGHT_PICTURE, TOP_POSITION);
     // Scaled to the visible width; a missing picture keeps its scale.
     ShopWidgets::scaleToWidth(top, engine::Director::getInstance()->getVisibleSize().width);
-    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
+    ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, BANNER_POSITION);
     PetRules::addNest(this, PetRules::nestKey());
 }
 
@@ -100,7 +102,7 @@ void PetCloakRoom::showWorn()
 
 bool PetCloakRoom::accept(const OwnedItem& item) const
 {
-    return item.key.getOwner() == calculatorOwner() || item.key.getOwner() == PetRules::PET_OWNER;
+    return item.key.getOwner() == calculatorOwner() || item.key.getOwner() == FigureItem::PET_OWNER;
 }
 
 void PetCloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shops/ShopTexts.h"
 #include "shops/Wardrobe.h"
 
 class Cat;
@@ -8,11 +9,7 @@ class Cat;
 // skins wait for the pet's level; a tapped item explains itself in a bubble; the nest stands behind.
 class PetCloakRoom : public Wardrobe {
 public:
-    static constexpr const char* MODULE_NAME = "petCloakRoom";
-    static constexpr const char* MALL_MODULE = "petCloakRoomMall";
-    static constexpr const char* OPERATION_SET_OWNED_ITEMS = "setOwnedItems";
-    static constexpr const char* OPERATION_SAVE_ITEMS = "saveItems";
-    static constexpr const char* ITEMS = "ITEMS";
+    static constexpr const char* MODULE_NAME = ShopTexts::PET_CLOAK_ROOM;
     static constexpr const char* DAY_PICTURE = "default/petCloakRoom/topbackground_day.png";
     static constexpr const char* NIGHT_PICTURE = "default/petCloakRoom/topbackground_night.png";
 

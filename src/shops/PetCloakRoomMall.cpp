@@ -2,10 +2,12 @@
 
 #include "actors/Cat.h"
 #include "actors/CatManager.h"
+#include "actors/FigureItem.h"
 #include "common/JsonReader.h"
 #include "shops/PetBuyLayer.h"
 #include "shops/PetFittingLayer.h"
 #include "shops/PetRules.h"
+#include "shops/ShopTexts.h"
 
 #include <engine/Create.h>
 
@@ -22,25 +24,25 @@ PetCloakRoomMall* PetCloakRoomMall::create()
 std::string PetCloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
     static const std::array<Operation<PetCloakRoomMall>, 3> operations{{
-        {OPERATION_SET_SALE_ITEMS, &PetCloakRoomMall::setSaleItems},
+        {ShopTexts::OPERATION_SET_SALE_ITEMS, &PetCloakRoomMall::setSaleItems},
         {OPERATION_SHOW_COLUMN, &PetCloakRoomMall::showColumn},
-        {OPERATION_ANDROID_BACK_PRESSED, &PetCloakRoomMall::androidBackPressed},
+        {ShopTexts::OPERATION_ANDROID_BACK_PRESSED, &PetCloakRoomMall::androidBackPressed},
     }};
     return runOperation(*this, operations, operation, content);
 }
 
 std::vector<SaleItem> PetCloakRoomMall::parseItems(const rapidjson::Value& content)
 {
-    std::vector<SaleItem> items = ShopRecords::readSale(content, ITEMS, ShopRecords::PET);
+    std::vector<SaleItem> items = ShopRecords::readSale(content, ShopTexts::ITEMS, ShopRecords::PET);
     const Cat* pet = CatManager::getInstance()->getCat();
     const std::string species = pet == nullptr ? std::string() : Cat::getSpeciesWord(pet->getSpecies());
-    const bool known = species == PetRules::CAT_OWNER || species == PetRules::DOG_OWNER;
+    const bool known = species == FigureItem::CAT_OWNER || species == FigureItem::DOG_OWNER;
     items.erase(std::remove_if(items.begin(), items.end(),
                                [&](const SaleItem& item) {
                                    const std::string& owner = item.key.getOwner();
-                                   const bool otherSpecies = known && owner != species && owner != PetRules::PET_OWNER;
+                                   const bool otherSpecies = known && owner != species && owner != FigureItem::PET_OWNER;
                                    const bool giftPart = item.saleState == ShopRecords::SALE_STATE_GIFT &&
-                                                         item.key.getType() != PetRules::SUIT_TYPE;
+                                                         item.key.getType() != FigureItem::SUIT_TYPE;
                                    return otherSpecies || giftPart;
                                }),
                 items.end());

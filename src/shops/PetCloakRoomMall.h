@@ -4,16 +4,15 @@
 #include "shops/PetFittingLayer.h"
 #include "shops/ShopMall.h"
 #include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 
 #include <vector>
 
 // The pet mall "petCloakRoomMall": dress items, skins, nests and superfood for the couple's pet.
 class PetCloakRoomMall : public ShopMallOf<PetFittingLayer, PetBuyLayer> {
 public:
-    static constexpr const char* MODULE_NAME = "petCloakRoomMall";
-    static constexpr const char* OPERATION_SET_SALE_ITEMS = "setSaleItems";
+    static constexpr const char* MODULE_NAME = ShopTexts::PET_CLOAK_ROOM_MALL;
     static constexpr const char* OPERATION_SHOW_COLUMN = "showColumn";
-    static constexpr const char* ITEMS = "ITEMS";
     static constexpr const char* COLUMN = "COLUMN";
 
     static PetCloakRoomMall* create();

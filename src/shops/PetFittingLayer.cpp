@@ -1,6 +1,8 @@
 #include "shops/PetFittingLayer.h"
 
 #include "actors/Cat.h"
+#include "actors/CatHouse.h"
+#include "actors/FigureItem.h"
 #include "actors/CatManager.h"
 #include "common/MUI.h"
 #include "shops/PetRules.h"
@@ -39,7 +41,7 @@ bool PetFittingLayer::isLargePreview(int category)
 }
 
 PetFittingLayer::PetFittingLayer()
-    : ShopFittingLayer(shape()), mSuperfoodKey(PetRules::PET_OWNER, PetRules::SUPERFOOD_TYPE, FigureKey::INVALID_ID)
+    : ShopFittingLayer(shape()), mSuperfoodKey(FigureItem::PET_OWNER, PetRules::SUPERFOOD_TYPE, FigureKey::INVALID_ID)
 {
 }
 
@@ -55,7 +57,7 @@ void PetFittingLayer::buildBackdrop()
     engine::Node* top = ShopWidgets::addSprite(this, TOP_PICTURE, TOP_POSITION);
     // Scaled to the visible width; a missing picture keeps its scale.
     ShopWidgets::scaleToWidth(top, engine::Director::getInstance()->getVisibleSize().width);
-    ShopWidgets::addSprite(this, BANNER_PICTURE, BANNER_POSITION);
+    ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, BANNER_POSITION);
 }
 
 void PetFittingLayer::buildTabs()
@@ -76,7 +78,7 @@ void PetFittingLayer::buildStage()
         mCalculator->dress(pet->getFigures());
     }
     mCalculator->dress(PetRules::nestKey());
-    PetRules::addNest(this, mCalculator->getFigureKeyByType(PetRules::HOUSE_TYPE));
+    PetRules::addNest(this, mCalculator->getFigureKeyByType(CatHouse::HOUSE_TYPE));
 }
 
 std::string PetFittingLayer::previewOf(const SaleItem& item) const
@@ -104,7 +106,7 @@ void PetFittingLayer::unchooseSuperfood()
     if (mSuperfoodKey.isValid()) {
         unSelecteFigureKey(mSuperfoodKey);
     }
-    mSuperfoodKey = FigureKey(PetRules::PET_OWNER, PetRules::SUPERFOOD_TYPE, FigureKey::INVALID_ID);
+    mSuperfoodKey = FigureKey(FigureItem::PET_OWNER, PetRules::SUPERFOOD_TYPE, FigureKey::INVALID_ID);
 }
 
 void PetFittingLayer::itemClicked(int category, int index)

@@ -6,6 +6,7 @@
 #include "actors/FigureResourceManager.h"
 #include "common/MUI.h"
 #include "common/StringUtils.h"
+#include "shops/ShopTexts.h"
 #include "shops/ShopWidgets.h"
 #include "ui/BubbleMessage.h"
 
@@ -28,7 +29,7 @@ int PetRules::level()
 std::string PetRules::speciesOwner()
 {
     const Cat* cat = CatManager::getInstance()->getCat();
-    return cat == nullptr || cat->getSpecies() == Cat::CAT ? CAT_OWNER : DOG_OWNER;
+    return cat == nullptr || cat->getSpecies() == Cat::CAT ? FigureItem::CAT_OWNER : FigureItem::DOG_OWNER;
 }
 
 FigureKey PetRules::nestKey()
@@ -38,7 +39,7 @@ FigureKey PetRules::nestKey()
 
 bool PetRules::isSuitLike(const std::string& owner, const std::string& type)
 {
-    return type == SUIT_TYPE || FigureItem::isTypeBelongToSuit(owner, type);
+    return type == FigureItem::SUIT_TYPE || FigureItem::isTypeBelongToSuit(owner, type);
 }
 
 std::vector<std::string> PetRules::lines(const std::string& text)
@@ -66,7 +67,7 @@ engine::Node* PetRules::createLock(const std::string& text, float cellHeight)
 {
     auto* lock = engine::ui::Layout::create();
     lock->setPosition({180, cellHeight * LOCK_HEIGHT_SHARE});
-    auto* icon = engine::ui::ImageView::create(ShopWidgets::asset(LOCK_PICTURE));
+    auto* icon = engine::ui::ImageView::create(ShopWidgets::asset(ShopTexts::LOCK_PICTURE));
     auto* label = engine::ui::Text::create(text, "", LOCK_FONT_SIZE);
     label->setTextColor(ShopWidgets::PINK);
     const float a = icon->getContentSize().width;

@@ -20,16 +20,10 @@ public:
     static constexpr const char* BUBBLE_DESCRIPTION = "BUBBLE_DESCRIPTION";
     static constexpr const char* CAT_HOUSE_BOTTOM = "CAT_HOUSE_BOTTOM";
     static constexpr const char* CAT_HOUSE_TOP = "CAT_HOUSE_TOP";
-    static constexpr const char* LOCK_PICTURE = "default/cloakRoomMall/lock.png";
     static constexpr const char* LEVEL_PREFIX = "LV.";
-    static constexpr const char* SUIT_TYPE = "suit";
     static constexpr const char* SKIN_TYPE = "skin";
     static constexpr const char* SUPERFOOD_TYPE = "superfood";
-    static constexpr const char* HOUSE_TYPE = "house";
     static constexpr const char* PREVIEW_FILE = "preview.png";
-    static constexpr const char* CAT_OWNER = "cat";
-    static constexpr const char* DOG_OWNER = "dog";
-    static constexpr const char* PET_OWNER = "pet";
     // Suits and suit parts wait for this level; skins for the one after.
     static constexpr int SUIT_LEVEL = 5;
     static constexpr int SKIN_LEVEL = 6;

@@ -1,10 +1,14 @@
 #include "shops/RecycleLayer.h"
 
+#include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "common/MUI.h"
 #include "common/StatusBar.h"
 #include "common/StringUtils.h"
 #include "common/UserDefaultKey.h"
+#include "shops/CategoryGrid.h"
+#include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 #include "shops/ShopWidgets.h"
 #include "ui/AsyncPageView.h"
 #include "ui/NodeScaling.h"
@@ -126,7 +130,7 @@ void RecycleLayer::buildBottomBar(const engine::Size& visible)
     label->setAnchorPoint({0, 0});
     label->setPosition({80, 110});
     bottom->addChild(label);
-    for (const auto& [picture, y] : {std::pair{CANDY_PICTURE, 155.0f}, std::pair{DIAMOND_PICTURE, 65.0f}}) {
+    for (const auto& [picture, y] : {std::pair{ShopTexts::CANDY_PICTURE, 155.0f}, std::pair{ShopTexts::DIAMOND_PICTURE, 65.0f}}) {
         auto* icon = engine::Sprite::create(ShopWidgets::asset(picture));
         icon->setAnchorPoint({0, 0});
         icon->setPosition(360, y);
@@ -139,7 +143,7 @@ void RecycleLayer::buildBottomBar(const engine::Size& visible)
         total->setPosition({450, y});
         bottom->addChild(total);
     }
-    auto* recycle = ShopWidgets::createButton(RECYCLE_BUTTON_PICTURE, {740, 140}, ShopWidgets::BUTTON_ZOOM,
+    auto* recycle = ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, {740, 140}, ShopWidgets::BUTTON_ZOOM,
                                               tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE), BUTTON_FONT_SIZE);
     recycle->setAnchorPoint({0, 0.5f});
     recycle->addClickEventListener([this](engine::Ref*) { comfirmRecycle(); });
@@ -187,10 +191,10 @@ void RecycleLayer::setRecycleData(std::vector<std::vector<RecycleEntry>> lists)
     for (const auto& list : mItems) {
         mSelectedCounts.emplace_back(list.size(), 0);
     }
-    removeChildByName(PAGE_VIEW);
+    removeChildByName(CategoryGrid::PAGE_VIEW);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     mPageView = AsyncPageView::create();
-    mPageView->setName(PAGE_VIEW);
+    mPageView->setName(CategoryGrid::PAGE_VIEW);
     mPageView->setAnchorPoint({0, 0});
     mPageView->setPosition({(visible.width - static_cast<float>(mTableWidth)) / 2, BOTTOM_BAR_HEIGHT});
     const int pages = static_cast<int>(mItems.size());
@@ -422,13 +426,13 @@ void RecycleLayer::popupLayCallback(engine::Ref*)
                 item.AddMember(rapidjson::Value(name.c_str(), allocator), rapidjson::Value(value.c_str(), allocator),
                                allocator);
             }
-            item.AddMember(rapidjson::StringRef(NUMBER),
+            item.AddMember(rapidjson::StringRef(ShopRecords::NUMBER),
                            rapidjson::Value(intToString(mSelectedCounts[c][i]).c_str(), allocator), allocator);
             items.PushBack(item, allocator);
         }
     }
-    content.AddMember(rapidjson::StringRef(ITEMS), items, allocator);
-    content.AddMember(rapidjson::StringRef(OPERATION), rapidjson::StringRef(OPERATION_RECYCLE_ITEMS), allocator);
+    content.AddMember(rapidjson::StringRef(ShopTexts::ITEMS), items, allocator);
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(OPERATION_RECYCLE_ITEMS), allocator);
     StageMessageHandler::getInstance()->sendMessage(mModuleName, content);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shops/EstatePicture.h"
 #include "shops/ShopMoney.h"
 
 #include <engine/Layer.h>
@@ -46,31 +47,24 @@ class RecycleLayer : public engine::Layer,
                      public engine::ui::TableViewDelegate {
 public:
     static constexpr const char* OPERATION_RECYCLE_ITEMS = "recycleItems";
-    static constexpr const char* ITEMS = "ITEMS";
-    static constexpr const char* OPERATION = "OPERATION";
-    static constexpr const char* NUMBER = "NUMBER";
     static constexpr const char* BOTTOM_LAYER = "BOTTOM_LAYER";
     static constexpr const char* RECYCLE_CANDY_TEXT = "RECYCLE_CANDY_TEXT";
     static constexpr const char* RECYCLE_DIAMOND_TEXT = "RECYCLE_DIAMOND_TEXT";
-    static constexpr const char* PAGE_VIEW = "PAGE_VIEW";
     static constexpr const char* TABLEVIEW = "TABLEVIEW";
     static constexpr const char* ITEM = "Item";
     static constexpr const char* SELECT_IMAGE_VIEW = "SelectImageView";
-    static constexpr const char* IMAGE_VIEW = "ImageView";
+    static constexpr const char* IMAGE_VIEW = EstatePicture::IMAGE_NAME;
     static constexpr const char* SELECTED_TEXT = "SelectedText";
     static constexpr const char* USING_VIEW = "UsingView";
     static constexpr const char* SELECTED_BUTTON = "SelectedButton";
     static constexpr const char* DELETE_IMAGE_VIEW = "DeleteImageView";
     static constexpr const char* DELETE_BUTTON = "DeleteButton";
     static constexpr const char* CLOSE_PICTURE = "default/cloakRoom/close_button.png";
-    static constexpr const char* RECYCLE_BUTTON_PICTURE = "default/cloakRoom/button.png";
     static constexpr const char* LINE_HOR_PICTURE = "default/cloakRoom/line_hor.png";
     static constexpr const char* LINE_VER_PICTURE = "default/cloakRoom/line_ver.png";
     static constexpr const char* SELECTED_PICTURE = "default/cloakRoom/selected_foreground.png";
     static constexpr const char* USING_PICTURE = "default/cloakRoom/recycle_using.png";
     static constexpr const char* DELETE_PICTURE = "default/cloakRoom/delete_button.png";
-    static constexpr const char* CANDY_PICTURE = "default/cloakRoomMall/candy.png";
-    static constexpr const char* DIAMOND_PICTURE = "default/cloakRoomMall/diamond.png";
     static constexpr float ROW_HEIGHT = 329.0f;
     static constexpr float TAB_BAR_HEIGHT = 145.0f;
     static constexpr float BOTTOM_BAR_HEIGHT = 279.0f;

@@ -2,9 +2,11 @@
 
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
+#include "bridge/channel/HostSender.h"
 #include "common/MUI.h"
 #include "common/StatusBar.h"
 #include "common/StringUtils.h"
+#include "ui/Account.h"
 #include "ui/BalanceNode.h"
 #include "ui/UiAssets.h"
 
@@ -87,8 +89,8 @@ bool ShopBuyLayer::init()
     addChild(mBottomBar, 1);
     buildExtras();
 
-    auto* pay = engine::ui::Button::create(ShopWidgets::asset(PAY_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(PAY_DISABLED_PICTURE));
+    auto* pay = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
+                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
     pay->setName(PAY_BUTTON);
     pay->setPressedActionEnabled(true);
     pay->setZoomScale(ShopWidgets::BUTTON_ZOOM);
@@ -161,7 +163,7 @@ void ShopBuyLayer::fillBasket(const std::vector<SaleItem>& items, bool expandSui
     setPreviewNoSuit();
     mBasket.clear();
     for (const SaleItem& item : items) {
-        if (!expandSuits || item.key.getType() != SUIT_TYPE) {
+        if (!expandSuits || item.key.getType() != FigureItem::SUIT_TYPE) {
             mBasket.push_back(item);
             continue;
         }
@@ -242,19 +244,20 @@ std::vector<FigureKey> ShopBuyLayer::keysToBuy() const
     return keys;
 }
 
-void ShopBuyLayer::sendMoneyNotEnough(const char* currency)
+void ShopBuyLayer::sendMoneyNotEnough(const std::string& currency)
 {
-    ShopWidgets::sendStrings(ACCOUNT_MODULE, {{OPERATION, OPERATION_MONEY_NOT_ENOUGH}, {CURRENCY, currency}});
+    ShopWidgets::sendStrings(Account::MODULE_NAME,
+                             {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH}, {Account::KEY_CURRENCY, currency}});
 }
 
 void ShopBuyLayer::handleBuyButtonClicked(bool candyEnough, bool diamondEnough)
 {
     if (!candyEnough) {
-        sendMoneyNotEnough(CANDY);
+        sendMoneyNotEnough(Account::CURRENCY_CANDY);
         return;
     }
     if (!diamondEnough) {
-        sendMoneyNotEnough(DIAMOND);
+        sendMoneyNotEnough(Account::CURRENCY_DIAMOND);
         return;
     }
     sendPurchase(keysToBuy());
@@ -311,7 +314,7 @@ engine::ui::TableViewCell* ShopBuyLayer::tableCellAtIndex(engine::ui::TableView*
     title->setAnchorPoint({0, 0.5f});
     title->setPosition({380, 180});
     cell->addChild(title);
-    auto* icon = engine::Sprite::create(ShopWidgets::asset(item.isDiamond ? DIAMOND_PICTURE : CANDY_PICTURE));
+    auto* icon = engine::Sprite::create(ShopWidgets::asset(item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE));
     icon->setPosition(420, 105);
     cell->addChild(icon);
     auto* price = engine::ui::Text::create(intToString(item.price), "", PRICE_FONT_SIZE);

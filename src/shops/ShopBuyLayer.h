@@ -2,6 +2,7 @@
 
 #include "shops/ShopMoney.h"
 #include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 #include "shops/ShopWidgets.h"
 
 #include <engine/Layer.h>
@@ -22,29 +23,18 @@ class Button;
 // back callback when the totals fall to zero. Members say how a basket is filled and what is sent.
 class ShopBuyLayer : public engine::Layer, public engine::ui::TableViewDataSource {
 public:
-    static constexpr const char* BACK_BUTTON = "BACK_BUTTON";
+    static constexpr const char* BACK_BUTTON = ShopTexts::BACK_BUTTON;
     static constexpr const char* PAY_BUTTON = "PAY_BUTTON";
     static constexpr const char* PAY_SUMMARY_NODE = "PAY_SUMMARY_NODE";
-    static constexpr const char* BALANCE_CANDY = "BALANCE_CANDY";
-    static constexpr const char* BALANCE_DIAMOND = "BALANCE_DIAMOND";
-    static constexpr const char* ACCOUNT_MODULE = "account";
-    static constexpr const char* OPERATION = "OPERATION";
+    static constexpr const char* BALANCE_CANDY = ShopTexts::BALANCE_CANDY;
+    static constexpr const char* BALANCE_DIAMOND = ShopTexts::BALANCE_DIAMOND;
     static constexpr const char* OPERATION_MONEY_NOT_ENOUGH = "moneyNotEnough";
-    static constexpr const char* CURRENCY = "CURRENCY";
-    static constexpr const char* CANDY = "candy";
-    static constexpr const char* DIAMOND = "diamond";
-    static constexpr const char* SUIT_TYPE = "suit";
-    static constexpr const char* PICTURE_FOLDER = "default/cloakRoomMall/";
     static constexpr const char* BOTTOM_BAR_PICTURE = "default/cloakRoomMall/buy/bottom_bar.png";
     static constexpr const char* BACKGROUND_PICTURE = "default/cloakRoomMall/buy/background.png";
     static constexpr const char* NAVIGATION_PICTURE = "default/cloakRoomMall/navigation_bar.png";
     static constexpr const char* NAVIGATION_BACK_PICTURE = "default/cloakRoomMall/buy/back.png";
-    static constexpr const char* PAY_NORMAL_PICTURE = "default/cloakRoomMall/button_normal.png";
-    static constexpr const char* PAY_DISABLED_PICTURE = "default/cloakRoomMall/button_disable.png";
     static constexpr const char* CELL_PICTURE = "default/cloakRoomMall/buy/cell_background.png";
     static constexpr const char* DELETE_PICTURE = "default/cloakRoomMall/buy/delete.png";
-    static constexpr const char* CANDY_PICTURE = "default/cloakRoomMall/candy.png";
-    static constexpr const char* DIAMOND_PICTURE = "default/cloakRoomMall/diamond.png";
     static constexpr float ROW_WIDTH = 938.0f;
     static constexpr float ROW_HEIGHT = 330.0f;
     static constexpr float TABLE_MARGIN = 140.0f;
@@ -103,7 +93,7 @@ protected:
     virtual void onDeleteRow(int index) {}
     // Added before the table and the pay button (the present message bar of the clothes checkout).
     virtual void buildExtras() {}
-    static void sendMoneyNotEnough(const char* currency);
+    static void sendMoneyNotEnough(const std::string& currency);
 
     std::map<FigureKey, SaleItem> mAllFigures;
 

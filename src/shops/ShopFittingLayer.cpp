@@ -47,7 +47,7 @@ bool ShopFittingLayer::init()
         [this](int c, int i) { itemClicked(c, i); });
     buildBackdrop();
     const float s = static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView());
-    auto* back = ShopWidgets::createButton(BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - s});
+    auto* back = ShopWidgets::createButton(ShopTexts::BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - s});
     back->setName(BACK_BUTTON);
     back->addClickEventListener([this](engine::Ref*) {
         if (mBackCallback) {
@@ -65,8 +65,8 @@ bool ShopFittingLayer::init()
 
 void ShopFittingLayer::buildBuyButton()
 {
-    auto* buy = engine::ui::Button::create(ShopWidgets::asset(BUY_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(BUY_DISABLED_PICTURE));
+    auto* buy = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
+                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
     buy->setName(BUY_BUTTON);
     buy->setPosition(BUY_POSITION);
     buy->setPressedActionEnabled(true);
@@ -283,7 +283,7 @@ void ShopFittingLayer::addPriceRow(engine::ui::Button* cell, const SaleItem& ite
     const bool gift = item.saleState == ShopRecords::SALE_STATE_GIFT;
     const std::string lock = gift ? std::string() : levelLockText(item);
     const bool locked = gift || !lock.empty();
-    const char* picture = locked ? LOCK_PICTURE : (item.isDiamond ? DIAMOND_PICTURE : CANDY_PICTURE);
+    const char* picture = locked ? ShopTexts::LOCK_PICTURE : (item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE);
     const std::string text = locked ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK)
                                     : intToString(item.price);
     auto* row = engine::Node::create();

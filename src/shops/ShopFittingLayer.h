@@ -3,6 +3,7 @@
 #include "actors/FigureCalculator.h"
 #include "shops/CategoryGrid.h"
 #include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 
 #include <engine/Layer.h>
 
@@ -22,21 +23,14 @@ class Button;
 // the stage on which items are tried on and the rules of a tap and of the buy check.
 class ShopFittingLayer : public engine::Layer {
 public:
-    static constexpr const char* BACK_BUTTON = "BACK_BUTTON";
+    static constexpr const char* BACK_BUTTON = ShopTexts::BACK_BUTTON;
     static constexpr const char* BUY_BUTTON = "BUY_BUTTON";
     static constexpr const char* CHOOSE_NUM_IMAGE = "CHOOSE_NUM_IMAGE";
     static constexpr const char* CHOOSE_NUM_TAG = "CHOOSE_NUM_TAG";
-    static constexpr const char* BALANCE_CANDY = "BALANCE_CANDY";
-    static constexpr const char* BALANCE_DIAMOND = "BALANCE_DIAMOND";
-    static constexpr const char* BACK_PICTURE = "default/cloakRoom/back.png";
-    static constexpr const char* BANNER_PICTURE = "default/cloakRoom/banner1.png";
-    static constexpr const char* BUY_NORMAL_PICTURE = "default/cloakRoomMall/button_normal.png";
-    static constexpr const char* BUY_DISABLED_PICTURE = "default/cloakRoomMall/button_disable.png";
+    static constexpr const char* BALANCE_CANDY = ShopTexts::BALANCE_CANDY;
+    static constexpr const char* BALANCE_DIAMOND = ShopTexts::BALANCE_DIAMOND;
     static constexpr const char* RED_CIRCLE_PICTURE = "default/cloakRoomMall/redcircle.png";
     static constexpr const char* NEW_ICON_PICTURE = "default/cloakRoomMall/new_icon.png";
-    static constexpr const char* CANDY_PICTURE = "default/cloakRoomMall/candy.png";
-    static constexpr const char* DIAMOND_PICTURE = "default/cloakRoomMall/diamond.png";
-    static constexpr const char* LOCK_PICTURE = "default/cloakRoomMall/lock.png";
     static constexpr const char* STAMP_PICTURE = "default/cloakRoomMall/stamper.png";
     static constexpr const char* COUNT_FONT = "Arial";
     static constexpr int COUNT_FONT_SIZE = 44;

@@ -3,6 +3,7 @@
 #include "bridge/channel/HostSender.h"
 #include "shops/ShopBuyLayer.h"
 #include "shops/ShopFittingLayer.h"
+#include "shops/ShopTexts.h"
 #include "ui/Account.h"
 
 ShopMall::ShopMall(const std::string& moduleName) : SceneModule(moduleName, FrameRate::LOW)
@@ -25,7 +26,7 @@ bool ShopMall::init()
         return false;
     }
     const std::string module = getModuleName();
-    mFitting->setOnBackButtonClickedCallback([module] { tivoro::sendPureOperation(module, OPERATION_TRANSITION_BACK); });
+    mFitting->setOnBackButtonClickedCallback([module] { tivoro::sendPureOperation(module, ShopTexts::OPERATION_TRANSITION_BACK); });
     mFitting->setOnBuyButtonClickedCallback([this] { showLayer(CHECKOUT); });
     mCheckout->setOnBackButtonClickedCallback([this] { showLayer(FITTING); });
     showLayer(FITTING);
@@ -73,7 +74,7 @@ void ShopMall::update(Subject* subject)
 std::string ShopMall::androidBackPressed(const rapidjson::Value&)
 {
     if (isFittingShown()) {
-        tivoro::sendPureOperation(getModuleName(), OPERATION_TRANSITION_BACK);
+        tivoro::sendPureOperation(getModuleName(), ShopTexts::OPERATION_TRANSITION_BACK);
     } else {
         showLayer(FITTING);
     }

@@ -16,9 +16,6 @@ class ShopBuyLayer;
 // Runs at the low frame rate.
 class ShopMall : public SceneModule, public Observer {
 public:
-    static constexpr const char* OPERATION_ANDROID_BACK_PRESSED = "androidBackPressed";
-    static constexpr const char* OPERATION_TRANSITION_BACK = "transitionBack";
-
     // Which function layer shows.
     enum FunctionLayer { FITTING = 0, CHECKOUT = 1 };
 

@@ -77,7 +77,7 @@ float ShopRecords::readRate(const std::string& value)
 
 int ShopRecords::saleState(std::string_view value)
 {
-    if (value == SALE_GIFT_TEXT) {
+    if (value == GIFT_TEXT) {
         return SALE_STATE_GIFT;
     }
     return value == SALE_NEW_TEXT ? SALE_STATE_NEW : SALE_STATE_NONE;
@@ -95,7 +95,7 @@ std::vector<OwnedItem> ShopRecords::readOwned(const rapidjson::Value& content, c
         }
         const std::string_view source = JsonReader::view(element, SOURCE);
         item.source = source == SOURCE_MINE_TEXT       ? SOURCE_MINE
-                      : source == SOURCE_GIFT_TEXT     ? SOURCE_GIFT
+                      : source == GIFT_TEXT     ? SOURCE_GIFT
                       : source == SOURCE_SYS_GIFT_TEXT ? SOURCE_SYS_GIFT
                                                        : 0;
         item.date = text(element, DATE);

@@ -82,11 +82,13 @@ public:
     static constexpr const char* PRIORITY = "PRIORITY";
     static constexpr const char* IS_OWNED = "IS_OWNED";
     static constexpr const char* ESTATE_OWNER = "estate";
+    static constexpr const char* BOY_OWNER = "boy";
+    static constexpr const char* GIRL_OWNER = "girl";
 
     static constexpr const char* SOURCE_MINE_TEXT = "mine";
-    static constexpr const char* SOURCE_GIFT_TEXT = "gift";
     static constexpr const char* SOURCE_SYS_GIFT_TEXT = "sysGift";
-    static constexpr const char* SALE_GIFT_TEXT = "gift";
+    // "gift" is a SOURCE and a SALE_STATE text alike.
+    static constexpr const char* GIFT_TEXT = "gift";
     static constexpr const char* SALE_NEW_TEXT = "new";
     static constexpr const char* SALE_SYS_TEXT = "sys";
     static constexpr const char* DIAMOND_TEXT = "diamond";

@@ -98,7 +98,7 @@ bool Wardrobe::init()
 void Wardrobe::buildButtons()
 {
     const float s = statusBar();
-    auto* back = ShopWidgets::createButton(BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - s});
+    auto* back = ShopWidgets::createButton(ShopTexts::BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - s});
     back->addClickEventListener([this](engine::Ref*) { sendTransitionBack(); });
     addChild(back);
     auto* mall = ShopWidgets::createButton(MALL_PICTURE, {MALL_POSITION.x, MALL_POSITION.y - s}, ShopWidgets::BUTTON_ZOOM,
@@ -108,7 +108,7 @@ void Wardrobe::buildButtons()
     mall->setVisible(isMallButtonShown());
     addChild(mall);
     buildTabs();
-    auto* saveButton = ShopWidgets::createButton(SAVE_PICTURE, SAVE_POSITION, ShopWidgets::BUTTON_ZOOM,
+    auto* saveButton = ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, SAVE_POSITION, ShopWidgets::BUTTON_ZOOM,
                                                  tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_SAVE), TITLE_SIZE);
     saveButton->addClickEventListener([this](engine::Ref*) { save(); });
     addChild(saveButton);
@@ -122,7 +122,7 @@ std::string Wardrobe::handleOperation(const std::string& operation, const rapidj
     static const std::array<Operation<Wardrobe>, 3> operations{{
         {OPERATION_SET_MALL_NEW_MESSAGE_NUM, &Wardrobe::setMallNewMessageNum},
         {OPERATION_RECYCLE_ITEMS_RESULT, &Wardrobe::recycleItemsResult},
-        {OPERATION_ANDROID_BACK_PRESSED, &Wardrobe::androidBackPressed},
+        {ShopTexts::OPERATION_ANDROID_BACK_PRESSED, &Wardrobe::androidBackPressed},
     }};
     if (operation == mShape.ownedOperation) {
         return setOwnedItems(content);
@@ -155,7 +155,7 @@ std::string Wardrobe::setOwnedItems(const rapidjson::Value& content)
 
 void Wardrobe::reconcile()
 {
-    const FigureKey suit = mCalculator->getFigureKeyByType(SUIT_TYPE);
+    const FigureKey suit = mCalculator->getFigureKeyByType(FigureItem::SUIT_TYPE);
     const bool suitWorn = suit.isValid() && suit.getId() != FigureKey::TRANSPARENT_ID;
     if (suitWorn && isOwned(suit)) {
         return;
@@ -207,14 +207,14 @@ void Wardrobe::tryOn(int category, int index)
     }
     const std::vector<FigureKey> off = mCalculator->dress(key);
     mGrid->mark(key, true);
-    if (off.empty() || off.front().getType() != SUIT_TYPE) {
+    if (off.empty() || off.front().getType() != FigureItem::SUIT_TYPE) {
         for (const FigureKey& removed : off) {
             mGrid->mark(removed, false);
         }
         return;
     }
     mGrid->mark(off.front(), false);
-    if (key.getType() == SUIT_TYPE) {
+    if (key.getType() == FigureItem::SUIT_TYPE) {
         return;
     }
     // Replacing one piece of a worn suit keeps its other pieces on.
@@ -233,7 +233,7 @@ void Wardrobe::save()
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(mShape.saveMember),
                       ShopWidgets::keyArray(mCalculator->getFiguresWithoutSuit(), mShape.saveKeys, allocator), allocator);
-    content.AddMember(rapidjson::StringRef(OPERATION), rapidjson::StringRef(mShape.saveOperation), allocator);
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(mShape.saveOperation), allocator);
     StageMessageHandler::getInstance()->sendMessage(getModuleName(), content);
 }
 
@@ -253,7 +253,7 @@ std::vector<std::vector<OwnedItem>> Wardrobe::recyclableLists() const
 
 void Wardrobe::sendTransitionBack()
 {
-    tivoro::sendPureOperation(getModuleName(), OPERATION_TRANSITION_BACK);
+    tivoro::sendPureOperation(getModuleName(), ShopTexts::OPERATION_TRANSITION_BACK);
 }
 
 std::string Wardrobe::setMallNewMessageNum(const rapidjson::Value& content)
@@ -297,7 +297,7 @@ void Wardrobe::openRecycleLayer()
 std::string Wardrobe::recycleItemsResult(const rapidjson::Value& content)
 {
     RecycleLayer* layer = getRecycleLayer();
-    if (JsonReader::view(content, IS_SUCC) == TRUE_TEXT && layer != nullptr) {
+    if (JsonReader::view(content, IS_SUCC) == ShopRecords::TRUE_TEXT && layer != nullptr) {
         layer->removeFromParentAfterArmature();
     }
     return StageMessageHandler::HANDLE_SUCCESS;

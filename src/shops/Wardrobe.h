@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shops/ShopTexts.h"
 #include "actors/FigureCalculator.h"
 #include "shops/CategoryGrid.h"
 #include "shops/ShopRecords.h"
@@ -24,23 +25,13 @@ class Wardrobe : public SceneModule {
 public:
     static constexpr const char* OPERATION_SET_MALL_NEW_MESSAGE_NUM = "setMallNewMessageNum";
     static constexpr const char* OPERATION_RECYCLE_ITEMS_RESULT = "recycleItemsResult";
-    static constexpr const char* OPERATION_ANDROID_BACK_PRESSED = "androidBackPressed";
-    static constexpr const char* OPERATION_TRANSITION_BACK = "transitionBack";
-    static constexpr const char* OPERATION_TRANSITION = "transition";
-    static constexpr const char* OPERATION = "OPERATION";
-    static constexpr const char* TO_VIEW = "TO_VIEW";
     static constexpr const char* NUM = "NUM";
     static constexpr const char* IS_SUCC = "IS_SUCC";
-    static constexpr const char* TRUE_TEXT = "true";
     static constexpr const char* RECYCLE_LAYER = "RECYCLE_LAYER";
     static constexpr const char* MALL_NEW_MESSAGE_NODE_NAME = "MALL_NEW_MESSAGE_NODE_NAME";
-    static constexpr const char* BACK_PICTURE = "default/cloakRoom/back.png";
     static constexpr const char* MALL_PICTURE = "default/cloakRoom/mall_button.png";
-    static constexpr const char* SAVE_PICTURE = "default/cloakRoom/button.png";
     static constexpr const char* RECYCLE_PICTURE = "default/cloakRoom/recycle.png";
-    static constexpr const char* BANNER_PICTURE = "default/cloakRoom/banner1.png";
     static constexpr const char* BADGE_PICTURE = "default/cloakRoom/new_message_icon.png";
-    static constexpr const char* SUIT_TYPE = "suit";
     static constexpr int RECYCLE_Z = 100;
     static constexpr int FIRST_DAY_HOUR = 7;
     static constexpr int LAST_DAY_HOUR = 19;
