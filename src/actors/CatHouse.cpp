@@ -27,10 +27,20 @@ void CatHouse::setValue(const FigureKey& key)
 
 std::string CatHouse::getTopImagePath() const
 {
-    return resolve(mKey, TOP_PICTURE);
+    return constructTopImagePath(mKey);
 }
 
 std::string CatHouse::getBottomImagePath() const
 {
-    return resolve(mKey, BOTTOM_PICTURE);
+    return constructBottomImagePath(mKey);
+}
+
+std::string CatHouse::constructTopImagePath(const FigureKey& key)
+{
+    return resolve(key, TOP_PICTURE);
+}
+
+std::string CatHouse::constructBottomImagePath(const FigureKey& key)
+{
+    return resolve(key, BOTTOM_PICTURE);
 }

@@ -3,6 +3,7 @@
 #include <engine/ui/PageView.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
 
     PageCreator mPageCreator;
     std::vector<engine::ui::Layout*> mCreatedPages;
+    // The indexes of the pages built now, so that dropping far pages does not walk every page.
+    std::set<int> mBuiltPages;
     engine::LayerColor* mScrollBarBackground = nullptr;
     engine::Scale9Sprite* mScrollBar = nullptr;
     bool mScrollBarVisible = false;

@@ -33,6 +33,7 @@ const std::vector<Area>& areas() {
         {"house", houseAssets},
         {"live house", houseLiveAssets},
         {"house dress", houseDressAssets},
+        {"shops", shopAssets},
     };
     return list;
 }

@@ -14,6 +14,7 @@ AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
 AreaAssets houseLiveAssets();
 AreaAssets houseDressAssets();
+AreaAssets shopAssets();
 
 struct Area {
     const char* name;

@@ -56,6 +56,17 @@ void ListView::pushBackCustomItem(Widget* item) {
     insertCustomItem(item, static_cast<ssize_t>(mItems.size()));
 }
 
+void ListView::pushBackCustomItems(const std::vector<Widget*>& items) {
+    forgetDetachedItems();
+    for (Widget* item : items) {
+        if (item && !item->getParent()) {
+            mItems.emplace_back(item);
+            mInnerContainer->addChild(item);
+        }
+    }
+    doLayout();
+}
+
 void ListView::insertCustomItem(Widget* item, ssize_t index) {
     if (!item || item->getParent()) {
         return;

@@ -5,6 +5,7 @@
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
 #include "rooms/GuideManager.h"
+#include "shops/ShopModules.h"
 #include "ui/Account.h"
 
 void StageCatalog::install()
@@ -17,6 +18,7 @@ void StageCatalog::install()
     ServiceTable::addService(Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); });
     ServiceTable::addService(GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
                              [] { GuideManager::destroyInstance(); });
+    ShopModules::install();
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
