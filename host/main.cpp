@@ -5,6 +5,7 @@
 #include "HostScript.h"
 
 #include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/host/StageDelegate.h"
 #include "bridge/host/StageManager.h"
 #include "bridge/channel/StageMessageHandler.h"
@@ -64,12 +65,7 @@ bool parseOptions(int argc, char** argv, Options& options)
 
 void shutDown()
 {
-    StageManager::destroyInstance();
-    PromptManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 } // namespace
 

@@ -1,8 +1,9 @@
 #include "CatTestScene.h"
 
-#include "common/JsonReader.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "common/JsonReader.h"
 #include "support/ArmatureFixtureBuilder.h"
 
 #include <engine/Director.h>
@@ -54,10 +55,7 @@ CatTestScene::CatTestScene()
 CatTestScene::~CatTestScene()
 {
     engine::ReleasePool::getInstance().drain();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
+    StageCore::reset();
 }
 
 void CatTestScene::step(float seconds)

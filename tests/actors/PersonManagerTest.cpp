@@ -5,6 +5,7 @@
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
 #include "actors/PersonManager.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/host/StageManager.h"
@@ -66,11 +67,8 @@ protected:
 
     void TearDown() override
     {
-        PersonManager::destroyInstance();
-        StageManager::destroyInstance();
         mSpy.reset();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
+        StageCore::reset();
         PersonTestScene::TearDown();
     }
 

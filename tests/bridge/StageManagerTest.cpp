@@ -1,6 +1,7 @@
 #include "FakeModule.h"
 
 #include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
@@ -48,16 +49,9 @@ protected:
 
     void TearDown() override
     {
-        // The tables first: services made by a test may point into its own locals.
-        ModuleTable::reset();
-        ServiceTable::reset();
+        // The real services first: those made by a test may point into its own locals.
         StageCatalog::install();
-        StageManager::destroyInstance();
-        PromptManager::destroyInstance();
-        engine::Director::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
-        tivoro::isStatusbarIncludedInView = false;
+        StageCore::reset();
     }
 
     // A request for module "communication" with the given CONTENT; each gets the next SEQ_ID.

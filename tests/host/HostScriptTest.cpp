@@ -1,6 +1,7 @@
 #include "HostScript.h"
 
 #include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/host/StageDelegate.h"
 #include "bridge/host/StageManager.h"
 #include "bridge/channel/StageMessageHandler.h"
@@ -32,14 +33,7 @@ protected:
         delegate.run();
     }
 
-    void TearDown() override
-    {
-        StageManager::destroyInstance();
-        PromptManager::destroyInstance();
-        engine::Director::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
-    }
+    void TearDown() override { StageCore::reset(); }
 
     static unsigned long frames() { return engine::Director::getInstance()->getTotalFrames(); }
 

@@ -2,6 +2,7 @@
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "support/FrameDriver.h"
@@ -43,13 +44,7 @@ RoomTestScene::~RoomTestScene()
 {
     mScene->removeAllChildren();
     engine::ReleasePool::getInstance().drain();
-    CatManager::destroyInstance();
-    PersonManager::destroyInstance();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 
 void RoomTestScene::tapCentreOf(const engine::Node* node)

@@ -1,3 +1,4 @@
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
@@ -53,10 +54,7 @@ protected:
         Account::getInstance();
     }
     void TearDown() override {
-        Account::destroyInstance();
-        Statistic::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
+        StageCore::reset();
     }
 
     static void deliver(const std::string& text) {

@@ -1,6 +1,7 @@
 // Test-only natives: start the core inside a test JNI library as the engine's start-up would, run
 // frames and shut it down. Never part of the shared library the host app loads.
 #include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/host/StageDelegate.h"
 #include "bridge/host/StageManager.h"
 #include "bridge/channel/StageMessageHandler.h"
@@ -38,10 +39,7 @@ JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_stagemanager_CoreTestGlue_ste
 
 JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_stagemanager_CoreTestGlue_stopCore(JNIEnv*, jclass)
 {
-    StageManager::destroyInstance();
-    PromptManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
+    StageCore::reset();
     delegateSlot().reset();
 }
 
