@@ -3,14 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-<<<<<<< HEAD
-#include "common/JsonReader.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
-=======
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
->>>>>>> main
 #include "common/Observer.h"
 #include "common/TimeUtils.h"
 
@@ -68,27 +62,7 @@ protected:
     }
 
     // Every request the core sent since the spy was last cleared, as "module CONTENT".
-<<<<<<< HEAD
-    std::vector<std::string> sent() const
-    {
-        std::vector<std::string> lines;
-        for (const std::string& text : mSpy.texts()) {
-            rapidjson::Document envelope;
-            JsonReader::parse(envelope, text);
-            const rapidjson::Value* content = JsonReader::find(envelope, StageMessageHandler::CONTENT);
-            if (content == nullptr || JsonReader::has(*content, StageMessageHandler::RESULT)) {
-                continue;
-            }
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            content->Accept(writer);
-            lines.push_back(JsonReader::stringOr(envelope, StageMessageHandler::MODULE) + " " + buffer.GetString());
-        }
-        return lines;
-    }
-=======
     std::vector<std::string> sent() const { return mSpy.requests(); }
->>>>>>> main
 
     PersonManager* mPersons = nullptr;
     CatManager* mPets = nullptr;
