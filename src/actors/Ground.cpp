@@ -49,11 +49,16 @@ Ground::~Ground()
     if (persons && persons->mSpouse) {
         persons->mSpouse->setMessage("");
     }
+    stopBehaviours();
+    mRetired.clear();
+}
+
+void Ground::stopBehaviours()
+{
     retire(take(mMeStatus));
     retire(take(mSpouseStatus));
     retire(take(mCatStatus));
     retire(take(mAction));
-    mRetired.clear();
 }
 
 Person* Ground::me()

@@ -90,6 +90,11 @@ public:
     const std::vector<ActionRole>& getSuspendedRoles() const { return mSuspendedRoles; }
 
 protected:
+    // Stops the three status behaviours and the running action, as destruction does, and keeps them until
+    // the next notification or the destructor deletes them; the queues keep their actions. For a ground
+    // that leaves its scene before it is destroyed, so that nothing it built acts on the actors any more.
+    void stopBehaviours();
+
     float mWalkSecondsPerUnit = WALK_SECONDS_PER_UNIT;
     GridMap::Grid mDoorGrid;
     GridMap::Grid mInvisibleGrid;
