@@ -24,6 +24,11 @@ GuideManager* GuideManager::getInstance()
     return sInstance;
 }
 
+GuideManager* GuideManager::peekInstance()
+{
+    return sInstance;
+}
+
 void GuideManager::destroyInstance()
 {
     delete sInstance;

@@ -4,6 +4,8 @@
 #include "common/JsonUtils.h"
 #include "ui/ComponentButton.h"
 
+#include <engine/Log.h>
+
 #include <array>
 #include <utility>
 
@@ -43,9 +45,15 @@ std::string SceneModule::setComponentAttrs(const rapidjson::Value& content)
 
 void SceneModule::recordRequest(const rapidjson::Value& content)
 {
-    if (mIsRecordComponentsAttrs) {
-        mComponentsAttrs.push_back(tivoro::jsonValueToString(content));
+    if (!mIsRecordComponentsAttrs) {
+        return;
     }
+    // Every switch replays the whole record: the host must not be able to grow it without end.
+    if (mComponentsAttrs.size() >= MAX_RECORDED_REQUESTS) {
+        engine::log(RECORD_FULL_LOG, mModuleName.c_str(), MAX_RECORDED_REQUESTS);
+        mComponentsAttrs.erase(mComponentsAttrs.begin());
+    }
+    mComponentsAttrs.push_back(tivoro::jsonValueToString(content));
 }
 
 bool SceneModule::shouldRecord(const std::string&) const
