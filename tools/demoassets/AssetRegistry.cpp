@@ -28,6 +28,7 @@ void merge(std::vector<Entry>& into, const std::vector<Entry>& from,
 const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
         {"rooms", roomAssets},
+        {"house controls", houseControlAssets},
     };
     return list;
 }
