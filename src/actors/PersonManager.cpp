@@ -558,8 +558,7 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
         done(false, INVALID_TYPE);
         return;
     }
-    // The core writes only where an absolute, normalised path without ".." points.
-    if (!engine::FileUtils::isNormalizedAbsolutePath(path) || path.back() == '/') {
+    if (!StageManager::isHostFilePath(path)) {
         done(false, INVALID_PATH);
         return;
     }

@@ -12,12 +12,15 @@
 #include "bridge/host/StageManager.h"
 #include "common/StatusBar.h"
 #include "support/HostSpy.h"
+#include "support/TempDir.h"
 
 #include <engine/Director.h>
+#include <engine/Image.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +79,66 @@ TEST(StageCoreTest, ResetEndsTheWholeCoreSoThatItStartsAfresh)
     EXPECT_EQ(spy.lastMessage().operation, "stageReady");
     EXPECT_TRUE(StageManager::getInstance()->mIsMeMale);
     EXPECT_EQ(StageManager::getInstance()->getModuleCount(), 0U);
+    StageCore::reset();
+}
+
+// The start that the shared library and the desktop host share: it launches the delegate, and a second
+// start ends the first core, keeping the host's sender.
+TEST(StageCoreTest, StartingAgainEndsTheRunningCoreAndKeepsTheHostsSender)
+{
+    HostSpy spy;
+    ASSERT_TRUE(StageCore::start(540, 960));
+    ASSERT_NE(StageCore::getDelegate(), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getFrameSize().width, 540.0F);
+    StageMessageManager::getInstance()->platformSendMessageToStage(LOGIN);
+    ASSERT_NE(PersonManager::peekInstance(), nullptr);
+
+    spy.clear();
+    ASSERT_TRUE(StageCore::start(1080, 1920));
+    EXPECT_EQ(PersonManager::peekInstance(), nullptr);
+    ASSERT_EQ(spy.count(), 1U);
+    EXPECT_EQ(spy.lastMessage().seqId, "1");
+    EXPECT_EQ(spy.lastMessage().operation, "stageReady");
+
+    // In the background a module load waits; on the return it is answered.
+    StageCore::pause();
+    spy.clear();
+    StageMessageManager::getInstance()->platformSendMessageToStage(LOAD_HOUSE);
+    EXPECT_EQ(spy.count(), 0U);
+    StageCore::resume();
+    ASSERT_EQ(spy.count(), 1U);
+    EXPECT_EQ(spy.lastMessage().reason, "error creating module");
+    StageCore::reset();
+    EXPECT_EQ(StageCore::getDelegate(), nullptr);
+}
+
+TEST(StageCoreTest, CaptureWritesOnlyWhereTheHostMayNameAFile)
+{
+    stagetest::TempDir dir;
+    EXPECT_FALSE(StageCore::capture(dir.file("early.png"))) << "nothing to draw before the start";
+    HostSpy spy;
+    ASSERT_TRUE(StageCore::start(108, 192));
+    struct Case {
+        const char* id;
+        std::string path;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"absolute", dir.file("shot.png"), true},
+        {"relative", "shot.png", false},
+        {"dot-dot", dir.path() + "sub/../shot.png", false},
+        {"folder", dir.path(), false},
+        {"no-folder", dir.path() + "missing/shot.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(StageCore::capture(c.path), c.written);
+        EXPECT_EQ(std::filesystem::is_regular_file(c.path), c.written);
+    }
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageFile(dir.file("shot.png")));
+    EXPECT_EQ(picture.getWidth(), 108);
+    EXPECT_EQ(picture.getHeight(), 192);
     StageCore::reset();
 }
 

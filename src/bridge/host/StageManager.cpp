@@ -200,9 +200,7 @@ void StageManager::setTextureMemoryWarningLine(const PlatformMessage& request, c
 void StageManager::captureScreen(const PlatformMessage& request, const rapidjson::Value& content)
 {
     std::string path;
-    // The core writes only where an absolute, normalised path without ".." points.
-    if (!JsonReader::readString(content, PATH, path) || !engine::FileUtils::isNormalizedAbsolutePath(path) ||
-        path.back() == '/') {
+    if (!JsonReader::readString(content, PATH, path) || !isHostFilePath(path)) {
         answer(request, false);
         return;
     }
@@ -227,6 +225,11 @@ void StageManager::setDesignResolution(const PlatformMessage& request, const rap
                                                              vertical ? DESIGN_LONG_SIDE : DESIGN_SHORT_SIDE,
                                                              engine::ResolutionPolicy::EXACT_FIT);
     answer(request, true);
+}
+
+bool StageManager::isHostFilePath(const std::string& path)
+{
+    return engine::FileUtils::isNormalizedAbsolutePath(path) && path.back() != '/';
 }
 
 bool StageManager::validModuleName(const std::string& name)

@@ -94,6 +94,10 @@ public:
     using StageMessageHandler::Handler::handlePlatformMessage;
     void update(Subject* subject) override;
 
+    // Whether the core may write a file the host named there: an absolute, normalised path without
+    // ".." that does not name a folder. The core never writes elsewhere.
+    static bool isHostFilePath(const std::string& path);
+
     static bool validModuleName(const std::string& name);
     static SceneModule* createModule(const std::string& name);
     // Shows the module on the root scene, registers it under the name and sets its frame rate.
