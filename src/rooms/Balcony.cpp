@@ -1,7 +1,7 @@
 #include "rooms/Balcony.h"
 
 #include "bridge/channel/StageMessageHandler.h"
-#include "rooms/RoomGrounds.h"
+#include "rooms/RoomGround.h"
 #include "rooms/components/RoomComponent.h"
 #include "rooms/components/RoomScenes.h"
 
@@ -95,6 +95,12 @@ engine::armature::Armature* Balcony::getFlower(int pot) const
     return pot >= 0 && pot < POT_COUNT ? mFlowers[static_cast<size_t>(pot)].get() : nullptr;
 }
 
+engine::Vec2 Balcony::cellPoint(const GridMap::Grid& cell) const
+{
+    RoomGround* ground = getGround();
+    return ground != nullptr ? ground->gridToPoint(cell) : engine::Vec2();
+}
+
 void Balcony::playOnPot(int pot, const std::string& movement)
 {
     if (engine::armature::Armature* flower = getFlower(pot)) {
@@ -112,7 +118,7 @@ void Balcony::initFlower()
         engine::armature::Armature* flower = engine::armature::Armature::create(FLOWER_ANIMATION);
         mFlowers[static_cast<size_t>(pot)] = flower;
         flower->getAnimation()->play(MOVEMENT_BLOOMED);
-        flower->setPosition(RoomGrounds::gridToPoint(getGround(), POT_CELLS[static_cast<size_t>(pot)]));
+        flower->setPosition(cellPoint(POT_CELLS[static_cast<size_t>(pot)]));
         addChild(flower, zOrder);
     }
     cache->removeArmatureFileInfo(FLOWER_ANIMATION_FILE);

@@ -89,6 +89,8 @@ private:
     friend class RoomModule;
     Balcony();
 
+    // The point of a floor cell on the balcony's floor.
+    engine::Vec2 cellPoint(const GridMap::Grid& cell) const;
     void playOnPot(int pot, const std::string& movement);
     static std::string potKey(const std::string& key, int pot);
 

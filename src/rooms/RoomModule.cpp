@@ -7,10 +7,11 @@
 #include "bridge/channel/StageMessageHandler.h"
 #include "common/JsonReader.h"
 #include "common/JsonUtils.h"
+#include "rooms/BedRoomGround.h"
 #include "rooms/GuideManager.h"
 #include "rooms/GuideWidgets.h"
 #include "rooms/RoomChat.h"
-#include "rooms/RoomGrounds.h"
+#include "rooms/RoomGround.h"
 #include "rooms/components/Floor.h"
 #include "rooms/components/Memorial.h"
 #include "rooms/components/Television.h"
@@ -146,7 +147,8 @@ std::string RoomModule::removeGame(const rapidjson::Value& content)
     }
     // Recorded, so that the game stays away after the next switch.
     recordRequest(content);
-    if (!RoomGrounds::removeGame(mGround)) {
+    auto* bedRoom = dynamic_cast<BedRoomGround*>(mGround);
+    if (bedRoom == nullptr || !bedRoom->removeGame()) {
         return std::string(OPERATION_REMOVE_GAME) + FAILED;
     }
     return StageMessageHandler::HANDLE_SUCCESS;

@@ -19,6 +19,7 @@ class Node;
 }
 
 class RoomChat;
+class RoomGround;
 
 // A room of the couple's home as a scene module: the room's fixed components for the module's life, and
 // either its ground mode (the floor with a row of buttons) or its chat mode (the chat view) as the host
@@ -76,7 +77,7 @@ public:
         // Ground-mode components whose "backgroundPicture" is set to the empty text.
         std::vector<std::string> emptiedBackgrounds;
         std::vector<TapTask> tapTasks;
-        engine::Node* (*createGround)();
+        RoomGround* (*createGround)();
         int groundZOrder;
         RoomChat* (*createChat)();
         int chatZOrder;
@@ -100,7 +101,7 @@ public:
 
     bool isChatMode() const { return mIsChatMode; }
     // Null in chat mode.
-    engine::Node* getGround() const { return mGround; }
+    RoomGround* getGround() const { return mGround; }
     // Null in ground mode.
     RoomChat* getChat() const { return mChat; }
     // The task whose arrow the room shows now, DONE for none.
@@ -126,7 +127,8 @@ protected:
     // Room set-up of its own, after the ground mode is loaded and before the furniture is painted.
     virtual void initRoom() {}
 
-    template <typename Room> static Room* createRoom()
+    template <typename Room>
+    static Room* createRoom()
     {
         auto* room = new Room();
         if (!room->init()) {
@@ -153,7 +155,7 @@ private:
 
     const Traits& mTraits;
     TaskSubject::Task mCurTaskGuide = TaskSubject::DONE;
-    engine::Node* mGround = nullptr;
+    RoomGround* mGround = nullptr;
     RoomChat* mChat = nullptr;
     bool mIsChatMode = false;
     ScopedObservation mFurnitureObservation;

@@ -1,11 +1,13 @@
 // The traits table of the room family: how the living room, the bedroom and the balcony differ.
 #include "rooms/Balcony.h"
 #include "rooms/BalconyChat.h"
+#include "rooms/BalconyGround.h"
 #include "rooms/BedRoom.h"
 #include "rooms/BedRoomChat.h"
+#include "rooms/BedRoomGround.h"
 #include "rooms/LivingRoom.h"
 #include "rooms/LivingRoomChat.h"
-#include "rooms/RoomGrounds.h"
+#include "rooms/LivingRoomGround.h"
 #include "rooms/RoomModule.h"
 
 #include "actors/FurnitureKey.h"
@@ -31,17 +33,26 @@
 
 namespace {
 
-template <typename Component> engine::Node* make()
+template <typename Component>
+engine::Node* make()
 {
     return Component::create();
 }
 
-template <typename Component> RoomModule::ComponentEntry entry()
+template <typename Component>
+RoomModule::ComponentEntry entry()
 {
     return {&make<Component>, Component::NAME};
 }
 
-template <typename Chat> RoomChat* makeChat()
+template <typename Ground>
+RoomGround* makeGround()
+{
+    return Ground::create();
+}
+
+template <typename Chat>
+RoomChat* makeChat()
 {
     return Chat::create();
 }
@@ -79,7 +90,7 @@ const RoomModule::Traits& RoomModule::livingRoomTraits()
             {tivoro::Chat::NAME, TaskSubject::CHAT_WITH_SPOUSE, true},
             {tivoro::Weather::NAME, TaskSubject::CHECK_WEATHER, false},
         },
-        &RoomGrounds::createLivingRoomGround,
+        &makeGround<LivingRoomGround>,
         DEFAULT_Z_ORDER,
         &makeChat<LivingRoomChat>,
         DEFAULT_Z_ORDER,
@@ -113,7 +124,7 @@ const RoomModule::Traits& RoomModule::bedRoomTraits()
          entry<tivoro::GiftBox>(), entry<tivoro::SignWob>()},
         {tivoro::Chat::NAME, tivoro::Menu::NAME},
         {},
-        &RoomGrounds::createBedRoomGround,
+        &makeGround<BedRoomGround>,
         DEFAULT_Z_ORDER,
         &makeChat<BedRoomChat>,
         DEFAULT_Z_ORDER,
@@ -140,7 +151,7 @@ const RoomModule::Traits& RoomModule::balconyTraits()
         {entry<tivoro::Chat>(), entry<tivoro::Menu>(), entry<tivoro::Balloon>()},
         {tivoro::Chat::NAME, tivoro::Menu::NAME},
         {},
-        &RoomGrounds::createBalconyGround,
+        &makeGround<BalconyGround>,
         BALCONY_VIEW_Z_ORDER,
         &makeChat<BalconyChat>,
         BALCONY_VIEW_Z_ORDER,
