@@ -189,7 +189,7 @@ void RoomModule::unloadGroundMode()
         mGround = nullptr;
     }
     for (const ComponentEntry& entry : mTraits.groundModeComponents) {
-        removeChildByName(entry.name);
+        removeNamedChild(entry.name);
     }
 }
 
@@ -283,9 +283,16 @@ const RoomModule::PaintedType* RoomModule::findPaintedType(const std::string& ty
     return nullptr;
 }
 
+void RoomModule::removeNamedChild(const std::string& name)
+{
+    if (engine::Node* child = getChildByName(name)) {
+        child->removeFromParentAndCleanup(true);
+    }
+}
+
 void RoomModule::handleTaskGuide()
 {
-    removeChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
+    removeNamedChild(TaskSubject::GUIDE_TASK_NODE_NAME);
     const GuideManager* guide = GuideManager::peekInstance();
     mCurTaskGuide = guide != nullptr ? guide->mTaskSubject.mTask : TaskSubject::DONE;
     for (const TaskArrow& arrow : mTraits.taskArrows) {
@@ -302,7 +309,7 @@ void RoomModule::doneTaskGuide(TaskSubject::Task task)
     if (mTraits.taskArrows.empty() || task != mCurTaskGuide) {
         return;
     }
-    removeChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
+    removeNamedChild(TaskSubject::GUIDE_TASK_NODE_NAME);
     mCurTaskGuide = TaskSubject::DONE;
     if (GuideManager* guide = GuideManager::peekInstance()) {
         guide->mTaskSubject.mTask = TaskSubject::DONE;

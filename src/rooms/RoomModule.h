@@ -152,6 +152,8 @@ private:
     void paintAllFurniture();
     void paintCalendarDigits(tivoro::ComponentButton* calendar, const Furniture::Key& key);
     const PaintedType* findPaintedType(const std::string& type) const;
+    // Removes the child of that name, when there is one.
+    void removeNamedChild(const std::string& name);
 
     const Traits& mTraits;
     TaskSubject::Task mCurTaskGuide = TaskSubject::DONE;

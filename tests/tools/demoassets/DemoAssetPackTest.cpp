@@ -145,8 +145,10 @@ TEST_F(DemoAssetPackTest, EveryArmatureLoadsWithItsMovements) {
         const engine::armature::ArmatureData* data = cache->getArmatureData(armature.name);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->getMovementNames(), armature.movements);
-        for (const std::string& movement : armature.movements) {
-            EXPECT_TRUE(data->getMovement(movement)->loop) << movement;
+        for (size_t i = 0; i < armature.movements.size(); ++i) {
+            // A movement that steps through several displays plays once; the others loop.
+            const bool steps = i < armature.sequences.size() && armature.sequences[i].size() > 1;
+            EXPECT_EQ(data->getMovement(armature.movements[i])->loop, !steps) << armature.movements[i];
         }
     }
 }
