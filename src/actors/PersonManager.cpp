@@ -219,7 +219,7 @@ void PersonManager::handlePlatformMessage(const PlatformMessage& message)
     const rapidjson::Value* content = message.content();
     PlatformMessage::Head head;
     if (content == nullptr || !content->IsObject() || JsonReader::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
-        !StageMessageHandler::getInstance()->validMessage(message.document()) || !head.read(message.document())) {
+        !message.hasEnvelope() || !head.read(message.document())) {
         ConventionHandler::handlePlatformMessage(message);
         return;
     }

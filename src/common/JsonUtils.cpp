@@ -32,11 +32,56 @@ bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName
 }
 
 std::string jsonValueToString(const rapidjson::Value& value) {
-    std::string text;
-    JsonTextOutput output(text);
-    JsonTextWriter writer(output);
-    value.Accept(writer);
-    return text;
+    JsonTextWriter writer;
+    value.Accept(writer.writer());
+    return writer.text();
+}
+
+struct JsonTextWriter::Slot {
+    rapidjson::StringBuffer buffer;
+    Writer writer{buffer};
+    bool taken = false;
+};
+
+namespace {
+
+// A thread keeps a buffer this large at most between texts.
+constexpr size_t MAX_KEPT_CAPACITY = 256 * 1024;
+
+JsonTextWriter::Slot& threadSlot() {
+    thread_local JsonTextWriter::Slot slot;
+    return slot;
+}
+
+} // namespace
+
+JsonTextWriter::JsonTextWriter() : mSlot(&threadSlot()), mOwnsSlot(mSlot->taken) {
+    if (mOwnsSlot) {
+        mSlot = new Slot();
+    }
+    mSlot->taken = true;
+    mSlot->buffer.Clear();
+    mSlot->writer.Reset(mSlot->buffer);
+}
+
+JsonTextWriter::~JsonTextWriter() {
+    if (mOwnsSlot) {
+        delete mSlot;
+        return;
+    }
+    mSlot->taken = false;
+    if (mSlot->buffer.GetSize() > MAX_KEPT_CAPACITY) {
+        mSlot->buffer.Clear();
+        mSlot->buffer.ShrinkToFit();
+    }
+}
+
+JsonTextWriter::Writer& JsonTextWriter::writer() {
+    return mSlot->writer;
+}
+
+std::string JsonTextWriter::text() const {
+    return std::string(mSlot->buffer.GetString(), mSlot->buffer.GetSize());
 }
 
 } // namespace tivoro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <string>
@@ -16,19 +17,26 @@ bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName
 // The value written as compact JSON.
 std::string jsonValueToString(const rapidjson::Value& value);
 
-// The JSON writer's output stream that appends to a text, so that what is written needs no copy.
-class JsonTextOutput {
+// Writes compact JSON into a writer and buffer that the thread keeps between texts, so that writing a
+// text needs no heap of its own; one made while another is open on the thread gets a pair of its own.
+class JsonTextWriter {
 public:
-    using Ch = char;
-    explicit JsonTextOutput(std::string& text) : mText(text) {}
-    void Put(char c) { mText.push_back(c); }
-    void Flush() {}
+    using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+    JsonTextWriter();
+    ~JsonTextWriter();
+    JsonTextWriter(const JsonTextWriter&) = delete;
+    JsonTextWriter& operator=(const JsonTextWriter&) = delete;
+
+    Writer& writer();
+    // What has been written so far.
+    std::string text() const;
+
+    struct Slot;
 
 private:
-    std::string& mText;
+    Slot* mSlot;
+    bool mOwnsSlot;
 };
-
-// Writes compact JSON into a text.
-using JsonTextWriter = rapidjson::Writer<JsonTextOutput>;
 
 } // namespace tivoro

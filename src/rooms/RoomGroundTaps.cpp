@@ -55,7 +55,7 @@ void RoomGround::walkWithPet(const engine::Vec2& point)
     }
     const GridMap::Grid target = pointToGrid(point);
     if (mGridMap->validGrid(target) && mGridMap->getGridStatus(target) == GridMap::FREE) {
-        mMeStatus->walkAlong(searchPath(cellOfNode(me()), target), nullptr);
+        mMeStatus->walkAlong(searchPath(cellOf(me()), target), nullptr);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
 #include "rooms/GuideManager.h"
+#include "rooms/BalconyGround.h"
+#include "rooms/BedRoomGround.h"
 #include "rooms/LivingRoomGround.h"
 #include "rooms/RoomGround.h"
 #include "support/FrameDriver.h"
@@ -32,7 +34,14 @@ GroundTestScene::GroundTestScene()
 {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath(mWritable.path());
-    engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, false);
+    // The test's own pictures first, then the pack.
+    engine::FileUtils::getInstance()->setSearchPaths({mRoot.path(), STAGE_DEMO_ASSET_DIR});
+    // The avatars and the pet load their armatures when made: made again, they find the pack's.
+    CatManager::destroyInstance();
+    PersonManager::destroyInstance();
+    mPersons = PersonManager::getInstance();
+    mPets = CatManager::getInstance();
+    RoleManager::connectManagers();
     mClock.setLocal(2024, 3, 5, 10, 0, 0);
     engine::Random::seed(11);
     engine::Random::setSource([this]() -> long {
@@ -66,6 +75,17 @@ GroundTestScene::~GroundTestScene()
     engine::Random::setSource(nullptr);
     engine::UserDefault::destroyInstance();
     LivingRoomGround::sIsBoyOnLeftChair = true;
+}
+
+RoomGround* GroundTestScene::openRoom(const std::string& room)
+{
+    if (room == LivingRoomGround::TRAITS.scene) {
+        return open<LivingRoomGround>();
+    }
+    if (room == BedRoomGround::TRAITS.scene) {
+        return open<BedRoomGround>();
+    }
+    return open<BalconyGround>();
 }
 
 void GroundTestScene::report(const std::string& room, PersonStatus::Status me, PersonStatus::Status spouse,

@@ -39,6 +39,9 @@ protected:
         return ground;
     }
 
+    // Opens the ground of the room named by its scene ("livingRoom", "bedRoom" or "balcony").
+    RoomGround* openRoom(const std::string& room);
+
     // Reports statuses as the host would (without notifying); a partner or pet scene of nullptr is the
     // room's own.
     void report(const std::string& room, PersonStatus::Status me, PersonStatus::Status spouse,
@@ -69,11 +72,11 @@ protected:
     std::string mLeftChairPicture;
     std::string mRightChairPicture;
     std::string mBedPicture;
+    engine::ManualClock mClock;
 
 private:
-    stagetest::TempDir mWritable;
-    engine::ManualClock mClock;
     engine::ScopedClock mClockScope{mClock};
+    stagetest::TempDir mWritable;
     std::deque<long> mScript;
     long mDraws = 0;
 };

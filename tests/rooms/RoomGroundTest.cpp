@@ -30,20 +30,7 @@ namespace {
 using roomstest::GroundTestScene;
 using Cells = std::vector<GridMap::Grid>;
 
-class RoomGroundTest : public GroundTestScene {
-protected:
-    // Opens the room's ground by its scene name.
-    RoomGround* openRoom(const std::string& room)
-    {
-        if (room == "livingRoom") {
-            return open<LivingRoomGround>();
-        }
-        if (room == "bedRoom") {
-            return open<BedRoomGround>();
-        }
-        return open<BalconyGround>();
-    }
-};
+class RoomGroundTest : public GroundTestScene {};
 
 TEST_F(RoomGroundTest, FloorIsTheOpenStripLessTheRoomsObstacles)
 {
@@ -160,7 +147,7 @@ TEST_F(RoomGroundTest, StatusesWalkTheActorsToTheirFurniture)
         Placement partner;
         Placement pet;
     };
-    const Placement standing{std::nullopt, std::nullopt, Person::STAND, true};
+    const Placement standing{std::nullopt, std::nullopt, 0, true};
     const Placement petFree{std::nullopt, std::nullopt, 0, true};
     const std::vector<Case> cases = {
         {"coupleEatsAsLastTime", "livingRoom", P::EAT, P::READ, C::FREE, nullptr, nullptr, true,

@@ -6,6 +6,7 @@
 #include "support/HostSpy.h"
 #include "ui/ComponentButton.h"
 
+#include <engine/Create.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
 
@@ -22,10 +23,8 @@ class TextComponent : public engine::Node, public tivoro::ComponentButton {
 public:
     static TextComponent* create(const std::string& name)
     {
-        auto* component = new TextComponent();
-        component->init();
+        auto* component = engine::create<TextComponent>();
         component->setName(name);
-        component->autorelease();
         return component;
     }
     using tivoro::ComponentButton::setAttr;
@@ -47,13 +46,7 @@ class TestRoom : public SceneModule {
 public:
     static constexpr const char* MODULE_NAME = "testRoom";
 
-    static TestRoom* create(FrameRate frameRate)
-    {
-        auto* room = new TestRoom(frameRate);
-        room->init();
-        room->autorelease();
-        return room;
-    }
+    static TestRoom* create(FrameRate frameRate) { return engine::create<TestRoom>(frameRate); }
 
     bool init() override
     {
@@ -84,6 +77,7 @@ protected:
     std::vector<engine::Node*> componentViews() const override { return {mView}; }
 
 private:
+    friend class engine::Creation;
     explicit TestRoom(FrameRate frameRate) : SceneModule(MODULE_NAME, frameRate) {}
 
     void buildView(bool withFan)

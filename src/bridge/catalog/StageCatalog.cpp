@@ -11,7 +11,6 @@
 #include "rooms/ChatOnLivingRoom.h"
 #include "rooms/GuideManager.h"
 #include "rooms/LivingRoom.h"
-#include "rooms/RoomGround.h"
 #include "ui/Account.h"
 
 void StageCatalog::install()
@@ -24,8 +23,6 @@ void StageCatalog::install()
     ServiceTable::addService(Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); });
     ServiceTable::addService(GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
                              [] { GuideManager::destroyInstance(); });
-    // The room floors show the guest strip for a guest user.
-    RoomGround::setGuestReader([] { return StageManager::getInstance()->mIsGuest; });
     // The scene modules of the home.
     ModuleTable::setFactory(LivingRoom::MODULE_NAME, [] { return static_cast<SceneModule*>(LivingRoom::create()); });
     ModuleTable::setFactory(BedRoom::MODULE_NAME, [] { return static_cast<SceneModule*>(BedRoom::create()); });

@@ -12,10 +12,12 @@ const rapidjson::Value* ConventionHandler::acceptRequest(const PlatformMessage& 
         engine::log("%s %d\n", StageMessageHandler::JSON_PARSE_ERROR, message.parseError());
         return nullptr;
     }
-    auto* channel = StageMessageHandler::getInstance();
-    if (!channel->validMessage(message.document())) {
+    if (!message.hasEnvelope()) {
+        auto* channel = StageMessageHandler::getInstance();
+        // It logs which members are missing.
+        channel->validMessage(message.document());
         engine::log("%s", StageMessageHandler::ERROR_PARSING_MESSAGE);
-        channel->respondMessage(message.document(), false, StageMessageHandler::ERROR_PARSING_MESSAGE);
+        channel->respondMessage(message, false, StageMessageHandler::ERROR_PARSING_MESSAGE);
         return nullptr;
     }
     return message.content();
@@ -23,8 +25,7 @@ const rapidjson::Value* ConventionHandler::acceptRequest(const PlatformMessage& 
 
 void ConventionHandler::answer(const PlatformMessage& message, const std::string& reason)
 {
-    StageMessageHandler::getInstance()->respondMessage(message.document(), reason == StageMessageHandler::HANDLE_SUCCESS,
-                                                       reason);
+    StageMessageHandler::getInstance()->respondMessage(message, reason == StageMessageHandler::HANDLE_SUCCESS, reason);
 }
 
 void ConventionHandler::handlePlatformMessage(const PlatformMessage& message)
@@ -35,7 +36,7 @@ void ConventionHandler::handlePlatformMessage(const PlatformMessage& message)
     }
     if (!content->IsObject()) {
         engine::log("%s", StageMessageHandler::INVALID_JSON);
-        StageMessageHandler::getInstance()->respondMessage(message.document(), false, StageMessageHandler::INVALID_JSON);
+        StageMessageHandler::getInstance()->respondMessage(message, false, StageMessageHandler::INVALID_JSON);
         return;
     }
     answer(message, handlePlatformMessage(*content));

@@ -16,9 +16,6 @@ StageMessageHandler*& instanceSlot()
     return instance;
 }
 
-// Room for a small envelope, so that writing one grows its text at most rarely.
-constexpr size_t ENVELOPE_RESERVE = 256;
-
 // Leading decimal digits of a SEQ_ID text, saturated to the 32-bit range; 0 when there are none.
 int32_t seqIdFromText(std::string_view text)
 {
@@ -33,7 +30,7 @@ int32_t seqIdFromText(std::string_view text)
     return static_cast<int32_t>(value);
 }
 
-void writeString(tivoro::JsonTextWriter& writer, std::string_view text)
+void writeString(tivoro::JsonTextWriter::Writer& writer, std::string_view text)
 {
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
@@ -134,19 +131,21 @@ bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Valu
     }
     // The envelope is written in one pass, CONTENT straight from the caller's value.
     std::string text;
-    text.reserve(ENVELOPE_RESERVE);
-    tivoro::JsonTextOutput output(text);
-    tivoro::JsonTextWriter writer(output);
-    writer.StartObject();
-    writer.Key(SEQ_ID);
-    writeString(writer, std::to_string(id));
-    writer.Key(MODULE);
-    writeString(writer, module);
-    writer.Key(LEVEL);
-    writer.String(module == MANAGER_MODULE ? LEVEL_MANAGER : LEVEL_SCENE);
-    writer.Key(CONTENT);
-    content.Accept(writer);
-    writer.EndObject();
+    {
+        tivoro::JsonTextWriter envelope;
+        tivoro::JsonTextWriter::Writer& writer = envelope.writer();
+        writer.StartObject();
+        writer.Key(SEQ_ID);
+        writeString(writer, std::to_string(id));
+        writer.Key(MODULE);
+        writeString(writer, module);
+        writer.Key(LEVEL);
+        writer.String(module == MANAGER_MODULE ? LEVEL_MANAGER : LEVEL_SCENE);
+        writer.Key(CONTENT);
+        content.Accept(writer);
+        writer.EndObject();
+        text = envelope.text();
+    }
     content.SetNull();
 
     const bool sent = StageMessageManager::getInstance()->stageSendMessageToPlatform(text);
@@ -166,24 +165,26 @@ bool StageMessageHandler::sendAnswer(std::string_view seqId, std::string_view mo
                                      bool ok, std::string_view reason)
 {
     std::string text;
-    text.reserve(ENVELOPE_RESERVE);
-    tivoro::JsonTextOutput output(text);
-    tivoro::JsonTextWriter writer(output);
-    writer.StartObject();
-    writer.Key(SEQ_ID);
-    writeString(writer, seqId);
-    writer.Key(MODULE);
-    writeString(writer, module);
-    writer.Key(LEVEL);
-    writeString(writer, level);
-    writer.Key(CONTENT);
-    writer.StartObject();
-    writer.Key(RESULT);
-    writer.String(ok ? RESULT_SUCC : RESULT_FAIL);
-    writer.Key(REASON);
-    writeString(writer, reason);
-    writer.EndObject();
-    writer.EndObject();
+    {
+        tivoro::JsonTextWriter answer;
+        tivoro::JsonTextWriter::Writer& writer = answer.writer();
+        writer.StartObject();
+        writer.Key(SEQ_ID);
+        writeString(writer, seqId);
+        writer.Key(MODULE);
+        writeString(writer, module);
+        writer.Key(LEVEL);
+        writeString(writer, level);
+        writer.Key(CONTENT);
+        writer.StartObject();
+        writer.Key(RESULT);
+        writer.String(ok ? RESULT_SUCC : RESULT_FAIL);
+        writer.Key(REASON);
+        writeString(writer, reason);
+        writer.EndObject();
+        writer.EndObject();
+        text = answer.text();
+    }
     return StageMessageManager::getInstance()->stageSendMessageToPlatform(text);
 }
 
@@ -200,6 +201,15 @@ bool StageMessageHandler::respondMessage(const rapidjson::Value& request, bool o
     return sendAnswer(seqId, module, level, ok, reason);
 }
 
+bool StageMessageHandler::respondMessage(const PlatformMessage& request, bool ok, const std::string& reason)
+{
+    if (!request.hasHead()) {
+        engine::log("%s", MISSING_ENVELOPE);
+        return false;
+    }
+    return sendAnswer(request.seqId(), request.module(), request.level(), ok, reason);
+}
+
 bool StageMessageHandler::respondMessage(const PlatformMessage::Head& request, bool ok, const std::string& reason)
 {
     return sendAnswer(request.seqId, request.module, request.level, ok, reason);
@@ -212,7 +222,7 @@ void StageMessageHandler::respondMessage(const std::string& request, bool ok, co
         engine::log("%s %d\n", JSON_PARSE_ERROR, message.parseError());
         return;
     }
-    respondMessage(message.document(), ok, reason);
+    respondMessage(message, ok, reason);
 }
 
 void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& message)
@@ -221,36 +231,31 @@ void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& mess
         engine::log("%s %d\n", JSON_PARSE_ERROR, message.parseError());
         return;
     }
-    const rapidjson::Document& document = message.document();
-    std::string_view seqId;
-    std::string_view module;
-    std::string_view level;
-    const bool hasHead = readHead(document, seqId, module, level);
     const rapidjson::Value* content = message.content();
-    if (!hasHead || content == nullptr) {
+    if (!message.hasHead() || content == nullptr) {
         engine::log("%s", MISSING_ENVELOPE);
-        if (hasHead) {
-            sendAnswer(seqId, module, level, false, MISSING_ENVELOPE);
+        if (message.hasHead()) {
+            respondMessage(message, false, MISSING_ENVELOPE);
         }
         return;
     }
     if (!content->IsObject()) {
         engine::log("%s", INVALID_JSON);
-        sendAnswer(seqId, module, level, false, INVALID_JSON);
+        respondMessage(message, false, INVALID_JSON);
         return;
     }
     if (JsonReader::has(*content, RESULT)) {
-        runResponseCallback(seqId, *content);
+        runResponseCallback(message.seqId(), *content);
         return;
     }
     if (!JsonReader::has(*content, OPERATION)) {
         engine::log("%s", MISSING_OPERATION_OR_RESULT);
-        sendAnswer(seqId, module, level, false, MISSING_OPERATION_OR_RESULT);
+        respondMessage(message, false, MISSING_OPERATION_OR_RESULT);
         return;
     }
-    Handler* handler = getMessageHandler(module);
+    Handler* handler = getMessageHandler(message.module());
     if (handler == nullptr) {
-        sendAnswer(seqId, module, level, false, std::string(INVALID_MODULE).append(module));
+        respondMessage(message, false, std::string(INVALID_MODULE).append(message.module()));
         return;
     }
     handler->handlePlatformMessage(message);

@@ -78,6 +78,7 @@ public:
 
     // Answers a request with RESULT "succ" or "fail" and the reason as REASON.
     bool respondMessage(const rapidjson::Value& request, bool ok, const std::string& reason);
+    bool respondMessage(const PlatformMessage& request, bool ok, const std::string& reason);
     // Answers a request whose head was kept, for answers given after the request's dispatch.
     bool respondMessage(const PlatformMessage::Head& request, bool ok, const std::string& reason);
     // Parses the request text and answers it; a text that is not an object is logged, not answered.

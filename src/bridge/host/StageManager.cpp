@@ -30,7 +30,7 @@ StageManager*& instanceSlot()
 
 void answer(const PlatformMessage& request, bool ok, const std::string& reason = {})
 {
-    StageMessageHandler::getInstance()->respondMessage(request.document(), ok, reason);
+    StageMessageHandler::getInstance()->respondMessage(request, ok, reason);
 }
 
 void removeUnusedTextures()
