@@ -41,7 +41,6 @@ GroundTestScene::GroundTestScene()
     PersonManager::destroyInstance();
     mPersons = PersonManager::getInstance();
     mPets = CatManager::getInstance();
-    RoleManager::connectManagers();
     mClock.setLocal(2024, 3, 5, 10, 0, 0);
     engine::Random::seed(11);
     engine::Random::setSource([this]() -> long {

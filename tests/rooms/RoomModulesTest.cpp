@@ -17,7 +17,6 @@
 #include "support/TouchDriver.h"
 #include "ui/ComponentButton.h"
 
-#include <engine/FileUtils.h>
 #include <engine/Log.h>
 #include <engine/Scene.h>
 #include <engine/ui/Button.h>
@@ -51,9 +50,6 @@ std::string operation(const std::string& name)
 // The three rooms over the demo asset pack, with both persons standing and the pet free in the room.
 class RoomModulesTest : public GroundTestScene {
 protected:
-    // The test's own pictures come before the pack's.
-    RoomModulesTest() { engine::FileUtils::getInstance()->addSearchPath(mRoot.path(), true); }
-
     // Opens the room by its module name and runs one frame.
     RoomModule* load(const std::string& name)
     {
