@@ -56,11 +56,14 @@ stagetest::ArmatureFixture::Track bobbing(const std::string& bone, int display) 
     start.frame = 0;
     start.display = display;
     start.y = 0.0f;
+    // Every key names the display: a key without one takes the bone's setup display.
     stagetest::ArmatureFixture::Key top;
     top.frame = MOVEMENT_FRAMES / 2;
+    top.display = display;
     top.y = BOB_HEIGHT;
     stagetest::ArmatureFixture::Key end;
     end.frame = MOVEMENT_FRAMES - 1;
+    end.display = display;
     end.y = 0.0f;
     return {bone, {start, top, end}};
 }
