@@ -61,6 +61,17 @@ void Ground::stopBehaviours()
     retire(take(mAction));
 }
 
+void Ground::dropRunningAction()
+{
+    if (!isActionDoing()) {
+        return;
+    }
+    retire(take(mAction));
+    mSuspendedRoles.clear();
+    mUnstartedRoles.clear();
+    popFrontAction();
+}
+
 Person* Ground::me()
 {
     PersonManager* persons = PersonManager::peekInstance();
@@ -590,6 +601,11 @@ void Ground::stopAction()
             behaviour->start();
         }
     }
+    popFrontAction();
+}
+
+void Ground::popFrontAction()
+{
     PersonManager* persons = PersonManager::getInstance();
     switch (mActionKind) {
     case KIND_COUPLE:

@@ -94,6 +94,9 @@ protected:
     // the next notification or the destructor deletes them; the queues keep their actions. For a ground
     // that leaves its scene before it is destroyed, so that nothing it built acts on the actors any more.
     void stopBehaviours();
+    // Stops the running action and drops it from its queue as if it had finished, without rebuilding the
+    // statuses it suspended; nothing when no action runs. For a ground that takes its actors off the floor.
+    void dropRunningAction();
     // The cell under the node's position; (-1, -1) for none.
     GridMap::Grid cellOf(const engine::Node* node);
     // The couple and the pet of the managers; null when there is none.
@@ -124,6 +127,8 @@ private:
     // drops a pet action while the pet has left. NONE when every queue is empty.
     FrontAction prepareFrontAction();
     void startPetAction();
+    // Drops the front of the queue the running action came from.
+    void popFrontAction();
     // Deletes the behaviours retired since index first, except those in kept: behaviours built within
     // one run of startAction are on no caller's stack.
     void releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept);

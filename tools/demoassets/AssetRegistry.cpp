@@ -30,6 +30,8 @@ const std::vector<Area>& areas() {
         {"rooms", roomAssets},
         {"house controls", houseControlAssets},
         {"room grounds", roomGroundAssets},
+        {"house", houseAssets},
+        {"live house", houseLiveAssets},
         {"room modules", roomModuleAssets},
     };
     return list;

@@ -11,6 +11,8 @@ namespace demoassets {
 AreaAssets roomAssets();
 AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
+AreaAssets houseAssets();
+AreaAssets houseLiveAssets();
 AreaAssets roomModuleAssets();
 
 struct Area {
