@@ -2,7 +2,6 @@
 
 #include "actors/PersonManager.h"
 #include "bridge/channel/StageMessageHandler.h"
-#include "common/JsonReader.h"
 #include "ui/ComponentButton.h"
 
 #include <array>
@@ -65,8 +64,8 @@ std::string ChatModule::handleOperation(const std::string& operation, const rapi
 std::string ChatModule::applyComponentAttrs(const rapidjson::Value& content)
 {
     std::string name;
-    const rapidjson::Value* attrs = JsonReader::find(content, ATTRS);
-    if (!JsonReader::readString(content, COMPONENT, name) || attrs == nullptr) {
+    const rapidjson::Value* attrs = readComponentRequest(content, name);
+    if (attrs == nullptr) {
         return MISSING_COMPONENT_OR_ATTRS;
     }
     auto* component = dynamic_cast<tivoro::ComponentButton*>(getChildByName(name));

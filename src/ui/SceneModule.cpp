@@ -22,11 +22,17 @@ std::string SceneModule::handleOperation(const std::string& operation, const rap
     return runOperation(*this, operations, operation, content);
 }
 
+const rapidjson::Value* SceneModule::readComponentRequest(const rapidjson::Value& content, std::string& name)
+{
+    const rapidjson::Value* attrs = JsonReader::find(content, ATTRS);
+    return JsonReader::readString(content, COMPONENT, name) ? attrs : nullptr;
+}
+
 std::string SceneModule::setComponentAttrs(const rapidjson::Value& content)
 {
     std::string name;
-    const rapidjson::Value* attrs = JsonReader::find(content, ATTRS);
-    if (!JsonReader::readString(content, COMPONENT, name) || attrs == nullptr) {
+    const rapidjson::Value* attrs = readComponentRequest(content, name);
+    if (attrs == nullptr) {
         return MISSING_COMPONENT_OR_ATTRS;
     }
     // Recorded before the lookup: a component that is missing now may be there after the next switch.

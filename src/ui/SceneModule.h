@@ -62,6 +62,8 @@ protected:
 
     // "setComponentAttrs": records the request (shouldRecord), then gives ATTRS to the named component.
     std::string setComponentAttrs(const rapidjson::Value& content);
+    // The ATTRS of a "setComponentAttrs" content, with its COMPONENT in name; null when either is missing.
+    static const rapidjson::Value* readComponentRequest(const rapidjson::Value& content, std::string& name);
     // Appends the content to the record unless the record is being replayed; a full record drops its
     // oldest entry first, with a log line.
     void recordRequest(const rapidjson::Value& content);
