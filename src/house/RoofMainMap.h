@@ -15,10 +15,10 @@
 class RoofMainMap : public LiveHouseMap {
 public:
     static constexpr const char* SCENE = "roof";
-    static const std::string CARPET_FILE;
-    static const std::string SWING_TYPE;
-    static const std::string WEATHER_LAYER;
-    static const std::string HANDRAIL_LAYER;
+    static constexpr const char* CARPET_FILE = "carpet8x8.tmx";
+    static constexpr const char* SWING_TYPE = "swing";
+    static constexpr const char* WEATHER_LAYER = "WEATHER_LAYER";
+    static constexpr const char* HANDRAIL_LAYER = "HANDRAIL_LAYER";
     static constexpr int32_t WEATHER_Z_ORDER = 1;
     static constexpr int32_t HANDRAIL_Z_ORDER = 4;
     static constexpr int32_t HANDRAIL_SEGMENTS = 4;

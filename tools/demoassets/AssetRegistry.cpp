@@ -32,6 +32,7 @@ const std::vector<Area>& areas() {
         {"room grounds", roomGroundAssets},
         {"house", houseAssets},
         {"live house", houseLiveAssets},
+        {"house dress", houseDressAssets},
         {"room modules", roomModuleAssets},
     };
     return list;

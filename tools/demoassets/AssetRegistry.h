@@ -13,6 +13,7 @@ AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
 AreaAssets houseLiveAssets();
+AreaAssets houseDressAssets();
 AreaAssets roomModuleAssets();
 
 struct Area {
