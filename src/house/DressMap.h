@@ -35,21 +35,21 @@ public:
     using RemoveItemCallback = std::function<void(const HouseItem::Key&)>;
     using GridPosition = HouseObject::GridPosition;
 
-    static const std::string FLOOR_GRID_LAYER;
-    static const std::string WALL_GRID_LAYER;
-    static const std::string FILL_FLOOR_GRID_LAYER;
-    static const std::string FILL_WALL_GRID_LAYER;
-    static const std::string CONTROL_LAYER_CANCEL_BUTTON;
-    static const std::string CONTROL_LAYER_SURE_BUTTON;
-    static const std::string CONTROL_LAYER_MOVE_BUTTON;
-    static const std::string CONTROL_LAYER_FLIP_BUTTON;
-    static const std::string BIG_CIRCLE_PICTURE;
-    static const std::string CANCEL_BUTTON_PICTURE;
-    static const std::string SURE_BUTTON_PICTURE;
-    static const std::string SURE_BUTTON_DISABLE_PICTURE;
-    static const std::string MOVE_BUTTON_PICTURE;
-    static const std::string FLIP_BUTTON_PICTURE;
-    static const std::string DEFAULT_CARPET_FOLDER;
+    static constexpr const char* FLOOR_GRID_LAYER = "FLOOR_GRID_LAYER";
+    static constexpr const char* WALL_GRID_LAYER = "WALL_GRID_LAYER";
+    static constexpr const char* FILL_FLOOR_GRID_LAYER = "FILL_FLOOR_GRID_LAYER";
+    static constexpr const char* FILL_WALL_GRID_LAYER = "FILL_WALL_GRID_LAYER";
+    static constexpr const char* CONTROL_LAYER_CANCEL_BUTTON = "CONTROL_LAYER_CANCEL_BUTTON";
+    static constexpr const char* CONTROL_LAYER_SURE_BUTTON = "CONTROL_LAYER_SURE_BUTTON";
+    static constexpr const char* CONTROL_LAYER_MOVE_BUTTON = "CONTROL_LAYER_MOVE_BUTTON";
+    static constexpr const char* CONTROL_LAYER_FLIP_BUTTON = "CONTROL_LAYER_FLIP_BUTTON";
+    static constexpr const char* BIG_CIRCLE_PICTURE = "default/house/big_circle.png";
+    static constexpr const char* CANCEL_BUTTON_PICTURE = "default/house/cancel_button.png";
+    static constexpr const char* SURE_BUTTON_PICTURE = "default/house/sure_button.png";
+    static constexpr const char* SURE_BUTTON_DISABLE_PICTURE = "default/house/sure_button_disable.png";
+    static constexpr const char* MOVE_BUTTON_PICTURE = "default/house/move_button.png";
+    static constexpr const char* FLIP_BUTTON_PICTURE = "default/house/flip_button.png";
+    static constexpr const char* DEFAULT_CARPET_FOLDER = "default/house/defaultTheme/Tessaroc/carpet/";
     static const char* const PREVIEW_REFUSED_LOG;
     static const char* const ITEM_NOT_ADDED_LOG;
 
@@ -86,7 +86,7 @@ public:
         // Whether snapping dumps the floor table to the log.
         bool dumpsFloorOccupy = false;
         // The decoration kept as a key beside the carpet ("wallpaper" or "handrail").
-        const std::string* decorationType = nullptr;
+        const char* decorationType = nullptr;
         // The person manager's subject of this map's layout and the default layout.
         HouseObjectSubject PersonManager::*layoutSubject = nullptr;
         std::vector<HouseItem::PosKey> (*defaultLayout)() = nullptr;

@@ -10,8 +10,6 @@
 #include <array>
 #include <string_view>
 
-const std::string HouseDressMap::DEFAULT_WALLPAPER_FOLDER = "default/house/defaultTheme/Tessaroc/wallpaper/";
-const std::string HouseDressMap::CARPET_FILE = "carpet16x16.tmx";
 
 namespace {
 
@@ -37,7 +35,7 @@ DressMap::Settings houseSettings()
     settings.wallStart.y = -1.0f;
     settings.wallStart.z = 0.0f;
     settings.hasWalls = true;
-    settings.decorationType = &HouseItem::WALLPAPER_TYPE;
+    settings.decorationType = HouseItem::WALLPAPER_TYPE;
     settings.layoutSubject = &PersonManager::mHouseObjectSubject;
     settings.defaultLayout = &HouseItem::getHouseDefaultDress;
     return settings;

@@ -11,10 +11,6 @@
 #include <array>
 #include <string_view>
 
-const std::string RoofDressMap::HANDRAIL_LAYER = "HANDRAIL_LAYER";
-const std::string RoofDressMap::WEATHER_LAYER = "WEATHER_LAYER";
-const std::string RoofDressMap::DEFAULT_HANDRAIL_FOLDER = "default/house/defaultTheme/Tessaroc/handrail/";
-const std::string RoofDressMap::CARPET_FILE = "carpet8x8.tmx";
 
 namespace {
 
@@ -53,7 +49,7 @@ DressMap::Settings roofSettings()
     settings.hasWalls = false;
     settings.switchesSurePressAction = true;
     settings.dumpsFloorOccupy = true;
-    settings.decorationType = &HouseItem::HANDRAIL_TYPE;
+    settings.decorationType = HouseItem::HANDRAIL_TYPE;
     settings.layoutSubject = &PersonManager::mRoofObjectSubject;
     settings.defaultLayout = &HouseItem::getRoofDefaultDress;
     return settings;

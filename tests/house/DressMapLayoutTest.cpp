@@ -120,7 +120,7 @@ TEST_F(DressMapLayoutTest, AllItemsInfoListsTheObjectsThenTheWallpaperThenTheCar
 
 TEST_F(DressMapLayoutTest, TheHostsLayoutReplacesTheMapsOnlyUntilTheUserChangesIt)
 {
-    mAssets.text("stage/" + HouseItem::DEFAULT_DRESS_FILE,
+    mAssets.text(std::string("stage/") + HouseItem::DEFAULT_DRESS_FILE,
                  R"({"HOUSE_ITEMS": [{"TAG": "default chair", "ID": "chair1", "TYPE": "chair", "X": "3", "Y": "3", "Z": "-1"},
                                      {"TAG": "c", "ID": "c1", "TYPE": "carpet", "X": "0", "Y": "0", "Z": "0"}],
                      "ROOF_ITEMS": []})");

@@ -94,7 +94,7 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         EXPECT_EQ(node->getOpacity(), DressMap::SELECTED_OPACITY);
         EXPECT_EQ(node->getLocalZOrder(), DressMap::SELECTED_Z_ORDER);
         ASSERT_NE(node->getChildByName(HouseObject::CIRCLE_VIEW), nullptr);
-        for (const std::string* name : {&DressMap::CONTROL_LAYER_CANCEL_BUTTON, &DressMap::CONTROL_LAYER_SURE_BUTTON,
+        for (const char* const* name : {&DressMap::CONTROL_LAYER_CANCEL_BUTTON, &DressMap::CONTROL_LAYER_SURE_BUTTON,
                                         &DressMap::CONTROL_LAYER_MOVE_BUTTON}) {
             EXPECT_NE(control(*object)->getChildByName(*name), nullptr) << *name;
         }
@@ -107,7 +107,7 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
                                                                 : DressMap::FILL_WALL_GRID_LAYER),
                   nullptr);
         EXPECT_EQ(button(*object, DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
-                  "stage/" + DressMap::SURE_BUTTON_PICTURE);
+                  std::string("stage/") + DressMap::SURE_BUTTON_PICTURE);
         // The move button and the object's pixels cover; empty floor does not.
         const Vec2 move = control(*object)->convertToWorldSpace(
             control(*object)->getChildByName(DressMap::CONTROL_LAYER_MOVE_BUTTON)->getPosition());
@@ -137,11 +137,11 @@ TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold)
     dragSelectedTo(8, 8);
     expectColour(cellColour(8, 8, 0), mMap->mFreeColor);
     EXPECT_EQ(button(*mMap->tagged("chair"), DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
-              "stage/" + DressMap::SURE_BUTTON_PICTURE);
+              std::string("stage/") + DressMap::SURE_BUTTON_PICTURE);
     mMap->moveSelectedObjectToPos(mMap->cellOnScreen(10, 10));
     expectColour(cellColour(10, 10, 0), mMap->mOccupiedColor);
     EXPECT_EQ(button(*mMap->tagged("chair"), DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
-              "stage/" + DressMap::SURE_BUTTON_DISABLE_PICTURE);
+              std::string("stage/") + DressMap::SURE_BUTTON_DISABLE_PICTURE);
     mMap->deselectObject();
 
     // The bed's 2 x 3 cells: the two that lie on the desk are red, the rest green.
