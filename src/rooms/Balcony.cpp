@@ -1,9 +1,9 @@
 #include "rooms/Balcony.h"
 
 #include "bridge/channel/StageMessageHandler.h"
+#include "rooms/BalconyPropManager.h"
 #include "rooms/RoomGround.h"
 #include "rooms/components/RoomComponent.h"
-#include "rooms/components/RoomScenes.h"
 
 #include <engine/Clock.h>
 #include <engine/FileUtils.h>
@@ -20,43 +20,17 @@
 
 using tivoro::RoomComponentAssets;
 
-const std::string Balcony::MODULE_NAME = tivoro::RoomScenes::BALCONY;
-
-const std::string Balcony::FLOWER_TYPE_KEY = "FLOWER_TYPE_i";
-const std::string Balcony::IS_FLOWER_WITHERED_KEY = "IS_FLOWER_WITHERED_i";
-const std::string Balcony::LAST_FLOWER_WITHER_DAY = "LAST_FLOWER_WITHER_DAY";
-const std::string Balcony::HAS_FLOWER_WITHERED_TODAY = "HAS_FLOWER_WITHERED_TODAY";
-
-const std::string Balcony::FLOWER_ANIMATION = "WateringFlower";
 const std::string Balcony::FLOWER_ANIMATION_PICTURE =
     RoomComponentAssets::asset("person/balcony/WateringFlower/WateringFlower0.png");
 const std::string Balcony::FLOWER_ANIMATION_PLIST =
     RoomComponentAssets::asset("person/balcony/WateringFlower/WateringFlower0.plist");
 const std::string Balcony::FLOWER_ANIMATION_FILE =
     RoomComponentAssets::asset("person/balcony/WateringFlower/WateringFlower.ExportJson");
-const std::string Balcony::MOVEMENT_BLOOMED = "flowerBloomed";
-const std::string Balcony::MOVEMENT_WITHERED = "flowerWithered";
-const std::string Balcony::MOVEMENT_WITHER = "witherFlower";
-const std::string Balcony::MOVEMENT_WATER = "waterFlower";
-const std::string Balcony::FLOWER_BONE = "flower";
 const std::string Balcony::FLOWER_FOLDER = RoomComponentAssets::asset("person/balcony/flower/");
-const std::array<std::string, Balcony::KIND_COUNT> Balcony::KIND_FOLDERS{
-    "blueFlower/", "callaLily/", "peachblossom/", "pinkFlower/", "purpleFlower/", "redFlower/", "yellowFlower/",
-};
-const std::array<std::string, 3> Balcony::FLOWER_PICTURES{
-    "FullBloomFlower.png",
-    "OpeningFlower.png",
-    "WitheredFlower.png",
-};
 const std::array<GridMap::Grid, Balcony::POT_COUNT> Balcony::POT_CELLS{{{1, 0}, {3, 0}, {5, 0}}};
 const std::string Balcony::WATER_BUTTON_PICTURE = RoomComponentAssets::asset("default/transparent.png");
-const std::string Balcony::WATER_BUTTON_NAME = "WATER_FLOWER_BUTTON";
 const engine::Size Balcony::WATER_BUTTON_SIZE{200.0f, 120.0f};
 const engine::Vec2 Balcony::WATER_BUTTON_POSITION{50.0f, 200.0f};
-const std::string Balcony::FLOWER_TIMER_KEY = "Balcony::timeForFlower";
-const char* const Balcony::OPERATION_PICKUP_TREASURE = "pickupTreasure";
-const char* const Balcony::TREASURE = "TREASURE";
-const char* const Balcony::TREASURE_WATER_FLOWER = "waterFlower";
 
 Balcony* Balcony::create()
 {
@@ -75,7 +49,7 @@ void Balcony::initRoom()
     initFlower();
 }
 
-std::string Balcony::potKey(const std::string& key, int pot)
+std::string Balcony::potKey(const char* key, int pot)
 {
     return key + std::to_string(pot);
 }
@@ -101,7 +75,7 @@ engine::Vec2 Balcony::cellPoint(const GridMap::Grid& cell) const
     return ground != nullptr ? ground->gridToPoint(cell) : engine::Vec2();
 }
 
-void Balcony::playOnPot(int pot, const std::string& movement)
+void Balcony::playOnPot(int pot, const char* movement)
 {
     if (engine::armature::Armature* flower = getFlower(pot)) {
         flower->getAnimation()->play(movement);
@@ -213,10 +187,11 @@ void Balcony::waterFlower(int pot)
     settings->setIntegerForKey(potKey(FLOWER_TYPE_KEY, pot), kind);
     settings->setBoolForKey(potKey(IS_FLOWER_WITHERED_KEY, pot), false);
 
+    // The same report as a prop picked up from the floor.
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                      rapidjson::StringRef(OPERATION_PICKUP_TREASURE), content.GetAllocator());
-    content.AddMember(rapidjson::StringRef(TREASURE), rapidjson::StringRef(TREASURE_WATER_FLOWER),
+                      rapidjson::StringRef(BalconyPropManager::OPERATION_PICKUP_TREASURE), content.GetAllocator());
+    content.AddMember(rapidjson::StringRef(BalconyPropManager::TREASURE), rapidjson::StringRef(TREASURE_WATER_FLOWER),
                       content.GetAllocator());
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 

@@ -2,6 +2,7 @@
 
 #include "actors/GridMap.h"
 #include "rooms/RoomModule.h"
+#include "rooms/components/RoomScenes.h"
 
 #include <engine/RefPtr.h>
 
@@ -18,7 +19,7 @@ class Armature;
 // store. The pots belong to the balcony itself, so they stay through ground and chat mode.
 class Balcony : public RoomModule {
 public:
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = tivoro::RoomScenes::BALCONY;
 
     static constexpr int POT_COUNT = 3;
     static constexpr int KIND_COUNT = 7;
@@ -32,34 +33,39 @@ public:
     static constexpr int WATER_BUTTON_Z_ORDER = 100000;
 
     // Settings keys; the per-pot keys are followed by the pot's index.
-    static const std::string FLOWER_TYPE_KEY;
-    static const std::string IS_FLOWER_WITHERED_KEY;
-    static const std::string LAST_FLOWER_WITHER_DAY;
-    static const std::string HAS_FLOWER_WITHERED_TODAY;
+    static constexpr const char* FLOWER_TYPE_KEY = "FLOWER_TYPE_i";
+    static constexpr const char* IS_FLOWER_WITHERED_KEY = "IS_FLOWER_WITHERED_i";
+    static constexpr const char* LAST_FLOWER_WITHER_DAY = "LAST_FLOWER_WITHER_DAY";
+    static constexpr const char* HAS_FLOWER_WITHERED_TODAY = "HAS_FLOWER_WITHERED_TODAY";
 
-    static const std::string FLOWER_ANIMATION;
+    static constexpr const char* FLOWER_ANIMATION = "WateringFlower";
     static const std::string FLOWER_ANIMATION_PICTURE;
     static const std::string FLOWER_ANIMATION_PLIST;
     static const std::string FLOWER_ANIMATION_FILE;
-    static const std::string MOVEMENT_BLOOMED;
-    static const std::string MOVEMENT_WITHERED;
-    static const std::string MOVEMENT_WITHER;
-    static const std::string MOVEMENT_WATER;
-    static const std::string FLOWER_BONE;
+    static constexpr const char* MOVEMENT_BLOOMED = "flowerBloomed";
+    static constexpr const char* MOVEMENT_WITHERED = "flowerWithered";
+    static constexpr const char* MOVEMENT_WITHER = "witherFlower";
+    static constexpr const char* MOVEMENT_WATER = "waterFlower";
+    static constexpr const char* FLOWER_BONE = "flower";
     static const std::string FLOWER_FOLDER;
     // The kinds' folders under the flower folder, by kind.
-    static const std::array<std::string, KIND_COUNT> KIND_FOLDERS;
+    static constexpr std::array<const char*, KIND_COUNT> KIND_FOLDERS{
+        "blueFlower/", "callaLily/", "peachblossom/", "pinkFlower/", "purpleFlower/", "redFlower/", "yellowFlower/",
+    };
     // The pictures of a kind, by display index of the flower bone.
-    static const std::array<std::string, 3> FLOWER_PICTURES;
+    static constexpr std::array<const char*, 3> FLOWER_PICTURES{
+        "FullBloomFlower.png",
+        "OpeningFlower.png",
+        "WitheredFlower.png",
+    };
     static const std::array<GridMap::Grid, POT_COUNT> POT_CELLS;
     static const std::string WATER_BUTTON_PICTURE;
-    static const std::string WATER_BUTTON_NAME;
+    static constexpr const char* WATER_BUTTON_NAME = "WATER_FLOWER_BUTTON";
     static const engine::Size WATER_BUTTON_SIZE;
     static const engine::Vec2 WATER_BUTTON_POSITION;
-    static const std::string FLOWER_TIMER_KEY;
-    static const char* const OPERATION_PICKUP_TREASURE;
-    static const char* const TREASURE;
-    static const char* const TREASURE_WATER_FLOWER;
+    static constexpr const char* FLOWER_TIMER_KEY = "Balcony::timeForFlower";
+    // Sent as the treasure that watering a pot finds.
+    static constexpr const char* TREASURE_WATER_FLOWER = "waterFlower";
 
     // Null when initialisation fails; autoreleased.
     static Balcony* create();
@@ -91,8 +97,8 @@ private:
 
     // The point of a floor cell on the balcony's floor.
     engine::Vec2 cellPoint(const GridMap::Grid& cell) const;
-    void playOnPot(int pot, const std::string& movement);
-    static std::string potKey(const std::string& key, int pot);
+    void playOnPot(int pot, const char* movement);
+    static std::string potKey(const char* key, int pot);
 
     std::array<engine::RefPtr<engine::armature::Armature>, POT_COUNT> mFlowers;
 };

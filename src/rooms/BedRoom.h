@@ -1,14 +1,13 @@
 #pragma once
 
 #include "rooms/RoomModule.h"
-
-#include <string>
+#include "rooms/components/RoomScenes.h"
 
 // The bedroom module ("bedRoom"): the family's room with the bed and the game, which the host may take
 // away.
 class BedRoom : public RoomModule {
 public:
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = tivoro::RoomScenes::BED_ROOM;
 
     // Null when initialisation fails; autoreleased.
     static BedRoom* create();

@@ -1,7 +1,5 @@
 #include "rooms/ChatOnBedRoom.h"
 
-const std::string ChatOnBedRoom::MODULE_NAME = "bedRoomChat";
-
 const std::vector<ChatBackdrop::Piece>& ChatOnBedRoom::backdrop()
 {
     // The host's names for the backdrop, in drawing order; the bedside table is "bedsideTable" here.

@@ -8,7 +8,7 @@
 // The chat module "bedRoomChat": the couple in the whole bedroom.
 class ChatOnBedRoom : public ChatModule {
 public:
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = "bedRoomChat";
     static const std::vector<ChatBackdrop::Piece>& backdrop();
 
     // Null when initialisation fails; autoreleased.

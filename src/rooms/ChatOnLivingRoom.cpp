@@ -1,7 +1,5 @@
 #include "rooms/ChatOnLivingRoom.h"
 
-const std::string ChatOnLivingRoom::MODULE_NAME = "livingRoomChat";
-
 const std::vector<ChatBackdrop::Piece>& ChatOnLivingRoom::backdrop()
 {
     // The host's names for the backdrop, in drawing order; the chairs are "leftChair" and "rightChair" here.

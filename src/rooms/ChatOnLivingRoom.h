@@ -8,7 +8,7 @@
 // The chat module "livingRoomChat": the couple in the whole living room.
 class ChatOnLivingRoom : public ChatModule {
 public:
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = "livingRoomChat";
     static const std::vector<ChatBackdrop::Piece>& backdrop();
 
     // Null when initialisation fails; autoreleased.

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "rooms/RoomModule.h"
-
-#include <string>
+#include "rooms/components/RoomScenes.h"
 
 // The living-room module ("livingRoom"): the family's room with the desk and chairs, the television and
 // the guide's task arrows.
 class LivingRoom : public RoomModule {
 public:
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = tivoro::RoomScenes::LIVING_ROOM;
 
     // Null when initialisation fails; autoreleased.
     static LivingRoom* create();

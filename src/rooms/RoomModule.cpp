@@ -21,9 +21,6 @@
 
 #include <array>
 
-const std::string RoomModule::PICTURE_SUFFIX = ".png";
-const std::string RoomModule::FURNITURE_CONFIG_FILE = "config.json";
-
 RoomModule::RoomModule(const Traits& traits) : SceneModule(traits.moduleName, FrameRate::FOLLOW_ACTORS), mTraits(traits)
 {
     if (PersonManager* persons = PersonManager::peekInstance()) {

@@ -36,8 +36,8 @@ public:
     static constexpr const char* CANNOT_FIND_TELEVISION = "removeTv can not find television";
     static constexpr const char* NO_BED_ROOM_GROUND = "mBedRoomGround == nullptr";
     static constexpr const char* REPEATED_SWITCH_LOG = "%s: \"%s\" while already in that mode changes nothing\n";
-    static const std::string PICTURE_SUFFIX;
-    static const std::string FURNITURE_CONFIG_FILE;
+    static constexpr const char* PICTURE_SUFFIX = ".png";
+    static constexpr const char* FURNITURE_CONFIG_FILE = "config.json";
 
     // One component of the room: how it is made and its node name (the host's COMPONENT).
     struct ComponentEntry {

@@ -74,7 +74,7 @@ protected:
     {
         engine::armature::Bone* bone = balcony->getFlower(pot)->getBone(Balcony::FLOWER_BONE);
         for (int display = 0; display < 3; ++display) {
-            const std::string picture = "stage/person/balcony/flower/" + Balcony::KIND_FOLDERS[kind] +
+            const std::string picture = std::string("stage/person/balcony/flower/") + Balcony::KIND_FOLDERS[kind] +
                                         Balcony::FLOWER_PICTURES[display];
             bone->changeDisplayWithIndex(display, true);
             auto* sprite = dynamic_cast<engine::Sprite*>(bone->getDisplayRenderNode());
