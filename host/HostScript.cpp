@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -68,7 +69,7 @@ int HostScript::play(std::istream& input)
 
 bool HostScript::playLine(const std::string& line)
 {
-    static const std::array<OperationEntry<Directive>, 7> directives{{
+    static const std::array<OperationEntry<Directive>, 8> directives{{
         {"!step", &HostScript::step},
         {"!frames", &HostScript::frames},
         {"!tap", &HostScript::tap},
@@ -76,6 +77,7 @@ bool HostScript::playLine(const std::string& line)
         {"!background", &HostScript::background},
         {"!foreground", &HostScript::foreground},
         {"!capture", &HostScript::capture},
+        {"!clock", &HostScript::setClock},
     }};
     ++mLineNumber;
     if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
@@ -201,6 +203,24 @@ bool HostScript::foreground(const std::vector<std::string>& arguments)
         return false;
     }
     mDelegate.applicationWillEnterForeground();
+    frame();
+    return true;
+}
+
+bool HostScript::setClock(const std::vector<std::string>& arguments)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    char rest = 0;
+    if (arguments.size() != 3 || std::sscanf(arguments[1].c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3 ||
+        std::sscanf(arguments[2].c_str(), "%2d:%2d%c", &hour, &minute, &rest) != 2 || month < 1 || month > 12 ||
+        day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return false;
+    }
+    mClock.setLocal(year, month, day, hour, minute);
     frame();
     return true;
 }

@@ -61,13 +61,6 @@ engine::Scheduler* scheduler()
     return engine::Director::getInstance()->getScheduler();
 }
 
-void scaleKeepingFacing(Person* person)
-{
-    const float sign = person->getScaleX() < 0.0f ? -1.0f : 1.0f;
-    person->setScaleX(sign * ChatPersonController::AVATAR_SCALE);
-    person->setScaleY(ChatPersonController::AVATAR_SCALE);
-}
-
 // Runs the step on the person after the delay, as a choreography action of the person. The step reaches
 // the controller only while there is one, so a step left behind never creates a new one.
 void runAfter(Person* person, float seconds, std::function<void(ChatPersonController&)> step)
@@ -126,6 +119,13 @@ ChatPersonController::~ChatPersonController()
         director->getScheduler()->unschedule(std::string(RANDOM_STAND_KEY) + ME_SUFFIX, this);
         director->getScheduler()->unschedule(std::string(RANDOM_STAND_KEY) + SPOUSE_SUFFIX, this);
     }
+}
+
+void ChatPersonController::scaleKeepingFacing(Person* person)
+{
+    const float sign = person->getScaleX() < 0.0f ? -1.0f : 1.0f;
+    person->setScaleX(sign * AVATAR_SCALE);
+    person->setScaleY(AVATAR_SCALE);
 }
 
 bool ChatPersonController::isCoupleAction(Person::Action action)

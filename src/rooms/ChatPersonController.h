@@ -41,6 +41,8 @@ public:
     static void stopChoreography(Person* person);
 
     static bool isCoupleAction(Person::Action action);
+    // Scales the avatar to 0.9, keeping the sign of its x scale (the way it faces).
+    static void scaleKeepingFacing(Person* person);
 
     // The sponsor must be free, and so must the other for a couple action; some moods belong to one sex.
     bool canPlayAction(const Person* me, const Person* partner, Person::Action action, bool isMeSponsor) const;

@@ -17,6 +17,11 @@ GuideManager* GuideManager::getInstance()
     return sInstance;
 }
 
+GuideManager* GuideManager::peekInstance()
+{
+    return sInstance;
+}
+
 void GuideManager::destroyInstance()
 {
     delete sInstance;

@@ -1,13 +1,6 @@
 #include "rooms/RoomChat.h"
 
-#include "actors/Cat.h"
-#include "actors/CatManager.h"
-#include "actors/Person.h"
 #include "actors/PersonManager.h"
-#include "rooms/ChatAvatars.h"
-#include "rooms/ChatPersonController.h"
-
-#include <engine/Director.h>
 
 #include <utility>
 
@@ -21,7 +14,7 @@ RoomChat::RoomChat(std::string scene, const std::vector<ChatBackdrop::Piece>& ba
 
 RoomChat::~RoomChat()
 {
-    leave();
+    mCouple.leave(this, this, true);
 }
 
 bool RoomChat::init()
@@ -29,19 +22,9 @@ bool RoomChat::init()
     if (!engine::Node::init()) {
         return false;
     }
-    mPersons = PersonManager::peekInstance();
-    if (mPersons != nullptr) {
-        mPersons->mChatAction.attach(this);
-    }
+    mCouple.attach(this);
     initBackground();
-    if (mPersons != nullptr) {
-        if (mPersons->mMe != nullptr) {
-            showMe(mPersons->mMe);
-        }
-        if (mPersons->mSpouse != nullptr) {
-            showPartner(mPersons->mSpouse);
-        }
-    }
+    mCouple.show(this, {AVATAR_Z_ORDER, true});
     return true;
 }
 
@@ -50,71 +33,18 @@ void RoomChat::initBackground()
     ChatBackdrop::addPieces(this, mBackdrop);
 }
 
-void RoomChat::showMe(Person* me)
-{
-    mMe = me;
-    ChatPersonController* controller = ChatPersonController::getInstance();
-    me->setScale(ChatPersonController::AVATAR_SCALE);
-    me->setAnchorPoint(engine::Vec2(AVATAR_ANCHOR_X, AVATAR_ANCHOR_Y));
-    ChatAvatars::hold(this, me, AVATAR_Z_ORDER);
-    me->setPosition(controller->getHomePosition(me));
-    me->setFaceLeft(true);
-    controller->playRandomStand(0.0f, me);
-}
-
-void RoomChat::showPartner(Person* partner)
-{
-    mPartner = partner;
-    partner->setScale(ChatPersonController::AVATAR_SCALE);
-    partner->setAnchorPoint(engine::Vec2(AVATAR_ANCHOR_X, AVATAR_ANCHOR_Y));
-    partner->setFaceLeft(false);
-    ChatAvatars::hold(this, partner, AVATAR_Z_ORDER);
-    ChatAvatars::enterPartner(partner);
-}
-
 void RoomChat::playActionWithIsMeSponsor(bool isMeSponsor, const std::string& actionName)
 {
-    if (mLeft) {
-        return;
-    }
-    ChatPersonController::getInstance()->playAction(mMe.get(), mPartner.get(),
-                                                    Person::parseProtocolNameToAction(actionName), isMeSponsor);
+    mCouple.playAction(isMeSponsor, actionName);
 }
 
 void RoomChat::update(Subject* subject)
 {
-    if (mPersons == nullptr || subject != &mPersons->mChatAction) {
-        return;
-    }
-    playActionWithIsMeSponsor(mPersons->mChatAction.who == PersonManager::WHO_ME, mPersons->mChatAction.type);
+    mCouple.playReported(subject);
 }
 
 void RoomChat::cleanup()
 {
-    leave();
+    mCouple.leave(this, this, true);
     engine::Node::cleanup();
-}
-
-void RoomChat::leave()
-{
-    if (mLeft) {
-        return;
-    }
-    mLeft = true;
-    for (engine::RefPtr<Person>* held : {&mMe, &mPartner}) {
-        Person* person = held->get();
-        if (person != nullptr && person->getParent() == this) {
-            person->mClickCallback = nullptr;
-            ChatAvatars::release(this, person);
-        }
-        held->reset();
-    }
-    if (CatManager* pets = CatManager::peekInstance(); pets != nullptr && pets->getCat() != nullptr) {
-        pets->getCat()->setTapCallback(nullptr);
-    }
-    if (mPersons != nullptr && mPersons == PersonManager::peekInstance()) {
-        mPersons->mChatAction.detach(this);
-    }
-    mPersons = nullptr;
-    ChatPersonController::releaseInstance();
 }

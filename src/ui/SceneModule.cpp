@@ -4,6 +4,8 @@
 #include "common/JsonUtils.h"
 #include "ui/ComponentButton.h"
 
+#include <engine/Log.h>
+
 #include <array>
 #include <utility>
 
@@ -20,11 +22,17 @@ std::string SceneModule::handleOperation(const std::string& operation, const rap
     return runOperation(*this, operations, operation, content);
 }
 
+const rapidjson::Value* SceneModule::readComponentRequest(const rapidjson::Value& content, std::string& name)
+{
+    const rapidjson::Value* attrs = JsonReader::find(content, ATTRS);
+    return JsonReader::readString(content, COMPONENT, name) ? attrs : nullptr;
+}
+
 std::string SceneModule::setComponentAttrs(const rapidjson::Value& content)
 {
     std::string name;
-    const rapidjson::Value* attrs = JsonReader::find(content, ATTRS);
-    if (!JsonReader::readString(content, COMPONENT, name) || attrs == nullptr) {
+    const rapidjson::Value* attrs = readComponentRequest(content, name);
+    if (attrs == nullptr) {
         return MISSING_COMPONENT_OR_ATTRS;
     }
     // Recorded before the lookup: a component that is missing now may be there after the next switch.
@@ -43,9 +51,15 @@ std::string SceneModule::setComponentAttrs(const rapidjson::Value& content)
 
 void SceneModule::recordRequest(const rapidjson::Value& content)
 {
-    if (mIsRecordComponentsAttrs) {
-        mComponentsAttrs.push_back(tivoro::jsonValueToString(content));
+    if (!mIsRecordComponentsAttrs) {
+        return;
     }
+    // Every switch replays the whole record: the host must not be able to grow it without end.
+    if (mComponentsAttrs.size() >= MAX_RECORDED_REQUESTS) {
+        engine::log(RECORD_FULL_LOG, mModuleName.c_str(), MAX_RECORDED_REQUESTS);
+        mComponentsAttrs.erase(mComponentsAttrs.begin());
+    }
+    mComponentsAttrs.push_back(tivoro::jsonValueToString(content));
 }
 
 bool SceneModule::shouldRecord(const std::string&) const

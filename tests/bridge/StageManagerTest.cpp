@@ -578,6 +578,12 @@ TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer)
     for (const char* name : {"guest", "person", "communication", "LivingRoom", ""}) {
         EXPECT_FALSE(StageManager::validModuleName(name)) << name;
     }
+    // The home's rooms and chat modules are made by the catalog.
+    for (const char* name : {"livingRoom", "bedRoom", "balcony", "livingRoomChat", "bedRoomChat"}) {
+        SceneModule* made = ModuleTable::create(name);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_EQ(made->getModuleName(), name);
+    }
 }
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn)
     const std::vector<const char*> lines = {
         "!dance",        "!step",         "!step -1",      "!step x",         "!frames 1.5",   "!frames 2 3",
         "!tap 1",        "!tap a b",      "!touch down 1 2", "!touch push 1 2 3", "!touch up x 1 2", "!capture",
-        "!background 1", "!frames 1e12",
+        "!background 1", "!frames 1e12", "!clock 2026-13-01 10:00", "!clock 2026-01-01", "!clock 2026-01-01 25:00",
+        "!clock 2026-01-01 10:00x",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -78,6 +79,18 @@ TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn)
     }
     std::istringstream script("!dance\n!frames 1\n");
     EXPECT_EQ(player.play(script), 1);
+}
+
+// The clock directive sets the local date and time the core reads; frames move it on from there.
+TEST_F(HostScriptTest, TheClockDirectiveSetsTheLocalTime)
+{
+    EXPECT_TRUE(player.playLine("!clock 2026-03-05 13:07"));
+    const engine::LocalTime now = engine::Clock::get().localNow();
+    EXPECT_EQ(now.year, 2026);
+    EXPECT_EQ(now.month, 3);
+    EXPECT_EQ(now.day, 5);
+    EXPECT_EQ(now.hour, 13);
+    EXPECT_EQ(now.minute, 7);
 }
 
 TEST_F(HostScriptTest, TouchesAndTapsReachListenersInDesignPoints)

@@ -10,6 +10,11 @@
 #include "rooms/ChatPersonController.h"
 #include "rooms/LivingRoomChat.h"
 #include "support/FrameDriver.h"
+#include "rooms/components/Bed.h"
+#include "rooms/components/BedsideTable.h"
+#include "rooms/components/Quilt.h"
+#include "rooms/components/SwingClosed.h"
+#include "rooms/components/SwingFar.h"
 #include "ui/ComponentButton.h"
 
 #include <engine/Clock.h>
@@ -143,9 +148,20 @@ TEST_F(ChatViewsTest, EachRoomPutsItsFurnitureUnderTheRoomsNames)
     }
 }
 
-TEST_F(ChatViewsTest, WithoutAMakerTheViewShowsTheAvatarsAlone)
+// By default the pieces are the room components of their kinds; pieces that a maker does not make are
+// left out with a log line.
+TEST_F(ChatViewsTest, TheDefaultMakerMakesTheRoomComponentsAndMissingPiecesAreLeftOut)
 {
     ChatBackdrop::setMaker({});
+    RoomChat* bedRoom = BedRoomChat::create();
+    EXPECT_NE(bedRoom->getChildByName<tivoro::Bed*>("bed"), nullptr);
+    EXPECT_NE(bedRoom->getChildByName<tivoro::Quilt*>("quilt"), nullptr);
+    EXPECT_NE(bedRoom->getChildByName<tivoro::BedsideTable*>("bedtable"), nullptr);
+    RoomChat* balcony = BalconyChat::create();
+    EXPECT_NE(balcony->getChildByName<tivoro::SwingFar*>("swingfar"), nullptr);
+    EXPECT_NE(balcony->getChildByName<tivoro::SwingClosed*>("swingclosed"), nullptr);
+
+    ChatBackdrop::setMaker([](Kind) { return static_cast<engine::Node*>(nullptr); });
     engine::LogCapture log;
     RoomChat* view = BedRoomChat::create();
     EXPECT_EQ(view->getChildren().size(), 2u);

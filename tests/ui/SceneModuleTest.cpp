@@ -7,6 +7,7 @@
 #include "ui/ComponentButton.h"
 
 #include <engine/Create.h>
+#include <engine/Log.h>
 #include <engine/Node.h>
 
 #include <array>
@@ -187,6 +188,32 @@ TEST_F(SceneModuleTest, ANewViewGetsTheRecordReplayedOldestFirstWithoutAnswers)
     EXPECT_EQ(mRoom->component("fan")->texts, std::vector<std::string>{"early"});
     // Nothing was recorded for the module's own component, so the replay leaves it alone.
     EXPECT_TRUE(mRoom->component("wall")->texts.empty());
+}
+
+// A host that sends attributes without end: the record keeps the latest 1,024 in arrival order, and each
+// dropped one is logged; the replay gives the survivors in order.
+TEST_F(SceneModuleTest, AFullRecordDropsItsOldestRequestWithALogLine)
+{
+    const size_t extra = 3;
+    const auto request = [](size_t i) {
+        return R"({"OPERATION":"setComponentAttrs","COMPONENT":"lamp","ATTRS":{"text":")" + std::to_string(i) +
+               R"("}})";
+    };
+    engine::LogCapture log;
+    for (size_t i = 0; i < SceneModule::MAX_RECORDED_REQUESTS + extra; ++i) {
+        send(request(i));
+    }
+    const std::vector<std::string>& record = mRoom->getComponentsAttrs();
+    ASSERT_EQ(record.size(), SceneModule::MAX_RECORDED_REQUESTS);
+    EXPECT_EQ(record.front(), request(extra));
+    EXPECT_EQ(record.back(), request(SceneModule::MAX_RECORDED_REQUESTS + extra - 1));
+    EXPECT_EQ(log.count("more than 1024 recorded requests, the oldest one dropped"), extra);
+
+    send(R"({"OPERATION":"switchView"})");
+    const std::vector<std::string>& texts = mRoom->component("lamp")->texts;
+    ASSERT_EQ(texts.size(), SceneModule::MAX_RECORDED_REQUESTS);
+    EXPECT_EQ(texts.front(), std::to_string(extra));
+    EXPECT_EQ(texts.back(), std::to_string(SceneModule::MAX_RECORDED_REQUESTS + extra - 1));
 }
 
 TEST_F(SceneModuleTest, TheModuleHostReadsTheNameAndTheFrameRateClass)

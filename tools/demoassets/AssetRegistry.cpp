@@ -34,6 +34,7 @@ const std::vector<Area>& areas() {
         {"live house", houseLiveAssets},
         {"house dress", houseDressAssets},
         {"shops", shopAssets},
+        {"room modules", roomModuleAssets},
     };
     return list;
 }

@@ -15,6 +15,7 @@ AreaAssets houseAssets();
 AreaAssets houseLiveAssets();
 AreaAssets houseDressAssets();
 AreaAssets shopAssets();
+AreaAssets roomModuleAssets();
 
 struct Area {
     const char* name;

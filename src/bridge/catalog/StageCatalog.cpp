@@ -2,10 +2,16 @@
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
+#include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
+#include "rooms/Balcony.h"
+#include "rooms/BedRoom.h"
+#include "rooms/ChatOnBedRoom.h"
+#include "rooms/ChatOnLivingRoom.h"
 #include "rooms/GuideManager.h"
 #include "shops/ShopModules.h"
+#include "rooms/LivingRoom.h"
 #include "ui/Account.h"
 
 void StageCatalog::install()
@@ -19,6 +25,14 @@ void StageCatalog::install()
     ServiceTable::addService(GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
                              [] { GuideManager::destroyInstance(); });
     ShopModules::install();
+    // The scene modules of the home.
+    ModuleTable::setFactory(LivingRoom::MODULE_NAME, [] { return static_cast<SceneModule*>(LivingRoom::create()); });
+    ModuleTable::setFactory(BedRoom::MODULE_NAME, [] { return static_cast<SceneModule*>(BedRoom::create()); });
+    ModuleTable::setFactory(Balcony::MODULE_NAME, [] { return static_cast<SceneModule*>(Balcony::create()); });
+    ModuleTable::setFactory(ChatOnLivingRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(ChatOnLivingRoom::create()); });
+    ModuleTable::setFactory(ChatOnBedRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(ChatOnBedRoom::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });

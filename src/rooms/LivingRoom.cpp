@@ -1,0 +1,9 @@
+#include "rooms/LivingRoom.h"
+
+
+LivingRoom* LivingRoom::create()
+{
+    return createRoom<LivingRoom>();
+}
+
+LivingRoom::LivingRoom() : RoomModule(livingRoomTraits()) {}
