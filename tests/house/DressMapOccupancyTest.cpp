@@ -240,7 +240,9 @@ TEST_F(DressMapTestScene, TenThousandItemsLoadAndEditWithoutHanging)
 {
     std::vector<HouseItem::PosKey> layout;
     for (int i = 0; i < 10000; ++i) {
-        layout.push_back(item("c" + std::to_string(i), "chair", static_cast<float>(i % 16),
+        std::string tag = "c";
+        tag += std::to_string(i);
+        layout.push_back(item(tag, "chair", static_cast<float>(i % 16),
                               static_cast<float>((i / 16) % 16), -1));
     }
     OpenHouseMap* map = createHouse(layout);

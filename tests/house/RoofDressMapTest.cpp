@@ -137,7 +137,9 @@ TEST_F(RoofDressMapTest, SnappingDumpsTheFloorTable)
     EXPECT_TRUE(log.contains("----------0----------"));
     std::string expected = "     0  1  2  3  4  5  6  7 \n";
     for (int x = 0; x < 8; ++x) {
-        expected += (x < 10 ? " " : "") + std::to_string(x) + ": ";
+        expected += x < 10 ? " " : "";
+        expected += std::to_string(x);
+        expected += ": ";
         for (int y = 0; y < 8; ++y) {
             expected += (x == 1 && y == 2 ? "chair" : "-1") + std::string(" ");
         }
