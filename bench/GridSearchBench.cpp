@@ -1,3 +1,5 @@
+#include "PathSearchRun.h"
+
 #include "actors/SimpleGridMap.h"
 
 #include <benchmark/benchmark.h>
@@ -35,17 +37,18 @@ Layout roomLayout()
     return layout;
 }
 
-// A 64 x 64 floor cut by walls every eighth column, each with a gap at alternating ends, so the path
+// A side x side floor cut by walls every eighth column, each with a gap at alternating ends, so the path
 // winds through the whole floor.
-Layout wallLayout()
+Layout wallLayout(int side)
 {
-    Layout layout{64, 64, std::vector<uint8_t>(64 * 64, 1), {0, 0}, {63, 63}};
+    Layout layout{side, side, std::vector<uint8_t>(static_cast<size_t>(side * side), 1), {0, 0},
+                  {side - 1, side - 1}};
     bool gapAtTop = true;
-    for (int x = 4; x < 64; x += 8) {
-        for (int y = 0; y < 64; ++y) {
-            const bool gap = gapAtTop ? y >= 62 : y <= 1;
+    for (int x = 4; x < side; x += 8) {
+        for (int y = 0; y < side; ++y) {
+            const bool gap = gapAtTop ? y >= side - 2 : y <= 1;
             if (!gap) {
-                layout.cells[y * 64 + x] = 0;
+                layout.cells[y * side + x] = 0;
             }
         }
         gapAtTop = !gapAtTop;
@@ -64,8 +67,9 @@ SimpleGridMap buildMap(const Layout& layout)
     return map;
 }
 
-// The reference: breadth-first search with a visited array and parent indices, same neighbour order.
-std::vector<Grid> flatSearch(const Layout& layout)
+// The baseline: breadth-first search with parent indices in a flat array, same neighbour order. Counts
+// the cells it takes from the queue.
+std::vector<Grid> flatSearch(const Layout& layout, size_t* expanded = nullptr)
 {
     const int w = layout.width;
     const int h = layout.height;
@@ -81,6 +85,9 @@ std::vector<Grid> flatSearch(const Layout& layout)
     for (size_t head = 0; head < queue.size(); ++head) {
         const int at = queue[head];
         if (at == goal) {
+            if (expanded != nullptr) {
+                *expanded = head + 1;
+            }
             std::vector<Grid> path;
             for (int cell = goal; cell != start; cell = parent[cell]) {
                 path.emplace_back(cell % w, cell / w);
@@ -106,37 +113,32 @@ std::vector<Grid> flatSearch(const Layout& layout)
     return {};
 }
 
+size_t expandedCells(const Layout& layout)
+{
+    size_t expanded = 0;
+    flatSearch(layout, &expanded);
+    return expanded;
+}
+
 void runGridMap(benchmark::State& state, const Layout& layout)
 {
     SimpleGridMap map = buildMap(layout);
-    size_t length = 0;
-    for (auto _ : state) {
-        std::vector<Grid> path = map.searchPath(layout.start, layout.goal);
-        length = path.size();
-        benchmark::DoNotOptimize(path.data());
-    }
-    state.counters["path"] = static_cast<double>(length);
+    benchpath::runSearch(state, expandedCells(layout), [&] { return map.searchPath(layout.start, layout.goal); });
 }
 
 void runFlat(benchmark::State& state, const Layout& layout)
 {
-    size_t length = 0;
-    for (auto _ : state) {
-        std::vector<Grid> path = flatSearch(layout);
-        length = path.size();
-        benchmark::DoNotOptimize(path.data());
-    }
-    state.counters["path"] = static_cast<double>(length);
+    benchpath::runSearch(state, expandedCells(layout), [&] { return flatSearch(layout); });
 }
 
-void BM_SimpleGridMapRoom(benchmark::State& state) { runGridMap(state, roomLayout()); }
-void BM_FlatBfsRoom(benchmark::State& state) { runFlat(state, roomLayout()); }
-void BM_SimpleGridMapWalls64(benchmark::State& state) { runGridMap(state, wallLayout()); }
-void BM_FlatBfsWalls64(benchmark::State& state) { runFlat(state, wallLayout()); }
+void GridPathRoom(benchmark::State& state) { runGridMap(state, roomLayout()); }
+void FlatBfsRoom(benchmark::State& state) { runFlat(state, roomLayout()); }
+void GridPathWalls(benchmark::State& state) { runGridMap(state, wallLayout(static_cast<int>(state.range(0)))); }
+void FlatBfsWalls(benchmark::State& state) { runFlat(state, wallLayout(static_cast<int>(state.range(0)))); }
 
 } // namespace
 
-BENCHMARK(BM_SimpleGridMapRoom);
-BENCHMARK(BM_FlatBfsRoom);
-BENCHMARK(BM_SimpleGridMapWalls64)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlatBfsWalls64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GridPathRoom);
+BENCHMARK(FlatBfsRoom);
+BENCHMARK(GridPathWalls)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlatBfsWalls)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,13 @@
 #include "community/CommunityGridMap.h"
 
+#include "actors/GridSearchQueue.h"
+
 #include <algorithm>
 
 CommunityGridMap::CommunityGridMap(int width, int height)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
-      mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED), mNeighbors(mStatus.size())
+      mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED), mNeighbors(mStatus.size()),
+      mNeighborCells(mStatus.size())
 {
 }
 
@@ -25,8 +28,16 @@ void CommunityGridMap::setGridStatus(const Grid& grid, const GridStatus& status)
 
 void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Grid>& neighbors)
 {
-    if (validGrid(grid)) {
-        mNeighbors[indexOf(grid)] = neighbors;
+    if (!validGrid(grid)) {
+        return;
+    }
+    mNeighbors[indexOf(grid)] = neighbors;
+    std::vector<int32_t>& cells = mNeighborCells[indexOf(grid)];
+    cells.clear();
+    for (const Grid& next : neighbors) {
+        if (isInside(next)) {
+            cells.push_back(indexOf(next));
+        }
     }
 }
 
@@ -36,6 +47,15 @@ std::vector<GridMap::Grid> CommunityGridMap::getNeighborOfGrid(const Grid& grid)
         return {};
     }
     return mNeighbors[indexOf(grid)];
+}
+
+void CommunityGridMap::queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const
+{
+    for (const int32_t next : mNeighborCells[cell]) {
+        if (mStatus[next] != BLOCKED) {
+            queue.push(next, cell);
+        }
+    }
 }
 
 std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const Grid& goal)
@@ -49,28 +69,15 @@ std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const
     if (getGridStatus(goal) == BLOCKED) {
         return {};
     }
-    // The queue keeps every cell ever queued, so "queued" and "visited" are one mark.
-    std::vector<Grid> queue{start};
-    std::vector<size_t> parents{0};
-    std::vector<bool> queued(mStatus.size(), false);
-    queued[indexOf(start)] = true;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        if (queue[index] == goal) {
-            std::vector<Grid> path;
-            for (size_t at = index; at != 0; at = parents[at]) {
-                path.push_back(queue[at]);
-            }
-            path.push_back(start);
-            std::reverse(path.begin(), path.end());
-            return path;
+    GridSearchQueue queue(mWidth, mStatus.size());
+    queue.push(indexOf(start), indexOf(start));
+    const int32_t target = indexOf(goal);
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        if (cell == target) {
+            return queue.pathTo(cell);
         }
-        for (const Grid& next : mNeighbors[indexOf(queue[index])]) {
-            if (isPassable(next) && !queued[indexOf(next)]) {
-                queued[indexOf(next)] = true;
-                queue.push_back(next);
-                parents.push_back(index);
-            }
-        }
+        queuePassableNeighbors(queue, cell);
     }
     return {};
 }
@@ -80,21 +87,15 @@ GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
     if (!validGrid(grid) || getGridStatus(grid) != BLOCKED) {
         return grid;
     }
-    std::vector<Grid> queue{grid};
-    std::vector<bool> queued(mStatus.size(), false);
-    queued[indexOf(grid)] = true;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        for (const Grid& next : mNeighbors[indexOf(queue[index])]) {
-            if (!validGrid(next)) {
-                continue;
+    GridSearchQueue queue(mWidth, mStatus.size());
+    queue.push(indexOf(grid), indexOf(grid));
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        for (const int32_t next : mNeighborCells[cell]) {
+            if (mStatus[next] != BLOCKED) {
+                return queue.gridOf(next);
             }
-            if (getGridStatus(next) != BLOCKED) {
-                return next;
-            }
-            if (!queued[indexOf(next)]) {
-                queued[indexOf(next)] = true;
-                queue.push_back(next);
-            }
+            queue.push(next, cell);
         }
     }
     return grid;
@@ -108,23 +109,18 @@ bool CommunityGridMap::searchPairBreadthFirst(const Grid& start, const Picker& p
     if (!validGrid(start)) {
         return false;
     }
-    std::vector<Grid> queue{start};
-    std::vector<bool> queued(mStatus.size(), false);
-    queued[indexOf(start)] = true;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        const Grid cell = queue[index];
+    GridSearchQueue queue(mWidth, mStatus.size());
+    queue.push(indexOf(start), indexOf(start));
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        const Grid grid = queue.gridOf(cell);
         Grid partner;
-        if (pick(cell, partner)) {
-            first = cell;
+        if (pick(grid, partner)) {
+            first = grid;
             second = partner;
             return true;
         }
-        for (const Grid& next : mNeighbors[indexOf(cell)]) {
-            if (isPassable(next) && !queued[indexOf(next)]) {
-                queued[indexOf(next)] = true;
-                queue.push_back(next);
-            }
-        }
+        queuePassableNeighbors(queue, cell);
     }
     return false;
 }
