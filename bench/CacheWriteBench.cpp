@@ -2,7 +2,7 @@
 // with SQLite's own calls: one prepared insert, parameters bound by position without copies, a step and a
 // reset per row. Both write real files of the same schema in a temporary folder.
 #include "petfight/data/GameCacheDatabase.h"
-#include "support/TempDir.h"
+#include "MemoryDir.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -115,7 +115,7 @@ void bindMall(sqlite3_stmt* insert, const GameMallSubject::Item& item)
 
 void CacheSaveMall(benchmark::State& state)
 {
-    stagetest::TempDir dir;
+    const stagetest::TempDir dir = benchfiles::memoryDir();
     GameCacheDatabase cache;
     cache.open(dir.file("cache.db"));
     const auto items = mallItems();
@@ -127,7 +127,7 @@ void CacheSaveMall(benchmark::State& state)
 
 void RawInsertMall(benchmark::State& state)
 {
-    stagetest::TempDir dir;
+    const stagetest::TempDir dir = benchfiles::memoryDir();
     RawCache cache(dir.file("cache.db"));
     const auto items = mallItems();
     for (auto _ : state) {
@@ -156,7 +156,7 @@ void bindRank(sqlite3_stmt* insert, const RankListSubject::Item& item, bool isMi
 
 void CacheSaveRankList(benchmark::State& state)
 {
-    stagetest::TempDir dir;
+    const stagetest::TempDir dir = benchfiles::memoryDir();
     GameCacheDatabase cache;
     cache.open(dir.file("cache.db"));
     const auto items = rankItems();
@@ -169,7 +169,7 @@ void CacheSaveRankList(benchmark::State& state)
 
 void RawInsertRankList(benchmark::State& state)
 {
-    stagetest::TempDir dir;
+    const stagetest::TempDir dir = benchfiles::memoryDir();
     RawCache cache(dir.file("cache.db"));
     std::vector<RankListSubject::Item> rows = rankItems();
     const size_t mine = rows.size();
