@@ -81,40 +81,15 @@ FlatLists flatLists(const Floor& floor)
     return lists;
 }
 
-// Breadth-first over the flat lists with parent indices in a flat array; counts the cells it takes from
-// the queue.
+// The baseline over the flat lists, from the top left cell to the bottom right one.
 std::vector<Grid> flatSearch(const Floor& floor, const FlatLists& lists, size_t* expanded = nullptr)
 {
-    const int w = floor.side;
-    std::vector<int> parent(floor.open.size(), -1);
-    std::vector<int> queue;
-    queue.reserve(floor.open.size());
-    const int start = 0;
-    const int goal = w * w - 1;
-    parent[start] = start;
-    queue.push_back(start);
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int at = queue[head];
-        if (at == goal) {
-            if (expanded != nullptr) {
-                *expanded = head + 1;
-            }
-            std::vector<Grid> path;
-            for (int cell = goal; cell != start; cell = parent[cell]) {
-                path.emplace_back(cell % w, cell / w);
-            }
-            path.emplace_back(start % w, start / w);
-            return {path.rbegin(), path.rend()};
-        }
+    const auto forEachNext = [&lists](int at, const auto& visit) {
         for (int i = lists.first[at]; i < lists.first[at + 1]; ++i) {
-            const int next = lists.cells[i];
-            if (floor.open[next] != 0 && parent[next] < 0) {
-                parent[next] = at;
-                queue.push_back(next);
-            }
+            visit(lists.cells[i]);
         }
-    }
-    return {};
+    };
+    return benchpath::flatSearch(floor.side, floor.open, 0, floor.side * floor.side - 1, forEachNext, expanded);
 }
 
 size_t expandedCells(const Floor& floor)

@@ -67,50 +67,27 @@ SimpleGridMap buildMap(const Layout& layout)
     return map;
 }
 
-// The baseline: breadth-first search with parent indices in a flat array, same neighbour order. Counts
-// the cells it takes from the queue.
+// The map's neighbour order.
+constexpr std::array<std::array<int, 2>, 8> STEPS{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
+// The baseline over the layout's cells.
 std::vector<Grid> flatSearch(const Layout& layout, size_t* expanded = nullptr)
 {
     const int w = layout.width;
     const int h = layout.height;
-    std::vector<int> parent(static_cast<size_t>(w * h), -1);
-    std::vector<int> queue;
-    queue.reserve(static_cast<size_t>(w * h));
-    const int start = layout.start.y * w + layout.start.x;
-    const int goal = layout.goal.y * w + layout.goal.x;
-    parent[start] = start;
-    queue.push_back(start);
-    static constexpr std::array<std::array<int, 2>, 8> STEPS{
-        {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int at = queue[head];
-        if (at == goal) {
-            if (expanded != nullptr) {
-                *expanded = head + 1;
-            }
-            std::vector<Grid> path;
-            for (int cell = goal; cell != start; cell = parent[cell]) {
-                path.emplace_back(cell % w, cell / w);
-            }
-            path.emplace_back(layout.start);
-            return {path.rbegin(), path.rend()};
-        }
+    const auto forEachNext = [w, h](int at, const auto& visit) {
         const int x = at % w;
         const int y = at / w;
         for (const auto& step : STEPS) {
             const int nx = x + step[0];
             const int ny = y + step[1];
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h) {
-                continue;
-            }
-            const int next = ny * w + nx;
-            if (layout.cells[next] != 0 && parent[next] < 0) {
-                parent[next] = at;
-                queue.push_back(next);
+            if (nx >= 0 && ny >= 0 && nx < w && ny < h) {
+                visit(ny * w + nx);
             }
         }
-    }
-    return {};
+    };
+    return benchpath::flatSearch(w, layout.cells, layout.start.y * w + layout.start.x,
+                                 layout.goal.y * w + layout.goal.x, forEachNext, expanded);
 }
 
 size_t expandedCells(const Layout& layout)

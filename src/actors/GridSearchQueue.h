@@ -29,6 +29,22 @@ public:
     bool hasNext() const { return mHead < mCells.size(); }
     int32_t next() { return mCells[mHead++]; }
 
+    // Breadth-first from start until goal is taken from the queue: expand(queue, cell) queues the cell's
+    // neighbours. From start to goal, both included; empty when the goal is never reached.
+    template <typename Expand>
+    std::vector<GridMap::Grid> searchPath(int32_t start, int32_t goal, const Expand& expand)
+    {
+        push(start, start);
+        while (hasNext()) {
+            const int32_t cell = next();
+            if (cell == goal) {
+                return pathTo(cell);
+            }
+            expand(*this, cell);
+        }
+        return {};
+    }
+
     GridMap::Grid gridOf(int32_t cell) const { return GridMap::Grid(cell % mWidth, cell / mWidth); }
     // From the start to the queued cell, both included.
     std::vector<GridMap::Grid> pathTo(int32_t cell) const

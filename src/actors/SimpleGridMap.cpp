@@ -137,17 +137,10 @@ std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Gr
     if (getGridStatus(goal) == BLOCKED) {
         return {};
     }
-    GridSearchQueue queue(mWidth, mCells.size());
-    queue.push(indexOf(start), indexOf(start));
-    const int32_t target = indexOf(goal);
-    while (queue.hasNext()) {
-        const int32_t cell = queue.next();
-        if (cell == target) {
-            return queue.pathTo(cell);
-        }
-        queueWalkableNeighbors(queue, cell % mWidth, cell / mWidth, cell);
-    }
-    return {};
+    return GridSearchQueue(mWidth, mCells.size())
+        .searchPath(indexOf(start), indexOf(goal), [this](GridSearchQueue& queue, int32_t cell) {
+            queueWalkableNeighbors(queue, cell % mWidth, cell / mWidth, cell);
+        });
 }
 
 GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid)

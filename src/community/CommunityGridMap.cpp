@@ -69,17 +69,9 @@ std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const
     if (getGridStatus(goal) == BLOCKED) {
         return {};
     }
-    GridSearchQueue queue(mWidth, mStatus.size());
-    queue.push(indexOf(start), indexOf(start));
-    const int32_t target = indexOf(goal);
-    while (queue.hasNext()) {
-        const int32_t cell = queue.next();
-        if (cell == target) {
-            return queue.pathTo(cell);
-        }
-        queuePassableNeighbors(queue, cell);
-    }
-    return {};
+    return GridSearchQueue(mWidth, mStatus.size())
+        .searchPath(indexOf(start), indexOf(goal),
+                    [this](GridSearchQueue& queue, int32_t cell) { queuePassableNeighbors(queue, cell); });
 }
 
 GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
