@@ -16,19 +16,30 @@ LogSink& currentSink() {
     return sink;
 }
 
+// A thread keeps a buffer this large at most between lines.
+constexpr size_t MAX_KEPT_CAPACITY = 256 * 1024;
+
 } // namespace
 
 void log(const char* format, ...) {
+    // Each thread formats into its own buffer, which keeps its capacity: a line is formatted once and
+    // allocates nothing unless it is longer than every line before it. A sink that logged again would
+    // deadlock on the sink mutex before it could touch the buffer, so handing the buffer on is safe.
+    thread_local std::string text;
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
+    text.resize(text.capacity());
+    const int length = std::vsnprintf(text.data(), text.size() + 1, format, copy);
     va_end(copy);
-    std::string text;
-    if (length > 0) {
+    if (length < 0) {
+        text.clear();
+    } else if (static_cast<size_t>(length) > text.size()) {
         text.resize(static_cast<size_t>(length));
         std::vsnprintf(text.data(), text.size() + 1, format, args);
+    } else {
+        text.resize(static_cast<size_t>(length));
     }
     va_end(args);
 
@@ -38,6 +49,9 @@ void log(const char* format, ...) {
         sink(text);
     } else {
         std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    if (text.capacity() > MAX_KEPT_CAPACITY) {
+        std::string().swap(text);
     }
 }
 

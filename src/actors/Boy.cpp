@@ -2,21 +2,14 @@
 
 #include "actors/BoneSkin.h"
 
+#include <engine/Create.h>
 #include <engine/armature/Armature.h>
-
-#include <new>
 
 const Person::Kind Boy::KIND{"boyaction", &Person::OWNER_BOY, true, {30.0f, 155.0f}, {20.0f, 320.0f}, true};
 
 Boy* Boy::create()
 {
-    auto* boy = new (std::nothrow) Boy();
-    if (boy != nullptr && boy->init()) {
-        boy->autorelease();
-        return boy;
-    }
-    delete boy;
-    return nullptr;
+    return engine::create<Boy>();
 }
 
 Boy::~Boy()

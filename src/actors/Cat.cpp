@@ -3,13 +3,15 @@
 #include "actors/BoneSkin.h"
 #include "actors/CatManager.h"
 #include "actors/FigureResourceManager.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
+#include "bridge/host/StageManager.h"
 #include "common/MUI.h"
 #include "common/StringUtils.h"
 #include "ui/BubbleMessage.h"
 #include "ui/UiAssets.h"
 
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Sprite.h>
 #include <engine/armature/Armature.h>
 #include <engine/armature/ArmatureDataManager.h>
@@ -93,12 +95,6 @@ const engine::Color4B BUBBLE_COLOR{255, 151, 0, 255};
 constexpr float TREASURE_X = 20.0f;
 constexpr float TREASURE_Y = 100.0f;
 
-std::function<void()>& actionStartedCallback()
-{
-    static std::function<void()> callback;
-    return callback;
-}
-
 engine::ActionInterval* blinkForever(float seconds)
 {
     return engine::RepeatForever::create(
@@ -109,13 +105,7 @@ engine::ActionInterval* blinkForever(float seconds)
 
 Cat* Cat::create()
 {
-    auto* cat = new Cat();
-    if (!cat->init()) {
-        delete cat;
-        return nullptr;
-    }
-    cat->autorelease();
-    return cat;
+    return engine::create<Cat>();
 }
 
 bool Cat::init()
@@ -236,9 +226,7 @@ void Cat::play(Action action)
         return;
     }
     mCurrentAction = action;
-    if (const auto& callback = actionStartedCallback()) {
-        callback();
-    }
+    StageManager::getInstance()->tryUpdateFPS();
 }
 
 bool Cat::isFacingLeft() const
@@ -491,7 +479,3 @@ std::string Cat::formatCountdown(int32_t seconds)
     return text;
 }
 
-void Cat::setActionStartedCallback(std::function<void()> callback)
-{
-    actionStartedCallback() = std::move(callback);
-}

@@ -1,12 +1,13 @@
 #include "actors/CatMenu.h"
 
 #include "actors/CatManager.h"
-#include "actors/ConfigFile.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/MenuList.h"
 #include "actors/RoleManager.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
+#include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 #include <engine/ui/Button.h>
@@ -63,11 +64,6 @@ const Entry& endGeocache()
     return entry;
 }
 
-std::string cloudFile(const char* name)
-{
-    return FigureResourceManager::ASSET_PREFIX + CatMenu::CLOUD_FOLDER + name;
-}
-
 std::string buttonFile(const char* name)
 {
     return *name == '\0' ? std::string() : FigureResourceManager::ASSET_PREFIX + CatMenu::MENU_FOLDER + name;
@@ -76,7 +72,6 @@ std::string buttonFile(const char* name)
 } // namespace
 
 const std::string CatMenu::MENU_FOLDER = "person/catMenu/";
-const std::string CatMenu::CLOUD_FOLDER = "person/menu/";
 const std::string CatMenu::CONFIG_FILE = "config/catMenu.json";
 const std::string CatMenu::OPERATION_SHOW_UNLOCK_ACTION = "showUnlockAction";
 const std::string CatMenu::UNLOCK_LEVEL = "UNLOCK_LEVEL";
@@ -85,37 +80,13 @@ const std::string CatMenu::MISSING_TEXT_LOG = "CatMenu: no text for \"%s\" in %s
 
 CatMenu* CatMenu::create()
 {
-    auto* menu = new CatMenu();
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return engine::create<CatMenu>();
 }
 
-bool CatMenu::init()
+bool CatMenu::hasMoved(const engine::Vec2& from, const engine::Vec2& to) const
 {
-    if (!engine::Node::init()) {
-        return false;
-    }
-    mMenuList = tivoro::MenuList::createHiddenIn(this);
-    if (mMenuList == nullptr) {
-        return false;
-    }
-    mLastCatPoint = getCatPoint();
-    scheduleUpdate();
-    return true;
-}
-
-void CatMenu::update(float)
-{
-    const engine::Vec2 point = getCatPoint();
     const float epsilon = std::numeric_limits<float>::epsilon();
-    if (std::fabs(point.x - mLastCatPoint.x) >= epsilon || std::fabs(point.y - mLastCatPoint.y) >= epsilon) {
-        closeMenu();
-        mLastCatPoint = point;
-    }
+    return std::fabs(to.x - from.x) >= epsilon || std::fabs(to.y - from.y) >= epsilon;
 }
 
 engine::Vec2 CatMenu::getCatPoint()
@@ -132,20 +103,9 @@ int32_t CatMenu::getCatLevel()
     return cat == nullptr ? Cat::MIN_LEVEL : cat->getLevel();
 }
 
-bool CatMenu::isMenuOpened() const
-{
-    return mMenuList->isVisible();
-}
-
 void CatMenu::closeMenu()
 {
-    mMenuList->setVisible(false);
-}
-
-float CatMenu::prepareList(const engine::Vec2& point)
-{
-    setPosition(point);
-    return mMenuList->prepareForShow(getScaleX());
+    hideList();
 }
 
 void CatMenu::openMenu(CatStatus::Status status, const engine::Vec2& point)
@@ -154,14 +114,7 @@ void CatMenu::openMenu(CatStatus::Status status, const engine::Vec2& point)
         openEndMenu(point);
         return;
     }
-    const float sign = prepareList(point);
-    if (point.x < mReferenceLineX) {
-        mMenuList->setBackgroundWithPath(cloudFile("rightCloud.png"));
-        mMenuList->setPosition(sign * 200, 350);
-    } else {
-        mMenuList->setBackgroundWithPath(cloudFile("leftCloud.png"));
-        mMenuList->setPosition(sign * -250, 350);
-    }
+    openCloudBeside(point, RIGHT_CLOUD, LEFT_CLOUD, 200, -250, 350);
     const auto& entries = fullMenu();
     for (size_t index = 0; index + 1 < entries.size(); ++index) {
         addButton(entries[index]);
@@ -171,14 +124,7 @@ void CatMenu::openMenu(CatStatus::Status status, const engine::Vec2& point)
 
 void CatMenu::openEndMenu(const engine::Vec2& point)
 {
-    const float sign = prepareList(point);
-    if (point.x < mReferenceLineX) {
-        mMenuList->setBackgroundWithPath(cloudFile("rightEndCloud.png"));
-        mMenuList->setPosition(sign * 100, 280);
-    } else {
-        mMenuList->setBackgroundWithPath(cloudFile("leftEndCloud.png"));
-        mMenuList->setPosition(sign * -125, 280);
-    }
+    openCloudBeside(point, RIGHT_END_CLOUD, LEFT_END_CLOUD, 100, -125, 280);
     addButton(endGeocache());
 }
 
@@ -189,7 +135,7 @@ void CatMenu::addButton(const ButtonEntry& entry)
     button->setPosition(entry.position);
     const ButtonEntry* tapped = &entry;
     button->addClickEventListener([this, tapped](engine::Ref*) { tapButton(*tapped); });
-    mMenuList->addActionButton(button);
+    getMenuList()->addActionButton(button);
 }
 
 void CatMenu::tapButton(const ButtonEntry& entry)

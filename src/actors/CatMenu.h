@@ -1,27 +1,22 @@
 #pragma once
 
+#include "actors/ActorMenu.h"
 #include "actors/Cat.h"
 #include "actors/CatStatus.h"
 
 #include <engine/Geometry.h>
-#include <engine/Node.h>
 
 #include <string>
-
-namespace tivoro {
-class MenuList;
-}
 
 // The cloud menu of pet actions beside the pet: feed, pestle, touch, play, carry, treasure hunt, pet fight
 // and walk (or stop walking). Buttons the pet's level has not unlocked are greyed but stay tappable; a
 // tap asks the host for the action or sends a new pet status, or, below the unlock level, sends an unlock
 // notice. Closes itself as soon as the pet moves. Reads the pet manager's pet without creating the
 // manager. Frame thread only.
-class CatMenu : public engine::Node {
+class CatMenu : public ActorMenu {
 public:
-    static constexpr float DEFAULT_BUBBLE_REFERENCE_LINE_X = 540.0f;
+    static constexpr float DEFAULT_BUBBLE_REFERENCE_LINE_X = DEFAULT_REFERENCE_LINE_X;
     static const std::string MENU_FOLDER;
-    static const std::string CLOUD_FOLDER;
     static const std::string CONFIG_FILE;
     static const std::string OPERATION_SHOW_UNLOCK_ACTION;
     static const std::string UNLOCK_LEVEL;
@@ -29,35 +24,28 @@ public:
     static const std::string MISSING_TEXT_LOG;
 
     static CatMenu* create();
-
-    bool init() override;
-    // Closes the menu when the pet has moved since the last frame.
-    void update(float seconds) override;
+    CatMenu() : ActorMenu(DEFAULT_BUBBLE_REFERENCE_LINE_X) {}
 
     // Opens the full menu at the point (in the pet's parent space); a treasure hunt opens the end menu.
     void openMenu(CatStatus::Status status, const engine::Vec2& point);
     // The single button that ends a running treasure hunt.
     void openEndMenu(const engine::Vec2& point);
-    bool isMenuOpened() const;
     void closeMenu();
-
-    tivoro::MenuList* getMenuList() const { return mMenuList; }
 
     // One button of the menu, from the button table.
     struct ButtonEntry;
 
-private:
+protected:
+    engine::Vec2 getActorPoint() const override { return getCatPoint(); }
+    // A move of less than the float epsilon along both axes keeps the menu open.
+    bool hasMoved(const engine::Vec2& from, const engine::Vec2& to) const override;
 
+private:
     // The pet's position in its parent; (0, 0) without a pet.
     static engine::Vec2 getCatPoint();
     // The pet's level; the lowest level without a pet.
     static int32_t getCatLevel();
-    float prepareList(const engine::Vec2& point);
     void addButton(const ButtonEntry& entry);
     void tapButton(const ButtonEntry& entry);
     static void sendUnlockNotice(const std::string& name, int32_t level);
-
-    tivoro::MenuList* mMenuList = nullptr;
-    engine::Vec2 mLastCatPoint;
-    float mReferenceLineX = DEFAULT_BUBBLE_REFERENCE_LINE_X;
 };

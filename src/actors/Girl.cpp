@@ -2,21 +2,14 @@
 
 #include "actors/BoneSkin.h"
 
+#include <engine/Create.h>
 #include <engine/armature/Armature.h>
-
-#include <new>
 
 const Person::Kind Girl::KIND{"girlaction", &Person::OWNER_GIRL, false, {65.0f, 140.0f}, {100.0f, 290.0f}, false};
 
 Girl* Girl::create()
 {
-    auto* girl = new (std::nothrow) Girl();
-    if (girl != nullptr && girl->init()) {
-        girl->autorelease();
-        return girl;
-    }
-    delete girl;
-    return nullptr;
+    return engine::create<Girl>();
 }
 
 Girl::~Girl()

@@ -18,6 +18,7 @@ public:
     engine::armature::Armature* getArmature() const { return mArmature; }
 
 private:
+    friend class engine::Creation;
     Girl() = default;
     ~Girl() override;
 

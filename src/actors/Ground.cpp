@@ -33,34 +33,32 @@ Ground::Ground(const GridMap::Grid& doorGrid, const GridMap::Grid& invisibleGrid
     mWalkSecondsPerUnit = WALK_SECONDS_PER_UNIT;
     PersonManager* persons = PersonManager::getInstance();
     CatManager* pets = CatManager::getInstance();
-    RoleManager::getInstance()->attach(this);
-    persons->mSingleAction.attach(this);
-    persons->mCoupleAction.attach(this);
-    pets->mCatAction.attach(this);
-    persons->mSpouseMessage.attach(this);
-    pets->mCatMessage.attach(this);
+    mObservations.emplace_back(RoleManager::getInstance(), this);
+    mObservations.emplace_back(&persons->mSingleAction, this);
+    mObservations.emplace_back(&persons->mCoupleAction, this);
+    mObservations.emplace_back(&pets->mCatAction, this);
+    mObservations.emplace_back(&persons->mSpouseMessage, this);
+    mObservations.emplace_back(&pets->mCatMessage, this);
 }
 
 Ground::~Ground()
 {
-    RoleManager::getInstance()->detach(this);
-    if (PersonManager* persons = PersonManager::peekInstance()) {
-        persons->mSingleAction.detach(this);
-        persons->mCoupleAction.detach(this);
-        persons->mSpouseMessage.detach(this);
-        if (persons->mSpouse) {
-            persons->mSpouse->setMessage("");
-        }
+    // First: what the clean-up below changes must not come back to a ground on its way out.
+    mObservations.clear();
+    PersonManager* persons = PersonManager::peekInstance();
+    if (persons && persons->mSpouse) {
+        persons->mSpouse->setMessage("");
     }
-    if (CatManager* pets = CatManager::peekInstance()) {
-        pets->mCatAction.detach(this);
-        pets->mCatMessage.detach(this);
-    }
+    stopBehaviours();
+    mRetired.clear();
+}
+
+void Ground::stopBehaviours()
+{
     retire(take(mMeStatus));
     retire(take(mSpouseStatus));
     retire(take(mCatStatus));
     retire(take(mAction));
-    mRetired.clear();
 }
 
 Person* Ground::me()

@@ -4,6 +4,7 @@
 #include "actors/GridMap.h"
 #include "actors/GroundBehaviours.h"
 #include "common/Observer.h"
+#include "common/ScopedObservation.h"
 
 #include <engine/Geometry.h>
 
@@ -89,6 +90,17 @@ public:
     const std::vector<ActionRole>& getSuspendedRoles() const { return mSuspendedRoles; }
 
 protected:
+    // Stops the three status behaviours and the running action, as destruction does, and keeps them until
+    // the next notification or the destructor deletes them; the queues keep their actions. For a ground
+    // that leaves its scene before it is destroyed, so that nothing it built acts on the actors any more.
+    void stopBehaviours();
+    // The cell under the node's position; (-1, -1) for none.
+    GridMap::Grid cellOf(const engine::Node* node);
+    // The couple and the pet of the managers; null when there is none.
+    static Person* me();
+    static Person* spouse();
+    static Cat* pet();
+
     float mWalkSecondsPerUnit = WALK_SECONDS_PER_UNIT;
     GridMap::Grid mDoorGrid;
     GridMap::Grid mInvisibleGrid;
@@ -121,15 +133,11 @@ private:
     void suspendCat();
     BaseAction* createPairAction(Person* person, const GridMap::Grid& partnerCell, bool partnerFirst,
                                  const std::function<BaseAction*(const Points&, const Points&)>& build);
-    GridMap::Grid cellOf(const engine::Node* node);
     GroundBehaviours::Finish finishCallback();
     // Turns the actor along each segment of at least minSegment units and moves it at walking speed,
     // then calls back.
     template <typename Actor>
     void runWalk(Actor* actor, const Points& points, float minSegment, const std::function<void(Actor*)>& callback);
-    static Person* me();
-    static Person* spouse();
-    static Cat* pet();
 
     // Roles whose behaviour was created while an action ran and not started; started when it ends.
     std::vector<ActionRole> mUnstartedRoles;
@@ -138,4 +146,6 @@ private:
     // running action as finished at once.
     bool mStartingAction = false;
     bool mActionFinishedAtOnce = false;
+    // The role reconciliation, the action queues and the message subjects, followed for the ground's life.
+    std::vector<ScopedObservation> mObservations;
 };

@@ -2,6 +2,7 @@
 
 #include "actors/HouseItem.h"
 
+#include <engine/Create.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
 #include <engine/RenderTexture.h>
@@ -72,13 +73,7 @@ private:
 HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
                                  const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
 {
-    auto* object = new HouseObject(mainSprite, itemType, landType, basePoint, xLength, yLength, zLength);
-    if (!object->init()) {
-        object->release();
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
+    return engine::create<HouseObject>(mainSprite, itemType, landType, basePoint, xLength, yLength, zLength);
 }
 
 HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,

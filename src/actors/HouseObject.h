@@ -95,6 +95,7 @@ public:
     void setArmature(bool isArmature) { mIsArmature = isArmature; }
 
 protected:
+    friend class engine::Creation;
     HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
                 const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength);
 

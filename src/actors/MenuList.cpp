@@ -2,6 +2,7 @@
 
 #include "common/NodeUtils.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
 #include <engine/EventListenerTouchOneByOne.h>
@@ -15,13 +16,7 @@ namespace tivoro {
 
 MenuList* MenuList::create()
 {
-    auto* list = new MenuList();
-    if (!list->init()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::create<MenuList>();
 }
 
 MenuList* MenuList::createHiddenIn(engine::Node* menu)

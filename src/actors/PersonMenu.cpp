@@ -6,6 +6,7 @@
 #include "actors/PersonStatus.h"
 #include "actors/RoleManager.h"
 
+#include <engine/Create.h>
 #include <engine/ui/Button.h>
 
 #include <array>
@@ -60,10 +61,6 @@ const std::array<std::array<engine::Vec2, 6>, 6>& normalLayouts()
 } // namespace
 
 const std::string PersonMenu::MENU_FOLDER = "person/menu/";
-const std::string PersonMenu::RIGHT_CLOUD = "rightCloud.png";
-const std::string PersonMenu::LEFT_CLOUD = "leftCloud.png";
-const std::string PersonMenu::RIGHT_END_CLOUD = "rightEndCloud.png";
-const std::string PersonMenu::LEFT_END_CLOUD = "leftEndCloud.png";
 const std::string PersonMenu::BOY_END_BUTTON = "boyEndButton.png";
 const std::string PersonMenu::GIRL_END_BUTTON = "girlEndButton.png";
 const std::string PersonMenu::BOY_WAKE_BUTTON = "boyWakeButton.png";
@@ -82,42 +79,13 @@ std::string menuFile(const std::string& name)
 
 PersonMenu* PersonMenu::create()
 {
-    auto* menu = new PersonMenu();
-    if (!menu->init()) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
-}
-
-bool PersonMenu::init()
-{
-    if (!engine::Node::init()) {
-        return false;
-    }
-    mMenuList = tivoro::MenuList::createHiddenIn(this);
-    if (mMenuList == nullptr) {
-        return false;
-    }
-    mLastPersonPoint = getPersonPoint();
-    scheduleUpdate();
-    return true;
-}
-
-void PersonMenu::update(float)
-{
-    const engine::Vec2 point = getPersonPoint();
-    if (!point.equals(mLastPersonPoint)) {
-        hideMenu();
-        mLastPersonPoint = point;
-    }
+    return engine::create<PersonMenu>();
 }
 
 void PersonMenu::setPerson(Person* person)
 {
     mPerson = person;
-    mLastPersonPoint = getPersonPoint();
+    followActor();
 }
 
 engine::Vec2 PersonMenu::getPersonPoint() const
@@ -125,20 +93,9 @@ engine::Vec2 PersonMenu::getPersonPoint() const
     return mPerson == nullptr ? engine::Vec2(0, 0) : mPerson->getPosition();
 }
 
-bool PersonMenu::isMenuOpened() const
-{
-    return mMenuList->isVisible();
-}
-
 void PersonMenu::hideMenu()
 {
-    mMenuList->setVisible(false);
-}
-
-float PersonMenu::prepareList()
-{
-    setPosition(getPersonPoint());
-    return mMenuList->prepareForShow(getScaleX());
+    hideList();
 }
 
 bool PersonMenu::isBoy() const
@@ -151,19 +108,12 @@ void PersonMenu::addButton(const std::string& file, const engine::Vec2& position
     auto* button = engine::ui::Button::create(file);
     button->addClickEventListener([this, action](engine::Ref*) { memuClickedCallback(action); });
     button->setPosition(position);
-    mMenuList->addActionButton(button);
+    getMenuList()->addActionButton(button);
 }
 
 void PersonMenu::showNormalMenu(const std::vector<Person::Action>& actions)
 {
-    const float sign = prepareList();
-    if (getPersonPoint().x < mReferenceLineX) {
-        mMenuList->setBackgroundWithPath(menuFile(RIGHT_CLOUD));
-        mMenuList->setPosition(200 * sign, 550);
-    } else {
-        mMenuList->setBackgroundWithPath(menuFile(LEFT_CLOUD));
-        mMenuList->setPosition(-250 * sign, 550);
-    }
+    openCloudBeside(getPersonPoint(), RIGHT_CLOUD, LEFT_CLOUD, 200, -250, 550);
     const int count = static_cast<int>(actions.size());
     for (int index = 0; index < count; ++index) {
         const Person::Action action = actions[static_cast<size_t>(index)];
@@ -174,19 +124,19 @@ void PersonMenu::showNormalMenu(const std::vector<Person::Action>& actions)
 
 void PersonMenu::showEndMenu()
 {
-    prepareList();
-    const bool leftOfLine = getPersonPoint().x < mReferenceLineX;
-    mMenuList->setBackgroundWithPath(menuFile(leftOfLine ? RIGHT_END_CLOUD : LEFT_END_CLOUD));
-    mMenuList->setPosition((getScaleX() > 0) == leftOfLine ? 150 : -150, 450);
+    prepareList(getPersonPoint());
+    const bool leftOfLine = isLeftOfReferenceLine(getPersonPoint());
+    getMenuList()->setBackgroundWithPath(cloudFile(leftOfLine ? RIGHT_END_CLOUD : LEFT_END_CLOUD));
+    getMenuList()->setPosition((getScaleX() > 0) == leftOfLine ? 150 : -150, 450);
     addButton(menuFile(isBoy() ? BOY_END_BUTTON : GIRL_END_BUTTON), engine::Vec2(0, 30), Person::STAND);
 }
 
 void PersonMenu::showSingleButtonMenu(const std::string& boyButton, const std::string& girlButton,
                                       Person::Action action)
 {
-    prepareList();
-    mMenuList->setPosition(70, 200);
-    mMenuList->setBackgroundWithPath(menuFile(RIGHT_END_CLOUD));
+    prepareList(getPersonPoint());
+    getMenuList()->setPosition(70, 200);
+    getMenuList()->setBackgroundWithPath(cloudFile(RIGHT_END_CLOUD));
     addButton(menuFile(isBoy() ? boyButton : girlButton), engine::Vec2(0, 30), action);
 }
 
@@ -203,8 +153,8 @@ void PersonMenu::showGetupMenu()
 void PersonMenu::memuClickedCallback(Person::Action action)
 {
     // Hidden before the request goes out: the answer may rebuild or remove the menu.
-    if (mMenuList != nullptr) {
-        mMenuList->setVisible(false);
+    if (getMenuList() != nullptr) {
+        hideList();
     }
     if (mActionCallback) {
         ActionCallback callback = mActionCallback;

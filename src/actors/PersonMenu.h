@@ -1,32 +1,23 @@
 #pragma once
 
+#include "actors/ActorMenu.h"
 #include "actors/Person.h"
 
 #include <engine/Geometry.h>
-#include <engine/Node.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace tivoro {
-class MenuList;
-}
-
 // The cloud menu beside one avatar: my moods and poses, the couple actions for my partner, a single end,
 // wake-up or get-up button. A chosen entry asks the host for my new status or for an action (or goes to
 // the action callback when one is set), then the menu closes; it also closes as soon as its avatar moves.
 // Placed at the avatar's position in the avatar's parent. Frame thread only.
-class PersonMenu : public engine::Node {
+class PersonMenu : public ActorMenu {
 public:
     using ActionCallback = std::function<void(Person::Action)>;
 
-    static constexpr float DEFAULT_REFERENCE_LINE_X = 540.0f;
     static const std::string MENU_FOLDER;
-    static const std::string RIGHT_CLOUD;
-    static const std::string LEFT_CLOUD;
-    static const std::string RIGHT_END_CLOUD;
-    static const std::string LEFT_END_CLOUD;
     static const std::string BOY_END_BUTTON;
     static const std::string GIRL_END_BUTTON;
     static const std::string BOY_WAKE_BUTTON;
@@ -36,11 +27,6 @@ public:
 
     static PersonMenu* create();
 
-    bool init() override;
-    // Closes the menu when the avatar has moved since the last frame.
-    void update(float seconds) override;
-
-    virtual bool isMenuOpened() const;
     virtual void showNormalMenu(const std::vector<Person::Action>& actions);
     virtual void showEndMenu();
     virtual void showWakeMenu();
@@ -53,7 +39,6 @@ public:
     // The avatar's position in its parent; (0, 0) without an avatar.
     engine::Vec2 getPersonPoint() const;
     void setActionCallback(ActionCallback callback) { mActionCallback = std::move(callback); }
-    tivoro::MenuList* getMenuList() const { return mMenuList; }
 
     // What every button calls.
     void memuClickedCallback(Person::Action action);
@@ -62,16 +47,15 @@ public:
     // (0, 0) for a count or index outside the layouts.
     static engine::Vec2 calcNormalMenuPosition(int count, int index);
 
+protected:
+    engine::Vec2 getActorPoint() const override { return getPersonPoint(); }
+    void onActorMoved() override { hideMenu(); }
+
 private:
-    // Places the menu at the avatar, mirrors the list with the menu and clears it; the mirror sign.
-    float prepareList();
     bool isBoy() const;
     void addButton(const std::string& file, const engine::Vec2& position, Person::Action action);
     void showSingleButtonMenu(const std::string& boyButton, const std::string& girlButton, Person::Action action);
 
     Person* mPerson = nullptr;
-    tivoro::MenuList* mMenuList = nullptr;
-    engine::Vec2 mLastPersonPoint;
-    float mReferenceLineX = DEFAULT_REFERENCE_LINE_X;
     ActionCallback mActionCallback;
 };

@@ -3,17 +3,21 @@
 #include "actors/CatManager.h"
 #include "actors/HouseItem.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "common/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/HostSender.h"
 
 #include <rapidjson/document.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 const std::string RoleManager::PET_NEST_TYPE = "petNest";
+const std::string RoleManager::SCENE_LIVING_ROOM = "livingRoom";
+const std::string RoleManager::SCENE_BED_ROOM = "bedRoom";
+const std::string RoleManager::SCENE_BALCONY = "balcony";
 
 namespace {
 
@@ -38,16 +42,46 @@ CatStatus freeCat()
     return {CatStatus::FREE, CatStatus::CatDefaultTagLoc, 0};
 }
 
+struct RoomPosture {
+    const std::string* scene;
+    PersonStatus::Status status;
+};
+
+// The postures that a room's own furniture offers: the chairs, the bed and the swing.
+const RoomPosture ROOM_POSTURES[] = {
+    {&RoleManager::SCENE_LIVING_ROOM, PersonStatus::EAT},
+    {&RoleManager::SCENE_LIVING_ROOM, PersonStatus::READ},
+    {&RoleManager::SCENE_BED_ROOM, PersonStatus::SLEEP},
+    {&RoleManager::SCENE_BALCONY, PersonStatus::SHAKE_LEG_SIT},
+};
+
+bool offeredByRoom(PersonStatus::Status status, const std::string& scene)
+{
+    return std::any_of(std::begin(ROOM_POSTURES), std::end(ROOM_POSTURES), [&](const RoomPosture& posture) {
+        return posture.status == status && *posture.scene == scene;
+    });
+}
+
 // Postures that need a piece of furniture of one scene fall back to standing anywhere else.
 void standUpOutsideFurnitureScene(PersonStatus& status, const std::string& scene)
 {
     const PersonStatus::Status s = status.status;
+    if (offeredByRoom(s, scene)) {
+        return;
+    }
     const bool houseOnly = s == PersonStatus::SLEEP || s == PersonStatus::EAT || s == PersonStatus::READ ||
                            s == PersonStatus::SHOWER;
     if ((houseOnly && scene != PersonManager::DEFAULT_SCENE) ||
         (s == PersonStatus::SHAKE_LEG_SIT && scene != CatManager::SCENE_ROOF)) {
         status = standing();
     }
+}
+
+// The balcony's own nest is no placed item: the pet sent there sleeps at the default place in "balcony".
+bool asleepInBalconyNest(const CatStatus& cat, const std::string& catScene)
+{
+    return cat.status == CatStatus::SLEEP && cat.tagLoc == CatStatus::CatDefaultTagLoc &&
+           catScene == RoleManager::SCENE_BALCONY;
 }
 
 // A carried pet stays carried only while its carrier is free or already carrying it; otherwise it is put down.
@@ -78,18 +112,8 @@ bool holdsNest(const std::vector<HouseItem::PosKey>& placed, std::vector<HouseIt
 
 RoleManager* RoleManager::getInstance()
 {
-    static RoleManager* instance = [] {
-        auto* created = new RoleManager();
-        connectManagers();
-        return created;
-    }();
+    static RoleManager* instance = new RoleManager();
     return instance;
-}
-
-void RoleManager::connectManagers()
-{
-    PersonManager::setRoleNotifier([] { RoleManager::getInstance()->notify(); });
-    CatManager::setRoleNotifier([] { RoleManager::getInstance()->notify(); });
 }
 
 RoleManager::Status RoleManager::parseRoleStatus() const
@@ -136,6 +160,9 @@ RoleManager::Status RoleManager::parseRoleStatus() const
         roles.catScene = remainSecond >= 1 ? CatManager::SCENE_SEASIDE_TOWN : CatManager::SCENE_HOUSE;
         break;
     case CatStatus::SLEEP: {
+        if (asleepInBalconyNest(roles.catStatus, roles.catScene)) {
+            break;
+        }
         const std::string& tag = roles.catStatus.tagLoc;
         const bool inHouse = holdsNest(*houseItems, &HouseItem::getHouseDefaultDress, tag);
         const bool onRoof = holdsNest(*roofItems, &HouseItem::getRoofDefaultDress, tag);

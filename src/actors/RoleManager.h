@@ -26,11 +26,13 @@ public:
 
     // The item type of the pet's nest.
     static const std::string PET_NEST_TYPE;
+    // The room scenes whose own furniture offers postures of their own.
+    static const std::string SCENE_LIVING_ROOM;
+    static const std::string SCENE_BED_ROOM;
+    static const std::string SCENE_BALCONY;
 
-    // Created on first use (which also connects the managers' reports); lives as long as the process.
+    // Created on first use; lives as long as the process. The person and pet managers notify it.
     static RoleManager* getInstance();
-    // Makes the person and pet managers' reports notify this subject. Done when the instance is created.
-    static void connectManagers();
 
     // The reconciled roles.
     Status parseRoleStatus() const;

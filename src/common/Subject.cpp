@@ -57,6 +57,13 @@ void Subject::notify() {
     }
 }
 
+std::weak_ptr<const void> Subject::getLifetime() const {
+    if (!mLifetime) {
+        mLifetime = std::make_shared<char>();
+    }
+    return mLifetime;
+}
+
 void Subject::compact() {
     std::erase(mObservers, nullptr);
     mHasHoles = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,7 @@ class Observer;
 
 // Keeps observers in attach order (the same one may stand in the list more than once) and calls each
 // one's update on notify. The subject holds only pointers: an observer must detach before it is destroyed.
-// Destroying a subject does not tell its observers.
+// Destroying a subject does not tell its observers; a ScopedObservation notices it through getLifetime.
 class Subject {
 public:
     explicit Subject(std::string name = {});
@@ -25,6 +26,8 @@ public:
     virtual void notify();
 
     const std::string& getName() const { return mName; }
+    // Expires when this subject is destroyed, so that whoever keeps its pointer can tell it is gone.
+    std::weak_ptr<const void> getLifetime() const;
 
 private:
     struct NotifyFrame;
@@ -36,4 +39,6 @@ private:
     // Innermost running notify of this subject (nested notifies chain outwards), null when none runs.
     NotifyFrame* mNotifyFrame = nullptr;
     bool mHasHoles = false;
+    // Made on the first getLifetime; only weak handles share it.
+    mutable std::shared_ptr<const void> mLifetime;
 };

@@ -4,16 +4,6 @@
 
 namespace {
 
-// A coordinate just short of the next whole cell counts as that cell, so a point on a cell's top vertex
-// that lost a little precision on the way still lands in it.
-constexpr double ROUND_UP_MARGIN = 0.05;
-
-double roundToCell(double value)
-{
-    const double up = std::ceil(value);
-    return up - value < ROUND_UP_MARGIN ? up : std::trunc(value);
-}
-
 // The rounded coordinate held inside 0 .. cells - 1; a map without cells answers cells - 1 as it is. A
 // coordinate that is not a number (a map without a tile size) counts as below the map.
 int clampToMap(double value, float cells)
@@ -22,7 +12,7 @@ int clampToMap(double value, float cells)
     if (!(last > 0.0)) {
         return static_cast<int>(last);
     }
-    const double rounded = roundToCell(value);
+    const double rounded = HouseCoordGridConvertor::roundToCell(value);
     if (rounded >= last) {
         return static_cast<int>(last);
     }
@@ -33,6 +23,14 @@ int clampToMap(double value, float cells)
 }
 
 } // namespace
+
+double HouseCoordGridConvertor::roundToCell(double value)
+{
+    // A coordinate just short of the next whole cell counts as that cell, so a point on a cell's top
+    // vertex that lost a little precision on the way still lands in it.
+    const double up = std::ceil(value);
+    return up - value < ROUND_UP_MARGIN ? up : std::trunc(value);
+}
 
 HouseCoordGridConvertor::HouseCoordGridConvertor(const engine::Size& tileSize, const engine::Size& mapSize,
                                                  float originX, float originY)

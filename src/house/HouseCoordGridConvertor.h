@@ -14,6 +14,11 @@ public:
     HouseCoordGridConvertor(const engine::Size& tileSize, const engine::Size& mapSize, float originX,
                             float originY);
 
+    // The rounding of a cell coordinate shared with the house map: a coordinate within ROUND_UP_MARGIN
+    // below the next whole number is that number, any other is truncated toward zero.
+    static constexpr double ROUND_UP_MARGIN = 0.05;
+    static double roundToCell(double value);
+
     // Always a cell of the map (clamped into it) when the map has at least one column and one row.
     GridMap::Grid pointToGrid(const engine::Vec2& point) override;
     // The centre of the cell's diamond, half a tile height below its top vertex.

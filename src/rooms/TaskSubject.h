@@ -12,6 +12,10 @@ public:
     static constexpr const char* NAME = "TaskSubject";
     // Written for a value that names no task.
     static const std::string ERROR_TASK;
+    // A task's arrow is a child of this name on top of everything; whoever shows a new arrow removes the
+    // old one by the name first.
+    static constexpr const char* GUIDE_TASK_NODE_NAME = "GUIDE_TASK_NODE_NAME";
+    static constexpr int GUIDE_TASK_Z_ORDER = 2147483647;
 
     enum Task : int32_t {
         DONE = 0,

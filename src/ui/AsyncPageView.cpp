@@ -1,5 +1,6 @@
 #include "ui/AsyncPageView.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/LayerColor.h>
 #include <engine/Log.h>
@@ -32,13 +33,7 @@ std::string lastCharacters(const std::string& text) {
 } // namespace
 
 AsyncPageView* AsyncPageView::create() {
-    auto* view = new AsyncPageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<AsyncPageView>();
 }
 
 bool AsyncPageView::init() {

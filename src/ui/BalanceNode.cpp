@@ -1,12 +1,13 @@
 #include "ui/BalanceNode.h"
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "common/MUI.h"
 #include "common/StringUtils.h"
 #include "ui/Account.h"
 #include "ui/NodeScaling.h"
 #include "ui/UiAssets.h"
 
+#include <engine/Create.h>
 #include <engine/Sprite.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
@@ -76,13 +77,7 @@ engine::ui::Button* createTapArea(const std::string& currency) {
 } // namespace
 
 BalanceNode* BalanceNode::create() {
-    auto* node = new BalanceNode();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::create<BalanceNode>();
 }
 
 bool BalanceNode::init() {

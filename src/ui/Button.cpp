@@ -1,6 +1,7 @@
 #include "ui/Button.h"
 
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Touch.h>
 
 namespace tivoro {
@@ -12,13 +13,7 @@ const float Button::TRACK_MIN_MOVE = 7.0f;
 const std::string Button::LONG_PRESS_KEY = "tivoro::Button::longPress";
 
 Button* Button::create() {
-    auto* button = new Button();
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::create<Button>();
 }
 
 bool Button::init() {

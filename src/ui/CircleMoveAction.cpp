@@ -1,5 +1,6 @@
 #include "ui/CircleMoveAction.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/Node.h>
 
@@ -13,13 +14,8 @@ constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 
 CircleMoveAction* CircleMoveAction::create(float duration, const engine::Vec2& centre,
                                            float radius, float angle, float startFrame) {
-    auto* action = new CircleMoveAction();
-    if (!action->initWithDuration(duration, centre, radius, angle, startFrame)) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::createWith<CircleMoveAction>(&CircleMoveAction::initWithDuration, duration, centre, radius,
+                                                angle, startFrame);
 }
 
 bool CircleMoveAction::initWithDuration(float duration, const engine::Vec2& centre, float radius,

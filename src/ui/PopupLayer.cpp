@@ -3,6 +3,7 @@
 #include "ui/NodeScaling.h"
 #include "ui/UiAssets.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
@@ -40,13 +41,7 @@ engine::Label* createPinkLabel(const char* text) {
 } // namespace
 
 PopupLayer* PopupLayer::create() {
-    auto* popup = new PopupLayer();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return engine::create<PopupLayer>();
 }
 
 PopupLayer* PopupLayer::create(const std::string& backgroundFile) {

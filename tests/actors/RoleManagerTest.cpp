@@ -3,14 +3,10 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-#include "bridge/HostJson.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "common/TimeUtils.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <gtest/gtest.h>
 
@@ -42,15 +38,12 @@ protected:
             "ROOF_ITEMS": [{"TAG": "dr", "ID": "Tessaroc", "TYPE": "petNest"}]})");
         mPersons = PersonManager::getInstance();
         mPets = CatManager::getInstance();
-        RoleManager::connectManagers();
         RoleManager::getInstance()->attach(&mCounter);
         mSpy.clear();
     }
     ~RoleManagerTest() override
     {
         RoleManager::getInstance()->detach(&mCounter);
-        PersonManager::setRoleNotifier(nullptr);
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }
@@ -69,23 +62,7 @@ protected:
     }
 
     // Every request the core sent since the spy was last cleared, as "module CONTENT".
-    std::vector<std::string> sent() const
-    {
-        std::vector<std::string> lines;
-        for (const std::string& text : mSpy.texts()) {
-            rapidjson::Document envelope;
-            hostjson::parse(envelope, text);
-            const rapidjson::Value* content = hostjson::find(envelope, StageMessageHandler::CONTENT);
-            if (content == nullptr || hostjson::has(*content, StageMessageHandler::RESULT)) {
-                continue;
-            }
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            content->Accept(writer);
-            lines.push_back(hostjson::stringOr(envelope, StageMessageHandler::MODULE) + " " + buffer.GetString());
-        }
-        return lines;
-    }
+    std::vector<std::string> sent() const { return mSpy.requests(); }
 
     PersonManager* mPersons = nullptr;
     CatManager* mPets = nullptr;
@@ -127,8 +104,20 @@ TEST_F(RoleManagerTest, ReconcilesTheReportedRoles)
     const Items nestBoth = {{"n1", "petNest"}};
     const std::vector<ReconcileCase> cases = {
         {"sleepOnRoof", {.me = P::SLEEP, .meScene = "roof", .spouse = P::SLEEP}, {P::STAND, P::SLEEP, C::FREE, "roof"}},
-        {"eatInRoom", {.me = P::EAT, .meScene = "livingRoom", .spouse = P::SHOWER},
-         {P::STAND, P::SHOWER, C::FREE, "roof"}},
+        {"eatInLivingRoom", {.me = P::EAT, .meScene = "livingRoom", .spouse = P::SHOWER},
+         {P::EAT, P::SHOWER, C::FREE, "roof"}},
+        {"readInLivingRoom", {.me = P::READ, .meScene = "livingRoom", .spouse = P::READ, .spouseScene = "livingRoom"},
+         {P::READ, P::READ, C::FREE, "roof"}},
+        {"sleepInBedRoom", {.me = P::SLEEP, .meScene = "bedRoom", .spouse = P::SLEEP, .spouseScene = "bedRoom"},
+         {P::SLEEP, P::SLEEP, C::FREE, "roof"}},
+        {"swingOnBalcony", {.me = P::SHAKE_LEG_SIT, .meScene = "balcony", .spouse = P::SHAKE_LEG_SIT, .spouseScene = "balcony"},
+         {P::SHAKE_LEG_SIT, P::SHAKE_LEG_SIT, C::FREE, "roof"}},
+        {"sleepInLivingRoom", {.me = P::SLEEP, .meScene = "livingRoom", .spouse = P::SHOWER, .spouseScene = "bedRoom"},
+         {P::STAND, P::STAND, C::FREE, "roof"}},
+        {"eatInBedRoom", {.me = P::EAT, .meScene = "bedRoom", .spouse = P::READ, .spouseScene = "balcony"},
+         {P::STAND, P::STAND, C::FREE, "roof"}},
+        {"swingInLivingRoom", {.me = P::SHAKE_LEG_SIT, .meScene = "livingRoom", .spouse = P::SLEEP, .spouseScene = "balcony"},
+         {P::STAND, P::STAND, C::FREE, "roof"}},
         {"readOnRoof", {.spouse = P::READ, .spouseScene = "roof"}, {P::STAND, P::STAND, C::FREE, "roof"}},
         {"swingInHouse", {.me = P::SHAKE_LEG_SIT, .spouse = P::SHAKE_LEG_SIT, .spouseScene = "roof"},
          {P::STAND, P::SHAKE_LEG_SIT, C::FREE, "roof"}},
@@ -161,6 +150,12 @@ TEST_F(RoleManagerTest, ReconcilesTheReportedRoles)
          {P::STAND, P::STAND, C::SLEEP, "house"}},
         {"defaultRoofNest", {.cat = C::SLEEP, .catTag = "dr", .catScene = "house", .houseItems = {{"n2", "petNest"}}},
          {P::STAND, P::STAND, C::SLEEP, "roof"}},
+        {"asleepInBalconyNest", {.cat = C::SLEEP, .catScene = "balcony", .houseItems = nestBoth, .roofItems = nestBoth},
+         {P::STAND, P::STAND, C::SLEEP, "balcony"}},
+        {"taggedNestOnBalcony", {.cat = C::SLEEP, .catTag = "n1", .catScene = "balcony", .houseItems = nestBoth},
+         {P::STAND, P::STAND, C::SLEEP, "house"}},
+        {"balconyNestElsewhere", {.cat = C::SLEEP, .catScene = "livingRoom", .houseItems = nestBoth, .roofItems = nestBoth},
+         {P::STAND, P::STAND, C::FREE, "livingRoom"}},
         {"defaultNestNotPlaced", {.cat = C::SLEEP, .catTag = "dh", .catScene = "seasideTown", .houseItems = {{"n2", "petNest"}}, .roofItems = {{"n3", "petNest"}}},
          {P::STAND, P::STAND, C::FREE, "seasideTown"}},
     };

@@ -1,7 +1,7 @@
-#include "bridge/ConventionHandler.h"
-#include "bridge/LogRedactor.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/ConventionHandler.h"
+#include "bridge/channel/LogRedactor.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 
 #include <engine/Log.h>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -18,10 +19,10 @@ using stagetest::HostSpy;
 // A module that records the texts routed to it and answers by the Handler convention.
 class RecordingModule : public ConventionHandler {
 public:
-    void handlePlatformMessage(const std::string& text) override
+    void handlePlatformMessage(const PlatformMessage& message) override
     {
-        received.push_back(text);
-        ConventionHandler::handlePlatformMessage(text);
+        received.push_back(message.text());
+        ConventionHandler::handlePlatformMessage(message);
     }
     using ConventionHandler::handlePlatformMessage;
 
@@ -119,6 +120,54 @@ TEST_F(ChannelTest, MalformedTextsGetTheChannelsOwnAnswerOrNone)
     }
     EXPECT_TRUE(module.received.empty());
     EXPECT_EQ(StageMessageHandler::getInstance()->getSeqIdCounter(), 0);
+}
+
+// Once the dispatcher is gone, the manager holds no pointer to it: every text is refused and logged,
+// until a receiver is installed again.
+TEST_F(ChannelTest, TextsAfterTheReceiverIsTakenDownAreRefused)
+{
+    StageMessageHandler::destroyInstance();
+    EXPECT_FALSE(StageMessageManager::getInstance()->hasStageMessageHandler());
+    struct Case {
+        const char* id;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"request", R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})"},
+        {"answer", R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ"}})"},
+        {"not-json", "hello"},
+        // What a null Java string arrives as.
+        {"null-text", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        engine::LogCapture log;
+        EXPECT_FALSE(deliver(c.text));
+        EXPECT_EQ(log.count(StageMessageManager::REFUSED_AFTER_TEARDOWN), 1U);
+        EXPECT_FALSE(log.contains(StageMessageManager::INCOMING_HEAD));
+    }
+    EXPECT_TRUE(module.received.empty());
+    EXPECT_EQ(spy.count(), 0U);
+
+    // A new start installs a receiver again.
+    StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
+    StageMessageHandler::getInstance()->registerMessageHandler("room", &module);
+    engine::LogCapture log;
+    EXPECT_TRUE(deliver(cases[0].text));
+    EXPECT_EQ(module.received.size(), 1U);
+    EXPECT_FALSE(log.contains(StageMessageManager::REFUSED_AFTER_TEARDOWN));
+}
+
+// Before the core has started no thread is the engine's, so a text from any thread goes through.
+TEST_F(ChannelTest, BeforeTheStartTextsFromAnyThreadGoThrough)
+{
+    bool delivered = false;
+    std::thread other([&] {
+        delivered = deliver(R"({"SEQ_ID":"2","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
+    });
+    other.join();
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(module.received.size(), 1U);
 }
 
 TEST_F(ChannelTest, MessagesFromTheCoreAreNumberedAndLevelled)
@@ -247,7 +296,7 @@ TEST_F(ChannelTest, ModulesAnswerByTheHandlerConvention)
 TEST_F(ChannelTest, NestedLoadModuleIsBounded)
 {
     std::string content = R"({"OPERATION":"setValue","VALUE":"1"})";
-    const int levels = StageMessageHandler::MAX_INIT_DATA_DEPTH + 3;
+    const int levels = ConventionHandler::MAX_INIT_DATA_DEPTH + 3;
     for (int i = 0; i < levels; ++i) {
         content = R"({"OPERATION":"loadModule","INIT_DATA":[)" + content + "]}";
     }
@@ -312,7 +361,8 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
          R"({"SEQ_ID":"5","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASSWORD":"***"}})"},
         {"object-value", R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":{"v":"hunter5"}}})",
          R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":"***"}})"},
-        {"broken-text", R"({"SEQ_ID":"7","MODULE":"nope","LEVEL":"scene","CONTENT":{"PASSWORD":"hunter6"})", LogRedactor::MASK},
+        {"broken-text", R"({"SEQ_ID":"7","MODULE":"nope","LEVEL":"scene","CONTENT":{"PASSWORD":"hunter6"})",
+         R"({"SEQ_ID":"7","MODULE":"nope","LEVEL":"scene","CONTENT":{"PASSWORD":"***"})"},
     };
     for (const SecretCase& c : secrets) {
         SCOPED_TRACE(c.id);
@@ -330,6 +380,47 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
     ASSERT_EQ(text.size(), StageMessageManager::LOG_LIMIT - 1);
     deliver(text);
     EXPECT_EQ(log.lines()[1], "Too long log...");
+}
+
+// A text that does not parse keeps everything readable but the value after a secret name, read as far
+// as the text goes: escapes inside strings neither end a value early nor hide a name.
+TEST(LogRedactorTest, BrokenTextsHideOnlyTheSecretValues)
+{
+    struct Case {
+        const char* id;
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"cut-after-secret", R"({"SEQ_ID":"7","CONTENT":{"OPERATION":"setAccountInfo","PASSWORD":"hunter1")",
+         R"({"SEQ_ID":"7","CONTENT":{"OPERATION":"setAccountInfo","PASSWORD":"***")"},
+        {"cut-inside-secret", R"({"OPERATION":"a","password":"hun)", R"({"OPERATION":"a","password":"***")"},
+        {"escaped-quote-in-secret", R"({"password":"hu\"nter2","NAME":"Ming",})",
+         R"({"password":"***","NAME":"Ming",})"},
+        {"escaped-name", R"({"P\u0041SSWORD":"hunter3",)", R"({"P\u0041SSWORD":"***",)"},
+        {"spaces-and-unicode", R"({"NAME":"\u5c0f\u660e", "token" : "hunter4" ,"X":})",
+         R"({"NAME":"\u5c0f\u660e", "token" : "***" ,"X":})"},
+        {"nested-secret", R"({"accessToken":{"v":"hunter5","w":["}\"]"]},"N":1,})", R"({"accessToken":"***","N":1,})"},
+        {"cut-nested-secret", R"({"N":1,"TOKEN":[{"v":"hunter6")", R"({"N":1,"TOKEN":"***")"},
+        {"bare-secret", R"({"TOKEN":hunter7,"N":2)", R"({"TOKEN":"***","N":2)"},
+        {"two-secrets", R"({"password":"hunter8","INFO":{"token":"hunter9"})",
+         R"({"password":"***","INFO":{"token":"***"})"},
+        {"secret-word-in-a-value", R"({"NOTE":"my password is \"long\"",)", R"({"NOTE":"my password is \"long\"",)"},
+        {"escaped-name-inside-a-value", R"({"NOTE":"a\"password\":\"b",)", R"({"NOTE":"a\"password\":\"b",)"},
+        {"tab-escape-in-a-name", R"({"\token":"v",)", R"({"\token":"v",)"},
+        {"name-without-value", R"({"N":"\u0031","PASSWORD":)", R"({"N":"\u0031","PASSWORD":)"},
+        {"escapes-only", R"({"NAME":"\u5c0f\u660e",)", R"({"NAME":"\u5c0f\u660e",)"},
+        {"not-json", "hello password", "hello password"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        rapidjson::Document document;
+        document.Parse(c.text.c_str(), c.text.size());
+        ASSERT_TRUE(document.HasParseError());
+        const std::string written = LogRedactor::redact(c.text);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(written.find("hunter"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -1,19 +1,24 @@
 #include "FakeModule.h"
 
-#include "bridge/ModuleTable.h"
-#include "bridge/ServiceTable.h"
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
-#include "common/HostSender.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/ModuleTable.h"
+#include "bridge/host/ServiceTable.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
+#include "common/ScopedObservation.h"
 #include "common/StatusBar.h"
-#include "ui/GuestLayer.h"
+#include "scene/GuestLayer.h"
 #include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
+#include <engine/FileUtils.h>
 #include <engine/Log.h>
 #include <engine/Scene.h>
 #include <engine/ui/Button.h>
@@ -24,6 +29,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,21 +42,16 @@ protected:
     void SetUp() override
     {
         FakeModule::destroyed().clear();
+        StageCatalog::install();
         delegate.applicationDidFinishLaunching();
         manager = StageManager::getInstance();
     }
 
     void TearDown() override
     {
-        // The tables first: services made by a test may point into its own locals.
-        ModuleTable::reset();
-        ServiceTable::reset();
-        StageManager::destroyInstance();
-        PromptManager::destroyInstance();
-        engine::Director::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
-        tivoro::isStatusbarIncludedInView = false;
+        // The real services first: those made by a test may point into its own locals.
+        StageCatalog::install();
+        StageCore::reset();
     }
 
     // A request for module "communication" with the given CONTENT; each gets the next SEQ_ID.
@@ -71,11 +72,11 @@ protected:
     static double interval() { return engine::Director::getInstance()->getAnimationInterval(); }
 
     // Installs a FakeModule factory for a name of the module table; made modules land in `made`.
-    void fakeModule(const std::string& name)
+    void fakeModule(const std::string& name, SceneModule::FrameRate frameRate = SceneModule::FrameRate::FOLLOW_ACTORS)
     {
-        ModuleTable::setFactory(name, [this, name]() -> engine::Layer* {
+        ModuleTable::setFactory(name, [this, name, frameRate]() -> SceneModule* {
             stackAtCreation.push_back(manager->getModuleCount());
-            FakeModule* module = FakeModule::create();
+            FakeModule* module = FakeModule::create(frameRate);
             module->setName(name + std::to_string(made.size()));
             made.push_back(module);
             return module;
@@ -107,6 +108,58 @@ TEST_F(StageManagerTest, StartUpShowsTheRootSceneAndSignalsReady)
     // The shared send helpers go out through the channel from now on.
     EXPECT_TRUE(tivoro::sendTransitionMessage("livingRoom", "chat"));
     EXPECT_EQ(spy.last(), R"({"SEQ_ID":"2","MODULE":"livingRoom","LEVEL":"scene","CONTENT":{"OPERATION":"transition","TO_VIEW":"chat"}})");
+}
+
+// The launch names a view that nobody has named, and turns the statistics and the file pop-ups off
+// whatever the host had set.
+TEST_F(StageManagerTest, LaunchSetsUpTheViewTheDirectorAndTheFiles)
+{
+    struct Case {
+        const char* id;
+        std::string hostTitle;
+        std::string title;
+    };
+    const std::vector<Case> cases = {{"no-view", "", "My Game"}, {"host-view", "Host view", "Host view"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        // Undoes the fixture's launch, so that this one starts from the host's settings.
+        TearDown();
+        auto* director = engine::Director::getInstance();
+        director->setViewTitle(c.hostTitle);
+        director->setDisplayStats(true);
+        engine::FileUtils::getInstance()->setPopupNotify(true);
+        ASSERT_TRUE(delegate.applicationDidFinishLaunching());
+        EXPECT_EQ(director->getViewTitle(), c.title);
+        EXPECT_FALSE(director->isDisplayStats());
+        EXPECT_FALSE(engine::FileUtils::getInstance()->isPopupNotify());
+    }
+    engine::FileUtils::getInstance()->setPopupNotify(true);
+}
+
+// The thread that started the core is the engine's: a text from any other thread is refused with a
+// log line and never handled, while the same text on the engine's thread is.
+TEST_F(StageManagerTest, TextsOffTheEngineThreadAreRefused)
+{
+    const std::string login = communication(
+        R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{"SEX":"girl","NAME":"B"},"IS_GUEST":"false"})");
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "background" : "foreground");
+        manager->setBackground(background);
+        spy.clear();
+        engine::LogCapture log;
+        bool delivered = true;
+        std::thread host([&] { delivered = StageMessageManager::getInstance()->platformSendMessageToStage(login); });
+        host.join();
+        EXPECT_FALSE(delivered);
+        EXPECT_EQ(spy.count(), 0U);
+        EXPECT_EQ(manager->mMyName, "");
+        EXPECT_EQ(log.count(StageMessageManager::REFUSED_OFF_ENGINE_THREAD), 1U);
+        EXPECT_FALSE(log.contains(StageMessageManager::INCOMING_HEAD));
+    }
+    manager->setBackground(false);
+    EXPECT_TRUE(StageMessageManager::getInstance()->platformSendMessageToStage(login));
+    EXPECT_EQ(spy.lastMessage().result, "succ");
+    EXPECT_EQ(manager->mMyName, "A");
 }
 
 TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
@@ -311,7 +364,8 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
 
 TEST_F(StageManagerTest, FrameRateFollowsTheModuleAndTheActors)
 {
-    fakeModule("cloakRoom");
+    // A wardrobe runs at the low rate whatever its actors do.
+    fakeModule("cloakRoom", SceneModule::FrameRate::LOW);
     fakeModule("balcony");
     bool fullRate = false;
     manager->setFullFrameRateProbe([&] { return fullRate; });
@@ -412,23 +466,23 @@ class WatchingModule : public FakeModule {
 public:
     static WatchingModule* create()
     {
-        auto* module = new WatchingModule();
-        module->init();
-        module->autorelease();
-        StageManager::getInstance()->mBackgroundSubject.attach(&module->watcher);
+        auto* module = engine::create<WatchingModule>(FrameRate::FOLLOW_ACTORS);
+        module->watching.observe(&StageManager::getInstance()->mBackgroundSubject, &module->watcher);
         return module;
     }
     CountingObserver watcher;
+    ScopedObservation watching;
 
 protected:
-    ~WatchingModule() override { StageManager::getInstance()->mBackgroundSubject.detach(&watcher); }
+    friend class engine::Creation;
+    explicit WatchingModule(FrameRate frameRate) : FakeModule(frameRate) {}
 };
 
 // Coming back replays a held "loadModule" from inside the background notification: the module it
 // replaces stops watching and is destroyed while that notification still runs.
 TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification)
 {
-    ModuleTable::setFactory("balcony", [] { return static_cast<engine::Layer*>(WatchingModule::create()); });
+    ModuleTable::setFactory("balcony", [] { return static_cast<SceneModule*>(WatchingModule::create()); });
     fakeModule("house");
     deliver(loadModule("balcony"));
     ASSERT_EQ(manager->getCurModuleName(), "balcony");

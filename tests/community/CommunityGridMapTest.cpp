@@ -15,7 +15,11 @@ std::string describe(const Path& path)
 {
     std::string text;
     for (const Grid& g : path) {
-        text += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + ")";
+        text += '(';
+        text += std::to_string(g.x);
+        text += ',';
+        text += std::to_string(g.y);
+        text += ')';
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
 #include <engine/ActionManager.h>
+#include <engine/Create.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
 
@@ -31,10 +32,8 @@ protected:
 class Recorder : public ActionInterval {
 public:
     static Recorder* create(float duration, std::vector<float>* seen) {
-        auto* action = new Recorder();
-        action->initWithDuration(duration);
+        auto* action = engine::createWith<Recorder>(&Recorder::initWithDuration, duration);
         action->mSeen = seen;
-        action->autorelease();
         return action;
     }
     void update(float t) override { mSeen->push_back(t); }

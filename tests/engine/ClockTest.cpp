@@ -64,3 +64,23 @@ TEST(LogTest, CaptureCollectsFormattedTextsAndRestoresThePreviousSink) {
 }
 
 } // namespace
+
+TEST(LogTest, EachLineIsWholeWhateverTheLengthsBeforeIt) {
+    // The formatter reuses its buffer between lines: a short line after a long one must not keep the
+    // long line's tail, and lines past the kept capacity come out whole too.
+    const std::vector<size_t> lengths = {3, 5000, 1, 0, 300 * 1024, 17, 300 * 1024 + 1, 2};
+    engine::LogCapture capture;
+    for (size_t length : lengths) {
+        const std::string body(length, 'x');
+        engine::log("<%s>", body.c_str());
+    }
+    const std::vector<std::string> lines = capture.lines();
+    ASSERT_EQ(lines.size(), lengths.size());
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        SCOPED_TRACE(lengths[i]);
+        std::string expected = "<";
+        expected.append(lengths[i], 'x');
+        expected += '>';
+        EXPECT_EQ(lines[i], expected);
+    }
+}

@@ -4,6 +4,7 @@
 #include <engine/ActionInterval.h>
 #include <engine/ActionManager.h>
 #include <engine/Application.h>
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
 #include <engine/EventListenerCustom.h>
@@ -34,11 +35,9 @@ protected:
 class JournalScene : public Scene {
 public:
     static JournalScene* create(const std::string& name, std::vector<std::string>* journal) {
-        auto* scene = new JournalScene();
-        scene->init();
+        auto* scene = engine::create<JournalScene>();
         scene->setName(name);
         scene->mJournal = journal;
-        scene->autorelease();
         return scene;
     }
     void onEnter() override {
@@ -197,7 +196,7 @@ TEST_F(DirectorTest, AFrameRunsTimersActionsPostedFunctionsRenderingAfterFrameCa
         ~Probe() override { journal->push_back("drained"); }
         std::vector<std::string>* journal;
     };
-    (new Probe(&journal))->autorelease();
+    engine::create<Probe>(&journal);
 
     director->step(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"timer", "action", "posted", "after", "drained"}));

@@ -3,6 +3,7 @@
 
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
 #include <engine/Node.h>
@@ -37,10 +38,9 @@ Node* named(const std::string& name) {
 class HookNode : public Node {
 public:
     static HookNode* create(const std::string& name, std::vector<std::string>* journal) {
-        auto* node = new HookNode();
+        auto* node = engine::create<HookNode>();
         node->setName(name);
         node->mJournal = journal;
-        node->autorelease();
         return node;
     }
     void onEnter() override {

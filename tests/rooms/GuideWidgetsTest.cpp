@@ -43,11 +43,10 @@ protected:
         assets.picture("stage/default/guide/wobbo_01.png", 30, 30, opaque);
         assets.picture("stage/person/figure/cat/0/house/bottom.png", 100, 60, opaque);
         assets.picture("stage/person/figure/cat/0/house/top.png", 100, 80, opaque);
-        assets.text("stage/default/guide/one.json", "[" + line(0) + "]");
-        assets.text("stage/default/guide/two.json", "[" + line(0) + "," + line(1) + "]");
-        assets.text("stage/default/guide/three.json", "[" + line(0) + "," + line(1) + "," + line(2) + "]");
-        assets.text("stage/default/guide/four.json",
-                    "[" + line(0) + "," + line(1) + "," + line(2) + "," + line(3) + "]");
+        assets.text("stage/default/guide/one.json", guideFile(1));
+        assets.text("stage/default/guide/two.json", guideFile(2));
+        assets.text("stage/default/guide/three.json", guideFile(3));
+        assets.text("stage/default/guide/four.json", guideFile(4));
         assets.text("stage/default/guide/colours.json",
                     R"([[{"TEXT":"Tap ","COLOR":"grey"},{"TEXT":"here","COLOR":"red"},{"TEXT":"!"},)"
                     R"({"COLOR":"red"},7,{"TEXT":5}],"not a line"])");
@@ -69,7 +68,21 @@ protected:
     }
 
     static std::string line(int index) {
-        return R"([{"TEXT":"line )" + std::to_string(index) + R"(","COLOR":"grey"}])";
+        std::string text = R"([{"TEXT":"line )";
+        text += std::to_string(index);
+        text += R"(","COLOR":"grey"}])";
+        return text;
+    }
+
+    // A guide file of that many grey lines; built by appending, which GCC 12 at -O3 does not misread.
+    static std::string guideFile(int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) {
+            text += i > 0 ? "," : "";
+            text += line(i);
+        }
+        text += "]";
+        return text;
     }
 
     static void step(float seconds) { engine::Director::getInstance()->step(seconds); }

@@ -113,8 +113,22 @@ void movement(Writer& writer, const ArmatureFixture::Movement& m) {
     writer.EndObject();
 }
 
+std::string pairText(int a, int b) {
+    std::string text = "{";
+    text += std::to_string(a);
+    text += ',';
+    text += std::to_string(b);
+    text += '}';
+    return text;
+}
+
 std::string rectText(int x, int y, int w, int h) {
-    return "{{" + std::to_string(x) + "," + std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) + "}}";
+    std::string text = "{";
+    text += pairText(x, y);
+    text += ',';
+    text += pairText(w, h);
+    text += '}';
+    return text;
 }
 
 } // namespace
@@ -149,46 +163,53 @@ std::string ArmatureFixture::json() const {
     return buffer.GetString();
 }
 
-bool ArmatureFixture::write(const std::string& folder, const std::string& prefix) const {
-    FixtureBuilder builder(folder);
-    // Frames side by side in one row, a pixel apart.
-    int width = 1;
-    int height = 1;
-    for (const Frame& frame : frames) {
-        width += frame.width + 1;
-        height = std::max(height, frame.height);
-    }
-    std::vector<std::pair<int, const Frame*>> placed;
+ArmatureFixture::AtlasLayout ArmatureFixture::atlasLayout() const {
+    AtlasLayout layout;
     int x = 0;
     for (const Frame& frame : frames) {
-        placed.emplace_back(x, &frame);
+        layout.left.push_back(x);
         x += frame.width + 1;
+        layout.width += frame.width + 1;
+        layout.height = std::max(layout.height, frame.height);
     }
-    const std::string picture = builder.picture(prefix + "0.png", width, height, [&](int px, int py) {
-        for (const auto& [left, frame] : placed) {
-            if (px >= left && px < left + frame->width && py < frame->height) {
-                return frame->colour;
+    return layout;
+}
+
+engine::ValueMap ArmatureFixture::atlasPlist(const AtlasLayout& layout, const std::string& pictureFileName) const {
+    engine::ValueMap frameDicts;
+    for (size_t i = 0; i < frames.size() && i < layout.left.size(); ++i) {
+        const Frame& frame = frames[i];
+        engine::ValueMap dict;
+        dict["frame"] = engine::Value(rectText(layout.left[i], 0, frame.width, frame.height));
+        dict["offset"] = engine::Value("{0,0}");
+        dict["rotated"] = engine::Value(false);
+        dict["sourceSize"] = engine::Value(pairText(frame.width, frame.height));
+        frameDicts[frame.name] = engine::Value(std::move(dict));
+    }
+    engine::ValueMap metadata;
+    metadata["format"] = engine::Value(2);
+    metadata["textureFileName"] = engine::Value(pictureFileName);
+    engine::ValueMap root;
+    root["frames"] = engine::Value(std::move(frameDicts));
+    root["metadata"] = engine::Value(std::move(metadata));
+    return root;
+}
+
+bool ArmatureFixture::write(const std::string& folder, const std::string& prefix) const {
+    FixtureBuilder builder(folder);
+    const AtlasLayout layout = atlasLayout();
+    const std::string picture = builder.picture(prefix + "0.png", layout.width, layout.height, [&](int px, int py) {
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const Frame& frame = frames[i];
+            if (px >= layout.left[i] && px < layout.left[i] + frame.width && py < frame.height) {
+                return frame.colour;
             }
         }
         return engine::Color4B(0, 0, 0, 0);
     });
-    engine::ValueMap frameDicts;
-    for (const auto& [left, frame] : placed) {
-        engine::ValueMap dict;
-        dict["frame"] = engine::Value(rectText(left, 0, frame->width, frame->height));
-        dict["offset"] = engine::Value("{0,0}");
-        dict["rotated"] = engine::Value(false);
-        dict["sourceSize"] = engine::Value("{" + std::to_string(frame->width) + "," + std::to_string(frame->height) + "}");
-        frameDicts[frame->name] = engine::Value(std::move(dict));
-    }
-    engine::ValueMap metadata;
-    metadata["format"] = engine::Value(2);
     const size_t slash = prefix.find_last_of('/');
-    metadata["textureFileName"] = engine::Value((slash == std::string::npos ? prefix : prefix.substr(slash + 1)) + "0.png");
-    engine::ValueMap root;
-    root["frames"] = engine::Value(std::move(frameDicts));
-    root["metadata"] = engine::Value(std::move(metadata));
-    const std::string plist = builder.plist(prefix + "0.plist", root);
+    const std::string pictureName = (slash == std::string::npos ? prefix : prefix.substr(slash + 1)) + "0.png";
+    const std::string plist = builder.plist(prefix + "0.plist", atlasPlist(layout, pictureName));
     const std::string config = builder.text(prefix + ".ExportJson", json());
     return !picture.empty() && !plist.empty() && !config.empty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Geometry.h>
+#include <engine/Value.h>
 
 #include <optional>
 #include <string>
@@ -68,8 +69,19 @@ struct ArmatureFixture {
     std::vector<Bone> bones;
     std::vector<Movement> movements;
 
+    // Where the atlas picture holds the frames: side by side in one row, a pixel apart, each frame's
+    // left edge in frame order, all from the top row.
+    struct AtlasLayout {
+        int width = 1;
+        int height = 1;
+        std::vector<int> left;
+    };
+
     // The armature file's text (one armature).
     std::string json() const;
+    AtlasLayout atlasLayout() const;
+    // The atlas property list of the layout, for an atlas picture of that file name.
+    engine::ValueMap atlasPlist(const AtlasLayout& layout, const std::string& pictureFileName) const;
     // Writes the three files into folder (created as needed) under prefix; false when one could not
     // be written. folder ends in "/".
     bool write(const std::string& folder, const std::string& prefix) const;

@@ -1,6 +1,7 @@
 #include "support/FrameDriver.h"
 
 #include <engine/Director.h>
+#include <engine/Scene.h>
 
 namespace stagetest {
 
@@ -23,6 +24,16 @@ void FrameDriver::seconds(double seconds) {
         step(static_cast<float>(dt));
         left -= dt;
     }
+}
+
+engine::Scene* FrameDriver::runDesignScene() {
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(1080, 1920);
+    director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::EXACT_FIT);
+    director->setAnimationInterval(1.0 / 60.0);
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    return scene;
 }
 
 } // namespace stagetest

@@ -1,6 +1,8 @@
 #include "support/HostSpy.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace stagetest {
 
@@ -61,6 +63,27 @@ HostSpy::Message HostSpy::parse(const std::string& text)
 HostSpy::Message HostSpy::message(size_t index) const
 {
     return index < mTexts.size() ? parse(mTexts[index]) : Message();
+}
+
+std::vector<std::string> HostSpy::requests() const
+{
+    std::vector<std::string> lines;
+    for (const std::string& text : mTexts) {
+        rapidjson::Document envelope;
+        envelope.Parse(text.data(), text.size());
+        if (envelope.HasParseError() || !envelope.IsObject()) {
+            continue;
+        }
+        const auto content = envelope.FindMember("CONTENT");
+        if (content == envelope.MemberEnd() || !content->value.IsObject() || content->value.HasMember("RESULT")) {
+            continue;
+        }
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        content->value.Accept(writer);
+        lines.push_back(member(envelope, "MODULE") + " " + buffer.GetString());
+    }
+    return lines;
 }
 
 HostSpy::Message HostSpy::lastMessage() const

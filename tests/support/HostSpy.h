@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +35,9 @@ public:
     std::string last() const { return mTexts.empty() ? std::string() : mTexts.back(); }
     Message message(size_t index) const;
     Message lastMessage() const;
+    // The messages the core sent of its own accord (no RESULT: not answers), each as its MODULE, a
+    // space and its CONTENT written as compact JSON, e.g. `livingRoom {"OPERATION":"transition",...}`.
+    std::vector<std::string> requests() const;
     void clear() { mTexts.clear(); }
     // While false the spy records texts but reports them as not delivered.
     void setDelivering(bool delivering) { mDelivering = delivering; }

@@ -8,8 +8,8 @@
 #include <rapidjson/writer.h>
 
 #include <arpa/inet.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -23,25 +23,32 @@ namespace {
 
 constexpr const char* PUSH_PCK_ID = "0";
 constexpr int LISTEN_BACKLOG = 16;
+constexpr size_t READ_CHUNK = 65536;
 
 int64_t steadyNow() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-int recvExact(int socket, char* buffer, size_t length) {
-    size_t total = 0;
-    while (total < length) {
-        ssize_t received = recv(socket, buffer + total, length - total, MSG_WAITALL);
-        if (received < 0 && errno == EINTR) {
-            continue;
-        }
-        if (received <= 0) {
-            break;
-        }
-        total += static_cast<size_t>(received);
+enum class Take { Frame, Incomplete, Broken };
+
+// Takes the body of the next whole frame at offset out of the buffered stream and moves past it.
+Take takeFrame(const std::string& stream, size_t& offset, std::string& body) {
+    if (stream.size() - offset < game::FrameCodec::HEADER_SIZE) {
+        return Take::Incomplete;
     }
-    return static_cast<int>(total);
+    const auto* header = reinterpret_cast<const uint8_t*>(stream.data() + offset);
+    uint32_t length = game::FrameCodec::decodeHeader(header);
+    if (length > game::FrameCodec::MAX_BODY_SIZE) {
+        return Take::Broken;
+    }
+    if (stream.size() - offset - game::FrameCodec::HEADER_SIZE < length) {
+        return Take::Incomplete;
+    }
+    body.assign(stream, offset + game::FrameCodec::HEADER_SIZE, length);
+    game::Encrypt::decode(body.data(), body.size());
+    offset += game::FrameCodec::HEADER_SIZE + length;
+    return Take::Frame;
 }
 
 bool sendAll(int socket, const char* bytes, size_t length) {
@@ -248,6 +255,21 @@ std::vector<ReceivedFrame> FakePetFightServer::frames(size_t index) const {
     return index < mConnections.size() ? mConnections[index]->frames : std::vector<ReceivedFrame>{};
 }
 
+uint32_t FakePetFightServer::dataSegmentsIn(size_t index) const {
+    std::shared_ptr<Connection> connection = connectionAt(index);
+    if (!connection) {
+        return 0;
+    }
+    std::lock_guard<std::mutex> writeLock(connection->writeMutex);
+    tcp_info info{};
+    socklen_t length = sizeof(info);
+    if (connection->socket < 0 ||
+        getsockopt(connection->socket, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) {
+        return 0;
+    }
+    return info.tcpi_data_segs_in;
+}
+
 size_t FakePetFightServer::countRequests(size_t connection, const std::string& operation) const {
     size_t count = 0;
     for (const ReceivedFrame& frame : frames(connection)) {
@@ -362,27 +384,29 @@ void FakePetFightServer::applyAcceptMode() {
 
 void FakePetFightServer::readLoop(std::shared_ptr<Connection> connection) {
     int socket = connection->socket;
+    std::vector<char> chunk(READ_CHUNK);
+    std::string stream;
     std::string body;
-    while (true) {
-        char header[game::FrameCodec::HEADER_SIZE];
-        if (recvExact(socket, header, sizeof(header)) != static_cast<int>(sizeof(header))) {
+    Take taken = Take::Incomplete;
+    while (taken != Take::Broken) {
+        ssize_t received = recv(socket, chunk.data(), chunk.size(), 0);
+        if (received < 0 && errno == EINTR) {
+            continue;
+        }
+        if (received <= 0) {
             break;
         }
-        uint32_t length = game::FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(header));
-        if (length > game::FrameCodec::MAX_BODY_SIZE) {
-            break;
+        stream.append(chunk.data(), static_cast<size_t>(received));
+        size_t offset = 0;
+        while ((taken = takeFrame(stream, offset, body)) == Take::Frame) {
+            {
+                std::lock_guard<std::mutex> lock(mMutex);
+                connection->frames.push_back({body, steadyNow()});
+                mEvent.notify_all();
+            }
+            answer(*connection, body);
         }
-        body.assign(length, '\0');
-        if (length > 0 && recvExact(socket, body.data(), length) != static_cast<int>(length)) {
-            break;
-        }
-        game::Encrypt::decode(body.data(), body.size());
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            connection->frames.push_back({body, steadyNow()});
-            mEvent.notify_all();
-        }
-        answer(*connection, body);
+        stream.erase(0, offset);
     }
     {
         std::lock_guard<std::mutex> writeLock(connection->writeMutex);

@@ -25,7 +25,9 @@ struct ReceivedFrame {
 
 // A pet-fight server stand-in on 127.0.0.1, speaking the client's frame format. It records every frame
 // per connection, answers requests from a table of (module, operation) entries, pushes messages and
-// injects faults on request. Connections are numbered 0, 1, ... in the order they were accepted.
+// injects faults on request. Like a real server, it takes in whatever the socket holds and handles
+// whole frames only, so it never asks for a header on its own. Connections are numbered 0, 1, ... in
+// the order they were accepted.
 // Every call is thread-safe; the destructor stops the server and joins its threads.
 class FakePetFightServer {
 public:
@@ -74,6 +76,8 @@ public:
     size_t openConnectionCount() const;
     bool isOpen(size_t connection) const;
     std::vector<ReceivedFrame> frames(size_t connection) const;
+    // TCP segments carrying data that the connection has received so far; 0 once it is closed.
+    uint32_t dataSegmentsIn(size_t connection) const;
     // Frames of a connection whose content has that operation.
     size_t countRequests(size_t connection, const std::string& operation) const;
 

@@ -65,6 +65,7 @@ public:
     ActionInterval* getInnerAction() const;
 
 private:
+    friend class engine::Creation;
     Speed() = default;
 
     RefPtr<ActionInterval> mInner;

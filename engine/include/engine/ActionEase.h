@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 
 namespace engine {
 
@@ -26,13 +27,7 @@ template <typename Derived>
 class EaseOf : public ActionEase {
 public:
     static Derived* create(ActionInterval* action) {
-        auto* made = new Derived();
-        if (!made->initWithAction(action)) {
-            delete made;
-            return nullptr;
-        }
-        made->autorelease();
-        return made;
+        return engine::createWith<Derived>(&Derived::initWithAction, action);
     }
 };
 
@@ -41,13 +36,10 @@ template <typename Derived>
 class EaseRateOf : public ActionEase {
 public:
     static Derived* create(ActionInterval* action, float rate) {
-        auto* made = new Derived();
-        if (!made->initWithAction(action)) {
-            delete made;
-            return nullptr;
+        auto* made = engine::createWith<Derived>(&Derived::initWithAction, action);
+        if (made) {
+            made->mRate = rate;
         }
-        made->mRate = rate;
-        made->autorelease();
         return made;
     }
     float getRate() const { return mRate; }

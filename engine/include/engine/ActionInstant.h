@@ -28,6 +28,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     CallFunc() = default;
     std::function<void()> mFunction;
 };
@@ -39,6 +40,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     RemoveSelf() = default;
     bool mCleanup = true;
 };
@@ -49,6 +51,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     Show() = default;
 };
 
@@ -58,6 +61,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     Hide() = default;
 };
 
@@ -67,6 +71,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     ToggleVisibility() = default;
 };
 
@@ -77,6 +82,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     Place() = default;
     Vec2 mPosition;
 };

@@ -32,6 +32,7 @@ public:
     void update(float t) override;
 
 protected:
+    friend class engine::Creation;
     MoveBy() = default;
 
     Vec2 mDelta;
@@ -45,6 +46,7 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
+    friend class engine::Creation;
     MoveTo() = default;
     Vec2 mEndPosition;
 };
@@ -57,6 +59,7 @@ public:
     void update(float t) override;
 
 protected:
+    friend class engine::Creation;
     JumpBy() = default;
 
     Vec2 mDelta;
@@ -72,6 +75,7 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
+    friend class engine::Creation;
     JumpTo() = default;
     Vec2 mEndPosition;
 };
@@ -84,6 +88,7 @@ public:
     void update(float t) override;
 
 protected:
+    friend class engine::Creation;
     ScaleTo() = default;
 
     float mStartX = 1, mStartY = 1;
@@ -99,6 +104,7 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
+    friend class engine::Creation;
     ScaleBy() = default;
 };
 
@@ -110,6 +116,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     RotateTo() = default;
     float mEnd = 0, mStart = 0, mDelta = 0;
 };
@@ -121,6 +128,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     RotateBy() = default;
     float mDelta = 0, mStart = 0;
 };
@@ -133,6 +141,7 @@ public:
     void update(float t) override;
 
 protected:
+    friend class engine::Creation;
     FadeTo() = default;
 
     uint8_t mTo = 255;
@@ -144,6 +153,7 @@ public:
     static FadeIn* create(float duration);
 
 private:
+    friend class engine::Creation;
     FadeIn() = default;
 };
 
@@ -152,6 +162,7 @@ public:
     static FadeOut* create(float duration);
 
 private:
+    friend class engine::Creation;
     FadeOut() = default;
 };
 
@@ -163,6 +174,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     TintTo() = default;
     Color3B mTo;
     Color3B mFrom;
@@ -176,6 +188,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     TintBy() = default;
     int16_t mDeltaR = 0, mDeltaG = 0, mDeltaB = 0;
     Color3B mFrom;
@@ -187,6 +200,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     DelayTime() = default;
 };
 
@@ -206,6 +220,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     Sequence() = default;
     void startChild(size_t index);
 
@@ -229,6 +244,7 @@ public:
     void update(float t) override;
 
 private:
+    friend class engine::Creation;
     Spawn() = default;
 
     std::vector<RefPtr<FiniteTimeAction>> mActions;
@@ -246,6 +262,7 @@ public:
     bool isDone() const override;
 
 private:
+    friend class engine::Creation;
     Repeat() = default;
 
     RefPtr<FiniteTimeAction> mInner;
@@ -265,6 +282,7 @@ public:
     ActionInterval* getInnerAction() const { return mInner.get(); }
 
 private:
+    friend class engine::Creation;
     RepeatForever() = default;
 
     RefPtr<ActionInterval> mInner;

@@ -21,6 +21,7 @@ public:
     const ValueMap& getUserInfo() const { return mUserInfo; }
 
 private:
+    friend class engine::Creation;
     AnimationFrame() = default;
 
     RefPtr<SpriteFrame> mSpriteFrame;
@@ -54,6 +55,7 @@ public:
     bool getRestoreOriginalFrame() const { return mRestoreOriginalFrame; }
 
 private:
+    friend class engine::Creation;
     Animation() = default;
 
     std::vector<RefPtr<AnimationFrame>> mFrames;
@@ -76,6 +78,7 @@ public:
     int getCurrentFrameIndex() const { return mCurrentFrame; }
 
 private:
+    friend class engine::Creation;
     Animate() = default;
 
     RefPtr<Animation> mAnimation;

@@ -29,6 +29,7 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) override;
 
 protected:
+    friend class engine::Creation;
     ClippingNode() = default;
     ~ClippingNode() override;
 

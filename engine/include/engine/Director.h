@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -51,6 +52,13 @@ public:
     Vec2 getVisibleOrigin() const { return mVisibleOrigin; }
     // Frame pixels (origin at the top left, y down) to design points.
     Vec2 convertToGL(const Vec2& framePoint) const;
+    // The view's title; "" while nobody has named the view.
+    void setViewTitle(const std::string& title) { mViewTitle = title; }
+    const std::string& getViewTitle() const { return mViewTitle; }
+    // Whether frame statistics are shown over the scene (off by default); the software renderer keeps
+    // the setting and draws none.
+    void setDisplayStats(bool displayStats) { mDisplayStats = displayStats; }
+    bool isDisplayStats() const { return mDisplayStats; }
 
     // Seconds per frame; the hosts step at this rate.
     void setAnimationInterval(double seconds);
@@ -116,6 +124,8 @@ private:
     float mScaleX = 1.0f;
     float mScaleY = 1.0f;
     double mAnimationInterval = 1.0 / 60.0;
+    std::string mViewTitle;
+    bool mDisplayStats = false;
 
     std::vector<RefPtr<Scene>> mScenes;
     unsigned long mTotalFrames = 0;

@@ -44,6 +44,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
+    friend class engine::Creation;
     DrawNode() = default;
 
 private:

@@ -23,6 +23,7 @@ public:
     }
 
 private:
+    friend class engine::Creation;
     EventListenerCustom(const std::string& eventName, std::function<void(EventCustom*)> callback)
         : EventListener(Type::CUSTOM), mEventName(eventName), mCallback(std::move(callback)) {}
 

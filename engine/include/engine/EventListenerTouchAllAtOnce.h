@@ -25,6 +25,7 @@ public:
     std::function<void(const std::vector<Touch*>&, Event*)> onTouchesCancelled;
 
 private:
+    friend class engine::Creation;
     EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE) {}
 };
 

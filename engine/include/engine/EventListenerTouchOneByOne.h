@@ -28,6 +28,7 @@ public:
 
 private:
     friend class EventDispatcher;
+    friend class engine::Creation;
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
 
     bool mSwallowTouches = false;

@@ -2,6 +2,7 @@
 
 #include <engine/Value.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -72,6 +73,11 @@ public:
     bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const;
     bool writeValueVectorToFile(const ValueVector& list, const std::string& fullPath) const;
 
+    // Whether a file that cannot be found is announced in a pop-up (on by default); the desktop
+    // platform has no pop-up and keeps only the setting.
+    void setPopupNotify(bool notify) { mPopupNotify = notify; }
+    bool isPopupNotify() const { return mPopupNotify; }
+
     // Files larger than this are not read whole (they are no asset of ours).
     static constexpr int64_t MAX_READ_SIZE = 256LL * 1024 * 1024;
 
@@ -85,6 +91,7 @@ private:
     std::string mDefaultResourceRoot;
     std::vector<std::string> mSearchPaths;
     std::string mWritablePath;
+    std::atomic<bool> mPopupNotify{true};
 };
 
 } // namespace engine

@@ -75,6 +75,7 @@ public:
     static constexpr const char* DEFAULT_FONT_NAME = "Arial";
 
 protected:
+    friend class engine::Creation;
     Label();
 
 private:

@@ -25,6 +25,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
+    friend class engine::Creation;
     LayerColor() = default;
 };
 
@@ -47,6 +48,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 private:
+    friend class engine::Creation;
     LayerGradient() = default;
 
     Color4B mStart;

@@ -193,6 +193,7 @@ public:
     EventDispatcher* getEventDispatcher() const;
 
 protected:
+    friend class engine::Creation;
     Node();
     // Called after a transform-changing setter; subclasses may cache derived geometry.
     virtual void onTransformChanged() {}

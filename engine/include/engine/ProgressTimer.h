@@ -38,6 +38,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
+    friend class engine::Creation;
     ProgressTimer();
 
 private:
@@ -57,6 +58,7 @@ public:
     void update(float t) override;
 
 protected:
+    friend class engine::Creation;
     ProgressTo() = default;
 
     float mFrom = 0.0f;
@@ -70,6 +72,7 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
+    friend class engine::Creation;
     ProgressFromTo() = default;
 
     float mGivenFrom = 0.0f;

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// Makes Ref objects (engine/Create.h); classes whose constructor is not public befriend it.
+class Creation;
+
 // An intrusively counted object. It starts with one reference owned by its creator; `autorelease` hands
 // that reference to the release pool, which gives it back at the end of the frame. Frame thread only.
 class Ref {

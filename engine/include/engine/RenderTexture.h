@@ -55,6 +55,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 protected:
+    friend class engine::Creation;
     RenderTexture();
     ~RenderTexture() override;
 

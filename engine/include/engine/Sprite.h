@@ -62,6 +62,7 @@ public:
     static constexpr const char* LOG_NO_FRAME = "Sprite: no sprite frame named \"%s\"";
 
 protected:
+    friend class engine::Creation;
     Sprite();
 
 private:

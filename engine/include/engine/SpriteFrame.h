@@ -32,6 +32,7 @@ public:
     void setOriginalSize(const Size& size) { mOriginalSize = size; }
 
 protected:
+    friend class engine::Creation;
     SpriteFrame() = default;
 
 private:

@@ -41,6 +41,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) override;
 
 private:
+    friend class engine::Creation;
     TMXLayer() = default;
     bool initWithInfo(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo);
     bool tileIndex(const Vec2& tileCoordinate, size_t& index) const;

@@ -89,6 +89,7 @@ public:
 
 private:
     friend class TMXMapReader;
+    friend class engine::Creation;
     TMXMapInfo() = default;
     // Null with the reason in error.
     static TMXMapInfo* load(const std::string& xml, const std::string& resourcePath, std::string& error);

@@ -32,6 +32,7 @@ public:
     ValueVector& getObjects() { return mObjects; }
 
 private:
+    friend class engine::Creation;
     TMXObjectGroup() = default;
 
     std::string mGroupName;

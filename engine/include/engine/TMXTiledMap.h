@@ -39,6 +39,7 @@ public:
     Value getPropertiesForGID(uint32_t gid) const;
 
 private:
+    friend class engine::Creation;
     TMXTiledMap() = default;
     static TMXTiledMap* fromInfo(TMXMapInfo* info);
     bool initWithMapInfo(TMXMapInfo* info);

@@ -1,5 +1,6 @@
 #include <engine/armature/Armature.h>
 
+#include <engine/Create.h>
 #include <engine/Log.h>
 #include <engine/armature/ArmatureDataManager.h>
 #include <engine/armature/Skin.h>
@@ -8,10 +9,7 @@ namespace engine::armature {
 
 Armature* Armature::create(const std::string& name)
 {
-    auto* armature = new Armature();
-    armature->initWithName(name);
-    armature->autorelease();
-    return armature;
+    return engine::createWith<Armature>(&Armature::initWithName, name);
 }
 
 bool Armature::initWithName(const std::string& name)

@@ -1,16 +1,12 @@
 #include <engine/armature/Bone.h>
 
+#include <engine/Create.h>
+
 namespace engine::armature {
 
 Bone* Bone::create(const std::string& name)
 {
-    auto* bone = new Bone();
-    if (!bone->initWithName(name)) {
-        delete bone;
-        return nullptr;
-    }
-    bone->autorelease();
-    return bone;
+    return engine::createWith<Bone>(&Bone::initWithName, name);
 }
 
 bool Bone::initWithName(const std::string& name)

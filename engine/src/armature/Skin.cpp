@@ -1,35 +1,25 @@
 #include <engine/armature/Skin.h>
 
+#include <engine/Create.h>
+
 namespace engine::armature {
-
-namespace {
-
-template <typename Init>
-Skin* made(Skin* skin, Init init)
-{
-    init(skin);
-    skin->autorelease();
-    return skin;
-}
-
-} // namespace
 
 Skin* Skin::create()
 {
-    return made(new Skin(), [](Skin* skin) { skin->init(); });
+    return engine::create<Skin>();
 }
 
 Skin* Skin::create(const std::string& pictureFile)
 {
-    return made(new Skin(), [&](Skin* skin) { skin->initWithFile(pictureFile); });
+    // A picture that cannot be loaded still gives an empty skin.
+    return engine::createWith<Skin>([&](Skin& skin) { skin.initWithFile(pictureFile); });
 }
 
 Skin* Skin::createWithSpriteFrameName(const std::string& frameName)
 {
-    return made(new Skin(), [&](Skin* skin) {
-        skin->init();
-        skin->setSpriteFrame(frameName);
-    });
+    auto* skin = engine::create<Skin>();
+    skin->setSpriteFrame(frameName);
+    return skin;
 }
 
 } // namespace engine::armature

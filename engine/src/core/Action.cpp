@@ -1,18 +1,10 @@
 #include <engine/Action.h>
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Node.h>
 
 namespace engine {
-namespace {
-
-template <typename T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
-} // namespace
 
 void Action::startWithTarget(Node* target) {
     mTarget = target;
@@ -31,10 +23,10 @@ Speed* Speed::create(ActionInterval* action, float speed) {
     if (action == nullptr) {
         return nullptr;
     }
-    auto* made = new Speed();
+    auto* made = engine::create<Speed>();
     made->mInner = action;
     made->mSpeed = speed;
-    return autoreleased(made);
+    return made;
 }
 
 void Speed::startWithTarget(Node* target) {
@@ -64,9 +56,9 @@ void ActionInstant::step(float) {
 }
 
 CallFunc* CallFunc::create(std::function<void()> function) {
-    auto* made = new CallFunc();
+    auto* made = engine::create<CallFunc>();
     made->mFunction = std::move(function);
-    return autoreleased(made);
+    return made;
 }
 
 void CallFunc::update(float) {
@@ -78,9 +70,9 @@ void CallFunc::update(float) {
 }
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* made = new RemoveSelf();
+    auto* made = engine::create<RemoveSelf>();
     made->mCleanup = cleanup;
-    return autoreleased(made);
+    return made;
 }
 
 void RemoveSelf::update(float) {
@@ -89,7 +81,7 @@ void RemoveSelf::update(float) {
     }
 }
 
-Show* Show::create() { return autoreleased(new Show()); }
+Show* Show::create() { return engine::create<Show>(); }
 
 void Show::update(float) {
     if (mTarget) {
@@ -97,7 +89,7 @@ void Show::update(float) {
     }
 }
 
-Hide* Hide::create() { return autoreleased(new Hide()); }
+Hide* Hide::create() { return engine::create<Hide>(); }
 
 void Hide::update(float) {
     if (mTarget) {
@@ -105,7 +97,7 @@ void Hide::update(float) {
     }
 }
 
-ToggleVisibility* ToggleVisibility::create() { return autoreleased(new ToggleVisibility()); }
+ToggleVisibility* ToggleVisibility::create() { return engine::create<ToggleVisibility>(); }
 
 void ToggleVisibility::update(float) {
     if (mTarget) {
@@ -114,9 +106,9 @@ void ToggleVisibility::update(float) {
 }
 
 Place* Place::create(const Vec2& position) {
-    auto* made = new Place();
+    auto* made = engine::create<Place>();
     made->mPosition = position;
-    return autoreleased(made);
+    return made;
 }
 
 void Place::update(float) {

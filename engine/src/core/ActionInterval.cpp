@@ -1,4 +1,5 @@
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Node.h>
 
 #include <algorithm>
@@ -6,13 +7,6 @@
 
 namespace engine {
 namespace {
-
-template <typename T>
-T* made(T* action, float duration) {
-    action->initWithDuration(duration);
-    action->autorelease();
-    return action;
-}
 
 uint8_t lerpByte(uint8_t from, uint8_t to, float t) {
     float v = from + (static_cast<float>(to) - from) * t;
@@ -41,9 +35,10 @@ void ActionInterval::step(float dt) {
 bool ActionInterval::isDone() const { return mElapsed >= mDuration; }
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
-    auto* action = new MoveBy();
+    auto* action = engine::create<MoveBy>();
     action->mDelta = delta;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void MoveBy::startWithTarget(Node* target) {
@@ -65,9 +60,10 @@ void MoveBy::update(float t) {
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position) {
-    auto* action = new MoveTo();
+    auto* action = engine::create<MoveTo>();
     action->mEndPosition = position;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void MoveTo::startWithTarget(Node* target) {
@@ -76,11 +72,12 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
-    auto* action = new JumpBy();
+    auto* action = engine::create<JumpBy>();
     action->mDelta = delta;
     action->mHeight = height;
     action->mJumps = std::max(jumps, 1);
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void JumpBy::startWithTarget(Node* target) {
@@ -107,11 +104,12 @@ void JumpBy::update(float t) {
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps) {
-    auto* action = new JumpTo();
+    auto* action = engine::create<JumpTo>();
     action->mEndPosition = position;
     action->mHeight = height;
     action->mJumps = std::max(jumps, 1);
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void JumpTo::startWithTarget(Node* target) {
@@ -122,10 +120,11 @@ void JumpTo::startWithTarget(Node* target) {
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleTo();
+    auto* action = engine::create<ScaleTo>();
     action->mEndX = scaleX;
     action->mEndY = scaleY;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void ScaleTo::startWithTarget(Node* target) {
@@ -145,10 +144,11 @@ void ScaleTo::update(float t) {
 ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    auto* action = new ScaleBy();
+    auto* action = engine::create<ScaleBy>();
     action->mEndX = scaleX;
     action->mEndY = scaleY;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void ScaleBy::startWithTarget(Node* target) {
@@ -160,9 +160,10 @@ void ScaleBy::startWithTarget(Node* target) {
 }
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo();
+    auto* action = engine::create<RotateTo>();
     action->mEnd = degrees;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -183,9 +184,10 @@ void RotateTo::update(float t) {
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
-    auto* action = new RotateBy();
+    auto* action = engine::create<RotateBy>();
     action->mDelta = degrees;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void RotateBy::startWithTarget(Node* target) {
@@ -200,9 +202,10 @@ void RotateBy::update(float t) {
 }
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new FadeTo();
+    auto* action = engine::create<FadeTo>();
     action->mTo = opacity;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -217,15 +220,17 @@ void FadeTo::update(float t) {
 }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new FadeIn();
+    auto* action = engine::create<FadeIn>();
     action->mTo = 255;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new FadeOut();
+    auto* action = engine::create<FadeOut>();
     action->mTo = 0;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue) {
@@ -233,9 +238,10 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    auto* action = new TintTo();
+    auto* action = engine::create<TintTo>();
     action->mTo = color;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void TintTo::startWithTarget(Node* target) {
@@ -250,11 +256,12 @@ void TintTo::update(float t) {
 }
 
 TintBy* TintBy::create(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t deltaBlue) {
-    auto* action = new TintBy();
+    auto* action = engine::create<TintBy>();
     action->mDeltaR = deltaRed;
     action->mDeltaG = deltaGreen;
     action->mDeltaB = deltaBlue;
-    return made(action, duration);
+    action->initWithDuration(duration);
+    return action;
 }
 
 void TintBy::startWithTarget(Node* target) {
@@ -273,12 +280,14 @@ void TintBy::update(float t) {
     mTarget->setColor(Color3B(channel(mFrom.r, mDeltaR), channel(mFrom.g, mDeltaG), channel(mFrom.b, mDeltaB)));
 }
 
-DelayTime* DelayTime::create(float duration) { return made(new DelayTime(), duration); }
+DelayTime* DelayTime::create(float duration) {
+    return engine::createWith<DelayTime>(&DelayTime::initWithDuration, duration);
+}
 
 void DelayTime::update(float) {}
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* sequence = new Sequence();
+    auto* sequence = engine::create<Sequence>();
     float total = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (action == nullptr) {
@@ -288,7 +297,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         sequence->mStarts.push_back(total);
         total += action->getDuration();
     }
-    return made(sequence, total);
+    sequence->initWithDuration(total);
+    return sequence;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -339,7 +349,7 @@ void Sequence::update(float t) {
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* spawn = new Spawn();
+    auto* spawn = engine::create<Spawn>();
     float longest = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (action == nullptr) {
@@ -349,7 +359,8 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
         longest = std::max(longest, action->getDuration());
     }
     spawn->mFinished.assign(spawn->mActions.size(), false);
-    return made(spawn, longest);
+    spawn->initWithDuration(longest);
+    return spawn;
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -391,10 +402,11 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     if (action == nullptr) {
         return nullptr;
     }
-    auto* repeat = new Repeat();
+    auto* repeat = engine::create<Repeat>();
     repeat->mInner = action;
     repeat->mTimes = times;
-    return made(repeat, action->getDuration() * times);
+    repeat->initWithDuration(action->getDuration() * times);
+    return repeat;
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -434,9 +446,10 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (action == nullptr) {
         return nullptr;
     }
-    auto* repeat = new RepeatForever();
+    auto* repeat = engine::create<RepeatForever>();
     repeat->mInner = action;
-    return made(repeat, 0.0f);
+    repeat->initWithDuration(0.0f);
+    return repeat;
 }
 
 void RepeatForever::startWithTarget(Node* target) {

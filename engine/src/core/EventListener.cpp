@@ -1,3 +1,4 @@
+#include <engine/Create.h>
 #include <engine/EventListenerCustom.h>
 #include <engine/EventListenerTouchAllAtOnce.h>
 #include <engine/EventListenerTouchOneByOne.h>
@@ -5,22 +6,16 @@
 namespace engine {
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+    return engine::create<EventListenerTouchOneByOne>();
 }
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
-    auto* listener = new EventListenerTouchAllAtOnce();
-    listener->autorelease();
-    return listener;
+    return engine::create<EventListenerTouchAllAtOnce>();
 }
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
                                                  std::function<void(EventCustom*)> callback) {
-    auto* listener = new EventListenerCustom(eventName, std::move(callback));
-    listener->autorelease();
-    return listener;
+    return engine::create<EventListenerCustom>(eventName, std::move(callback));
 }
 
 } // namespace engine

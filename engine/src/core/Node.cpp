@@ -1,5 +1,6 @@
 #include <engine/Action.h>
 #include <engine/ActionManager.h>
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
 #include <engine/Log.h>
@@ -13,13 +14,7 @@
 
 namespace engine {
 Node* Node::create() {
-    auto* node = new Node();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::create<Node>();
 }
 
 Node::Node() = default;

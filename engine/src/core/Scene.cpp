@@ -1,3 +1,4 @@
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
@@ -5,13 +6,7 @@
 namespace engine {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::create<Scene>();
 }
 
 Scene::Scene() {
@@ -25,13 +20,7 @@ bool Scene::init() {
 }
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<Layer>();
 }
 
 Layer::Layer() {

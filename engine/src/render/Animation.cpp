@@ -1,5 +1,6 @@
 #include <engine/Animation.h>
 
+#include <engine/Create.h>
 #include <engine/Sprite.h>
 
 #include <cmath>
@@ -7,18 +8,15 @@
 namespace engine {
 
 AnimationFrame* AnimationFrame::create(SpriteFrame* frame, float delayUnits, const ValueMap& userInfo) {
-    auto* made = new AnimationFrame();
+    auto* made = engine::create<AnimationFrame>();
     made->mSpriteFrame = frame;
     made->mDelayUnits = delayUnits;
     made->mUserInfo = userInfo;
-    made->autorelease();
     return made;
 }
 
 Animation* Animation::create() {
-    auto* made = new Animation();
-    made->autorelease();
-    return made;
+    return engine::create<Animation>();
 }
 
 Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
@@ -55,7 +53,7 @@ Animate* Animate::create(Animation* animation) {
     if (!animation) {
         return nullptr;
     }
-    auto* made = new Animate();
+    auto* made = engine::create<Animate>();
     made->mAnimation = animation;
     made->initWithDuration(animation->getDuration() * static_cast<float>(std::max(1u, animation->getLoops())));
     float accumulated = 0.0f;
@@ -64,7 +62,6 @@ Animate* Animate::create(Animation* animation) {
         made->mSplitTimes.push_back(total > 0.0f ? accumulated / total : 0.0f);
         accumulated += frame->getDelayUnits();
     }
-    made->autorelease();
     return made;
 }
 

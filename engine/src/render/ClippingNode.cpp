@@ -1,5 +1,6 @@
 #include <engine/ClippingNode.h>
 
+#include <engine/Create.h>
 #include <engine/Renderer.h>
 
 #include <cmath>
@@ -11,10 +12,8 @@ ClippingNode* ClippingNode::create() {
 }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* node = new ClippingNode();
-    node->init();
+    auto* node = engine::create<ClippingNode>();
     node->setStencil(stencil);
-    node->autorelease();
     return node;
 }
 

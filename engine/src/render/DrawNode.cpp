@@ -1,5 +1,6 @@
 #include <engine/DrawNode.h>
 
+#include <engine/Create.h>
 #include <engine/Renderer.h>
 
 #include <cmath>
@@ -7,10 +8,8 @@
 namespace engine {
 
 DrawNode* DrawNode::create(float defaultLineWidth) {
-    auto* node = new DrawNode();
-    node->init();
+    auto* node = engine::create<DrawNode>();
     node->mLineWidth = defaultLineWidth;
-    node->autorelease();
     return node;
 }
 

@@ -1,5 +1,6 @@
 #include <engine/Label.h>
 
+#include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/Image.h>
 #include <engine/Renderer.h>
@@ -28,16 +29,12 @@ Label::Label() {
 }
 
 Label* Label::create() {
-    auto* label = new Label();
-    label->init();
-    label->autorelease();
-    return label;
+    return engine::create<Label>();
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    auto* label = new Label();
-    label->init();
+    auto* label = engine::create<Label>();
     label->mFontName = font;
     label->mFontSize = fontSize;
     label->mWidth = dimensions.width;
@@ -46,7 +43,6 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     label->mVAlignment = vAlignment;
     label->mText = text;
     label->refresh();
-    label->autorelease();
     return label;
 }
 

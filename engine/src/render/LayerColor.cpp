@@ -1,5 +1,6 @@
 #include <engine/LayerColor.h>
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/Renderer.h>
 
@@ -12,17 +13,12 @@ LayerColor* LayerColor::create() {
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new LayerColor();
-    layer->initWithColor(color);
-    layer->autorelease();
-    return layer;
+    return engine::createWith<LayerColor>([&](LayerColor& layer) { return layer.initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    layer->initWithColor(color, width, height);
-    layer->autorelease();
-    return layer;
+    return engine::createWith<LayerColor>(
+        [&](LayerColor& layer) { return layer.initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() {
@@ -63,12 +59,11 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& direction) {
-    auto* layer = new LayerGradient();
-    layer->initWithColor(Color4B(255, 255, 255, 255));
+    auto* layer = engine::createWith<LayerGradient>(
+        [](LayerGradient& made) { return made.initWithColor(Color4B(255, 255, 255, 255)); });
     layer->mStart = start;
     layer->mEnd = end;
     layer->mDirection = direction;
-    layer->autorelease();
     return layer;
 }
 

@@ -1,5 +1,6 @@
 #include <engine/ProgressTimer.h>
 
+#include <engine/Create.h>
 #include <engine/Renderer.h>
 #include <engine/Sprite.h>
 
@@ -21,10 +22,8 @@ ProgressTimer::ProgressTimer() {
 }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    timer->init();
+    auto* timer = engine::create<ProgressTimer>();
     timer->setSprite(sprite);
-    timer->autorelease();
     return timer;
 }
 
@@ -95,10 +94,8 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toWorld, flo
 }
 
 ProgressTo* ProgressTo::create(float duration, float percent) {
-    auto* action = new ProgressTo();
-    action->initWithDuration(duration);
+    auto* action = engine::createWith<ProgressTo>(&ProgressTo::initWithDuration, duration);
     action->mTo = percent;
-    action->autorelease();
     return action;
 }
 
@@ -115,11 +112,9 @@ void ProgressTo::update(float t) {
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercentage, float toPercentage) {
-    auto* action = new ProgressFromTo();
-    action->initWithDuration(duration);
+    auto* action = engine::createWith<ProgressFromTo>(&ProgressFromTo::initWithDuration, duration);
     action->mGivenFrom = fromPercentage;
     action->mTo = toPercentage;
-    action->autorelease();
     return action;
 }
 

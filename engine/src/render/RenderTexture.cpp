@@ -1,5 +1,6 @@
 #include <engine/RenderTexture.h>
 
+#include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
@@ -29,13 +30,10 @@ RenderTexture::~RenderTexture() {
 }
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) {
-    auto* texture = new RenderTexture();
-    if (!texture->initWithSize(width, height, format)) {
+    auto* texture = engine::createWith<RenderTexture>(&RenderTexture::initWithSize, width, height, format);
+    if (!texture) {
         log("RenderTexture: refused a size of %d x %d", width, height);
-        delete texture;
-        return nullptr;
     }
-    texture->autorelease();
     return texture;
 }
 

@@ -1,5 +1,6 @@
 #include <engine/Sprite.h>
 
+#include <engine/Create.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 #include <engine/SpriteFrameCache.h>
@@ -7,63 +8,45 @@
 
 namespace engine {
 
-namespace {
-
-template <typename Init>
-Sprite* made(Sprite* sprite, Init&& init) {
-    // Whatever the picture does, the sprite itself is made: a failed load leaves it empty.
-    init(sprite);
-    sprite->autorelease();
-    return sprite;
-}
-
-} // namespace
-
 Sprite::Sprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
 Sprite* Sprite::create() {
-    auto* sprite = new Sprite();
-    sprite->init();
-    sprite->autorelease();
-    return sprite;
+    return engine::create<Sprite>();
 }
 
+// Whatever the picture does, the sprite itself is made: a failed load leaves it empty.
 Sprite* Sprite::create(const std::string& filename) {
-    return made(new Sprite(), [&](Sprite* s) { s->initWithFile(filename); });
+    return engine::createWith<Sprite>([&](Sprite& s) { s.initWithFile(filename); });
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return made(new Sprite(), [&](Sprite* s) {
-        s->init();
-        s->initWithTexture(TextureCache::getInstance()->addImage(filename), rect);
-    });
+    auto* sprite = engine::create<Sprite>();
+    sprite->initWithTexture(TextureCache::getInstance()->addImage(filename), rect);
+    return sprite;
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return made(new Sprite(), [&](Sprite* s) {
-        s->init();
-        s->setTexture(texture);
-    });
+    auto* sprite = engine::create<Sprite>();
+    sprite->setTexture(texture);
+    return sprite;
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return made(new Sprite(), [&](Sprite* s) {
-        s->init();
-        s->initWithTexture(texture, rect, rotated);
-    });
+    auto* sprite = engine::create<Sprite>();
+    sprite->initWithTexture(texture, rect, rotated);
+    return sprite;
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return made(new Sprite(), [&](Sprite* s) { s->initWithSpriteFrame(frame); });
+    return engine::createWith<Sprite>([&](Sprite& s) { s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return made(new Sprite(), [&](Sprite* s) {
-        s->init();
-        s->setSpriteFrame(name);
-    });
+    auto* sprite = engine::create<Sprite>();
+    sprite->setSpriteFrame(name);
+    return sprite;
 }
 
 bool Sprite::init() {

@@ -1,5 +1,6 @@
 #include <engine/SpriteFrame.h>
 
+#include <engine/Create.h>
 #include <engine/TextureCache.h>
 
 namespace engine {
@@ -19,13 +20,12 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                             const Size& originalSize) {
-    auto* frame = new SpriteFrame();
+    auto* frame = engine::create<SpriteFrame>();
     frame->mTexture = texture;
     frame->mRect = rect;
     frame->mRotated = rotated;
     frame->mOffset = offset;
     frame->mOriginalSize = originalSize;
-    frame->autorelease();
     return frame;
 }
 

@@ -1,5 +1,6 @@
 #include <engine/TMXLayer.h>
 
+#include <engine/Create.h>
 #include <engine/Renderer.h>
 #include <engine/TextureCache.h>
 
@@ -39,13 +40,7 @@ AffineTransform diagonalFlip(const Rect& dest)
 
 TMXLayer* TMXLayer::create(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo)
 {
-    auto* layer = new TMXLayer();
-    if (!layer->initWithInfo(mapInfo, layerInfo)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createWith<TMXLayer>(&TMXLayer::initWithInfo, mapInfo, layerInfo);
 }
 
 bool TMXLayer::initWithInfo(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo)

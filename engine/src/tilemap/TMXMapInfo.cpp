@@ -1,5 +1,6 @@
 #include <engine/TMXMapInfo.h>
 
+#include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/Image.h>
 #include <engine/Log.h>
@@ -127,14 +128,10 @@ TMXMapInfo* TMXMapInfo::load(const std::string& xml, const std::string& resource
         error = std::string("malformed XML: ") + parsed.description();
         return nullptr;
     }
-    auto* info = new TMXMapInfo();
-    TMXMapReader reader(*info, resourcePath);
-    if (!reader.read(document.child("map"), error)) {
-        delete info;
-        return nullptr;
-    }
-    info->autorelease();
-    return info;
+    return engine::createWith<TMXMapInfo>([&](TMXMapInfo& info) {
+        TMXMapReader reader(info, resourcePath);
+        return reader.read(document.child("map"), error);
+    });
 }
 
 TMXTilesetInfo* TMXMapInfo::getTilesetForGID(uint32_t gid) const

@@ -1,12 +1,12 @@
 #include <engine/TMXObjectGroup.h>
 
+#include <engine/Create.h>
+
 namespace engine {
 
 TMXObjectGroup* TMXObjectGroup::create()
 {
-    auto* group = new TMXObjectGroup();
-    group->autorelease();
-    return group;
+    return engine::create<TMXObjectGroup>();
 }
 
 Value TMXObjectGroup::getProperty(const std::string& name) const

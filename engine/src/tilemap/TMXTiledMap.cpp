@@ -1,5 +1,7 @@
 #include <engine/TMXTiledMap.h>
 
+#include <engine/Create.h>
+
 namespace engine {
 
 TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile)
@@ -17,13 +19,7 @@ TMXTiledMap* TMXTiledMap::fromInfo(TMXMapInfo* info)
     if (info == nullptr) {
         return nullptr;
     }
-    auto* map = new TMXTiledMap();
-    if (!map->initWithMapInfo(info)) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::createWith<TMXTiledMap>(&TMXTiledMap::initWithMapInfo, info);
 }
 
 bool TMXTiledMap::initWithMapInfo(TMXMapInfo* info)

@@ -1,5 +1,6 @@
 #include <engine/ui/Button.h>
 
+#include <engine/Create.h>
 #include <engine/Label.h>
 
 #include "ui/WidgetPictures.h"
@@ -7,24 +8,12 @@
 namespace engine::ui {
 
 Button* Button::create() {
-    auto* button = new Button();
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::create<Button>();
 }
 
 Button* Button::create(const std::string& normalImage, const std::string& selectedImage,
                        const std::string& disableImage, PictureSource source) {
-    auto* button = new Button();
-    if (!button->init(normalImage, selectedImage, disableImage, source)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::create<Button>(normalImage, selectedImage, disableImage, source);
 }
 
 Button::Button() : mTitleFontName(Label::DEFAULT_FONT_NAME) {

@@ -1,27 +1,17 @@
 #include <engine/ui/ImageView.h>
 
+#include <engine/Create.h>
+
 #include "ui/WidgetPictures.h"
 
 namespace engine::ui {
 
 ImageView* ImageView::create() {
-    auto* view = new ImageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<ImageView>();
 }
 
 ImageView* ImageView::create(const std::string& imageFileName, PictureSource source) {
-    auto* view = new ImageView();
-    if (!view->init(imageFileName, source)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<ImageView>(imageFileName, source);
 }
 
 ImageView::ImageView() {

@@ -1,5 +1,6 @@
 #include <engine/ui/Layout.h>
 
+#include <engine/Create.h>
 #include <engine/Renderer.h>
 
 #include "ui/WidgetPictures.h"
@@ -7,13 +8,7 @@
 namespace engine::ui {
 
 Layout* Layout::create() {
-    auto* layout = new Layout();
-    if (!layout->init()) {
-        delete layout;
-        return nullptr;
-    }
-    layout->autorelease();
-    return layout;
+    return engine::create<Layout>();
 }
 
 Layout::Layout() = default;

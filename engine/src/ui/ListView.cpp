@@ -1,5 +1,7 @@
 #include <engine/ui/ListView.h>
 
+#include <engine/Create.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,13 +27,7 @@ Vec2 positionForCorner(const Node* node, const Vec2& corner) {
 } // namespace
 
 ListView* ListView::create() {
-    auto* view = new ListView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<ListView>();
 }
 
 ListView::ListView() = default;

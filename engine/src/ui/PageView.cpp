@@ -1,5 +1,6 @@
 #include <engine/ui/PageView.h>
 
+#include <engine/Create.h>
 #include <engine/Touch.h>
 
 #include <algorithm>
@@ -8,13 +9,7 @@
 namespace engine::ui {
 
 PageView* PageView::create() {
-    auto* view = new PageView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<PageView>();
 }
 
 PageView::PageView() = default;

@@ -1,5 +1,6 @@
 #include <engine/ui/RichText.h>
 
+#include <engine/Create.h>
 #include <engine/Label.h>
 #include <engine/Scale9Sprite.h>
 
@@ -72,9 +73,7 @@ RichElementText::RichElementText(int tag, const Color3B& color, uint8_t opacity,
 
 RichElementText* RichElementText::create(int tag, const Color3B& color, uint8_t opacity, const std::string& text,
                                          const std::string& fontName, float fontSize) {
-    auto* element = new RichElementText(tag, color, opacity, text, fontName, fontSize);
-    element->autorelease();
-    return element;
+    return engine::create<RichElementText>(tag, color, opacity, text, fontName, fontSize);
 }
 
 RichElementImage::RichElementImage(int tag, const Color3B& color, uint8_t opacity, const std::string& filePath)
@@ -82,28 +81,18 @@ RichElementImage::RichElementImage(int tag, const Color3B& color, uint8_t opacit
 
 RichElementImage* RichElementImage::create(int tag, const Color3B& color, uint8_t opacity,
                                            const std::string& filePath) {
-    auto* element = new RichElementImage(tag, color, opacity, filePath);
-    element->autorelease();
-    return element;
+    return engine::create<RichElementImage>(tag, color, opacity, filePath);
 }
 
 RichElementNewLine::RichElementNewLine(int tag, const Color3B& color, uint8_t opacity)
     : RichElement(Type::NEWLINE, tag, color, opacity) {}
 
 RichElementNewLine* RichElementNewLine::create(int tag, const Color3B& color, uint8_t opacity) {
-    auto* element = new RichElementNewLine(tag, color, opacity);
-    element->autorelease();
-    return element;
+    return engine::create<RichElementNewLine>(tag, color, opacity);
 }
 
 RichText* RichText::create() {
-    auto* text = new RichText();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return engine::create<RichText>();
 }
 
 RichText::RichText() {

@@ -1,5 +1,6 @@
 #include <engine/Scale9Sprite.h>
 
+#include <engine/Create.h>
 #include <engine/Renderer.h>
 #include <engine/Texture2D.h>
 
@@ -39,13 +40,7 @@ Spans splitAxis(float total, float capStart, float stretch, float target) {
 } // namespace
 
 Scale9Sprite* Scale9Sprite::create() {
-    auto* sprite = new Scale9Sprite();
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::create<Scale9Sprite>();
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
@@ -57,19 +52,15 @@ Scale9Sprite* Scale9Sprite::create(const Rect& capInsets, const std::string& fil
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
-    auto* sprite = new Scale9Sprite();
-    sprite->init();
+    auto* sprite = engine::create<Scale9Sprite>();
     // A picture that cannot be loaded still gives a node, of size 0 x 0.
     sprite->initWithFile(file, rect, capInsets);
-    sprite->autorelease();
     return sprite;
 }
 
 Scale9Sprite* Scale9Sprite::createWithTexture(Texture2D* texture, const Rect& rect, const Rect& capInsets) {
-    auto* sprite = new Scale9Sprite();
-    sprite->init();
+    auto* sprite = engine::create<Scale9Sprite>();
     sprite->initWithTexture(texture, rect, capInsets);
-    sprite->autorelease();
     return sprite;
 }
 

@@ -1,5 +1,6 @@
 #include <engine/ui/ScrollView.h>
 
+#include <engine/Create.h>
 #include <engine/Touch.h>
 
 #include <algorithm>
@@ -12,13 +13,7 @@ constexpr float AUTO_SCROLL_EPSILON = 1e-4f;
 }
 
 ScrollView* ScrollView::create() {
-    auto* view = new ScrollView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<ScrollView>();
 }
 
 ScrollView::ScrollView() = default;

@@ -1,5 +1,6 @@
 #include <engine/ui/TableView.h>
 
+#include <engine/Create.h>
 #include <engine/Touch.h>
 
 #include <algorithm>
@@ -7,13 +8,7 @@
 namespace engine::ui {
 
 TableViewCell* TableViewCell::create() {
-    auto* cell = new TableViewCell();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return engine::create<TableViewCell>();
 }
 
 TableView* TableView::create() {
@@ -21,12 +16,10 @@ TableView* TableView::create() {
 }
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& size) {
-    auto* table = new TableView();
-    if (!table->init()) {
-        delete table;
+    auto* table = engine::create<TableView>();
+    if (!table) {
         return nullptr;
     }
-    table->autorelease();
     table->setDataSource(dataSource);
     table->setContentSize(size);
     if (dataSource) {

@@ -1,27 +1,17 @@
 #include <engine/ui/Text.h>
 
+#include <engine/Create.h>
+
 #include "ui/WidgetPictures.h"
 
 namespace engine::ui {
 
 Text* Text::create() {
-    auto* text = new Text();
-    if (!text->init()) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return engine::create<Text>();
 }
 
 Text* Text::create(const std::string& textContent, const std::string& fontName, float fontSize) {
-    auto* text = new Text();
-    if (!text->init(textContent, fontName, fontSize)) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return engine::create<Text>(textContent, fontName, fontSize);
 }
 
 Text::Text() {

@@ -1,11 +1,10 @@
 #include "petfight/data/GameMallSubject.h"
 
 #include "petfight/data/GameCacheDatabase.h"
-#include "petfight/data/GameManager.h"
 
 namespace game {
 
-GameMallSubject::Item::PriceType GameMallSubject::Item::stringToPriceType(const std::string& text) {
+GameMallItem::PriceType GameMallItem::stringToPriceType(const std::string& text) {
     if (text == PRICE_CANDY) {
         return CANDY;
     }
@@ -15,7 +14,7 @@ GameMallSubject::Item::PriceType GameMallSubject::Item::stringToPriceType(const 
     return NONE;
 }
 
-std::string GameMallSubject::Item::priceTypeToString(PriceType type) {
+std::string GameMallItem::priceTypeToString(PriceType type) {
     switch (type) {
     case CANDY:
         return PRICE_CANDY;
@@ -26,20 +25,8 @@ std::string GameMallSubject::Item::priceTypeToString(PriceType type) {
     }
 }
 
-bool GameMallSubject::Item::isValid() const {
+bool GameMallItem::isValid() const {
     return !id.empty() && priceType != NONE && price >= 0 && ownNum >= 0;
-}
-
-void GameMallSubject::addItem(const Item& item) {
-    mItems.put(item.id, item);
-}
-
-GameMallSubject::Item GameMallSubject::getItem(const std::string& id) const {
-    return mItems.get(id);
-}
-
-std::vector<GameMallSubject::Item> GameMallSubject::getAllItem() const {
-    return mItems.all();
 }
 
 void GameMallSubject::setItemOwnNum(const std::string& id, int number) {
@@ -48,25 +35,14 @@ void GameMallSubject::setItemOwnNum(const std::string& id, int number) {
     }
 }
 
-void GameMallSubject::clearAllItem() {
-    mItems.clear();
+bool GameMallSubject::loadRecords(GameCacheDatabase& database, std::vector<Item>& items,
+                                  int& lastModifyTime) const {
+    return database.loadMall(items, lastModifyTime);
 }
 
-bool GameMallSubject::loadFromDB() {
-    GameCacheDatabase* database = GameManager::getInstance()->getCacheDatabase();
-    std::vector<Item> items;
-    int lastModifyTime = 0;
-    if (database == nullptr || !database->loadMall(items, lastModifyTime)) {
-        return false;
-    }
-    mItems.replaceAll(items, &Item::id);
-    mLastModifyTime = lastModifyTime;
-    return true;
-}
-
-bool GameMallSubject::saveToDB() const {
-    GameCacheDatabase* database = GameManager::getInstance()->getCacheDatabase();
-    return database != nullptr && database->saveMall(getAllItem(), mLastModifyTime);
+bool GameMallSubject::saveRecords(GameCacheDatabase& database, const std::vector<Item>& items,
+                                  int lastModifyTime) const {
+    return database.saveMall(items, lastModifyTime);
 }
 
 } // namespace game

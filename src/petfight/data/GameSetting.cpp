@@ -20,7 +20,6 @@ GameSetting::~GameSetting() {
         stopEffectMusic();
     }
     engine::AudioEngine::getInstance()->end();
-    observeBackgroundFlag(nullptr);
 }
 
 void GameSetting::setIsBackgroundMusicOn(bool on) {
@@ -72,20 +71,15 @@ void GameSetting::goToForeground() {
 }
 
 void GameSetting::observeBackgroundFlag(BoolSubject* flag) {
-    if (mBackgroundFlag != nullptr) {
-        mBackgroundFlag->detach(this);
-    }
-    mBackgroundFlag = flag;
-    if (mBackgroundFlag != nullptr) {
-        mBackgroundFlag->attach(this);
-    }
+    mBackgroundObservation.observe(flag, this);
 }
 
 void GameSetting::update(Subject* subject) {
-    if (subject == nullptr || subject != mBackgroundFlag) {
+    if (subject == nullptr || subject != mBackgroundObservation.getSubject()) {
         return;
     }
-    if (mBackgroundFlag->getValue()) {
+    // Only a BoolSubject is ever observed.
+    if (static_cast<BoolSubject*>(subject)->getValue()) {
         goToBackground();
     } else {
         goToForeground();

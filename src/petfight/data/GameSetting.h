@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Observer.h"
+#include "common/ScopedObservation.h"
 
 #include <string>
 
@@ -58,7 +59,7 @@ private:
     bool mIsBackgroundMusicOn = true;
     bool mIsEffectMusicOn = true;
     bool mIsMute = false;
-    BoolSubject* mBackgroundFlag = nullptr;
+    ScopedObservation mBackgroundObservation;
 };
 
 } // namespace game

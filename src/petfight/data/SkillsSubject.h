@@ -1,41 +1,33 @@
 #pragma once
 
-#include "common/Subject.h"
-#include "petfight/data/ItemMap.h"
+#include "petfight/data/CatalogueSubject.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
+// One skill of the catalogue (SkillsSubject::Item).
+struct SkillItem {
+    std::string id;
+    std::string name;
+    std::string description;
+    bool isActive = false;
+};
+
 // The skill catalogue, ordered by skill id.
-class SkillsSubject : public Subject {
+class SkillsSubject : public CatalogueSubject<SkillItem> {
 public:
     static constexpr const char* NAME = "SkillsSubject";
+    using Item = SkillItem;
 
-    struct Item {
-        std::string id;
-        std::string name;
-        std::string description;
-        bool isActive = false;
-    };
+    SkillsSubject() : CatalogueSubject(NAME) {}
 
-    SkillsSubject() : Subject(NAME) {}
-
-    void addItem(const Item& item);
-    // A copy; an empty record when the id is not held.
-    Item getItem(const std::string& id) const;
-    std::vector<Item> getAllItem() const;
-    void clearAllItem();
-
-    // The cache database of GameManager; false (holder left as it was) when none is open or it fails.
-    bool loadFromDB();
-    bool saveToDB() const;
-
-    int mLastModifyTime = 0;
-
-private:
-    ItemMap<Item> mItems;
+protected:
+    bool loadRecords(GameCacheDatabase& database, std::vector<Item>& items,
+                     int& lastModifyTime) const override;
+    bool saveRecords(GameCacheDatabase& database, const std::vector<Item>& items,
+                     int lastModifyTime) const override;
 };
 
 } // namespace game

@@ -20,11 +20,19 @@ struct ScramblerTables {
 struct NetSettings {
     static constexpr int DEFAULT_SERVER_PORT = 9000;
     static constexpr float DEFAULT_CONNECT_TIMEOUT_SECONDS = 20.0f;
+    static constexpr float DEFAULT_CONNECT_ATTEMPT_SECONDS = 10.0f;
+    static constexpr float DEFAULT_SEND_TIMEOUT_SECONDS = 5.0f;
 
     std::string testServerHost;
     std::string productionServerHost;
     int serverPort = DEFAULT_SERVER_PORT;
     float connectTimeoutSeconds = DEFAULT_CONNECT_TIMEOUT_SECONDS;
+    // Longest wait for one connect's handshake; past it the attempt fails and the back-off goes on.
+    // Negative: no bound. A client reads both bounds when it is created.
+    float connectAttemptSeconds = DEFAULT_CONNECT_ATTEMPT_SECONDS;
+    // Longest a frame's send may wait for the server to take it; past it the connection counts as broken
+    // and is reconnected. Negative: no bound.
+    float sendTimeoutSeconds = DEFAULT_SEND_TIMEOUT_SECONDS;
     ScramblerTables scrambler;
 
     // The built-in defaults.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -17,10 +16,13 @@ constexpr std::array<std::string_view, 3> SECRET_FRAGMENTS = {"password", "passw
 constexpr std::string_view ACCOUNT = "account";
 constexpr const char* UNSHOWN_TEXT = "<unparsed text of %zu bytes, not shown>";
 
+// ASCII only, as the names matched are: a plain loop the compiler vectorises, where a library call per
+// byte made the masking of every logged frame cost more than sending it.
 std::string lowered(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : lower) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
     return lower;
 }
 

@@ -3,8 +3,10 @@
 #include "common/TimeUtils.h"
 #include "petfight/net/Encrypt.h"
 #include "petfight/net/FrameCodec.h"
+#include "petfight/net/NetSettings.h"
 #include "petfight/net/ODSocket.h"
 #include "petfight/net/SecretMask.h"
+#include "petfight/net/WakeEvent.h"
 
 #include <engine/Log.h>
 
@@ -13,6 +15,7 @@
 #include <netinet/in.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace game {
@@ -38,10 +41,18 @@ int recvExact(ODSocket& socket, uint8_t* buffer, size_t length) {
     return static_cast<int>(total);
 }
 
+// A bound from the settings for ODSocket; a negative one means none.
+int boundMillis(float seconds) {
+    return seconds < 0.0f ? ODSocket::NO_BOUND : static_cast<int>(std::lround(seconds * 1000.0f));
+}
+
 } // namespace
 
 SocketClient::SocketClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper)
-    : mHost(host), mPort(port), mSleeper(sleeper ? std::move(sleeper) : std::make_shared<SystemSleeper>()) {
+    : mHost(host), mPort(port), mSleeper(sleeper ? std::move(sleeper) : std::make_shared<SystemSleeper>()),
+      mWake(std::make_shared<WakeEvent>()),
+      mConnectWaitMillis(boundMillis(NetSettings::get().connectAttemptSeconds)),
+      mSendTimeoutMillis(boundMillis(NetSettings::get().sendTimeoutSeconds)) {
     liveClients().fetch_add(1);
 }
 
@@ -63,7 +74,9 @@ void SocketClient::destroyClient(SocketClient* client) {
     }
     // The connection thread may free the client as soon as it sees the exit flag.
     std::shared_ptr<Sleeper> sleeper = client->mSleeper;
+    std::shared_ptr<WakeEvent> wake = client->mWake;
     client->mExitRequested.store(true);
+    wake->signal();
     sleeper->interrupt();
     ODSocket::Clean();
 }
@@ -111,41 +124,71 @@ bool SocketClient::send(const std::string& message) {
         reconnect();
         return false;
     }
-    FrameCodec::Header header = FrameCodec::encodeHeader(static_cast<uint32_t>(message.size()));
-    int sent = socket->Send(header.data(), header.size());
-    if (sent < static_cast<int>(header.size())) {
+    // One write for the whole frame: a header sent alone would wait in the kernel for the server's
+    // delayed acknowledgement before the body could follow.
+    std::string frame = FrameCodec::encodeFrame(message);
+    int sent = socket->Send(frame.data(), frame.size());
+    if (sent != static_cast<int>(frame.size())) {
         closeConnection(REASON_SEND_FAIL, socket.get());
         reconnect();
         return false;
     }
-    engine::log("\n[SocketClient] send(), bytesSend=%d, message.size()=%d", sent, static_cast<int>(message.size()));
-
-    std::string body = message;
-    Encrypt::encode(body.data(), body.size());
-    sent = body.empty() ? 0 : socket->Send(body.data(), body.size());
-    if (sent != static_cast<int>(body.size())) {
-        closeConnection(REASON_SEND_FAIL, socket.get());
-        reconnect();
-        return false;
-    }
-    engine::log("\n[SocketClient] send(), bytesSend=%d, message=%s, time=%s", sent,
+    int bodySize = static_cast<int>(message.size());
+    engine::log("\n[SocketClient] send(), bytesSend=%d, message.size()=%d",
+                static_cast<int>(FrameCodec::HEADER_SIZE), bodySize);
+    engine::log("\n[SocketClient] send(), bytesSend=%d, message=%s, time=%s", bodySize,
                 SecretMask::mask(message).c_str(), getCurLocalTime().c_str());
     return true;
 }
 
 bool SocketClient::checkRecvMessage(std::string& out) {
-    std::lock_guard<std::mutex> lock(mQueueMutex);
-    if (mMessageQueue.empty()) {
+    // Most polls find nothing; they leave the lock to the receive thread.
+    if (mQueuedCount.load(std::memory_order_acquire) == 0) {
         return false;
     }
-    out = std::move(mMessageQueue.front());
-    mMessageQueue.pop_front();
+    bool wasFull;
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        if (mMessageQueue.empty()) {
+            return false;
+        }
+        wasFull = mMessageQueue.size() >= MAX_QUEUED_MESSAGES;
+        out = std::move(mMessageQueue.front());
+        mMessageQueue.pop_front();
+        mQueuedCount.store(mMessageQueue.size(), std::memory_order_release);
+    }
+    if (wasFull) {
+        mQueueSpace.notify_one();
+    }
     return true;
 }
 
 void SocketClient::clearMessageQueue() {
-    std::lock_guard<std::mutex> lock(mQueueMutex);
-    mMessageQueue.clear();
+    {
+        std::lock_guard<std::mutex> lock(mQueueMutex);
+        mMessageQueue.clear();
+        mQueuedCount.store(0, std::memory_order_release);
+    }
+    mQueueSpace.notify_one();
+}
+
+bool SocketClient::queueMessage(std::string message) {
+    std::unique_lock<std::mutex> lock(mQueueMutex);
+    mQueueSpace.wait(lock, [this] {
+        return mMessageQueue.size() < MAX_QUEUED_MESSAGES || !mConnected.load() || mExitRequested.load();
+    });
+    if (mMessageQueue.size() >= MAX_QUEUED_MESSAGES) {
+        return false;
+    }
+    mMessageQueue.push_back(std::move(message));
+    mQueuedCount.store(mMessageQueue.size(), std::memory_order_release);
+    return true;
+}
+
+void SocketClient::wakeReceiver() {
+    // Taking the lock orders the flag change before the waiter's next check of it.
+    { std::lock_guard<std::mutex> lock(mQueueMutex); }
+    mQueueSpace.notify_all();
 }
 
 void SocketClient::reconnect() {
@@ -159,15 +202,18 @@ void SocketClient::closeConnection(const std::string& reason, const ODSocket* so
     int errorCode = ODSocket::GetError();
     engine::log("\n[SocketClient] handleSocketError: %s, time=%s, errorCode=%d", reason.c_str(),
                 getCurLocalTime().c_str(), errorCode);
-    std::lock_guard<std::mutex> lock(mSocketMutex);
-    if (socket && mSocket.get() != socket) {
-        return;
+    {
+        std::lock_guard<std::mutex> lock(mSocketMutex);
+        if (socket && mSocket.get() != socket) {
+            return;
+        }
+        // Only the thread that flips the flag shuts the socket down; the descriptor itself is released by
+        // the connection thread once the receive thread has let go of it.
+        if (mConnected.exchange(false) && mSocket) {
+            mSocket->Shutdown();
+        }
     }
-    // Only the thread that flips the flag shuts the socket down; the descriptor itself is released by
-    // the connection thread once the receive thread has let go of it.
-    if (mConnected.exchange(false) && mSocket) {
-        mSocket->Shutdown();
-    }
+    wakeReceiver();
 }
 
 std::shared_ptr<ODSocket> SocketClient::currentSocket() const {
@@ -203,6 +249,7 @@ void SocketClient::keepConnection_threadFunc() {
             mSocket->Shutdown();
         }
     }
+    wakeReceiver();
     retireConnection();
     engine::log("\n[SocketClient] exit keepConnection_threadFunc");
     delete this;
@@ -220,15 +267,20 @@ void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds
     engine::log("\n[SocketClient] connect now, secondShouldWaitBeforeReconect = %d, time=%s", waitSeconds,
                 getCurLocalTime().c_str());
     std::string lastTried;
+    int errorCode = ODSocket::GetError();
     for (const IpStruct& ip : ips) {
         if (mExitRequested.load()) {
             return;
         }
         lastTried = ip.ip;
         auto socket = std::make_shared<ODSocket>();
-        if (!socket->CreateAndConnect(ip.isIPv6, ip.address.data(), static_cast<socklen_t>(ip.addressLength))) {
+        if (!socket->CreateAndConnect(ip.isIPv6, ip.address.data(), static_cast<socklen_t>(ip.addressLength),
+                                      mWake->descriptor(), mConnectWaitMillis)) {
+            // Taken at once: releasing the failed socket would overwrite it.
+            errorCode = ODSocket::GetError();
             continue;
         }
+        socket->SetSendTimeout(mSendTimeoutMillis);
         {
             std::lock_guard<std::mutex> lock(mSocketMutex);
             mSocket = socket;
@@ -240,7 +292,10 @@ void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds
         waitSeconds = 1;
         return;
     }
-    int errorCode = ODSocket::GetError();
+    // A connect cut short by destroyClient is no failure of the server.
+    if (mExitRequested.load()) {
+        return;
+    }
     waitSeconds = std::min(2 * waitSeconds, MAX_WAIT_SECONDS);
     engine::log("\n[SocketClient] connection fail, host = %s, errorCode=%d, time=%s", lastTried.c_str(), errorCode,
                 getCurLocalTime().c_str());
@@ -275,16 +330,7 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
         Encrypt::decode(body.data(), length);
         std::string message(reinterpret_cast<const char*>(body.data()), length);
         engine::log("\n[SocketClient] recvData_threadFunc(), message=%s", SecretMask::mask(message).c_str());
-        bool queued = false;
-        {
-            std::lock_guard<std::mutex> lock(mQueueMutex);
-            if (mMessageQueue.size() < MAX_QUEUED_MESSAGES) {
-                mMessageQueue.push_back(std::move(message));
-                queued = true;
-            }
-        }
-        if (!queued) {
-            closeConnection(REASON_QUEUE_FULL, socket.get());
+        if (!queueMessage(std::move(message))) {
             break;
         }
     }

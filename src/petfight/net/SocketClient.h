@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,7 @@
 namespace game {
 
 class ODSocket;
+class WakeEvent;
 
 // The pet-fight server connection: a connection thread that (re)connects with back-off for the
 // client's whole life, and one receive thread per connection that cuts the stream into frames
@@ -24,6 +26,11 @@ class ODSocket;
 // Lifetime: made only by createClient, freed only by its own connection thread after destroyClient,
 // once that connection's receive thread has been joined. A receive thread reads only the socket of the
 // connection it was started for, and the connection thread joins it before it connects again.
+//
+// Waits are bounded or cut short: a connect by NetSettings::connectAttemptSeconds and by destroyClient,
+// a send by NetSettings::sendTimeoutSeconds (both read when the client is created), and a receive
+// thread that finds the queue full waits for the main thread without reading, so the server is held
+// back by TCP flow control and nothing is dropped.
 class SocketClient {
 public:
     // One resolved address of the server, port already set.
@@ -35,14 +42,13 @@ public:
     };
 
     static constexpr int MAX_WAIT_SECONDS = 60;
-    // Received messages waiting for the main thread; past this the connection is dropped as broken.
+    // Received messages waiting for the main thread; at this count the receive thread stops reading.
     static constexpr size_t MAX_QUEUED_MESSAGES = 1024;
 
     static constexpr const char* REASON_RECONNECT = "reconnect server";
     static constexpr const char* REASON_SEND_FAIL = "send() fail";
     static constexpr const char* REASON_HEADER = "bytesRecved_size";
     static constexpr const char* REASON_BODY = "bytesRecved_data";
-    static constexpr const char* REASON_QUEUE_FULL = "message queue full";
     static constexpr const char* REASON_CLOSE = "destroyClient";
 
     // Starts the connection thread and returns at once, unconnected. A null sleeper waits on the system clock.
@@ -75,6 +81,11 @@ private:
 
     void keepConnection_threadFunc();
     void recvData_threadFunc(std::shared_ptr<ODSocket> socket);
+    // Appends a received message, first waiting while the queue is full; false when the connection
+    // ended or the client is exiting during that wait (the message is then dropped with the connection).
+    bool queueMessage(std::string message);
+    // Wakes a receive thread waiting for room in the queue, after a flag it waits on has changed.
+    void wakeReceiver();
     void tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds);
     // Joins the ended receive thread and releases its socket (connection thread only).
     void retireConnection();
@@ -89,7 +100,10 @@ private:
     std::atomic<bool> mReconnectRequested{false};
 
     std::mutex mQueueMutex;
+    std::condition_variable mQueueSpace;
     std::deque<std::string> mMessageQueue;
+    // The queue's size, written under queueMutex and read without it by a poll that may find nothing.
+    std::atomic<size_t> mQueuedCount{0};
 
     // Guards the pointer to the current socket, not the socket's use.
     mutable std::mutex mSocketMutex;
@@ -99,6 +113,11 @@ private:
     std::string mHost;
     int mPort;
     std::shared_ptr<Sleeper> mSleeper;
+    // Cuts a connect short on destroyClient; shared, like the sleeper, so destroyClient can still
+    // signal it once the client may have been freed.
+    std::shared_ptr<WakeEvent> mWake;
+    int mConnectWaitMillis;
+    int mSendTimeoutMillis;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "support/FrameDriver.h"
 #include "support/TouchDriver.h"
 
+#include <engine/Create.h>
 #include <engine/ui/Layout.h>
 #include <engine/ui/PageView.h>
 
@@ -21,10 +22,7 @@ namespace {
 class HookedPageView : public PageView {
 public:
     static HookedPageView* create() {
-        auto* view = new HookedPageView();
-        view->init();
-        view->autorelease();
-        return view;
+        return engine::create<HookedPageView>();
     }
     void scrollToItem(ssize_t index) override {
         scrolls.push_back(index);

@@ -1,6 +1,7 @@
 #include "engine/ui/UiFixture.h"
 #include "support/TouchDriver.h"
 
+#include <engine/Create.h>
 #include <engine/ui/Layout.h>
 #include <engine/ui/Widget.h>
 
@@ -208,9 +209,7 @@ TEST_F(WidgetTest, BrightAndHighlightDriveThePressState) {
     struct Probe : Widget {
         std::string states;
         static Probe* make() {
-            auto* probe = new Probe();
-            probe->init();
-            probe->autorelease();
+            auto* probe = engine::create<Probe>();
             probe->states.clear();
             return probe;
         }

@@ -236,8 +236,12 @@ TEST_F(GameDataSyncTest, NewsAreAddedUnreadAndKnownOnesStayRead) {
 TEST_F(GameDataSyncTest, RankingIsReplacedCutToItsRowLimitAndBringsTheAwardExplanation) {
     std::string rows;
     for (size_t i = 1; i <= game::GameDataSync::MAX_RANK_ROWS + 1; ++i) {
-        rows += (i > 1 ? "," : "") + std::string(R"({"rank":")") + std::to_string(i) + R"(","pet_name":"p)" +
-                std::to_string(i) + R"("})";
+        rows += i > 1 ? "," : "";
+        rows += R"({"rank":")";
+        rows += std::to_string(i);
+        rows += R"(","pet_name":"p)";
+        rows += std::to_string(i);
+        rows += R"("})";
     }
     rows.replace(0, 1, R"({"figure":[{"species":"cat","type":"hat","id":"7"}],"species":"cat","score":"900",)");
     mServer.setReply("rank", "getRankList",

@@ -4,13 +4,32 @@
 
 #include <engine/Director.h>
 
-#include <thread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace nettest {
 namespace {
 
 constexpr std::chrono::seconds WAIT_BOUND{10};
 constexpr const char* WAIT_PREFIX = "secondShouldWaitBeforeReconect = ";
+constexpr const char* TCP_TABLE = "/proc/net/tcp";
+// The state column of a socket whose handshake has been started but not answered.
+constexpr int TCP_STATE_SYN_SENT = 2;
+
+sockaddr_in loopback(uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
 
 } // namespace
 
@@ -68,6 +87,125 @@ std::vector<int> loggedWaits(const engine::LogCapture& log) {
         }
     }
     return waits;
+}
+
+RawListener::RawListener(int backlog, int receiveBuffer) {
+    mListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) {
+        setsockopt(mListen, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
+    }
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof(address);
+    if (bind(mListen, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        listen(mListen, backlog) == 0 &&
+        getsockname(mListen, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        mPort = ntohs(address.sin_port);
+    }
+}
+
+RawListener::~RawListener() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mDestroying = true;
+    }
+    mReleased.notify_all();
+    if (mWatchdog.joinable()) {
+        mWatchdog.join();
+    }
+    if (mHeld >= 0) {
+        close(mHeld);
+    }
+    for (int filler : mFillers) {
+        close(filler);
+    }
+    close(mListen);
+}
+
+bool RawListener::queueState(uint32_t& waiting, uint32_t& limit) const {
+    // For a listening socket the kernel reports the accept queue in these two fields.
+    tcp_info info{};
+    socklen_t length = sizeof(info);
+    if (getsockopt(mListen, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) {
+        return false;
+    }
+    waiting = info.tcpi_unacked;
+    limit = info.tcpi_sacked;
+    return true;
+}
+
+bool RawListener::fillAcceptQueue() {
+    uint32_t waiting = 0;
+    uint32_t limit = 0;
+    while (queueState(waiting, limit) && waiting <= limit) {
+        int filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = loopback(mPort);
+        // The queue has room, so this handshake completes.
+        if (connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            close(filler);
+            return false;
+        }
+        mFillers.push_back(filler);
+        size_t queued = mFillers.size();
+        if (!waitUntil([&] { return queueState(waiting, limit) && waiting >= queued; })) {
+            return false;
+        }
+    }
+    return waiting > limit;
+}
+
+bool RawListener::acceptAndHold() {
+    pollfd wait = {mListen, POLLIN, 0};
+    if (poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(WAIT_BOUND).count())) != 1) {
+        return false;
+    }
+    int held = accept4(mListen, nullptr, nullptr, SOCK_CLOEXEC);
+    if (held < 0) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mMutex);
+    mHeld = held;
+    mWatchdog = std::thread([this] {
+        std::unique_lock<std::mutex> watchLock(mMutex);
+        if (!mReleased.wait_for(watchLock, WAIT_BOUND, [this] { return mDestroying; })) {
+            // Raised first: whoever sees the reset also sees the flag.
+            mGaveUp.store(true);
+            close(mHeld);
+            mHeld = -1;
+        }
+    });
+    return true;
+}
+
+ScopedNetSettings::ScopedNetSettings(const std::function<void(game::NetSettings&)>& change)
+    : mPrevious(game::NetSettings::get()) {
+    game::NetSettings changed = mPrevious;
+    change(changed);
+    game::NetSettings::set(changed);
+}
+
+ScopedNetSettings::~ScopedNetSettings() { game::NetSettings::set(mPrevious); }
+
+bool connectPending(uint16_t port) {
+    std::ifstream table(TCP_TABLE);
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        fields >> slot >> local >> remote >> state;
+        size_t colon = remote.find(':');
+        if (colon == std::string::npos || state.empty()) {
+            continue;
+        }
+        if (std::stoi(remote.substr(colon + 1), nullptr, 16) == port &&
+            std::stoi(state, nullptr, 16) == TCP_STATE_SYN_SENT) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void NetTest::SetUp() { ASSERT_TRUE(mServer.start()); }

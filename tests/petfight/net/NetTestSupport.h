@@ -2,6 +2,7 @@
 
 #include "fakeserver/FakePetFightServer.h"
 #include "petfight/net/GameMessageManager.h"
+#include "petfight/net/NetSettings.h"
 #include "petfight/net/Sleeper.h"
 
 #include <engine/Clock.h>
@@ -9,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace nettest {
@@ -45,6 +49,56 @@ bool waitUntil(const std::function<bool()>& condition);
 
 // The values logged in "secondShouldWaitBeforeReconect = N" lines, in order.
 std::vector<int> loggedWaits(const engine::LogCapture& log);
+
+// A bare listener on a free loopback port, for faults the fake server does not stage: an accept queue
+// that is full, so that a further connect waits in the handshake, and a peer that never reads.
+// The destructor closes everything it holds.
+class RawListener {
+public:
+    // A non-zero receive buffer is set before listening, so accepted sockets inherit it.
+    explicit RawListener(int backlog, int receiveBuffer = 0);
+    ~RawListener();
+    RawListener(const RawListener&) = delete;
+    RawListener& operator=(const RawListener&) = delete;
+
+    uint16_t port() const { return mPort; }
+    // Connects sockets, each once the previous one is queued, until the accept queue is full.
+    bool fillAcceptQueue();
+    // Accepts one queued connection and never reads it. Unless the listener is destroyed first, the
+    // connection is closed (reset, its data unread) after the wait bound, so a client stuck on it cannot
+    // hang the test; gaveUp() then tells.
+    bool acceptAndHold();
+    bool gaveUp() const { return mGaveUp.load(); }
+
+private:
+    // The listener's accept queue: connections waiting, and the most it takes before dropping handshakes.
+    bool queueState(uint32_t& waiting, uint32_t& limit) const;
+
+    int mListen = -1;
+    uint16_t mPort = 0;
+    std::vector<int> mFillers;
+    std::mutex mMutex;
+    std::condition_variable mReleased;
+    bool mDestroying = false;
+    int mHeld = -1;
+    std::atomic<bool> mGaveUp{false};
+    std::thread mWatchdog;
+};
+
+// Puts changed connection settings in force while it lives; a client reads them when it is created.
+class ScopedNetSettings {
+public:
+    explicit ScopedNetSettings(const std::function<void(game::NetSettings&)>& change);
+    ~ScopedNetSettings();
+    ScopedNetSettings(const ScopedNetSettings&) = delete;
+    ScopedNetSettings& operator=(const ScopedNetSettings&) = delete;
+
+private:
+    game::NetSettings mPrevious;
+};
+
+// True while a connect from this machine to the loopback port waits for the handshake's answer.
+bool connectPending(uint16_t port);
 
 // Every network test: a fake server on a free loopback port and a check that no client thread outlives it.
 class NetTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@ using fakeserver::FakePetFightServer;
 using game::FrameCodec;
 using game::SocketClient;
 using nettest::waitUntil;
+
+constexpr const char* RECEIVED_LINE = "recvData_threadFunc(), message=";
 
 class SocketClientTest : public nettest::NetTest {
 protected:
@@ -257,16 +261,155 @@ TEST_F(SocketClientTest, DestroyingWhileThreadsRunFreesTheClientAndClosesTheSock
     }
 }
 
-TEST_F(SocketClientTest, FloodOfUnreadMessagesIsBounded) {
+TEST_F(SocketClientTest, BurstBeyondTheQueueIsHeldBackAndNothingIsLost) {
+    constexpr size_t BURST = 2000;
+    constexpr int POLL_BATCH = 8;
     connect();
+    std::vector<std::string> expected;
+    std::string burst;
+    for (size_t i = 0; i < BURST; ++i) {
+        expected.push_back(std::string("m").append(std::to_string(i)));
+        burst += FrameCodec::encodeFrame(expected.back());
+    }
+    ASSERT_TRUE(mServer.sendRaw(0, burst));
+    // The queue is full and the receive thread holds the next message before the game polls at all.
+    ASSERT_TRUE(waitUntil([&] { return mLog.count(RECEIVED_LINE) > SocketClient::MAX_QUEUED_MESSAGES; }));
+    std::vector<std::string> received;
+    std::string message;
+    waitUntil([&] {
+        int taken = 0;
+        while (taken < POLL_BATCH && mClient->checkRecvMessage(message)) {
+            received.push_back(message);
+            ++taken;
+        }
+        return received.size() >= BURST || (!mClient->isConnected() && taken < POLL_BATCH);
+    });
+    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(mClient->isConnected());
+    EXPECT_TRUE(mServer.isOpen(0));
+}
+
+struct HeldReceiveCase {
+    const char* id;
+    bool destroyWhileHeld;
+};
+
+TEST_F(SocketClientTest, AReceiveWaitingForRoomEndsOnDestroyAndOnReconnect) {
+    const HeldReceiveCase cases[] = {{"destroy", true}, {"reconnect", false}};
     std::string burst;
     for (size_t i = 0; i <= SocketClient::MAX_QUEUED_MESSAGES; ++i) {
         burst += FrameCodec::encodeFrame("m");
     }
-    mServer.sendRaw(0, burst);
-    ASSERT_TRUE(mServer.waitForClosed(0));
-    EXPECT_TRUE(mLog.contains(SocketClient::REASON_QUEUE_FULL));
-    EXPECT_EQ(receive(SocketClient::MAX_QUEUED_MESSAGES).size(), SocketClient::MAX_QUEUED_MESSAGES);
+    for (const HeldReceiveCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        mLog.clear();
+        mSleeper = std::make_shared<nettest::ManualSleeper>();
+        size_t connection = mServer.connectionCount();
+        createClient();
+        ASSERT_TRUE(mServer.waitForConnections(connection + 1));
+        ASSERT_TRUE(mServer.sendRaw(connection, burst));
+        ASSERT_TRUE(waitUntil([&] { return mLog.count(RECEIVED_LINE) > SocketClient::MAX_QUEUED_MESSAGES; }));
+        if (!c.destroyWhileHeld) {
+            mClient->reconnect();
+            EXPECT_TRUE(waitUntil([&] { return mLog.contains("exit recvData_threadFunc"); }));
+            ASSERT_TRUE(mSleeper->tick());
+            EXPECT_TRUE(mClient->isConnected());
+        }
+        SocketClient::destroyClient(mClient);
+        mClient = nullptr;
+        ASSERT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
+        EXPECT_TRUE(mServer.waitForClosed(connection));
+    }
+}
+
+TEST_F(SocketClientTest, EachFrameLeavesInOneSegmentAndBothPartsAreLogged) {
+    connect();
+    const std::vector<std::string> messages = {R"({"a":"1"})", std::string(FrameCodec::MAX_BODY_SIZE, 'b'),
+                                               "x"};
+    for (size_t i = 0; i < messages.size(); ++i) {
+        const std::string size = std::to_string(messages[i].size());
+        SCOPED_TRACE(size);
+        mLog.clear();
+        uint32_t segmentsBefore = mServer.dataSegmentsIn(0);
+        ASSERT_TRUE(mClient->send(messages[i]));
+        ASSERT_TRUE(mServer.waitForFrames(0, i + 1));
+        // A header alone in a segment makes a server that reads whole frames wait for a delayed ACK.
+        EXPECT_EQ(mServer.dataSegmentsIn(0) - segmentsBefore, 1u);
+        EXPECT_TRUE(mLog.contains("[SocketClient] send(), bytesSend=4, message.size()=" + size));
+        EXPECT_TRUE(mLog.contains("[SocketClient] send(), bytesSend=" + size + ", message="));
+    }
+}
+
+TEST_F(SocketClientTest, DestroyEndsAConnectWaitingOnAFullAcceptQueue) {
+    // Only the cancel can end this connect in time.
+    nettest::ScopedNetSettings settings([](game::NetSettings& s) { s.connectAttemptSeconds = 3600.0f; });
+    nettest::RawListener listener(0);
+    ASSERT_TRUE(listener.fillAcceptQueue());
+    mClient = SocketClient::createClient("127.0.0.1", listener.port(), mSleeper);
+    ASSERT_TRUE(waitUntil([&] { return nettest::connectPending(listener.port()); }));
+    SocketClient::destroyClient(mClient);
+    mClient = nullptr;
+    EXPECT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
+    EXPECT_TRUE(mLog.contains("exit keepConnection_threadFunc"));
+    EXPECT_FALSE(nettest::connectPending(listener.port()));
+}
+
+TEST_F(SocketClientTest, SendToAServerThatStopsReadingFailsAfterTheBoundAndReconnects) {
+    constexpr int SMALL_BUFFER = 4096;
+    constexpr int MAX_SENDS = 4096;
+    nettest::ScopedNetSettings settings([](game::NetSettings& s) { s.sendTimeoutSeconds = 0.05f; });
+    nettest::RawListener listener(1, SMALL_BUFFER);
+    mClient = SocketClient::createClient("127.0.0.1", listener.port(), mSleeper);
+    ASSERT_TRUE(mSleeper->waitForSleeps(1));
+    ASSERT_TRUE(mClient->isConnected());
+    ASSERT_TRUE(listener.acceptAndHold());
+
+    const std::string chunk(FrameCodec::MAX_BODY_SIZE, 'c');
+    int sent = 0;
+    while (sent < MAX_SENDS && mClient->send(chunk)) {
+        ++sent;
+    }
+    EXPECT_LT(sent, MAX_SENDS);
+    // The server was still holding the connection unread: the bound, not a reset, ended the send.
+    EXPECT_FALSE(listener.gaveUp());
+    EXPECT_FALSE(mClient->isConnected());
+    EXPECT_TRUE(mClient->isReconnectRequested());
+    EXPECT_TRUE(mLog.contains(std::string("handleSocketError: ") + SocketClient::REASON_SEND_FAIL));
+    ASSERT_TRUE(mSleeper->tick());
+    EXPECT_TRUE(mClient->isConnected());
+}
+
+struct ConnectFailCase {
+    const char* id;
+    uint16_t port;
+    int error;
+};
+
+TEST_F(SocketClientTest, FailedConnectLogsItsOwnErrorAndBacksOff) {
+    nettest::ScopedNetSettings settings([](game::NetSettings& s) { s.connectAttemptSeconds = 0.05f; });
+    nettest::RawListener fullQueue(0);
+    ASSERT_TRUE(fullQueue.fillAcceptQueue());
+    mServer.setAcceptMode(FakePetFightServer::AcceptMode::Refuse);
+    const ConnectFailCase cases[] = {
+        {"refused", mServer.port(), ECONNREFUSED},
+        {"unanswered-within-the-bound", fullQueue.port(), ETIMEDOUT},
+    };
+    for (const ConnectFailCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        mLog.clear();
+        mSleeper = std::make_shared<nettest::ManualSleeper>();
+        mClient = SocketClient::createClient("127.0.0.1", c.port, mSleeper);
+        ASSERT_TRUE(mSleeper->waitForSleeps(1));
+        EXPECT_FALSE(mClient->isConnected());
+        std::string failLine = "connection fail, host = 127.0.0.1, errorCode=";
+        failLine.append(std::to_string(c.error)).append(",");
+        EXPECT_TRUE(mLog.contains(failLine));
+        ASSERT_TRUE(mSleeper->tick(2));
+        EXPECT_EQ(nettest::loggedWaits(mLog), (std::vector<int>{1, 2}));
+        SocketClient::destroyClient(mClient);
+        mClient = nullptr;
+        ASSERT_TRUE(waitUntil([] { return SocketClient::liveClientCount() == 0; }));
+    }
 }
 
 TEST_F(SocketClientTest, LogsHideTheAccountAndPassword) {

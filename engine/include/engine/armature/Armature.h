@@ -34,6 +34,7 @@ public:
     static constexpr const char* LOG_UNKNOWN = "Armature: no armature data named \"%s\"";
 
 private:
+    friend class engine::Creation;
     Armature() = default;
     bool initWithName(const std::string& name);
     void buildBones();

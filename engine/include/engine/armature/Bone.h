@@ -40,6 +40,7 @@ public:
 private:
     friend class ArmatureAnimation;
 
+    friend class engine::Creation;
     Bone() = default;
     bool initWithName(const std::string& name);
     void showCurrentDisplay();

@@ -15,6 +15,7 @@ public:
     static Skin* createWithSpriteFrameName(const std::string& frameName);
 
 protected:
+    friend class engine::Creation;
     Skin() = default;
 };
 

@@ -74,6 +74,7 @@ public:
     Size getVirtualRendererSize() const override;
 
 protected:
+    friend class engine::Creation;
     Button();
 
     void onPressStateChangedToNormal() override;

@@ -37,6 +37,7 @@ public:
     Scale9Sprite* getVirtualRenderer() const { return mImageRenderer; }
 
 protected:
+    friend class engine::Creation;
     ImageView();
     void onSizeChanged() override;
 

@@ -48,6 +48,7 @@ public:
     void visit(Renderer& renderer, const AffineTransform& parentToWorld, float parentOpacity) override;
 
 protected:
+    friend class engine::Creation;
     Layout();
     void onSizeChanged() override;
     bool clipsDescendantTouches() const override { return mClippingEnabled; }

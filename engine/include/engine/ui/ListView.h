@@ -47,6 +47,7 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
 protected:
+    friend class engine::Creation;
     ListView();
     void onSizeChanged() override;
     // Drops items that were taken out of the inner container behind the list's back.

@@ -46,6 +46,7 @@ public:
     void doLayout() override;
 
 protected:
+    friend class engine::Creation;
     PageView();
 
     void moveInnerContainer(const Vec2& deltaMove, bool canStartBounceBack) override;

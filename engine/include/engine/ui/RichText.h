@@ -42,6 +42,7 @@ public:
     float getFontSize() const { return mFontSize; }
 
 private:
+    friend class engine::Creation;
     RichElementText(int tag, const Color3B& color, uint8_t opacity, const std::string& text,
                     const std::string& fontName, float fontSize);
     std::string mText;
@@ -56,6 +57,7 @@ public:
     const std::string& getFilePath() const { return mFilePath; }
 
 private:
+    friend class engine::Creation;
     RichElementImage(int tag, const Color3B& color, uint8_t opacity, const std::string& filePath);
     std::string mFilePath;
 };
@@ -65,6 +67,7 @@ public:
     static RichElementNewLine* create(int tag, const Color3B& color, uint8_t opacity);
 
 private:
+    friend class engine::Creation;
     RichElementNewLine(int tag, const Color3B& color, uint8_t opacity);
 };
 
@@ -97,6 +100,7 @@ public:
     void ignoreContentAdaptWithSize(bool ignore) override;
 
 protected:
+    friend class engine::Creation;
     RichText();
     void onSizeChanged() override;
     // Each segment keeps the colour of its element.

@@ -93,6 +93,7 @@ public:
     void onEnter() override;
 
 protected:
+    friend class engine::Creation;
     ScrollView();
 
     // Moves the inner container by a delta (the drag step, and every step of a scroll made by code).

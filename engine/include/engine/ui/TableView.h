@@ -22,6 +22,7 @@ public:
     static constexpr ssize_t INVALID_INDEX = -1;
 
 protected:
+    friend class engine::Creation;
     TableViewCell() = default;
 
 private:
@@ -92,6 +93,7 @@ public:
     void onEnter() override;
 
 protected:
+    friend class engine::Creation;
     TableView();
     void moveInnerContainer(const Vec2& deltaMove, bool canStartBounceBack) override;
     void onSizeChanged() override;

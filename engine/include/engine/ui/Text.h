@@ -44,6 +44,7 @@ public:
     Label* getVirtualRenderer() const { return mLabelRenderer; }
 
 protected:
+    friend class engine::Creation;
     Text();
     void onSizeChanged() override;
 

@@ -102,6 +102,7 @@ public:
     virtual void interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch);
 
 protected:
+    friend class engine::Creation;
     Widget();
 
     virtual void onPressStateChangedToNormal() {}

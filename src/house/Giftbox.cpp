@@ -1,0 +1,38 @@
+#include "house/Giftbox.h"
+
+#include "actors/FigureResourceManager.h"
+#include "house/BadgeAnimation.h"
+
+#include <engine/Create.h>
+
+namespace HouseComponent {
+
+const std::string Giftbox::TYPE = "giftbox";
+const std::string Giftbox::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/giftbox/giftbox.png";
+
+Giftbox* Giftbox::create()
+{
+    return engine::create<Giftbox>();
+}
+
+bool Giftbox::init()
+{
+    if (!ComponentSprite::init()) {
+        return false;
+    }
+    const std::string picture = FigureResourceManager::ASSET_PREFIX + DEFAULT_PICTURE;
+    setDefaultBackgroundPicPath(picture);
+    setBackgroundPic(picture);
+    return true;
+}
+
+bool Giftbox::setAttr(const std::string& name, const std::string& value)
+{
+    if (name != ATTR_NEW_MESSAGE_NUM) {
+        return false;
+    }
+    BadgeAnimation::applyNewMessageNum(this, mRestPosition, value, BadgeAnimation::jump());
+    return true;
+}
+
+} // namespace HouseComponent

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Back-to-front drawing order of items standing on one floor level, by their footprints on the 20 x 20
+// cell table. An item a is in front of b when a has a footprint cell (cx, cy) with cx >= b.x and
+// cy >= b.y that is not one of b's own cells. For footprints that do not overlap that is: a's far corner
+// (x + xLength - 1, y + yLength - 1) is at or beyond b's near corner (x, y) on both axes; the order puts
+// every item behind all items it is in front of. Items with an empty footprint are in front of nothing
+// and come first. Overlapping footprints (a broken layout) may be in front of each other; such cycles are
+// broken, so the order always ends.
+//
+// The work is one sort by a depth key and a walk over the table's rows: O(n log n) for n items.
+class HousePainterOrder {
+public:
+    // Cells of the table along x and y; near corners lie in 0 .. CELLS - 1.
+    static constexpr int32_t CELLS = 20;
+
+    struct Footprint {
+        // The near corner; both in 0 .. CELLS - 1 (the caller validates).
+        int32_t x = 0;
+        int32_t y = 0;
+        // Cells along x and y; 0 or less is an empty footprint.
+        int32_t xLength = 0;
+        int32_t yLength = 0;
+    };
+
+    // The depth key that ties are first broken by: twice the footprint's centre depth (x + y), so items
+    // nearer the front corner tend to come later. Used for the initial sort only.
+    static int32_t depthKey(const Footprint& footprint);
+
+    // Indices into footprints, back to front. Items that no rule orders keep the order of their depth
+    // key, then of their index. The result lives until the next call; the buffers are kept between
+    // calls, so that a pass over an unchanged layout allocates nothing.
+    const std::vector<int32_t>& order(const std::vector<Footprint>& footprints);
+
+private:
+    static constexpr int32_t NONE = -1;
+
+    bool isEmpty(int32_t item) const;
+    // An item of the table lying in front of which the item would be drawn, still to be placed; NONE
+    // when it may be placed now.
+    int32_t findBlocker(int32_t item);
+    void place(int32_t item, std::vector<int32_t>& result);
+
+    const std::vector<Footprint>* mFootprints = nullptr;
+    std::vector<int32_t> mResult;
+    std::vector<uint64_t> mEmptyKeys;
+    std::vector<uint64_t> mKeys;
+    std::vector<int32_t> mPath;
+    // Per table cell: items whose near corner it is, in key order, linked through mNext. Every cell is
+    // back to NONE and 0 between calls.
+    std::vector<int32_t> mCellHead = std::vector<int32_t>(CELLS * CELLS, NONE);
+    std::vector<int32_t> mCellCount = std::vector<int32_t>(CELLS * CELLS, 0);
+    std::vector<int32_t> mNext;
+    std::vector<uint8_t> mPlaced;
+    std::vector<uint8_t> mOnPath;
+    // Bit x of row y is set while cell (x, y) holds an item still to be placed.
+    uint32_t mRowMask[CELLS] = {};
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "rooms/RoomChat.h"
+
+#include <string>
+#include <vector>
+
+// The chat layer of the bedroom: the couple in front of its bed, quilt and bedside table.
+class BedRoomChat : public RoomChat {
+public:
+    static const std::string SCENE;
+    static const std::vector<ChatBackdrop::Piece>& backdrop();
+
+    // Null when initialisation fails; autoreleased.
+    static BedRoomChat* create();
+
+private:
+    friend class RoomChat;
+    BedRoomChat();
+};

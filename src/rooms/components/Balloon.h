@@ -1,0 +1,41 @@
+#pragma once
+
+#include "rooms/components/ComponentArmature.h"
+#include "rooms/components/RoomComponent.h"
+
+namespace engine::armature {
+class Armature;
+}
+
+namespace tivoro {
+
+// The activity balloon: an armature over a transparent tap area; "status" hides it or picks its
+// animation.
+class Balloon : public RoomComponent {
+public:
+    static const std::string NAME;
+    static const std::string ATTR_STATUS;
+    static const std::string STATUS_INVISIBLE;
+    static const std::string STATUS_NORMAL;
+    static const std::string STATUS_SHAKING;
+    static const std::string MOVEMENT_NORMAL;
+    static const std::string MOVEMENT_SHAKING;
+    static const ComponentArmature ARMATURE;
+    // Before the status-bar offset.
+    static const engine::Vec2 POSITION;
+    static const engine::Size HIT_AREA;
+
+    static Balloon* create();
+    bool init() override;
+
+    using ComponentButton::setAttr;
+    // "status" only: "invisible", "normal" or "shaking".
+    bool setAttr(const std::string& name, const std::string& value) override;
+
+    engine::armature::Armature* getArmature() const { return mBalloonArmature; }
+
+private:
+    engine::armature::Armature* mBalloonArmature = nullptr;
+};
+
+} // namespace tivoro

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "rooms/components/RoomComponent.h"
+
+namespace tivoro {
+
+// The living room's left chair, itself the button; the ground tests taps on its opaque pixels.
+class ChairLeft : public ButtonComponent {
+public:
+    static const std::string NAME;
+    static const std::string DEFAULT_PICTURE;
+    static const engine::Vec2 POSITION;
+    static const int Z_ORDER;
+
+    static ChairLeft* create();
+    bool init() override;
+};
+
+} // namespace tivoro
