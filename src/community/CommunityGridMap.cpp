@@ -7,7 +7,7 @@
 CommunityGridMap::CommunityGridMap(int width, int height)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
       mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED), mNeighbors(mStatus.size()),
-      mNeighborCells(mStatus.size())
+      mNeighborSlots(mStatus.size())
 {
 }
 
@@ -32,11 +32,18 @@ void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Gr
         return;
     }
     mNeighbors[indexOf(grid)] = neighbors;
-    std::vector<int32_t>& cells = mNeighborCells[indexOf(grid)];
-    cells.clear();
+    NeighborSlot& slot = mNeighborSlots[indexOf(grid)];
+    const auto count = static_cast<uint32_t>(
+        std::count_if(neighbors.begin(), neighbors.end(), [this](const Grid& next) { return isInside(next); }));
+    if (count > slot.capacity) {
+        slot.capacity = std::max(count, 2 * slot.capacity);
+        slot.first = static_cast<uint32_t>(mNeighborPool.size());
+        mNeighborPool.resize(mNeighborPool.size() + slot.capacity);
+    }
+    slot.count = 0;
     for (const Grid& next : neighbors) {
         if (isInside(next)) {
-            cells.push_back(indexOf(next));
+            mNeighborPool[slot.first + slot.count++] = indexOf(next);
         }
     }
 }
@@ -51,9 +58,11 @@ std::vector<GridMap::Grid> CommunityGridMap::getNeighborOfGrid(const Grid& grid)
 
 void CommunityGridMap::queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const
 {
-    for (const int32_t next : mNeighborCells[cell]) {
-        if (mStatus[next] != BLOCKED) {
-            queue.push(next, cell);
+    uint32_t count = 0;
+    const int32_t* next = neighborCells(cell, count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (mStatus[next[i]] != BLOCKED) {
+            queue.push(next[i], cell);
         }
     }
 }
@@ -83,11 +92,13 @@ GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
     queue.push(indexOf(grid), indexOf(grid));
     while (queue.hasNext()) {
         const int32_t cell = queue.next();
-        for (const int32_t next : mNeighborCells[cell]) {
-            if (mStatus[next] != BLOCKED) {
-                return queue.gridOf(next);
+        uint32_t count = 0;
+        const int32_t* next = neighborCells(cell, count);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (mStatus[next[i]] != BLOCKED) {
+                return queue.gridOf(next[i]);
             }
-            queue.push(next, cell);
+            queue.push(next[i], cell);
         }
     }
     return grid;

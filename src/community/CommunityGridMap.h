@@ -68,7 +68,20 @@ private:
     int32_t mHeight;
     std::vector<GridStatus> mStatus;
     std::vector<std::vector<Grid>> mNeighbors;
-    // The same lists as cell indices without the off-map cells, which no search enters: what the searches
-    // walk.
-    std::vector<std::vector<int32_t>> mNeighborCells;
+    // What the searches walk: the same lists as cell indices, without the off-map cells that no search
+    // enters, one after another in one pool. Each cell's list has a slot there; a longer list moves to a
+    // slot twice as large at the pool's end, so lists set once lie packed in the order they were set.
+    struct NeighborSlot {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint32_t capacity = 0;
+    };
+    std::vector<NeighborSlot> mNeighborSlots;
+    std::vector<int32_t> mNeighborPool;
+    const int32_t* neighborCells(int32_t cell, uint32_t& count) const
+    {
+        const NeighborSlot& slot = mNeighborSlots[cell];
+        count = slot.count;
+        return mNeighborPool.data() + slot.first;
+    }
 };

@@ -18,7 +18,18 @@ constexpr int FAR_PERCENT = 10;
 constexpr int FAR_REACH = 3;
 constexpr int MAX_LIST = 8;
 
-// Statuses of every kind, and for every cell a list drawn around it.
+std::vector<Grid> listAround(FloorDice& dice, int x, int y)
+{
+    std::vector<Grid> list(static_cast<size_t>(dice.between(0, MAX_LIST)));
+    for (Grid& next : list) {
+        const int reach = dice.chance(FAR_PERCENT) ? FAR_REACH : 1;
+        next = Grid(x + dice.between(-reach, reach), y + dice.between(-reach, reach));
+    }
+    return list;
+}
+
+// Statuses of every kind, and for every cell a list drawn around it; then some cells' lists are drawn
+// again, longer or shorter, as a map that changes after it was built.
 CommunityGridMap generatedFloor(FloorDice& dice, int width, int height)
 {
     CommunityGridMap map(width, height);
@@ -28,13 +39,13 @@ CommunityGridMap generatedFloor(FloorDice& dice, int width, int height)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             map.setGridStatus(Grid(x, y), dice.chance(blockedPercent) ? GridMap::BLOCKED : passable[dice.below(3)]);
-            std::vector<Grid> list(static_cast<size_t>(dice.between(0, MAX_LIST)));
-            for (Grid& next : list) {
-                const int reach = dice.chance(FAR_PERCENT) ? FAR_REACH : 1;
-                next = Grid(x + dice.between(-reach, reach), y + dice.between(-reach, reach));
-            }
-            map.setNeighborForGrid(Grid(x, y), list);
+            map.setNeighborForGrid(Grid(x, y), listAround(dice, x, y));
         }
+    }
+    for (int again = dice.below(width * height); again > 0; --again) {
+        const int x = dice.below(width);
+        const int y = dice.below(height);
+        map.setNeighborForGrid(Grid(x, y), listAround(dice, x, y));
     }
     return map;
 }
