@@ -1,13 +1,10 @@
 #include "actors/SimpleGridMap.h"
 
+#include "actors/GridSearchQueue.h"
+
 #include <algorithm>
 
 namespace {
-
-bool contains(const std::vector<GridMap::Grid>& list, const GridMap::Grid& grid)
-{
-    return std::find(list.begin(), list.end(), grid) != list.end();
-}
 
 // Side-by-side cells on one screen row: (x + 1, y - 1) lies one cell to the left, (x - 1, y + 1) to the right.
 GridMap::Grid leftSide(const GridMap::Grid& g) { return {g.x + 1, g.y - 1}; }
@@ -79,12 +76,6 @@ bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b)
     return true;
 }
 
-void SimpleGridMap::set8Neighbors(const Grid& g, std::array<Grid, 8>& neighbors)
-{
-    neighbors = {Grid(g.x + 1, g.y), Grid(g.x, g.y + 1), Grid(g.x - 1, g.y), Grid(g.x, g.y - 1),
-                 Grid(g.x + 1, g.y + 1), Grid(g.x + 1, g.y - 1), Grid(g.x - 1, g.y + 1), Grid(g.x - 1, g.y - 1)};
-}
-
 void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, const Grid& b)
 {
     for (int32_t y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
@@ -109,6 +100,32 @@ bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const G
     return true;
 }
 
+template <typename Visit>
+bool SimpleGridMap::forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const
+{
+    // Copies, so that the queue's writes cannot make the compiler read the size again for every step.
+    const int32_t width = mWidth;
+    const int32_t height = mHeight;
+    for (const auto& step : NEIGHBOR_STEPS) {
+        const int32_t nx = x + step[0];
+        const int32_t ny = y + step[1];
+        if (nx >= 0 && nx < width && ny >= 0 && ny < height && visit(ny * width + nx)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimpleGridMap::queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, int32_t y, int32_t from) const
+{
+    forEachNeighbor(x, y, [&](int32_t next) {
+        if (mCells[next] != BLOCKED) {
+            queue.push(next, from);
+        }
+        return false;
+    });
+}
+
 std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Grid& goal)
 {
     if (!validGrid(start) || !validGrid(goal)) {
@@ -120,28 +137,10 @@ std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Gr
     if (getGridStatus(goal) == BLOCKED) {
         return {};
     }
-    std::vector<Grid> found{start};
-    std::vector<size_t> parents{0};
-    std::array<Grid, 8> neighbors;
-    for (size_t index = 0; index < found.size(); ++index) {
-        if (found[index] == goal) {
-            std::vector<Grid> path;
-            for (size_t at = index; at != 0; at = parents[at]) {
-                path.push_back(found[at]);
-            }
-            path.push_back(start);
-            std::reverse(path.begin(), path.end());
-            return path;
-        }
-        set8Neighbors(found[index], neighbors);
-        for (const Grid& next : neighbors) {
-            if (isWalkable(next) && !contains(found, next)) {
-                found.push_back(next);
-                parents.push_back(index);
-            }
-        }
-    }
-    return {};
+    return GridSearchQueue(mWidth, mCells.size())
+        .searchPath(indexOf(start), indexOf(goal), [this](GridSearchQueue& queue, int32_t cell) {
+            queueWalkableNeighbors(queue, cell % mWidth, cell / mWidth, cell);
+        });
 }
 
 GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid)
@@ -149,20 +148,22 @@ GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid)
     if (!validGrid(grid) || getGridStatus(grid) != BLOCKED) {
         return grid;
     }
-    std::vector<Grid> found{grid};
-    std::array<Grid, 8> neighbors;
-    for (size_t index = 0; index < found.size(); ++index) {
-        set8Neighbors(found[index], neighbors);
-        for (const Grid& next : neighbors) {
-            if (!validGrid(next)) {
-                continue;
+    // Spreads through blocked cells only, so the first walkable neighbour met is the answer.
+    GridSearchQueue queue(mWidth, mCells.size());
+    queue.push(indexOf(grid), indexOf(grid));
+    int32_t found = -1;
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        const bool met = forEachNeighbor(cell % mWidth, cell / mWidth, [&](int32_t next) {
+            if (mCells[next] != BLOCKED) {
+                found = next;
+                return true;
             }
-            if (getGridStatus(next) != BLOCKED) {
-                return next;
-            }
-            if (!contains(found, next)) {
-                found.push_back(next);
-            }
+            queue.push(next, cell);
+            return false;
+        });
+        if (met) {
+            return queue.gridOf(found);
         }
     }
     return grid;
@@ -188,24 +189,35 @@ bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second)
     return false;
 }
 
-bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const PairPicker& pick, Grid& first, Grid& second)
+template <typename Picker>
+bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const
 {
-    std::vector<Grid> found{start};
-    std::array<Grid, 8> neighbors;
-    for (size_t index = 0; index < found.size(); ++index) {
-        const Grid cell = found[index];
-        Grid partner;
-        if (pick(cell, partner)) {
-            first = cell;
-            second = partner;
+    Grid partner;
+    auto answers = [&](const Grid& cell) {
+        if (!pick(cell, partner)) {
+            return false;
+        }
+        first = cell;
+        second = partner;
+        return true;
+    };
+    // The start is queued without a test; one just off the map still leads onto it. No path is built
+    // here, so the cells it leads to need no cell to come from.
+    GridSearchQueue queue(mWidth, mCells.size());
+    if (isInside(start)) {
+        queue.push(indexOf(start), indexOf(start));
+    } else if (answers(start)) {
+        return true;
+    } else {
+        queueWalkableNeighbors(queue, start.x, start.y, 0);
+    }
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        const Grid grid = queue.gridOf(cell);
+        if (answers(grid)) {
             return true;
         }
-        set8Neighbors(cell, neighbors);
-        for (const Grid& next : neighbors) {
-            if (isWalkable(next) && !contains(found, next)) {
-                found.push_back(next);
-            }
-        }
+        queueWalkableNeighbors(queue, grid.x, grid.y, cell);
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace game {
 namespace {
@@ -42,10 +43,26 @@ public:
     bool ok() const { return mStatement != nullptr; }
     // SQLITE_OK, or the code of the prepare or step that failed.
     int result() const { return mResult; }
-    void bind(const char* name, const std::string& text) {
-        sqlite3_bind_text(mStatement, index(name), text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    // Looks the named parameters up once; runRow then binds its values to them in this order.
+    void parameters(std::initializer_list<const char*> names) {
+        mIndexes.clear();
+        for (const char* name : names) {
+            mIndexes.push_back(sqlite3_bind_parameter_index(mStatement, name));
+        }
     }
-    void bind(const char* name, int value) { sqlite3_bind_int(mStatement, index(name), value); }
+    // Binds one value per parameter and runs the statement. Texts are bound without a copy: they outlive
+    // the step, and the bindings are cleared before runRow returns.
+    template <typename... Values>
+    bool runRow(const Values&... values) {
+        if (sizeof...(Values) != mIndexes.size()) {
+            mResult = SQLITE_MISUSE;
+            engine::log(GameCacheDatabase::LOG_ERROR, "bind", "parameter count");
+            return false;
+        }
+        size_t slot = 0;
+        (bindAt(mIndexes[slot++], values), ...);
+        return run();
+    }
     // One step of a statement without rows; resets it for the next bindings.
     bool run() {
         const int rc = sqlite3_step(mStatement);
@@ -80,11 +97,15 @@ public:
     int integer(int column) const { return sqlite3_column_int(mStatement, column); }
 
 private:
-    int index(const char* name) const { return sqlite3_bind_parameter_index(mStatement, name); }
+    void bindAt(int index, const std::string& text) {
+        sqlite3_bind_text(mStatement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    void bindAt(int index, int value) { sqlite3_bind_int(mStatement, index, value); }
 
     sqlite3* mDatabase;
     sqlite3_stmt* mStatement = nullptr;
     int mResult = SQLITE_OK;
+    std::vector<int> mIndexes;
 };
 
 // Runs the writes inside one transaction, committed only when all succeeded.
@@ -232,8 +253,8 @@ int GameCacheDatabase::prepareSchema() {
         if (!insert.ok()) {
             return insert.result();
         }
-        insert.bind(":version", DB_VERSION);
-        if (!insert.run()) {
+        insert.parameters({":version"});
+        if (!insert.runRow(DB_VERSION)) {
             return insert.result();
         }
     }
@@ -277,8 +298,8 @@ bool GameCacheDatabase::writeTime(const char* table, int time) {
     if (!insert.ok()) {
         return false;
     }
-    insert.bind(":time", time);
-    return insert.run();
+    insert.parameters({":time"});
+    return insert.runRow(time);
 }
 
 bool GameCacheDatabase::saveMall(const std::vector<GameMallSubject::Item>& items, int lastModifyTime) {
@@ -293,16 +314,11 @@ bool GameCacheDatabase::saveMall(const std::vector<GameMallSubject::Item>& items
         if (!insert.ok() || !exec("DELETE FROM propList")) {
             return false;
         }
+        insert.parameters(
+            {":id", ":name", ":description", ":price", ":price_type", ":on_sale", ":sale_state", ":own_num"});
         for (const auto& item : items) {
-            insert.bind(":id", item.id);
-            insert.bind(":name", item.name);
-            insert.bind(":description", item.description);
-            insert.bind(":price", item.price);
-            insert.bind(":price_type", static_cast<int>(item.priceType));
-            insert.bind(":on_sale", item.isOnSale ? 1 : 0);
-            insert.bind(":sale_state", item.saleState);
-            insert.bind(":own_num", item.ownNum);
-            if (!insert.run()) {
+            if (!insert.runRow(item.id, item.name, item.description, item.price, static_cast<int>(item.priceType),
+                               item.isOnSale ? 1 : 0, item.saleState, item.ownNum)) {
                 return false;
             }
         }
@@ -349,12 +365,9 @@ bool GameCacheDatabase::saveSkills(const std::vector<SkillsSubject::Item>& items
         if (!insert.ok() || !exec("DELETE FROM skillList")) {
             return false;
         }
+        insert.parameters({":id", ":name", ":description", ":is_active"});
         for (const auto& item : items) {
-            insert.bind(":id", item.id);
-            insert.bind(":name", item.name);
-            insert.bind(":description", item.description);
-            insert.bind(":is_active", item.isActive ? 1 : 0);
-            if (!insert.run()) {
+            if (!insert.runRow(item.id, item.name, item.description, item.isActive ? 1 : 0)) {
                 return false;
             }
         }
@@ -389,14 +402,10 @@ bool GameCacheDatabase::saveNews(const std::vector<NewsSubject::Item>& items) {
         if (!insert.ok() || !exec("DELETE FROM newsList")) {
             return false;
         }
+        insert.parameters({":date", ":title", ":content", ":type", ":has_received_award", ":read_locally"});
         for (const auto& item : items) {
-            insert.bind(":date", item.date);
-            insert.bind(":title", item.title);
-            insert.bind(":content", item.content);
-            insert.bind(":type", item.type);
-            insert.bind(":has_received_award", item.hasReceivedAward ? 1 : 0);
-            insert.bind(":read_locally", item.isReadLocally ? 1 : 0);
-            if (!insert.run()) {
+            if (!insert.runRow(item.date, item.title, item.content, item.type, item.hasReceivedAward ? 1 : 0,
+                               item.isReadLocally ? 1 : 0)) {
                 return false;
             }
         }
@@ -434,17 +443,11 @@ bool GameCacheDatabase::saveRankList(const std::vector<RankListSubject::Item>& i
         if (!insert.ok() || !exec("DELETE FROM rankList")) {
             return false;
         }
+        insert.parameters({":rank", ":species", ":figure_json", ":pet_name", ":title_id", ":title_name",
+                           ":pet_level", ":score", ":is_mine"});
         auto write = [&](const RankListSubject::Item& item, bool isMine) {
-            insert.bind(":rank", item.rank);
-            insert.bind(":species", item.species);
-            insert.bind(":figure_json", item.figureJson);
-            insert.bind(":pet_name", item.petName);
-            insert.bind(":title_id", item.titleId);
-            insert.bind(":title_name", item.titleName);
-            insert.bind(":pet_level", item.petLevel);
-            insert.bind(":score", item.score);
-            insert.bind(":is_mine", isMine ? 1 : 0);
-            return insert.run();
+            return insert.runRow(item.rank, item.species, item.figureJson, item.petName, item.titleId,
+                                 item.titleName, item.petLevel, item.score, isMine ? 1 : 0);
         };
         for (const auto& item : items) {
             if (!write(item, false)) {
