@@ -3,6 +3,7 @@
 #include "actors/FigureResourceManager.h"
 #include "house/BadgeAnimation.h"
 
+#include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/ui/ImageView.h>
 
@@ -15,7 +16,7 @@ const std::string Album::ATTR_HOME_PICTURE = "homePicture";
 
 Album* Album::create()
 {
-    return finishCreate(new Album());
+    return engine::create<Album>();
 }
 
 bool Album::init()

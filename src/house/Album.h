@@ -38,6 +38,7 @@ public:
     engine::Sprite* getCover() const { return mCover; }
 
 private:
+    friend class engine::Creation;
     Album() = default;
     void adaptHomePicture();
 

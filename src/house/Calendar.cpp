@@ -5,6 +5,8 @@
 #include "common/StringUtils.h"
 #include "house/BadgeAnimation.h"
 
+#include <engine/Create.h>
+
 #include <algorithm>
 
 namespace HouseComponent {
@@ -66,7 +68,7 @@ uint8_t colorPart(const std::string& text)
 
 Calendar* Calendar::create()
 {
-    return finishCreate(new Calendar());
+    return engine::create<Calendar>();
 }
 
 bool Calendar::init()

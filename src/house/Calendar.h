@@ -47,6 +47,7 @@ public:
     engine::Sprite* getDigit(size_t index) const { return mDigits[index]; }
 
 private:
+    friend class engine::Creation;
     Calendar() = default;
     bool setTogetherDay(const std::string& days);
     void setDigitColor(const engine::Color3B& color);

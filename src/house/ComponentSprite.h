@@ -34,19 +34,6 @@ public:
 protected:
     ComponentSprite() = default;
 
-    // The second half of each subclass's create(): init, then the engine's reference counting; null
-    // (the node released) when init fails.
-    template <typename T>
-    static T* finishCreate(T* node)
-    {
-        if (!node->init()) {
-            node->release();
-            return nullptr;
-        }
-        node->autorelease();
-        return node;
-    }
-
     std::string mBackgroundPicPath;
     std::string mDefaultBackgroundPicPath;
 };

@@ -3,6 +3,8 @@
 #include "actors/FigureResourceManager.h"
 #include "house/BadgeAnimation.h"
 
+#include <engine/Create.h>
+
 namespace HouseComponent {
 
 const std::string Diary::TYPE = "diary";
@@ -10,7 +12,7 @@ const std::string Diary::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/
 
 Diary* Diary::create()
 {
-    return finishCreate(new Diary());
+    return engine::create<Diary>();
 }
 
 bool Diary::init()

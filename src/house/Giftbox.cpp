@@ -3,6 +3,8 @@
 #include "actors/FigureResourceManager.h"
 #include "house/BadgeAnimation.h"
 
+#include <engine/Create.h>
+
 namespace HouseComponent {
 
 const std::string Giftbox::TYPE = "giftbox";
@@ -10,7 +12,7 @@ const std::string Giftbox::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaro
 
 Giftbox* Giftbox::create()
 {
-    return finishCreate(new Giftbox());
+    return engine::create<Giftbox>();
 }
 
 bool Giftbox::init()

@@ -20,6 +20,7 @@ public:
     bool setAttr(const std::string& name, const std::string& value) override;
 
 private:
+    friend class engine::Creation;
     Giftbox() = default;
 
     engine::Vec2 mRestPosition;

@@ -4,6 +4,7 @@
 #include "house/HouseArmature.h"
 #include "ui/UiAssets.h"
 
+#include <engine/Create.h>
 #include <engine/armature/Armature.h>
 
 namespace HouseComponent {
@@ -16,7 +17,7 @@ const std::string MissYouCommunity::NEWS_MOVEMENT = "news";
 
 MissYouCommunity* MissYouCommunity::create()
 {
-    return finishCreate(new MissYouCommunity());
+    return engine::create<MissYouCommunity>();
 }
 
 bool MissYouCommunity::init()

@@ -33,6 +33,7 @@ public:
     engine::armature::Armature* getEntrance() const { return mEntrance; }
 
 private:
+    friend class engine::Creation;
     MissYouCommunity() = default;
 
     engine::armature::Armature* mEntrance = nullptr;

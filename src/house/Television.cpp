@@ -6,6 +6,7 @@
 #include "house/HouseItemConfig.h"
 #include "ui/UiAssets.h"
 
+#include <engine/Create.h>
 #include <engine/armature/Armature.h>
 
 namespace HouseComponent {
@@ -40,7 +41,7 @@ TelevisionFiles findFiles(const std::string& folder)
 
 Television* Television::create()
 {
-    return finishCreate(new Television());
+    return engine::create<Television>();
 }
 
 bool Television::init()

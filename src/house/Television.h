@@ -28,6 +28,7 @@ public:
     bool hasAdvert() const { return mHasAdvert; }
 
 private:
+    friend class engine::Creation;
     Television() = default;
 
     bool mHasAdvert = false;

@@ -3,6 +3,7 @@
 #include "actors/FigureResourceManager.h"
 #include "support/ArmatureFixtureBuilder.h"
 
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 
@@ -12,13 +13,7 @@ namespace housetest {
 
 TestHouseMap* TestHouseMap::create()
 {
-    auto* map = new TestHouseMap();
-    if (!map->init()) {
-        map->release();
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::create<TestHouseMap>();
 }
 
 HouseObject* TestHouseMap::objectTagged(const std::string& tag) const

@@ -31,6 +31,9 @@ enum class Kind {
     GLYPH,
     // Fully transparent: tap areas and empty layers.
     CLEAR,
+    // An isometric floor tile: a framed diamond touching the middle of each side, the corners clear;
+    // never labelled.
+    FLOOR_TILE,
 };
 
 // A placeholder picture. The label is written on it; an empty label writes the file's base name.

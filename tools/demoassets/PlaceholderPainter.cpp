@@ -55,6 +55,8 @@ Look lookOf(Kind kind) {
         return {rgb(255, 160, 200, 110), rgb(255, 120, 170, 160)};
     case Kind::GLYPH:
         return {rgb(255, 255, 255), rgb(255, 255, 255)};
+    case Kind::FLOOR_TILE:
+        return {rgb(222, 196, 150), rgb(176, 146, 104)};
     case Kind::CLEAR:
         break;
     }
@@ -136,6 +138,12 @@ void drawShape(engine::DrawNode* shapes, Kind kind, float width, float height) {
                               engine::Vec2(width / 2 + frame / 2, height), look.edge);
         break;
     }
+    case Kind::FLOOR_TILE: {
+        const engine::Vec2 diamond[] = {
+            {width / 2, 0}, {width, height / 2}, {width / 2, height}, {0, height / 2}};
+        shapes->drawPolygon(diamond, 4, look.fill, 1.0f, look.edge);
+        break;
+    }
     case Kind::GLYPH:
     case Kind::CLEAR:
         break;
@@ -157,7 +165,8 @@ engine::Node* PlaceholderPainter::build(Kind kind, int width, int height, const 
     auto* shapes = engine::DrawNode::create();
     drawShape(shapes, kind, static_cast<float>(width), static_cast<float>(height));
     root->addChild(shapes);
-    if (kind == Kind::CLEAR || label.empty()) {
+    // Floor tiles repeat over the whole floor, so they carry no name.
+    if (kind == Kind::CLEAR || kind == Kind::FLOOR_TILE || label.empty()) {
         return root;
     }
     const auto w = static_cast<float>(width);

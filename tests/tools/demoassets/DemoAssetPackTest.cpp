@@ -109,6 +109,7 @@ TEST_F(DemoAssetPackTest, EveryPictureDecodesAtItsSizeWithTheTransparencyOfItsKi
             break;
         case Kind::FURNITURE:
         case Kind::BUTTON:
+        case Kind::FLOOR_TILE:
             // Taps on the corners miss; taps in the middle hit.
             EXPECT_EQ(alphaAt(0, 0), 0);
             EXPECT_EQ(alphaAt(picture.width - 1, picture.height - 1), 0);
