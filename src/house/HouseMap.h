@@ -9,6 +9,7 @@
 #include <engine/RefPtr.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
 
     static const std::string FLOOR_LAYER;
     static const std::string WALL_LAYER;
+    static const std::string HANDRAIL_LAYER;
     static const std::string BOUNDARY_LAYER;
     static const std::string MESSAGE_BOX_NODE_NAME;
     static const std::string BACKGROUND_PICTURE;
@@ -50,6 +52,7 @@ public:
     static constexpr int32_t BACKGROUND_Z_ORDER = -1;
     static constexpr int32_t FLOOR_Z_ORDER = 2;
     static constexpr int32_t WALL_Z_ORDER = 3;
+    static constexpr int32_t HANDRAIL_Z_ORDER = 4;
     static constexpr int32_t BOUNDARY_Z_ORDER = 5;
     static constexpr int32_t ITEM_Z_ORDER = 100;
     static constexpr int32_t TIP_Z_ORDER = 100000;
@@ -71,6 +74,9 @@ public:
     void setCarpet(const std::string& path);
     // Replaces the wallpaper with the pieces named by folder + "config.json"; folder ends with "/".
     void setWallpaper(const std::string& folder);
+    // Replaces the roof's handrail with the pieces named by folder + "config.json" ("1" to "4"): two along
+    // each back edge of the floor, rising to the back corner and falling from it; folder ends with "/".
+    void setHandrail(const std::string& folder);
 
     // Replaces every placed item; records that cannot be placed from their folder are tried in the
     // default theme, and skipped (logged) when that fails too. attachUpper: an item's upper part becomes a
@@ -88,6 +94,17 @@ public:
     void initAllHouseObjectZOrder();
     // Whether a must be drawn in front of b: a has a footprint cell past b's footprint. Never for wall items.
     bool isFirstObjZorderBiggerSecondObj(HouseObject* a, HouseObject* b) const;
+
+    // The placed item with an opaque pixel under the screen point and the highest z order (the later one
+    // on a tie); null when there is none.
+    HouseObject* getObjectAtScreenPoint(const engine::Vec2& point) const;
+    // The drawing order of an actor standing on the floor cell (x, y): just behind the rearmost item that
+    // stands on the floor, blocks it and has a footprint cell in front of the cell; above every item when
+    // there is none.
+    int32_t getActorZOrderAtCell(int32_t x, int32_t y) const;
+    // An item that stands on the floor and blocks the cells under it: no wall item, no blanket, nothing
+    // raised.
+    static bool blocksFloor(const HouseObject& object);
 
     // The tag of the item at index; an index outside the list selects index 0; "" for an empty list.
     std::string getObjectTagAtIndex(int32_t index) const;
@@ -148,6 +165,11 @@ private:
     static constexpr float DEFAULT_FLOOR_OFFSET_Y = -190.0f;
 
     void initBoundary();
+    // A new layer named name at the floor's left corner L, replacing the map layer's child of that name,
+    // holding a picture for each of the members "1" .. count of folder + "config.json" that names a file
+    // (or that name + ".tivoro"), anchored at its centre at the point of its index (from 0) in the layer.
+    void addConfiguredPieces(const std::string& name, int32_t zOrder, const std::string& folder, int32_t count,
+                             const std::function<engine::Vec2(int32_t)>& pointOf);
     void mapSlip(const engine::Vec2& delta);
     // The scale and pan steps shared by pinch and absolute zoom.
     void zoomAbout(const engine::Vec2& p1, const engine::Vec2& p2, float candidateScale);
