@@ -1,9 +1,12 @@
-// Host texts dispatched per second through the channel (parse, log framing with redaction, route to a
-// module that answers by the Handler convention, write the answer) against RapidJSON alone parsing
-// each text and writing an answer of the same shape, in the same run.
-#include "bridge/ConventionHandler.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+// Host texts dispatched through the channel (one parse, log framing with redaction, routing to a module
+// that answers by the Handler convention, the answer written and logged) against a fair floor written
+// plainly with RapidJSON: the same parse of each text, the same framing log lines with the same
+// redaction to the same sink, and an answer of the same shape written, logged and handed to the same
+// sender. Both count the heap allocations they make per text (operator new and malloc alike).
+#include "bridge/channel/ConventionHandler.h"
+#include "bridge/channel/LogRedactor.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/Log.h>
 
@@ -12,11 +15,91 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
+// Every heap allocation of the program is counted: operator new, and the C allocator that RapidJSON's
+// default allocators call.
+namespace {
+std::atomic<size_t> gAllocations{0};
+
+void counted()
+{
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* pointer, size_t size);
+void __libc_free(void* pointer);
+
+void* malloc(size_t size)
+{
+    counted();
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size)
+{
+    counted();
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* pointer, size_t size)
+{
+    counted();
+    return __libc_realloc(pointer, size);
+}
+
+void free(void* pointer)
+{
+    __libc_free(pointer);
+}
+} // extern "C"
+
+void* operator new(size_t size)
+{
+    counted();
+    if (void* memory = __libc_malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void* operator new[](size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* pointer) noexcept
+{
+    __libc_free(pointer);
+}
+
+void operator delete[](void* pointer) noexcept
+{
+    __libc_free(pointer);
+}
+
+void operator delete(void* pointer, size_t) noexcept
+{
+    __libc_free(pointer);
+}
+
+void operator delete[](void* pointer, size_t) noexcept
+{
+    __libc_free(pointer);
+}
+
 namespace {
 
+// A component update, a module load with three contents, a line of chat, and a request for a module
+// that is not there.
 const std::vector<std::string>& hostTexts()
 {
     static const std::vector<std::string> texts = {
@@ -40,59 +123,109 @@ public:
 
 class BenchModule : public ConventionHandler {
 protected:
-    std::string handleOperation(const std::string&, const rapidjson::Value&) override { return StageMessageHandler::HANDLE_SUCCESS; }
+    std::string handleOperation(const std::string&, const rapidjson::Value&) override
+    {
+        return StageMessageHandler::HANDLE_SUCCESS;
+    }
 };
+
+// The texts one run dispatches: all of them, or the one with the benchmark's index.
+std::vector<std::string> textsOf(const benchmark::State& state)
+{
+    const auto& texts = hostTexts();
+    if (state.range(0) < 0) {
+        return texts;
+    }
+    return {texts.at(static_cast<size_t>(state.range(0)))};
+}
+
+// Runs the loop, then reports texts per second and the heap allocations made per text.
+template <class Dispatch>
+void measure(benchmark::State& state, const std::vector<std::string>& texts, Dispatch dispatch)
+{
+    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
+    // Warm-up, so that buffers that keep their capacity have it before counting.
+    for (const std::string& text : texts) {
+        dispatch(text);
+    }
+    const size_t before = gAllocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            dispatch(text);
+        }
+    }
+    const size_t made = gAllocations.load(std::memory_order_relaxed) - before;
+    const auto dispatched = static_cast<double>(state.iterations()) * static_cast<double>(texts.size());
+    state.SetItemsProcessed(static_cast<int64_t>(dispatched));
+    state.counters["allocs_per_text"] = static_cast<double>(made) / dispatched;
+    engine::setLogSink(previous);
+}
 
 void ChannelDispatch(benchmark::State& state)
 {
-    engine::LogSink previous = engine::setLogSink([](const std::string&) {});
     CountingSender sender;
     BenchModule module;
     auto* manager = StageMessageManager::getInstance();
     manager->setPlatformMessageHandler(&sender);
     manager->setStageMessageHandler(StageMessageHandler::getInstance());
     StageMessageHandler::getInstance()->registerMessageHandler("room", &module);
-    const auto& texts = hostTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            manager->platformSendMessageToStage(text);
-        }
-    }
+    measure(state, textsOf(state), [manager](const std::string& text) { manager->platformSendMessageToStage(text); });
     benchmark::DoNotOptimize(sender.bytes);
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
     StageMessageHandler::destroyInstance();
     StageMessageManager::destroyInstance();
-    engine::setLogSink(previous);
 }
-BENCHMARK(ChannelDispatch);
+BENCHMARK(ChannelDispatch)->Arg(-1)->DenseRange(0, 3);
 
-// The floor: parse each text and write an answer envelope, nothing else.
-void RapidJsonParseAndAnswer(benchmark::State& state)
+// The framing lines of one text, with the same redaction and length limit as the channel's.
+void logFramed(const char* head, const std::string& text, const rapidjson::Value* parsed, const char* tail)
 {
-    const auto& texts = hostTexts();
-    size_t bytes = 0;
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            rapidjson::Document request;
-            request.Parse(text.data(), text.size());
-            rapidjson::Document answer(rapidjson::kObjectType);
-            auto& allocator = answer.GetAllocator();
-            for (const char* member : {"SEQ_ID", "MODULE", "LEVEL"}) {
-                answer.AddMember(rapidjson::StringRef(member), rapidjson::Value(request[member], allocator), allocator);
-            }
-            rapidjson::Value content(rapidjson::kObjectType);
-            content.AddMember("RESULT", "succ", allocator);
-            content.AddMember("REASON", "handlePlatformMessage success", allocator);
-            answer.AddMember("CONTENT", content, allocator);
-            rapidjson::StringBuffer buffer;
-            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-            answer.Accept(writer);
-            bytes += buffer.GetSize();
-        }
-    }
-    benchmark::DoNotOptimize(bytes);
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * texts.size()));
+    engine::log("%s", head);
+    std::string masked;
+    const bool hidden = parsed != nullptr ? LogRedactor::redact(text, parsed, masked) : LogRedactor::redact(text, masked);
+    const std::string& written = hidden ? masked : text;
+    engine::log("%s", written.size() < StageMessageManager::LOG_LIMIT ? written.c_str() : StageMessageManager::TOO_LONG_LOG);
+    engine::log("%s", tail);
 }
-BENCHMARK(RapidJsonParseAndAnswer);
+
+void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const rapidjson::Value& value)
+{
+    writer.String(value.GetString(), value.GetStringLength());
+}
+
+// The fair floor: what any dispatcher of these texts does, written plainly. Not inlined, so that a
+// profiler can weigh one dispatch against the channel's StageMessageManager::platformSendMessageToStage.
+[[gnu::noinline]] void dispatchPlainly(const std::string& text, CountingSender& sender)
+{
+    rapidjson::Document request;
+    request.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    logFramed(StageMessageManager::INCOMING_HEAD, text, request.HasParseError() ? nullptr : &request,
+              StageMessageManager::INCOMING_TAIL);
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    for (const char* member : {StageMessageHandler::SEQ_ID, StageMessageHandler::MODULE, StageMessageHandler::LEVEL}) {
+        writer.Key(member);
+        writeString(writer, request[member]);
+    }
+    writer.Key(StageMessageHandler::CONTENT);
+    writer.StartObject();
+    writer.Key(StageMessageHandler::RESULT);
+    writer.String(StageMessageHandler::RESULT_SUCC);
+    writer.Key(StageMessageHandler::REASON);
+    writer.String(StageMessageHandler::HANDLE_SUCCESS);
+    writer.EndObject();
+    writer.EndObject();
+    const std::string answer(buffer.GetString(), buffer.GetSize());
+    logFramed(StageMessageManager::OUTGOING_HEAD, answer, nullptr, StageMessageManager::OUTGOING_TAIL);
+    sender.stageSendMessageToPlatform(answer);
+}
+
+void FairBaseline(benchmark::State& state)
+{
+    CountingSender sender;
+    measure(state, textsOf(state), [&sender](const std::string& text) { dispatchPlainly(text, sender); });
+    benchmark::DoNotOptimize(sender.bytes);
+}
+BENCHMARK(FairBaseline)->Arg(-1)->DenseRange(0, 3);
 
 } // namespace

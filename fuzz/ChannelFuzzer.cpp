@@ -1,8 +1,8 @@
 // libFuzzer target for the channel's entry: every input is one host text delivered as the JNI entry
 // would deliver it, to a dispatcher with a module registered that answers by the Handler convention.
-#include "bridge/ConventionHandler.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/ConventionHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/Log.h>
 

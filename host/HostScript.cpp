@@ -1,7 +1,8 @@
 #include "HostScript.h"
 
-#include "bridge/StageDelegate.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/channel/StageMessageManager.h"
+#include "common/OperationTable.h"
 
 #include <engine/Capture.h>
 #include <engine/Clock.h>
@@ -67,7 +68,7 @@ int HostScript::play(std::istream& input)
 
 bool HostScript::playLine(const std::string& line)
 {
-    static const std::array<std::pair<const char*, Directive>, 7> directives = {{
+    static const std::array<OperationEntry<Directive>, 7> directives{{
         {"!step", &HostScript::step},
         {"!frames", &HostScript::frames},
         {"!tap", &HostScript::tap},
@@ -86,16 +87,15 @@ bool HostScript::playLine(const std::string& line)
         return true;
     }
     const std::vector<std::string> words = split(line);
-    for (const auto& [name, directive] : directives) {
-        if (words[0] == name) {
-            if ((this->*directive)(words)) {
-                return true;
-            }
-            engine::log("stage-host: line %d: cannot play \"%s\"\n", mLineNumber, line.c_str());
-            return false;
-        }
+    const Directive* directive = findOperation(directives, words[0]);
+    if (directive == nullptr) {
+        engine::log("stage-host: line %d: unknown directive \"%s\"\n", mLineNumber, words[0].c_str());
+        return false;
     }
-    engine::log("stage-host: line %d: unknown directive \"%s\"\n", mLineNumber, words[0].c_str());
+    if ((this->**directive)(words)) {
+        return true;
+    }
+    engine::log("stage-host: line %d: cannot play \"%s\"\n", mLineNumber, line.c_str());
     return false;
 }
 

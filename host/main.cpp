@@ -4,14 +4,10 @@
 // up in the folders given, then in the demo asset pack of the build.
 #include "HostScript.h"
 
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
-#include "ui/PromptManager.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/Clock.h>
-#include <engine/Director.h>
 #include <engine/FileUtils.h>
 
 #include <cstdio>
@@ -24,8 +20,8 @@ namespace {
 constexpr const char* USAGE = "usage: stage-host [--assets DIR]... [SCRIPT]\n";
 constexpr const char* DEMO_SCRIPT = "demo.script";
 // The view of a portrait phone, in pixels.
-constexpr float FRAME_WIDTH = 1080;
-constexpr float FRAME_HEIGHT = 1920;
+constexpr int FRAME_WIDTH = 1080;
+constexpr int FRAME_HEIGHT = 1920;
 // 2026-01-01 00:00:00 UTC: scripts play against a fixed clock so their output repeats.
 constexpr int64_t START_EPOCH_MILLIS = 1767225600000LL;
 
@@ -63,12 +59,7 @@ bool parseOptions(int argc, char** argv, Options& options)
 
 void shutDown()
 {
-    StageManager::destroyInstance();
-    PromptManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 } // namespace
 
@@ -105,14 +96,13 @@ int main(int argc, char** argv)
     StdoutSender sender;
     // The host app installs its sender before the engine view starts.
     StageMessageManager::getInstance()->setPlatformMessageHandler(&sender);
-    engine::Director::getInstance()->setFrameSize(FRAME_WIDTH, FRAME_HEIGHT);
-    StageDelegate delegate;
-    if (delegate.run() != 0) {
+    // The same start as the shared library's.
+    if (!StageCore::start(FRAME_WIDTH, FRAME_HEIGHT)) {
         std::fputs("stage-host: the core did not launch\n", stderr);
         shutDown();
         return 1;
     }
-    HostScript player(delegate, clock);
+    HostScript player(*StageCore::getDelegate(), clock);
     player.frame();
     const int failures = player.play(script);
     shutDown();

@@ -3,7 +3,8 @@
 #include "actors/BoneSkin.h"
 #include "actors/CatManager.h"
 #include "actors/FigureResourceManager.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
+#include "bridge/host/StageManager.h"
 #include "common/MUI.h"
 #include "common/StringUtils.h"
 #include "ui/BubbleMessage.h"
@@ -93,12 +94,6 @@ const engine::Vec2 ARMATURE_ANCHOR{0.5f, 0.14f};
 const engine::Color4B BUBBLE_COLOR{255, 151, 0, 255};
 constexpr float TREASURE_X = 20.0f;
 constexpr float TREASURE_Y = 100.0f;
-
-std::function<void()>& actionStartedCallback()
-{
-    static std::function<void()> callback;
-    return callback;
-}
 
 engine::ActionInterval* blinkForever(float seconds)
 {
@@ -231,9 +226,7 @@ void Cat::play(Action action)
         return;
     }
     mCurrentAction = action;
-    if (const auto& callback = actionStartedCallback()) {
-        callback();
-    }
+    StageManager::getInstance()->tryUpdateFPS();
 }
 
 bool Cat::isFacingLeft() const
@@ -486,7 +479,3 @@ std::string Cat::formatCountdown(int32_t seconds)
     return text;
 }
 
-void Cat::setActionStartedCallback(std::function<void()> callback)
-{
-    actionStartedCallback() = std::move(callback);
-}

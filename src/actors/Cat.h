@@ -121,10 +121,6 @@ public:
     // Hours without a leading zero, minutes and seconds with two digits: 3725 gives "1:02:05".
     static std::string formatCountdown(int32_t seconds);
 
-    // Called each time a pet starts an action, so the module host can choose the frame rate; the
-    // module host installs it.
-    static void setActionStartedCallback(std::function<void()> callback);
-
 protected:
     friend class engine::Creation;
     Cat() = default;

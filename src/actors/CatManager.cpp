@@ -1,7 +1,8 @@
 #include "actors/CatManager.h"
 
-#include "bridge/HostJson.h"
-#include "bridge/StageMessageHandler.h"
+#include "actors/RoleManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 #include "common/TimeUtils.h"
 
@@ -60,14 +61,6 @@ CatManager* CatManager::sInstance = nullptr;
 
 namespace {
 
-using CatOperation = std::string (CatManager::*)(const rapidjson::Value&);
-
-std::function<void()>& roleNotifier()
-{
-    static std::function<void()> notifier;
-    return notifier;
-}
-
 // Sends CONTENT built from (member, text) pairs in order for module "pet", expecting no answer.
 void sendPetMessage(std::initializer_list<std::pair<const std::string*, const std::string*>> members)
 {
@@ -104,14 +97,12 @@ void CatManager::destroyInstance()
 
 CatManager::CatManager() : mCat(Cat::create())
 {
-    FigureItem::setPetSpeciesQuery([this] { return Cat::getSpeciesWord(mCat->getSpecies()); });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
 }
 
 CatManager::~CatManager()
 {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
-    FigureItem::setPetSpeciesQuery(nullptr);
 }
 
 bool CatManager::needsFullFrameRate()
@@ -123,18 +114,9 @@ bool CatManager::needsFullFrameRate()
     return cat->isRunning() && cat->isVisible() && !Cat::canActionUseLowFrameRate(cat->getCurrentAction());
 }
 
-void CatManager::setRoleNotifier(std::function<void()> notifier)
-{
-    roleNotifier() = std::move(notifier);
-}
-
 void CatManager::notifyRoles()
 {
-    // A copy, so that a notifier replacing itself does not end its own run.
-    const std::function<void()> notifier = roleNotifier();
-    if (notifier) {
-        notifier();
-    }
+    RoleManager::getInstance()->notify();
 }
 
 void CatManager::sendActionMessage(Cat::Action action)
@@ -157,29 +139,24 @@ void CatManager::clearMessage()
 
 std::string CatManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    static const std::array<std::pair<const std::string*, CatOperation>, 9> operations{{
-        {&OPERATION_SET_LEVEL, &CatManager::handleSetLevel},
-        {&OPERATION_PERFORM_ACTION, &CatManager::handlePerformAction},
-        {&OPERATION_SET_CAT_SCENE, &CatManager::handleSetCatScene},
-        {&OPERATION_SET_NORMAL_MESSAGE, &CatManager::handleSetNormalMessage},
-        {&OPERATION_SET_FEED_MESSAGE, &CatManager::handleSetFeedMessage},
-        {&OPERATION_SET_CAT_STATUS, &CatManager::handleSetCatStatus},
-        {&OPERATION_SET_SPECIES, &CatManager::handleSetSpecies},
-        {&OPERATION_SET_USING_ITEMS, &CatManager::handleSetUsingItems},
-        {&OPERATION_SET_ADOPTION_STATUS, &CatManager::handleSetAdoptionStatus},
+    static const std::array<Operation<CatManager>, 9> operations{{
+        {OPERATION_SET_LEVEL, &CatManager::handleSetLevel},
+        {OPERATION_PERFORM_ACTION, &CatManager::handlePerformAction},
+        {OPERATION_SET_CAT_SCENE, &CatManager::handleSetCatScene},
+        {OPERATION_SET_NORMAL_MESSAGE, &CatManager::handleSetNormalMessage},
+        {OPERATION_SET_FEED_MESSAGE, &CatManager::handleSetFeedMessage},
+        {OPERATION_SET_CAT_STATUS, &CatManager::handleSetCatStatus},
+        {OPERATION_SET_SPECIES, &CatManager::handleSetSpecies},
+        {OPERATION_SET_USING_ITEMS, &CatManager::handleSetUsingItems},
+        {OPERATION_SET_ADOPTION_STATUS, &CatManager::handleSetAdoptionStatus},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (*name == operation) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 std::string CatManager::handleSetLevel(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, LEVEL.c_str(), text)) {
+    if (!JsonReader::readString(content, LEVEL.c_str(), text)) {
         return MISSING_LEVEL;
     }
     const int level = stringToInt(text);
@@ -194,8 +171,8 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
 {
     std::string actionName;
     std::string who;
-    if (!hostjson::readString(content, ACTION.c_str(), actionName) ||
-        !hostjson::readString(content, WHO_LAUNCH.c_str(), who)) {
+    if (!JsonReader::readString(content, ACTION.c_str(), actionName) ||
+        !JsonReader::readString(content, WHO_LAUNCH.c_str(), who)) {
         return MISSING_ACTION_OR_WHO_LAUNCH;
     }
     const Cat::Action action = Cat::parseProtocolNameToAction(actionName);
@@ -210,7 +187,7 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
 std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
 {
     std::string scene;
-    if (!hostjson::readString(content, SCENE.c_str(), scene)) {
+    if (!JsonReader::readString(content, SCENE.c_str(), scene)) {
         return MISSING_SCENE;
     }
     mScene = scene;
@@ -221,7 +198,7 @@ std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
 std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedMessage)
 {
     std::string message;
-    if (!hostjson::readString(content, MESSAGE.c_str(), message)) {
+    if (!JsonReader::readString(content, MESSAGE.c_str(), message)) {
         return MISSING_MESSAGE;
     }
     mCatMessage.mMessage = message;
@@ -244,14 +221,14 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
 {
     std::string statusName;
     std::string who;
-    if (!hostjson::readString(content, STATUS.c_str(), statusName) || !hostjson::readString(content, WHO.c_str(), who)) {
+    if (!JsonReader::readString(content, STATUS.c_str(), statusName) || !JsonReader::readString(content, WHO.c_str(), who)) {
         return MISSING_STATUS_OR_WHO;
     }
     const CatStatus::Status status = CatStatus::parseProtocolNameToStatus(statusName, who);
-    const std::string tagLoc = hostjson::stringOr(content, TAG_LOC.c_str(), CatStatus::CatDefaultTagLoc);
+    const std::string tagLoc = JsonReader::stringOr(content, TAG_LOC.c_str(), CatStatus::CatDefaultTagLoc);
     if (status == CatStatus::GEOCACHE) {
         std::string remainText;
-        if (!hostjson::readString(content, REMAIN_SECOND.c_str(), remainText)) {
+        if (!JsonReader::readString(content, REMAIN_SECOND.c_str(), remainText)) {
             return MISSING_REMAIN_SECOND;
         }
         const int32_t remain = stringToInt(remainText);
@@ -267,7 +244,7 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
 std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
 {
     std::string species;
-    if (!hostjson::readString(content, SPECIES.c_str(), species)) {
+    if (!JsonReader::readString(content, SPECIES.c_str(), species)) {
         return MISSING_SPECIES;
     }
     const Cat::Species current = mCat->getSpecies();
@@ -284,13 +261,13 @@ std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
 
 std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = hostjson::find(content, ITEMS.c_str());
+    const rapidjson::Value* items = JsonReader::find(content, ITEMS.c_str());
     if (items == nullptr || !items->IsArray()) {
         return MISSING_ITEMS;
     }
     for (const rapidjson::Value& item : items->GetArray()) {
-        const FigureKey key(hostjson::stringOr(item, SPECIES.c_str()), hostjson::stringOr(item, TYPE.c_str()),
-                            hostjson::stringOr(item, ID.c_str()));
+        const FigureKey key(JsonReader::stringOr(item, SPECIES.c_str()), JsonReader::stringOr(item, TYPE.c_str()),
+                            JsonReader::stringOr(item, ID.c_str()));
         if (key.getType() == CatHouse::HOUSE_TYPE) {
             mCatHouse.setValue(key);
             mCatHouse.notify();
@@ -304,7 +281,7 @@ std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
 std::string CatManager::handleSetAdoptionStatus(const rapidjson::Value& content)
 {
     std::string state;
-    if (!hostjson::readString(content, STATUS.c_str(), state)) {
+    if (!JsonReader::readString(content, STATUS.c_str(), state)) {
         return MISSING_STATUS;
     }
     mCatAdoption.mState = state == ADOPTION_KEEPING     ? CatAdoption::KEEPING

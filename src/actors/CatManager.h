@@ -6,11 +6,10 @@
 #include "actors/CatHouse.h"
 #include "actors/CatMessage.h"
 #include "actors/CatStatus.h"
-#include "bridge/ConventionHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 
 #include <engine/RefPtr.h>
 
-#include <functional>
 #include <string>
 
 // The service module "pet", from "login" to "logout": owns the pet node and the pet's shared state,
@@ -75,9 +74,7 @@ public:
     // false without a manager.
     static bool needsFullFrameRate();
 
-    // Tells the role reconciliation's observers that a role of the pet changed; the reconciliation
-    // installs how (nothing happens until it does).
-    static void setRoleNotifier(std::function<void()> notifier);
+    // Tells the role reconciliation's observers that a role of the pet changed.
     static void notifyRoles();
 
     // Asks the host to play a pet action that I launched.

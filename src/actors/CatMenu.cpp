@@ -1,11 +1,11 @@
 #include "actors/CatMenu.h"
 
 #include "actors/CatManager.h"
-#include "actors/ConfigFile.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/MenuList.h"
 #include "actors/RoleManager.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include <engine/Create.h>
 #include <engine/FileUtils.h>

@@ -2,7 +2,7 @@
 
 #include "actors/BehaviourTimer.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include <engine/Director.h>
 #include <engine/LayerColor.h>

@@ -1,9 +1,10 @@
 #include "actors/FigureItem.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
+#include "actors/CatManager.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
+#include "common/JsonReader.h"
 
 #include <engine/Log.h>
 
@@ -155,23 +156,13 @@ bool ownerHasBones(const std::string& owner)
     return ownerMask(owner) != 0 || owner == FigureItem::PET_OWNER;
 }
 
-std::function<std::string()>& petSpeciesQuery()
-{
-    static std::function<std::string()> query;
-    return query;
-}
-
 } // namespace
-
-void FigureItem::setPetSpeciesQuery(std::function<std::string()> query)
-{
-    petSpeciesQuery() = std::move(query);
-}
 
 std::string FigureItem::getPetSpecies()
 {
-    const auto& query = petSpeciesQuery();
-    if (query && query() == DOG_OWNER) {
+    const CatManager* pets = CatManager::peekInstance();
+    if (pets != nullptr && pets->getCat() != nullptr &&
+        Cat::getSpeciesWord(pets->getCat()->getSpecies()) == DOG_OWNER) {
         return DOG_OWNER;
     }
     return CAT_OWNER;
@@ -291,8 +282,8 @@ void FigureItem::initFromConfigFile(const FigureKey& key)
         mComponents[type] = FigureKey(key.getOwner(), type, FigureKey::TRANSPARENT_ID);
     }
     for (const rapidjson::Value* element : elements) {
-        const std::string type = hostjson::stringOr(*element, TYPE);
-        const std::string id = hostjson::stringOr(*element, ID);
+        const std::string type = JsonReader::stringOr(*element, TYPE);
+        const std::string id = JsonReader::stringOr(*element, ID);
         if (type.empty() || id.empty()) {
             continue;
         }

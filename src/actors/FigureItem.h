@@ -3,7 +3,6 @@
 #include "actors/FigureKey.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -47,8 +46,7 @@ public:
     // owner + "/" + id + "/" + type + "/"; "" (with a log line) when a field cannot stand in a path.
     static std::string constructRelativePath(const FigureKey& key);
 
-    // The pet's current species ("cat" or "dog"), asked of the pet's owner; "cat" until one is installed.
-    static void setPetSpeciesQuery(std::function<std::string()> query);
+    // The pet's current species ("cat" or "dog"), read from the pet manager's pet; "cat" without one.
     static std::string getPetSpecies();
 
 protected:

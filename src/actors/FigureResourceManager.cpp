@@ -1,6 +1,6 @@
 #include "actors/FigureResourceManager.h"
 
-#include "actors/AssetPath.h"
+#include "common/AssetPath.h"
 
 #include <engine/FileUtils.h>
 

@@ -1,9 +1,9 @@
 #include "actors/FurnitureCalculator.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 
 #include <array>
 #include <utility>
@@ -232,8 +232,8 @@ std::vector<Key> Calculator::parseSuit(const Key& key)
     }
     std::vector<Key> parts;
     for (const rapidjson::Value* element : elements) {
-        parts.emplace_back(hostjson::stringOr(*element, ROOM), hostjson::stringOr(*element, TYPE),
-                           hostjson::stringOr(*element, ID));
+        parts.emplace_back(JsonReader::stringOr(*element, ROOM), JsonReader::stringOr(*element, TYPE),
+                           JsonReader::stringOr(*element, ID));
     }
     return parts;
 }

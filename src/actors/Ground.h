@@ -97,6 +97,12 @@ protected:
     // Stops the running action and drops it from its queue as if it had finished, without rebuilding the
     // statuses it suspended; nothing when no action runs. For a ground that takes its actors off the floor.
     void dropRunningAction();
+    // The cell under the node's position; (-1, -1) for none.
+    GridMap::Grid cellOf(const engine::Node* node);
+    // The couple and the pet of the managers; null when there is none.
+    static Person* me();
+    static Person* spouse();
+    static Cat* pet();
 
     float mWalkSecondsPerUnit = WALK_SECONDS_PER_UNIT;
     GridMap::Grid mDoorGrid;
@@ -132,15 +138,11 @@ private:
     void suspendCat();
     BaseAction* createPairAction(Person* person, const GridMap::Grid& partnerCell, bool partnerFirst,
                                  const std::function<BaseAction*(const Points&, const Points&)>& build);
-    GridMap::Grid cellOf(const engine::Node* node);
     GroundBehaviours::Finish finishCallback();
     // Turns the actor along each segment of at least minSegment units and moves it at walking speed,
     // then calls back.
     template <typename Actor>
     void runWalk(Actor* actor, const Points& points, float minSegment, const std::function<void(Actor*)>& callback);
-    static Person* me();
-    static Person* spouse();
-    static Cat* pet();
 
     // Roles whose behaviour was created while an action ran and not started; started when it ends.
     std::vector<ActionRole> mUnstartedRoles;

@@ -1,9 +1,9 @@
 #include "actors/HouseItem.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/Date.h"
 
 #include <engine/FileUtils.h>
@@ -179,7 +179,7 @@ std::string HouseItem::getLandTypeOfItem(const Key& key)
     if (!ConfigFile::readObject(config, config, document)) {
         return LAND_FLOOR;
     }
-    return hostjson::stringOr(document, LAND_TYPE) == LAND_WALL ? LAND_WALL : LAND_FLOOR;
+    return JsonReader::stringOr(document, LAND_TYPE) == LAND_WALL ? LAND_WALL : LAND_FLOOR;
 }
 
 std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& items, PosKey::Scene scene)
@@ -193,13 +193,13 @@ std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& i
             continue;
         }
         PosKey record;
-        record.tag = hostjson::stringOr(item, TAG);
-        record.id = hostjson::stringOr(item, ID);
-        record.type = hostjson::stringOr(item, TYPE);
-        record.x = readCoordinate(hostjson::stringOr(item, X));
-        record.y = readCoordinate(hostjson::stringOr(item, Y));
-        record.z = readCoordinate(hostjson::stringOr(item, Z));
-        record.flippingX = hostjson::stringOr(item, FLIPPINGX) == FLIPPINGX_TRUE;
+        record.tag = JsonReader::stringOr(item, TAG);
+        record.id = JsonReader::stringOr(item, ID);
+        record.type = JsonReader::stringOr(item, TYPE);
+        record.x = readCoordinate(JsonReader::stringOr(item, X));
+        record.y = readCoordinate(JsonReader::stringOr(item, Y));
+        record.z = readCoordinate(JsonReader::stringOr(item, Z));
+        record.flippingX = JsonReader::stringOr(item, FLIPPINGX) == FLIPPINGX_TRUE;
         record.scene = scene;
         record.date = tivoro::Date::EMPTY_DATE;
         records.push_back(std::move(record));

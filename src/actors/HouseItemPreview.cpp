@@ -1,9 +1,9 @@
 #include "actors/HouseItem.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Layer.h>
@@ -63,7 +63,7 @@ engine::Node* createStripView(const std::string& folder, const std::array<const 
     engine::Layer* layer = engine::Layer::create();
     layer->setContentSize(engine::Size(STRIP_LAYER_WIDTH, STRIP_LAYER_HEIGHT));
     for (size_t i = 0; readable && i < members.size(); ++i) {
-        const std::string picture = hostjson::stringOr(document, members[i]);
+        const std::string picture = JsonReader::stringOr(document, members[i]);
         if (picture.empty() || !AssetPath::checkParts({&picture})) {
             continue;
         }

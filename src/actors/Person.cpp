@@ -2,6 +2,8 @@
 
 #include "actors/BoneSkin.h"
 #include "actors/PersonActionTable.h"
+#include "actors/PersonManager.h"
+#include "bridge/host/StageManager.h"
 #include "common/StringUtils.h"
 #include "ui/BubbleMessage.h"
 #include "ui/Button.h"
@@ -196,18 +198,6 @@ constexpr std::array<AnimationRow, 29> ANIMATION_ROWS{{
     {Person::CHEER, "gladSupport", "gladSupport"},
 }};
 
-std::function<void()>& frameRateUpdater()
-{
-    static std::function<void()> updater;
-    return updater;
-}
-
-std::function<void(Person*)>& bubbleTapHandler()
-{
-    static std::function<void(Person*)> handler;
-    return handler;
-}
-
 // Scales a node showing a picture to a target size; a missing picture (0 x 0) keeps scale 1.
 void scaleTo(engine::Node* node, const engine::Size& picture, const engine::Size& target)
 {
@@ -223,16 +213,6 @@ engine::ui::Button* createTransparentButton()
 }
 
 } // namespace
-
-void Person::setFrameRateUpdater(std::function<void()> updater)
-{
-    frameRateUpdater() = std::move(updater);
-}
-
-void Person::setBubbleTapHandler(std::function<void(Person*)> handler)
-{
-    bubbleTapHandler() = std::move(handler);
-}
 
 Person::~Person()
 {
@@ -329,8 +309,8 @@ void Person::onBubbleTapped()
     // Keeps the person alive while the handler may remove it from its scene.
     engine::RefPtr<Person> self(this);
     mBubbleNode->setVisible(false);
-    if (bubbleTapHandler()) {
-        bubbleTapHandler()(this);
+    if (PersonManager* persons = PersonManager::peekInstance()) {
+        persons->onSpouseBubbleTapped();
     }
 }
 
@@ -381,9 +361,7 @@ void Person::dressDefaults(const Kind& kind)
 void Person::playOn(engine::armature::Armature* armature, const Kind& kind, Action action)
 {
     mAction = action;
-    if (frameRateUpdater()) {
-        frameRateUpdater()();
-    }
+    StageManager::getInstance()->tryUpdateFPS();
     // A follow-up still waiting from an earlier play must not replace this one.
     armature->stopActionByTag(DELAYED_ANIMATION_TAG);
     const float sign = armature->getScaleX() < 0.0f ? -1.0f : 1.0f;

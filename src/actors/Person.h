@@ -104,11 +104,6 @@ public:
     // The outfit every avatar wears after init.
     static const std::string DEFAULT_SUIT_ID;
 
-    // Called by every play, so the module host can choose the frame rate again; installed by the host.
-    static void setFrameRateUpdater(std::function<void()> updater);
-    // Runs (when installed) after the bubble was tapped and hidden, with the person whose bubble it was.
-    static void setBubbleTapHandler(std::function<void(Person*)> handler);
-
     ~Person() override;
 
     bool init() override;

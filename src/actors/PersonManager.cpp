@@ -4,8 +4,10 @@
 #include "actors/Boy.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
-#include "bridge/HostJson.h"
-#include "common/HostSender.h"
+#include "actors/RoleManager.h"
+#include "bridge/channel/HostSender.h"
+#include "bridge/host/StageManager.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 
 #include <engine/FileUtils.h>
@@ -116,31 +118,6 @@ constexpr std::array<Person::Action, 6> FEMALE_ME_MENU{Person::HAPPY, Person::SI
 constexpr std::array<Person::Action, 5> SPOUSE_MENU{Person::KISS, Person::HUG, Person::BAD, Person::MISS,
                                                     Person::TOUCH};
 
-std::function<bool()>& meMaleReader()
-{
-    static std::function<bool()> reader;
-    return reader;
-}
-
-std::function<void(bool, const std::string&)>& userNameWriter()
-{
-    static std::function<void(bool, const std::string&)> writer;
-    return writer;
-}
-
-std::function<void()>& roleNotifier()
-{
-    static std::function<void()> listener;
-    return listener;
-}
-
-// The object elements of an array member, or null when the member is missing or not an array.
-const rapidjson::Value* findArray(const rapidjson::Value& content, const char* name)
-{
-    const rapidjson::Value* member = hostjson::find(content, name);
-    return member != nullptr && member->IsArray() ? member : nullptr;
-}
-
 bool showsFullRateAction(const Person* person)
 {
     return person != nullptr && person->isRunning() && person->isVisible() &&
@@ -190,21 +167,6 @@ PersonManager* PersonManager::peekInstance()
     return sInstance;
 }
 
-void PersonManager::setMeMaleReader(std::function<bool()> reader)
-{
-    meMaleReader() = std::move(reader);
-}
-
-void PersonManager::setUserNameWriter(std::function<void(bool isMe, const std::string& name)> writer)
-{
-    userNameWriter() = std::move(writer);
-}
-
-void PersonManager::setRoleNotifier(std::function<void()> listener)
-{
-    roleNotifier() = std::move(listener);
-}
-
 bool PersonManager::needsFullFrameRate()
 {
     return sInstance != nullptr && (showsFullRateAction(sInstance->mMe) || showsFullRateAction(sInstance->mSpouse));
@@ -218,7 +180,7 @@ PersonManager::PersonManager()
       mSpouseScene(DEFAULT_SCENE),
       mEstateCalculator(ESTATE_OWNER)
 {
-    const bool meMale = !meMaleReader() || meMaleReader()();
+    const bool meMale = StageManager::getInstance()->mIsMeMale;
     mMe = meMale ? static_cast<Person*>(Boy::create()) : static_cast<Person*>(Girl::create());
     mSpouse = meMale ? static_cast<Person*>(Girl::create()) : static_cast<Person*>(Boy::create());
     for (Person* person : {mMe, mSpouse}) {
@@ -239,19 +201,12 @@ PersonManager::PersonManager()
     if (!meMale) {
         mSpouseMenuActions.push_back(Person::HURT);
     }
-
-    Person::setBubbleTapHandler([](Person*) {
-        if (sInstance != nullptr) {
-            sInstance->onSpouseBubbleTapped();
-        }
-    });
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
 }
 
 PersonManager::~PersonManager()
 {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
-    Person::setBubbleTapHandler(nullptr);
     for (Person* person : {mMe, mSpouse}) {
         if (person != nullptr) {
             person->release();
@@ -259,51 +214,43 @@ PersonManager::~PersonManager()
     }
 }
 
-void PersonManager::handlePlatformMessage(const std::string& text)
+void PersonManager::handlePlatformMessage(const PlatformMessage& message)
 {
-    rapidjson::Document request;
-    hostjson::parse(request, text);
-    auto* channel = StageMessageHandler::getInstance();
-    if (request.HasParseError() || !request.IsObject() || !channel->validMessage(request) ||
-        !request[StageMessageHandler::CONTENT].IsObject() ||
-        hostjson::stringOr(request[StageMessageHandler::CONTENT], StageMessageHandler::OPERATION) !=
-            OPERATION_DRAW_EFFECT_PICTURE) {
-        ConventionHandler::handlePlatformMessage(text);
+    const rapidjson::Value* content = message.content();
+    PlatformMessage::Head head;
+    if (content == nullptr || !content->IsObject() || JsonReader::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
+        !message.hasEnvelope() || !head.read(message.document())) {
+        ConventionHandler::handlePlatformMessage(message);
         return;
     }
-    drawEffectPicture(request[StageMessageHandler::CONTENT], [text](bool ok, const std::string& reason) {
-        StageMessageHandler::getInstance()->respondMessage(text, ok, reason);
+    drawEffectPicture(*content, [head](bool ok, const std::string& reason) {
+        StageMessageHandler::getInstance()->respondMessage(head, ok, reason);
     });
 }
 
 std::string PersonManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    static const std::array<std::pair<const char* const*, Operation>, 18> operations{{
-        {&OPERATION_SET_PERSON_STATUS, &PersonManager::setPersonStatus},
-        {&OPERATION_PERFORM_ACTION, &PersonManager::performAction},
-        {&OPERATION_EXPAND_PERSON_MENU, &PersonManager::expandPersonMenu},
-        {&OPERATION_DRESS_FIGURE, &PersonManager::dressFigure},
-        {&OPERATION_UPDATE_SPOUSE_SCENE, &PersonManager::updateSpouseScene},
-        {&OPERATION_SET_SPOUSE_MESSAGE, &PersonManager::setSpouseMessage},
-        {&OPERATION_SET_FIGURE_RESOURCE_DIR, &PersonManager::setFigureResourceDir},
-        {&OPERATION_GET_CLOTHES_FILE_PATH, &PersonManager::getClothesFilePath},
-        {&OPERATION_SET_ME_MENU, &PersonManager::setMeMenu},
-        {&OPERATION_SET_SPOUSE_MENU, &PersonManager::setSpouseMenu},
-        {&OPERATION_CHAT_ACTION, &PersonManager::chatAction},
-        {&OPERATION_SET_USER_NAME, &PersonManager::setUserName},
-        {&OPERATION_SET_SPOUSE_LOGIN_INFO, &PersonManager::setSpouseLoginInfo},
-        {&OPERATION_SET_ESTATE, &PersonManager::setEstate},
-        {&OPERATION_SET_FURNITURE, &PersonManager::setFurniture},
-        {&OPERATION_SET_HOUSE_OBJECT, &PersonManager::setHouseObject},
-        {&OPERATION_SET_ROOF_OBJECT, &PersonManager::setRoofObject},
-        {&OPERATION_DRAW_EFFECT_PICTURE, &PersonManager::drawEffectPictureInInitData},
+    static const std::array<Operation<PersonManager>, 18> operations{{
+        {OPERATION_SET_PERSON_STATUS, &PersonManager::setPersonStatus},
+        {OPERATION_PERFORM_ACTION, &PersonManager::performAction},
+        {OPERATION_EXPAND_PERSON_MENU, &PersonManager::expandPersonMenu},
+        {OPERATION_DRESS_FIGURE, &PersonManager::dressFigure},
+        {OPERATION_UPDATE_SPOUSE_SCENE, &PersonManager::updateSpouseScene},
+        {OPERATION_SET_SPOUSE_MESSAGE, &PersonManager::setSpouseMessage},
+        {OPERATION_SET_FIGURE_RESOURCE_DIR, &PersonManager::setFigureResourceDir},
+        {OPERATION_GET_CLOTHES_FILE_PATH, &PersonManager::getClothesFilePath},
+        {OPERATION_SET_ME_MENU, &PersonManager::setMeMenu},
+        {OPERATION_SET_SPOUSE_MENU, &PersonManager::setSpouseMenu},
+        {OPERATION_CHAT_ACTION, &PersonManager::chatAction},
+        {OPERATION_SET_USER_NAME, &PersonManager::setUserName},
+        {OPERATION_SET_SPOUSE_LOGIN_INFO, &PersonManager::setSpouseLoginInfo},
+        {OPERATION_SET_ESTATE, &PersonManager::setEstate},
+        {OPERATION_SET_FURNITURE, &PersonManager::setFurniture},
+        {OPERATION_SET_HOUSE_OBJECT, &PersonManager::setHouseObject},
+        {OPERATION_SET_ROOF_OBJECT, &PersonManager::setRoofObject},
+        {OPERATION_DRAW_EFFECT_PICTURE, &PersonManager::drawEffectPictureInInitData},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (operation == *name) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 void PersonManager::sendMeActionMessage(Person::Action action)
@@ -320,22 +267,20 @@ void PersonManager::sendMeActionMessage(Person::Action action)
 
 void PersonManager::reportRoles()
 {
-    if (roleNotifier()) {
-        roleNotifier()();
-    }
+    RoleManager::getInstance()->notify();
 }
 
 std::string PersonManager::setPersonStatus(const rapidjson::Value& content)
 {
     std::string who;
     std::string status;
-    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, STATUS, status)) {
+    if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, STATUS, status)) {
         return MISSING_WHO_OR_STATUS;
     }
     std::string tagLoc = PersonStatus::PersonDefaultTagLoc;
-    hostjson::readString(content, TAG_LOC, tagLoc);
+    JsonReader::readString(content, TAG_LOC, tagLoc);
     std::string index;
-    const int32_t pointIndex = hostjson::readString(content, ACTION_POINT_INDEX, index)
+    const int32_t pointIndex = JsonReader::readString(content, ACTION_POINT_INDEX, index)
                                    ? stringToInt(index)
                                    : PersonStatus::PersonDefaultActionPointIndex;
     (who == WHO_ME ? mMeStatus : mSpouseStatus) =
@@ -348,7 +293,7 @@ std::string PersonManager::performAction(const rapidjson::Value& content)
 {
     std::string who;
     std::string actionText;
-    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, ACTION, actionText)) {
+    if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, ACTION, actionText)) {
         return MISSING_WHO_OR_ACTION;
     }
     if (who != WHO_ME && who != WHO_SPOUSE) {
@@ -372,7 +317,7 @@ std::string PersonManager::performAction(const rapidjson::Value& content)
 std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
 {
     std::string who;
-    if (!hostjson::readString(content, WHO, who)) {
+    if (!JsonReader::readString(content, WHO, who)) {
         return MISSING_WHO;
     }
     if (who == WHO_ME) {
@@ -388,8 +333,8 @@ std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
 std::string PersonManager::dressFigure(const rapidjson::Value& content)
 {
     std::string who;
-    const rapidjson::Value* figures = findArray(content, FIGURES);
-    if (!hostjson::readString(content, WHO, who) || figures == nullptr) {
+    const rapidjson::Value* figures = JsonReader::findArray(content, FIGURES);
+    if (!JsonReader::readString(content, WHO, who) || figures == nullptr) {
         return MISSING_WHO_OR_FIGURES;
     }
     if (who != WHO_ME && who != WHO_SPOUSE) {
@@ -398,8 +343,8 @@ std::string PersonManager::dressFigure(const rapidjson::Value& content)
     Person* person = who == WHO_ME ? mMe : mSpouse;
     for (const auto& figure : figures->GetArray()) {
         if (figure.IsObject() && person != nullptr) {
-            person->dressFigure(FigureKey(hostjson::stringOr(figure, SEX), hostjson::stringOr(figure, TYPE),
-                                          hostjson::stringOr(figure, NAME)));
+            person->dressFigure(FigureKey(JsonReader::stringOr(figure, SEX), JsonReader::stringOr(figure, TYPE),
+                                          JsonReader::stringOr(figure, NAME)));
         }
     }
     return StageMessageHandler::HANDLE_SUCCESS;
@@ -407,7 +352,7 @@ std::string PersonManager::dressFigure(const rapidjson::Value& content)
 
 std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
 {
-    if (!hostjson::readString(content, SCENE, mSpouseScene)) {
+    if (!JsonReader::readString(content, SCENE, mSpouseScene)) {
         return MISSING_SCENE;
     }
     reportRoles();
@@ -417,7 +362,7 @@ std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
 std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
 {
     std::string message;
-    if (!hostjson::readString(content, MESSAGE, message)) {
+    if (!JsonReader::readString(content, MESSAGE, message)) {
         return MISSING_MESSAGE;
     }
     mSpouseMessage.setValue(std::move(message));
@@ -428,7 +373,7 @@ std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
 std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
 {
     std::string directory;
-    if (!hostjson::readString(content, DIRECTORY, directory)) {
+    if (!JsonReader::readString(content, DIRECTORY, directory)) {
         return MISSING_DIRECTORY;
     }
     // A refused folder is logged by the resource manager, which keeps the old one.
@@ -440,7 +385,7 @@ std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
 
 std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
 {
-    const rapidjson::Value* clothes = findArray(content, CLOTHES);
+    const rapidjson::Value* clothes = JsonReader::findArray(content, CLOTHES);
     if (clothes == nullptr) {
         return MISSING_CLOTHES;
     }
@@ -451,10 +396,10 @@ std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
         if (!item.IsObject()) {
             continue;
         }
-        const FigureKey key(hostjson::stringOr(item, SEX), hostjson::stringOr(item, TYPE),
-                            hostjson::stringOr(item, NAME));
+        const FigureKey key(JsonReader::stringOr(item, SEX), JsonReader::stringOr(item, TYPE),
+                            JsonReader::stringOr(item, NAME));
         rapidjson::Value answer(rapidjson::kObjectType);
-        answer.AddMember(rapidjson::StringRef(KEY), rapidjson::Value(hostjson::stringOr(item, KEY).c_str(), allocator),
+        answer.AddMember(rapidjson::StringRef(KEY), rapidjson::Value(JsonReader::stringOr(item, KEY).c_str(), allocator),
                          allocator);
         answer.AddMember(rapidjson::StringRef(FILEPATH),
                          rapidjson::Value(FigureCalculator::getPreviewFileName(key).c_str(), allocator), allocator);
@@ -469,7 +414,7 @@ std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
 
 std::string PersonManager::setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu)
 {
-    const rapidjson::Value* entries = findArray(content, MENU);
+    const rapidjson::Value* entries = JsonReader::findArray(content, MENU);
     if (entries == nullptr) {
         return MISSING_MENU;
     }
@@ -494,7 +439,7 @@ std::string PersonManager::chatAction(const rapidjson::Value& content)
 {
     std::string type;
     std::string who;
-    if (!hostjson::readString(content, TYPE, type) || !hostjson::readString(content, WHO, who)) {
+    if (!JsonReader::readString(content, TYPE, type) || !JsonReader::readString(content, WHO, who)) {
         return MISSING_TYPE_OR_WHO;
     }
     mChatAction.type = std::move(type);
@@ -507,19 +452,18 @@ std::string PersonManager::setUserName(const rapidjson::Value& content)
 {
     std::string who;
     std::string name;
-    if (!hostjson::readString(content, WHO, who) || !hostjson::readString(content, NAME, name)) {
+    if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, NAME, name)) {
         return MISSING_WHO_OR_NAME;
     }
-    if (userNameWriter()) {
-        userNameWriter()(who == WHO_ME, name);
-    }
+    StageManager* host = StageManager::getInstance();
+    (who == WHO_ME ? host->mMyName : host->mSpouseName) = name;
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
 std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, IS_NEVER_LOGINED, text)) {
+    if (!JsonReader::readString(content, IS_NEVER_LOGINED, text)) {
         return MISSING_IS_NEVER_LOGINED;
     }
     const bool neverLogined = text == TRUE_TEXT;
@@ -533,14 +477,14 @@ std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
 
 std::string PersonManager::setEstate(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = findArray(content, ITEMS);
+    const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
     for (const auto& item : items->GetArray()) {
         if (item.IsObject()) {
             mEstateCalculator.dress(
-                FigureKey(ESTATE_OWNER, hostjson::stringOr(item, TYPE), hostjson::stringOr(item, ID)));
+                FigureKey(ESTATE_OWNER, JsonReader::stringOr(item, TYPE), JsonReader::stringOr(item, ID)));
         }
     }
     mEstateSubject.notify();
@@ -549,14 +493,14 @@ std::string PersonManager::setEstate(const rapidjson::Value& content)
 
 std::string PersonManager::setFurniture(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = findArray(content, ITEMS);
+    const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
     for (const auto& item : items->GetArray()) {
         if (item.IsObject()) {
             mFurnitureCalculator.selectKey(Furniture::Key(
-                hostjson::stringOr(item, LOCATION), hostjson::stringOr(item, TYPE), hostjson::stringOr(item, ID)));
+                JsonReader::stringOr(item, LOCATION), JsonReader::stringOr(item, TYPE), JsonReader::stringOr(item, ID)));
         }
     }
     mFurnitureSubject.notify();
@@ -566,7 +510,7 @@ std::string PersonManager::setFurniture(const rapidjson::Value& content)
 std::string PersonManager::setPlacedItems(const rapidjson::Value& content, HouseItem::PosKey::Scene scene,
                                           HouseObjectSubject& subject)
 {
-    const rapidjson::Value* items = findArray(content, ITEMS);
+    const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
@@ -600,7 +544,7 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
 {
     std::string path;
     std::string type;
-    if (!hostjson::readString(content, PATH, path) || !hostjson::readString(content, TYPE, type)) {
+    if (!JsonReader::readString(content, PATH, path) || !JsonReader::readString(content, TYPE, type)) {
         done(false, MISSING_PATH_OR_TYPE);
         return;
     }
@@ -614,8 +558,7 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
         done(false, INVALID_TYPE);
         return;
     }
-    // The core writes only where an absolute, normalised path without ".." points.
-    if (!engine::FileUtils::isNormalizedAbsolutePath(path) || path.back() == '/') {
+    if (!StageManager::isHostFilePath(path)) {
         done(false, INVALID_PATH);
         return;
     }

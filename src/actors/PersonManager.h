@@ -5,7 +5,7 @@
 #include "actors/HouseItem.h"
 #include "actors/Person.h"
 #include "actors/PersonStatus.h"
-#include "bridge/ConventionHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 #include "common/BoolSubject.h"
 #include "common/StringSubject.h"
 #include "common/Subject.h"
@@ -147,22 +147,19 @@ public:
     // Null when the manager does not exist; never creates it.
     static PersonManager* peekInstance();
 
-    // Whether my avatar is the boy, read when the manager is created; true until one is installed.
-    static void setMeMaleReader(std::function<bool()> reader);
-    // Stores a partner's user name in the login data ("setUserName").
-    static void setUserNameWriter(std::function<void(bool isMe, const std::string& name)> writer);
-    // Called after a reported status or scene of a partner changed, so the roles can be reconciled.
-    static void setRoleNotifier(std::function<void()> listener);
     // True when my avatar or the spouse's shows, in the running scene, an action that needs the full
     // frame rate. Looks only at an existing manager.
     static bool needsFullFrameRate();
 
     // "drawEffectPicture" is answered here once its picture is written; every other request by convention.
-    void handlePlatformMessage(const std::string& text) override;
+    void handlePlatformMessage(const PlatformMessage& message) override;
     using ConventionHandler::handlePlatformMessage;
 
     // Asks the host to perform an action of mine.
     void sendMeActionMessage(Person::Action action);
+    // An avatar's bubble was tapped: the spouse's message is kept as the last one and emptied, the host
+    // opens the chat.
+    void onSpouseBubbleTapped();
 
     PersonStatus mMeStatus;
     PersonStatus mSpouseStatus;
@@ -193,7 +190,6 @@ protected:
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
 private:
-    using Operation = std::string (PersonManager::*)(const rapidjson::Value& content);
     // Gets whether the picture was written and the reason to answer with.
     using PictureCallback = std::function<void(bool ok, const std::string& reason)>;
 
@@ -224,9 +220,6 @@ private:
     void drawEffectPicture(const rapidjson::Value& content, const PictureCallback& done);
     engine::Node* createLoversPicture(engine::Size& size) const;
     engine::Node* createEstatePicture(engine::Size& size) const;
-    // The spouse's bubble was tapped: the message is kept as the last one and emptied, the host opens
-    // the chat.
-    void onSpouseBubbleTapped();
     std::string setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu);
     std::string setPlacedItems(const rapidjson::Value& content, HouseItem::PosKey::Scene scene,
                                HouseObjectSubject& subject);

@@ -3,8 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/HouseItem.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "common/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/HostSender.h"
 
 #include <rapidjson/document.h>
 
@@ -112,18 +112,8 @@ bool holdsNest(const std::vector<HouseItem::PosKey>& placed, std::vector<HouseIt
 
 RoleManager* RoleManager::getInstance()
 {
-    static RoleManager* instance = [] {
-        auto* created = new RoleManager();
-        connectManagers();
-        return created;
-    }();
+    static RoleManager* instance = new RoleManager();
     return instance;
-}
-
-void RoleManager::connectManagers()
-{
-    PersonManager::setRoleNotifier([] { RoleManager::getInstance()->notify(); });
-    CatManager::setRoleNotifier([] { RoleManager::getInstance()->notify(); });
 }
 
 RoleManager::Status RoleManager::parseRoleStatus() const

@@ -31,10 +31,8 @@ public:
     static const std::string SCENE_BED_ROOM;
     static const std::string SCENE_BALCONY;
 
-    // Created on first use (which also connects the managers' reports); lives as long as the process.
+    // Created on first use; lives as long as the process. The person and pet managers notify it.
     static RoleManager* getInstance();
-    // Makes the person and pet managers' reports notify this subject. Done when the instance is created.
-    static void connectManagers();
 
     // The reconciled roles.
     Status parseRoleStatus() const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <string>
 
@@ -14,5 +16,27 @@ bool loadJsonFromFile(rapidjson::Document& document, const std::string& fileName
 
 // The value written as compact JSON.
 std::string jsonValueToString(const rapidjson::Value& value);
+
+// Writes compact JSON into a writer and buffer that the thread keeps between texts, so that writing a
+// text needs no heap of its own; one made while another is open on the thread gets a pair of its own.
+class JsonTextWriter {
+public:
+    using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+
+    JsonTextWriter();
+    ~JsonTextWriter();
+    JsonTextWriter(const JsonTextWriter&) = delete;
+    JsonTextWriter& operator=(const JsonTextWriter&) = delete;
+
+    Writer& writer();
+    // What has been written so far.
+    std::string text() const;
+
+    struct Slot;
+
+private:
+    Slot* mSlot;
+    bool mOwnsSlot;
+};
 
 } // namespace tivoro

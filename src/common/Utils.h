@@ -1,10 +1,9 @@
 #pragma once
 
-// The shared helpers in one include: text and numbers, time, JSON, geometry, the host's bars, messages
-// to the host and localised texts.
+// The shared helpers in one include: text and numbers, time, JSON, geometry, the host's bars and
+// localised texts.
 #include "common/Date.h"
 #include "common/GeometryUtils.h"
-#include "common/HostSender.h"
 #include "common/JsonUtils.h"
 #include "common/MUI.h"
 #include "common/NodeUtils.h"

@@ -1,7 +1,7 @@
 #include "house/Calendar.h"
 
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 #include "house/BadgeAnimation.h"
 
@@ -121,8 +121,8 @@ bool Calendar::setAttr(const std::string& name, const rapidjson::Value& value)
     std::string red;
     std::string green;
     std::string blue;
-    if (!value.IsObject() || !hostjson::readString(value, COLOR_RED, red) ||
-        !hostjson::readString(value, COLOR_GREEN, green) || !hostjson::readString(value, COLOR_BLUE, blue)) {
+    if (!value.IsObject() || !JsonReader::readString(value, COLOR_RED, red) ||
+        !JsonReader::readString(value, COLOR_GREEN, green) || !JsonReader::readString(value, COLOR_BLUE, blue)) {
         return false;
     }
     setDigitColor(engine::Color3B(colorPart(red), colorPart(green), colorPart(blue)));

@@ -1,8 +1,8 @@
 #include "house/HouseItemConfig.h"
 
-#include "actors/ConfigFile.h"
 #include "actors/HouseItem.h"
-#include "bridge/HostJson.h"
+#include "common/ConfigFile.h"
+#include "common/JsonReader.h"
 
 #include <engine/Log.h>
 
@@ -63,7 +63,7 @@ bool parseNumber(const std::string& text, double& value)
 // no number, or required and missing.
 bool readNumber(const rapidjson::Value& object, const char* name, bool required, double& value, std::string& reason)
 {
-    const rapidjson::Value* member = hostjson::find(object, name);
+    const rapidjson::Value* member = JsonReader::find(object, name);
     if (member == nullptr) {
         if (required) {
             reason = std::string("no ") + name;
@@ -111,7 +111,7 @@ bool readFloat(const rapidjson::Value& object, const char* name, float& value, s
 
 bool isYes(const rapidjson::Value& object, const char* name)
 {
-    return hostjson::stringOr(object, name) == HouseItemConfig::YES;
+    return JsonReader::stringOr(object, name) == HouseItemConfig::YES;
 }
 
 } // namespace
@@ -131,23 +131,23 @@ bool HouseItemConfig::read(const std::string& fileName, const std::string& displ
 
 const rapidjson::Value* HouseItemConfig::digitColor() const
 {
-    return hostjson::find(mDocument, DIGIT_COLOR);
+    return JsonReader::find(mDocument, DIGIT_COLOR);
 }
 
 bool HouseItemConfig::readAll(std::string& reason)
 {
     const rapidjson::Value& root = mDocument;
     actionPoints.clear();
-    if (!hostjson::readString(root, TYPE, type) || type.empty()) {
+    if (!JsonReader::readString(root, TYPE, type) || type.empty()) {
         reason = std::string("no ") + TYPE;
         return false;
     }
-    landType = hostjson::stringOr(root, LAND_TYPE);
+    landType = JsonReader::stringOr(root, LAND_TYPE);
     if (landType != HouseItem::LAND_FLOOR && landType != HouseItem::LAND_WALL) {
         reason = std::string("no ") + LAND_TYPE;
         return false;
     }
-    const rapidjson::Value* base = hostjson::find(root, BASE_POINT);
+    const rapidjson::Value* base = JsonReader::find(root, BASE_POINT);
     const int32_t limit = static_cast<int32_t>(INTEGER_LIMIT);
     if (base == nullptr || !base->IsObject()) {
         reason = std::string("no ") + BASE_POINT;
@@ -157,7 +157,7 @@ bool HouseItemConfig::readAll(std::string& reason)
         !readInteger(*base, Y, true, -limit, limit, baseY, reason)) {
         return false;
     }
-    if (const rapidjson::Value* circle = hostjson::find(root, SELECTED_CIRCLE); circle != nullptr && circle->IsObject()) {
+    if (const rapidjson::Value* circle = JsonReader::find(root, SELECTED_CIRCLE); circle != nullptr && circle->IsObject()) {
         if (!readFloat(*circle, CENTER_X, circleCenter.x, reason) ||
             !readFloat(*circle, CENTER_Y, circleCenter.y, reason) ||
             !readFloat(*circle, FLIP_CENTER_X, circleFlipCenter.x, reason) ||
@@ -178,7 +178,7 @@ bool HouseItemConfig::readAll(std::string& reason)
         return false;
     }
     canSetAwayFloor = isYes(root, CAN_SET_AWAY_FLOOR);
-    const rapidjson::Value* points = hostjson::find(root, ACTION_POINTS);
+    const rapidjson::Value* points = JsonReader::find(root, ACTION_POINTS);
     if (points == nullptr) {
         return true;
     }

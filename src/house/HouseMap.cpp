@@ -1,9 +1,9 @@
 #include "house/HouseMap.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
-#include "bridge/HostJson.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
+#include "common/JsonReader.h"
 #include "ui/BubbleMessage.h"
 
 #include <engine/ActionInstant.h>
@@ -257,7 +257,7 @@ void HouseMap::addConfiguredPieces(const std::string& name, int32_t zOrder, cons
         return;
     }
     for (int32_t i = 0; i < count; ++i) {
-        const std::string file = hostjson::stringOr(config, std::to_string(i + 1).c_str());
+        const std::string file = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
         if (file.empty() || !AssetPath::checkParts({&file})) {
             continue;
         }

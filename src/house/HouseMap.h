@@ -83,7 +83,8 @@ public:
     // child of its node (the decorating maps) rather than a separate node of the map layer.
     void setHouseItems(const std::vector<HouseItem::PosKey>& records, bool attachUpper);
     // Places one item from its folder "house/" + id + "/" + type + "/"; false (nothing added) when its
-    // config is missing or refused, its position does not fit the map's tables or no node can be made.
+    // config is missing or refused, its position is not finite or off the tables (cells 0 .. 19, levels
+    // 0 .. 15, -1 on a wall) or no node can be made.
     bool addHouseItem(const HouseItem::PosKey& record, bool attachUpper);
     // The same for the built-in default theme's ids; false for any other id.
     bool addDefaultHouseItem(const HouseItem::PosKey& record, bool attachUpper);
@@ -177,12 +178,37 @@ private:
     bool placeItem(const HouseItem::PosKey& record, bool attachUpper, ItemSource source);
     // A file of an item folder that exists, found as the source finds files; "" when none.
     static std::string findItemFile(const std::string& name, ItemSource source);
-    // Whether the record's position fits the map's tables for an item of that land type; logs when not.
-    static bool checkPosition(const HouseItem::PosKey& record, const std::string& landType);
+    // Whether the record's position is a floor cell, a level above one or a wall cell of the map's
+    // tables; logs when not.
+    static bool checkPosition(const HouseItem::PosKey& record);
     engine::Node* createItemNode(const HouseItem::PosKey& record, const HouseItemConfig& config,
                                  const std::string& folder, ItemSource source);
     void attachUpperPart(HouseObject* object, const HouseItem::PosKey& record, const std::string& folder,
                          const engine::Vec2& position, ItemSource source, bool attachUpper);
 
+    void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells);
+
+    // Items by tag, the first in list order for a tag that several carry; open addressing.
+    class TagIndex {
+    public:
+        void build(const std::vector<engine::RefPtr<HouseObject>>& objects);
+        HouseObject* find(const std::string& tag) const;
+
+    private:
+        size_t slotOf(const std::string& tag) const;
+        std::vector<HouseObject*> mSlots;
+    };
+
+    // Working space of the painter's order, kept so that a pass over an unchanged layout allocates
+    // nothing.
     HousePainterOrder mPainterOrder;
+    TagIndex mTagIndex;
+    std::vector<HousePainterOrder::Footprint> mFootprints;
+    std::vector<engine::RefPtr<HouseObject>> mSortedObjects;
+    std::vector<HouseObject*> mChildren;
+    std::vector<HousePainterOrder::Footprint> mChildFootprints;
+    std::vector<int32_t> mChildOwners;
+    std::vector<size_t> mChildStarts;
+    std::vector<size_t> mChildFill;
+    std::vector<int32_t> mChildIndices;
 };

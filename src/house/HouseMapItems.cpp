@@ -1,7 +1,7 @@
 #include "house/HouseMap.h"
 
-#include "actors/AssetPath.h"
 #include "actors/FigureResourceManager.h"
+#include "common/AssetPath.h"
 #include "house/Calendar.h"
 #include "house/ComponentSprite.h"
 #include "house/HouseArmature.h"
@@ -72,19 +72,20 @@ std::string HouseMap::findItemFile(const std::string& name, ItemSource source)
     return engine::FileUtils::getInstance()->isFileExist(name) ? name : "";
 }
 
-bool HouseMap::checkPosition(const HouseItem::PosKey& record, const std::string& landType)
+bool HouseMap::checkPosition(const HouseItem::PosKey& record)
 {
+    // Whatever the item's land type: the roof places wall items on its floor.
     const char* reason = nullptr;
     if (!std::isfinite(record.x) || !std::isfinite(record.y) || !std::isfinite(record.z)) {
         reason = "a coordinate is not a number";
-    } else if (landType == HouseItem::LAND_WALL) {
+    } else {
+        const bool floorCell = isCell(record.x) && isCell(record.y) && (record.z < 0.0f || isLevel(record.z));
         // A wall column along the other axis, and a wall row.
-        const bool onWall = (record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x));
-        if (!onWall || !isLevel(record.z)) {
-            reason = "not a wall cell";
+        const bool wallCell =
+            ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) && isLevel(record.z);
+        if (!floorCell && !wallCell) {
+            reason = "not a floor, level or wall cell of the tables";
         }
-    } else if (!isCell(record.x) || !isCell(record.y) || !(record.z < 0.0f || isLevel(record.z))) {
-        reason = "not a floor cell or level";
     }
     if (reason != nullptr) {
         engine::log(ITEM_REFUSED_LOG, record.tag.c_str(), record.id.c_str(), record.type.c_str(), reason);
@@ -108,7 +109,7 @@ bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, Item
         return false;
     }
     HouseItemConfig config;
-    if (!config.read(configFile, configFile) || !checkPosition(record, config.landType)) {
+    if (!config.read(configFile, configFile) || !checkPosition(record)) {
         return false;
     }
 

@@ -34,7 +34,7 @@ int32_t clampToZOrder(int64_t z)
 
 bool isRaised(const HouseObject& object)
 {
-    return object.getLandType() == HouseItem::LAND_FLOOR && object.getGridPosition().z > 0.0f;
+    return object.getGridPosition().z > 0.0f && object.getLandType() == HouseItem::LAND_FLOOR;
 }
 
 HousePainterOrder::Footprint footprintOf(const HouseObject& object)
@@ -50,32 +50,6 @@ HousePainterOrder::Footprint footprintOf(const HouseObject& object)
     return footprint;
 }
 
-// The items by tag, the first in list order for a tag that several carry.
-class TagIndex {
-public:
-    void build(const std::vector<engine::RefPtr<HouseObject>>& objects)
-    {
-        mEntries.clear();
-        mEntries.reserve(objects.size());
-        for (const engine::RefPtr<HouseObject>& object : objects) {
-            mEntries.emplace_back(object->getObjectTag(), object.get());
-        }
-        std::stable_sort(mEntries.begin(), mEntries.end(),
-                         [](const Entry& a, const Entry& b) { return a.first < b.first; });
-    }
-
-    HouseObject* find(const std::string& tag) const
-    {
-        const auto found = std::lower_bound(mEntries.begin(), mEntries.end(), std::string_view(tag),
-                                            [](const Entry& entry, std::string_view key) { return entry.first < key; });
-        return found != mEntries.end() && found->first == tag ? found->second : nullptr;
-    }
-
-private:
-    using Entry = std::pair<std::string_view, HouseObject*>;
-    std::vector<Entry> mEntries;
-};
-
 void setObjectZOrder(HouseObject* object, int32_t z)
 {
     object->setZOrder(z);
@@ -84,34 +58,75 @@ void setObjectZOrder(HouseObject* object, int32_t z)
     }
 }
 
-// The items standing on parent, back to front, take the z orders just below the middle of parent's band
-// (z + N - 2 for the frontmost); the list is rewritten in that order after the tags that name no item.
-void rankPlaceChildren(HousePainterOrder& painterOrder, HouseObject* parent, const TagIndex& tags, int64_t z,
-                       int64_t cells)
+} // namespace
+
+void HouseMap::TagIndex::build(const std::vector<engine::RefPtr<HouseObject>>& objects)
 {
-    std::vector<std::string>& list = parent->getPlaceChildrenList();
-    std::vector<std::string> unknown;
-    std::vector<HouseObject*> children;
-    std::vector<HousePainterOrder::Footprint> footprints;
-    for (const std::string& tag : list) {
-        if (HouseObject* child = tags.find(tag)) {
-            children.push_back(child);
-            footprints.push_back(footprintOf(*child));
-        } else {
-            unknown.push_back(tag);
-        }
+    size_t size = 16;
+    while (size < objects.size() * 2) {
+        size *= 2;
     }
-    const std::vector<int32_t> order = painterOrder.order(footprints);
-    const int64_t first = z + cells - 1 - static_cast<int64_t>(children.size());
-    list = std::move(unknown);
-    for (size_t rank = 0; rank < order.size(); ++rank) {
-        HouseObject* child = children[static_cast<size_t>(order[rank])];
-        list.push_back(child->getObjectTag());
-        setObjectZOrder(child, clampToZOrder(first + static_cast<int64_t>(rank)));
+    mSlots.assign(size, nullptr);
+    for (const engine::RefPtr<HouseObject>& object : objects) {
+        // Open addressing; the first item with a tag keeps its slot.
+        for (size_t slot = slotOf(object->getObjectTag());; slot = (slot + 1) & (mSlots.size() - 1)) {
+            if (mSlots[slot] == nullptr) {
+                mSlots[slot] = object.get();
+                break;
+            }
+            if (mSlots[slot]->getObjectTag() == object->getObjectTag()) {
+                break;
+            }
+        }
     }
 }
 
-} // namespace
+HouseObject* HouseMap::TagIndex::find(const std::string& tag) const
+{
+    if (mSlots.empty()) {
+        return nullptr;
+    }
+    for (size_t slot = slotOf(tag);; slot = (slot + 1) & (mSlots.size() - 1)) {
+        HouseObject* object = mSlots[slot];
+        if (object == nullptr || object->getObjectTag() == tag) {
+            return object;
+        }
+    }
+}
+
+size_t HouseMap::TagIndex::slotOf(const std::string& tag) const
+{
+    return std::hash<std::string_view>()(tag) & (mSlots.size() - 1);
+}
+
+void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells)
+{
+    // The items standing on parent, back to front, take the z orders just below the middle of its band
+    // (z + N - 2 for the frontmost); the list is rewritten in that order after the tags that name no item.
+    std::vector<std::string>& list = parent->getPlaceChildrenList();
+    mChildren.clear();
+    mChildFootprints.clear();
+    size_t unknown = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (HouseObject* child = mTagIndex.find(list[i])) {
+            mChildren.push_back(child);
+            mChildFootprints.push_back(footprintOf(*child));
+        } else {
+            // Kept ahead of the ranked children, in their order.
+            std::swap(list[unknown], list[i]);
+            ++unknown;
+        }
+    }
+    const std::vector<int32_t>& order = mPainterOrder.order(mChildFootprints);
+    const int64_t first = z + cells - 1 - static_cast<int64_t>(mChildren.size());
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        HouseObject* child = mChildren[static_cast<size_t>(order[rank])];
+        if (list[unknown + rank] != child->getObjectTag()) {
+            list[unknown + rank] = child->getObjectTag();
+        }
+        setObjectZOrder(child, clampToZOrder(first + static_cast<int64_t>(rank)));
+    }
+}
 
 void HouseMap::initHouseObjectChildren()
 {
@@ -141,21 +156,54 @@ void HouseMap::initHouseObjectChildren()
             }
         }
     }
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        object->getPlaceChildrenList().clear();
-    }
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        const HouseObject::GridPosition& position = object->getGridPosition();
+    // Children grouped by owner in list order (a counting sort).
+    const size_t count = mHouseObjects.size();
+    mChildOwners.assign(count, NO_ITEM);
+    mChildStarts.assign(count + 1, 0);
+    for (size_t index = 0; index < count; ++index) {
+        const HouseObject& object = *mHouseObjects[index];
+        const HouseObject::GridPosition& position = object.getGridPosition();
         int32_t cx = 0;
         int32_t cy = 0;
-        if (object->getLandType() != HouseItem::LAND_FLOOR || !(position.z >= 0.0f) ||
+        if (!(position.z >= 0.0f) || object.getLandType() != HouseItem::LAND_FLOOR ||
             !tableCell(position.x, 0, cx) || !tableCell(position.y, 0, cy)) {
             continue;
         }
         const int32_t owner = floor[static_cast<size_t>(cx * CELLS + cy)];
+        mChildOwners[index] = owner;
         if (owner != NO_ITEM) {
-            mHouseObjects[static_cast<size_t>(owner)]->addChildTagToPlaceChildrenList(object->getObjectTag());
+            ++mChildStarts[static_cast<size_t>(owner) + 1];
         }
+    }
+    for (size_t owner = 0; owner < count; ++owner) {
+        mChildStarts[owner + 1] += mChildStarts[owner];
+    }
+    mChildIndices.resize(mChildStarts[count]);
+    mChildFill.assign(mChildStarts.begin(), mChildStarts.end() - 1);
+    for (size_t index = 0; index < count; ++index) {
+        if (const int32_t owner = mChildOwners[index]; owner != NO_ITEM) {
+            mChildIndices[mChildFill[static_cast<size_t>(owner)]++] = static_cast<int32_t>(index);
+        }
+    }
+    for (size_t owner = 0; owner < count; ++owner) {
+        // Written over the old list in place: a tag already listed is not listed again, and strings of
+        // the same tags keep their buffers.
+        std::vector<std::string>& list = mHouseObjects[owner]->getPlaceChildrenList();
+        size_t written = 0;
+        for (size_t i = mChildStarts[owner]; i < mChildStarts[owner + 1]; ++i) {
+            const std::string& tag = mHouseObjects[static_cast<size_t>(mChildIndices[i])]->getObjectTag();
+            if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(written), tag) !=
+                list.begin() + static_cast<std::ptrdiff_t>(written)) {
+                continue;
+            }
+            if (written == list.size()) {
+                list.push_back(tag);
+            } else if (list[written] != tag) {
+                list[written] = tag;
+            }
+            ++written;
+        }
+        list.resize(written);
     }
 }
 
@@ -178,34 +226,32 @@ void HouseMap::initAllHouseObjectZOrder()
         ++apart;
     }
 
-    std::vector<HousePainterOrder::Footprint> footprints;
-    footprints.reserve(count - apart);
+    mFootprints.clear();
     for (size_t i = apart; i < count; ++i) {
-        footprints.push_back(footprintOf(*mHouseObjects[i]));
+        mFootprints.push_back(footprintOf(*mHouseObjects[i]));
     }
-    const std::vector<int32_t> order = mPainterOrder.order(footprints);
-    std::vector<engine::RefPtr<HouseObject>> sorted;
-    sorted.reserve(order.size());
+    const std::vector<int32_t>& order = mPainterOrder.order(mFootprints);
+    mSortedObjects.clear();
     for (int32_t index : order) {
-        sorted.push_back(std::move(mHouseObjects[apart + static_cast<size_t>(index)]));
+        mSortedObjects.push_back(std::move(mHouseObjects[apart + static_cast<size_t>(index)]));
     }
-    std::move(sorted.begin(), sorted.end(), mHouseObjects.begin() + static_cast<std::ptrdiff_t>(apart));
+    std::move(mSortedObjects.begin(), mSortedObjects.end(), mHouseObjects.begin() + static_cast<std::ptrdiff_t>(apart));
+    mSortedObjects.clear();
 
     // Each item owns a band of 2 N z orders (N = columns + rows) so that actors and the items standing on
     // it fit between it and the next.
     const int64_t cells = static_cast<int64_t>(std::fmin(mMapSize.width + mMapSize.height, static_cast<float>(INT32_MAX)));
     const bool anyChildren = std::any_of(mHouseObjects.begin(), mHouseObjects.end(),
                                          [](const engine::RefPtr<HouseObject>& o) { return !o->getPlaceChildrenList().empty(); });
-    TagIndex tags;
     if (anyChildren) {
-        tags.build(mHouseObjects);
+        mTagIndex.build(mHouseObjects);
     }
     for (size_t k = 0; apart + k < count; ++k) {
         HouseObject* object = mHouseObjects[apart + k].get();
         const int64_t z = ITEM_Z_ORDER + 2 * cells * static_cast<int64_t>(k);
         setObjectZOrder(object, clampToZOrder(z));
         if (!object->getPlaceChildrenList().empty()) {
-            rankPlaceChildren(mPainterOrder, object, tags, z, cells);
+            rankPlaceChildren(object, z, cells);
         }
     }
     mTopObjectZOrder = clampToZOrder(ITEM_Z_ORDER + 2 * cells * static_cast<int64_t>(count - apart) + TOP_Z_ORDER_MARGIN);

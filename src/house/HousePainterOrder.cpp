@@ -52,69 +52,72 @@ bool HousePainterOrder::isEmpty(int32_t item) const
            footprint.x >= CELLS || footprint.y >= CELLS;
 }
 
-std::vector<int32_t> HousePainterOrder::order(const std::vector<Footprint>& footprints)
+const std::vector<int32_t>& HousePainterOrder::order(const std::vector<Footprint>& footprints)
 {
     mFootprints = &footprints;
     const int32_t count = static_cast<int32_t>(footprints.size());
-    std::vector<int32_t> result;
-    result.reserve(footprints.size());
-
-    std::vector<uint64_t> emptyKeys;
-    std::vector<uint64_t> keys;
-    keys.reserve(footprints.size());
+    mResult.clear();
+    if (count <= 1) {
+        // Nothing to order (most items carry one thing or none).
+        mResult.assign(footprints.size(), 0);
+        return mResult;
+    }
+    mEmptyKeys.clear();
+    mKeys.clear();
     for (int32_t item = 0; item < count; ++item) {
         const uint64_t packed = packKey(depthKey(footprints[static_cast<size_t>(item)]), item);
-        (isEmpty(item) ? emptyKeys : keys).push_back(packed);
+        (isEmpty(item) ? mEmptyKeys : mKeys).push_back(packed);
     }
-    sortByKey(emptyKeys);
-    for (uint64_t packed : emptyKeys) {
-        result.push_back(unpackIndex(packed));
+    sortByKey(mEmptyKeys);
+    for (uint64_t packed : mEmptyKeys) {
+        mResult.push_back(unpackIndex(packed));
     }
-    sortByKey(keys);
+    sortByKey(mKeys);
 
-    mCellHead.assign(CELLS * CELLS, NONE);
-    mCellCount.assign(CELLS * CELLS, 0);
     mNext.assign(footprints.size(), NONE);
     mPlaced.assign(footprints.size(), 0);
     mOnPath.assign(footprints.size(), 0);
-    std::fill(std::begin(mRowMask), std::end(mRowMask), 0u);
     // Pushed front to back so that each cell's list runs in key order.
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    for (auto it = mKeys.rbegin(); it != mKeys.rend(); ++it) {
         const int32_t item = unpackIndex(*it);
         const Footprint& footprint = footprints[static_cast<size_t>(item)];
-        const int32_t cell = cellIndex(footprint.x, footprint.y);
-        mNext[static_cast<size_t>(item)] = mCellHead[static_cast<size_t>(cell)];
-        mCellHead[static_cast<size_t>(cell)] = item;
-        ++mCellCount[static_cast<size_t>(cell)];
+        const auto cell = static_cast<size_t>(cellIndex(footprint.x, footprint.y));
+        mNext[static_cast<size_t>(item)] = mCellHead[cell];
+        mCellHead[cell] = item;
+        ++mCellCount[cell];
         mRowMask[footprint.y] |= 1u << footprint.x;
     }
 
     // Depth-first: an item whose place is blocked waits on the path until everything it must be drawn in
     // front of has been placed. A blocker already on the path closes a cycle, which only overlapping
     // footprints make; the waiting item is then placed as it is.
-    std::vector<int32_t> path;
-    for (uint64_t packed : keys) {
+    for (uint64_t packed : mKeys) {
         const int32_t start = unpackIndex(packed);
         if (mPlaced[static_cast<size_t>(start)] != 0) {
             continue;
         }
-        path.push_back(start);
+        mPath.push_back(start);
         mOnPath[static_cast<size_t>(start)] = 1;
-        while (!path.empty()) {
-            const int32_t item = path.back();
+        while (!mPath.empty()) {
+            const int32_t item = mPath.back();
             const int32_t blocker = findBlocker(item);
             if (blocker == NONE || mOnPath[static_cast<size_t>(blocker)] != 0) {
-                place(item, result);
+                place(item, mResult);
                 mOnPath[static_cast<size_t>(item)] = 0;
-                path.pop_back();
+                mPath.pop_back();
             } else {
-                path.push_back(blocker);
+                mPath.push_back(blocker);
                 mOnPath[static_cast<size_t>(blocker)] = 1;
             }
         }
     }
+    // Placing every item emptied the counts and the row masks; the cell lists are reset here.
+    for (uint64_t packed : mKeys) {
+        const Footprint& footprint = footprints[static_cast<size_t>(unpackIndex(packed))];
+        mCellHead[static_cast<size_t>(cellIndex(footprint.x, footprint.y))] = NONE;
+    }
     mFootprints = nullptr;
-    return result;
+    return mResult;
 }
 
 int32_t HousePainterOrder::findBlocker(int32_t item)

@@ -31,8 +31,9 @@ public:
     static int32_t depthKey(const Footprint& footprint);
 
     // Indices into footprints, back to front. Items that no rule orders keep the order of their depth
-    // key, then of their index.
-    std::vector<int32_t> order(const std::vector<Footprint>& footprints);
+    // key, then of their index. The result lives until the next call; the buffers are kept between
+    // calls, so that a pass over an unchanged layout allocates nothing.
+    const std::vector<int32_t>& order(const std::vector<Footprint>& footprints);
 
 private:
     static constexpr int32_t NONE = -1;
@@ -44,9 +45,14 @@ private:
     void place(int32_t item, std::vector<int32_t>& result);
 
     const std::vector<Footprint>* mFootprints = nullptr;
-    // Per table cell: items whose near corner it is, in key order, linked through mNext.
-    std::vector<int32_t> mCellHead;
-    std::vector<int32_t> mCellCount;
+    std::vector<int32_t> mResult;
+    std::vector<uint64_t> mEmptyKeys;
+    std::vector<uint64_t> mKeys;
+    std::vector<int32_t> mPath;
+    // Per table cell: items whose near corner it is, in key order, linked through mNext. Every cell is
+    // back to NONE and 0 between calls.
+    std::vector<int32_t> mCellHead = std::vector<int32_t>(CELLS * CELLS, NONE);
+    std::vector<int32_t> mCellCount = std::vector<int32_t>(CELLS * CELLS, 0);
     std::vector<int32_t> mNext;
     std::vector<uint8_t> mPlaced;
     std::vector<uint8_t> mOnPath;

@@ -33,7 +33,7 @@ const engine::Vec2 LiveHouseMap::SLEEPING_PET_MENU_OFFSET{50.0f, 50.0f};
 namespace {
 
 const char* const TAKEN_FROM_PARENT_LOG = "[LiveHouseMap] took an actor from the node that still held it";
-const char* const NO_CARPET_LOG = "[LiveHouseMap] the layout has no carpet: the default one is laid";
+const char* const NO_CARPET_LOG = "[LiveHouseMap] no carpet: the default one is laid";
 
 } // namespace
 
@@ -100,6 +100,9 @@ bool LiveHouseMap::init()
     setMapLayerToParentScale(mTraits.mapLayerScale);
     mMaxMapScale = mTraits.maxMapScale;
     setDressWithItemVector(currentLayout());
+    if (mFloorTileMap == nullptr) {
+        layDefaultCarpet();
+    }
     addSceneNodes();
 
     setConvertor(std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY));
@@ -166,9 +169,7 @@ void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& 
     if (carpet != HouseItem::Key()) {
         setCarpet(carpet);
     } else if (mFloorTileMap == nullptr) {
-        // Without a floor the map has no geometry for its items and its walking grid.
-        engine::log("%s", NO_CARPET_LOG);
-        setCarpet(HouseItem::Key());
+        layDefaultCarpet();
     }
     if (dress != HouseItem::Key()) {
         applyDress(dress);
@@ -184,6 +185,13 @@ void LiveHouseMap::setCarpet(const HouseItem::Key& key)
         path = defaultThemeFolder(HouseItem::CARPET_TYPE) + *mTraits.carpetFile;
     }
     HouseMap::setCarpet(path);
+}
+
+void LiveHouseMap::layDefaultCarpet()
+{
+    // Without a floor the map has no geometry for its items and no walking grid.
+    engine::log("%s", NO_CARPET_LOG);
+    HouseMap::setCarpet(defaultThemeFolder(HouseItem::CARPET_TYPE) + *mTraits.carpetFile);
 }
 
 std::string LiveHouseMap::defaultThemeFolder(const std::string& type)

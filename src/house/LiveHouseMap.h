@@ -283,6 +283,8 @@ private:
     void addMenus();
     void addActor(engine::Node* actor);
     void placeActors(bool useRandom);
+    // For a layout without a carpet on a map without a floor.
+    void layDefaultCarpet();
     // The current layout, or the default one when the host set none.
     std::vector<HouseItem::PosKey> currentLayout() const;
     // The layout loaded again, with the walking grid.

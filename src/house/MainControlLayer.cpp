@@ -2,7 +2,7 @@
 
 #include "actors/CatManager.h"
 #include "actors/RoleManager.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "common/MUI.h"
 #include "common/StatusBar.h"
 #include "rooms/GuideManager.h"

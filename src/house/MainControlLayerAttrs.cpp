@@ -1,7 +1,7 @@
 // The control bar's badges and balloon, switched by the host's component attributes.
 #include "house/MainControlLayer.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "ui/Button.h"
 #include "ui/UiAssets.h"
 
@@ -45,7 +45,7 @@ bool MainControlLayer::setMenuAttr(const rapidjson::Value& attrs) {
         return false;
     }
     std::string count;
-    if (hostjson::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
+    if (JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
         redDot->setVisible(count != NO_NEW_MESSAGE);
     }
     return true;
@@ -57,7 +57,7 @@ bool MainControlLayer::setChatAttr(const rapidjson::Value& attrs) {
         return false;
     }
     std::string count;
-    if (!hostjson::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
+    if (!JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
         return true;
     }
     if (count == NO_NEW_MESSAGE) {
@@ -76,7 +76,7 @@ bool MainControlLayer::setChatAttr(const rapidjson::Value& attrs) {
 
 bool MainControlLayer::setBalloonAttr(const rapidjson::Value& attrs) {
     std::string status;
-    if (!hostjson::readString(attrs, ATTR_STATUS.c_str(), status)) {
+    if (!JsonReader::readString(attrs, ATTR_STATUS.c_str(), status)) {
         return true;
     }
     const bool invisible = status == BALLOON_INVISIBLE;
@@ -94,7 +94,7 @@ bool MainControlLayer::setBalloonAttr(const rapidjson::Value& attrs) {
 
 bool MainControlLayer::setTaskAttr(const rapidjson::Value& attrs) {
     std::string count;
-    if (!hostjson::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
+    if (!JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
         return true;
     }
     struct Dot {

@@ -3,7 +3,6 @@
 #include "actors/CatManager.h"
 #include "actors/CatSleepStatus.h"
 #include "actors/PersonManager.h"
-#include "common/HostSender.h"
 #include "rooms/BalconyMenu.h"
 #include "rooms/BalconyPropManager.h"
 #include "rooms/components/Potal.h"
@@ -154,9 +153,7 @@ void BalconyGround::onAdoptionChanged(bool adopted)
     if (adopted) {
         mCatHouseTop->addClickEventListener([this](engine::Ref*) { onNestTapped(); });
     } else {
-        mCatHouseTop->addClickEventListener([](engine::Ref*) {
-            tivoro::sendPureOperation(CatManager::MODULE_NAME, RoomGround::OPERATION_TO_ADOPT_PET_VIEW);
-        });
+        mCatHouseTop->addClickEventListener([](engine::Ref*) { sendToAdoptPetView(); });
     }
 }
 
@@ -194,7 +191,7 @@ GroundBehaviours::CatStatusBehaviour* BalconyGround::createCatStatus(Cat* cat, c
     if (status.status != CatStatus::SLEEP || cat == nullptr) {
         return Ground::createCatStatus(cat, status);
     }
-    return new tivoro::CatSleepStatus(this, cat, status, searchPath(cellOfNode(cat), gCatBeforeNestGrid),
+    return new tivoro::CatSleepStatus(this, cat, status, searchPath(cellOf(cat), gCatBeforeNestGrid),
                                       gridToPoint(gCatSleepGrid), nullptr, nullptr, nullptr);
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/BalconyPropManager.h"
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "rooms/RoomGround.h"
 #include "rooms/components/RoomComponent.h"
 #include "rooms/components/RoomScenes.h"

@@ -1,7 +1,7 @@
 #include "rooms/BedRoomGround.h"
 
 #include "actors/PersonManager.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "rooms/BedRoomMenu.h"
 #include "rooms/InviteSpouseToLogin.h"
 #include "rooms/components/Bed.h"
@@ -159,7 +159,7 @@ void BedRoomGround::onSpouseNeverLogined()
         return;
     }
     // A repeated report replaces the prompt rather than adding a second one.
-    removeChildByName(InviteSpouseToLogin::NODE_NAME);
+    removeNamedChild(this, InviteSpouseToLogin::NODE_NAME);
     if (!PersonManager::getInstance()->mSpouseNeverLogined.getValue()) {
         partner->mClickCallback = [this](Person* tapped) { personClickedCallback(tapped); };
         return;

@@ -1,7 +1,7 @@
 #include "rooms/GuideManager.h"
 
-#include "bridge/HostJson.h"
-#include "bridge/StageMessageHandler.h"
+#include "common/JsonReader.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include <array>
 #include <utility>
@@ -42,23 +42,17 @@ GuideManager::~GuideManager()
 
 std::string GuideManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
-    using Operation = std::string (GuideManager::*)(const rapidjson::Value&);
-    static const std::array<std::pair<const std::string*, Operation>, 2> operations{{
-        {&OPERATION_INFORM_PROGRESS, &GuideManager::informProgress},
-        {&OPERATION_INFORM_TASK, &GuideManager::informTask},
+    static const std::array<Operation<GuideManager>, 2> operations{{
+        {OPERATION_INFORM_PROGRESS, &GuideManager::informProgress},
+        {OPERATION_INFORM_TASK, &GuideManager::informTask},
     }};
-    for (const auto& [name, handler] : operations) {
-        if (operation == *name) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 std::string GuideManager::informProgress(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, PROGRESS.c_str(), text)) {
+    if (!JsonReader::readString(content, PROGRESS.c_str(), text)) {
         return MISSING_PROGRESS;
     }
     ProgressSubject::Progress progress = ProgressSubject::stringToProgress(text);
@@ -74,7 +68,7 @@ std::string GuideManager::informProgress(const rapidjson::Value& content)
 std::string GuideManager::informTask(const rapidjson::Value& content)
 {
     std::string text;
-    if (!hostjson::readString(content, TASK.c_str(), text)) {
+    if (!JsonReader::readString(content, TASK.c_str(), text)) {
         return MISSING_TASK;
     }
     if (mTaskSubject.mTask != TaskSubject::DONE) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/ConventionHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 #include "rooms/ProgressSubject.h"
 #include "rooms/TaskSubject.h"
 

@@ -2,7 +2,7 @@
 
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "rooms/components/RoomComponent.h"
 
 #include <engine/Create.h>

@@ -152,7 +152,7 @@ GroundBehaviours::PersonStatusBehaviour* LivingRoomGround::createChairWalk(Perso
             *holding = false;
         }
     };
-    return new tivoro::FurnitureStatus(this, person, status, searchPath(cellOfNode(person), before),
+    return new tivoro::FurnitureStatus(this, person, status, searchPath(cellOf(person), before),
                                        gridToPoint(seat), reserve, release, release);
 }
 

@@ -6,12 +6,13 @@
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
 #include "actors/SimpleCoordinateGridConvertor.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "common/NodeUtils.h"
 #include "rooms/GuideManager.h"
 #include "rooms/GuideWidgets.h"
 #include "rooms/components/Potal.h"
-#include "ui/GuestLayer.h"
+#include "bridge/host/StageManager.h"
+#include "scene/GuestLayer.h"
 
 #include <engine/EventDispatcher.h>
 #include <engine/EventListenerTouchOneByOne.h>
@@ -24,27 +25,11 @@ const std::vector<GridMap::Grid> RoomGround::CLOSED_CELLS = {{3, 7}, {4, 8}};
 const std::string RoomGround::DRAWING_ORDER_KEY = "RoomGround::updatePersonLocalZOrder";
 const std::string RoomGround::OPERATION_TO_ADOPT_PET_VIEW = "toAdoptPetView";
 const engine::Vec2 RoomGround::PERSON_ARROW_POINT{0.0f, 300.0f};
+const char* const RoomGround::TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
 
-namespace {
-
-const char* const TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
-
-void sendToAdoptPetView()
+void RoomGround::sendToAdoptPetView()
 {
-    tivoro::sendPureOperation(CatManager::MODULE_NAME, RoomGround::OPERATION_TO_ADOPT_PET_VIEW);
-}
-
-} // namespace
-
-std::function<bool()>& RoomGround::guestReader()
-{
-    static std::function<bool()> reader;
-    return reader;
-}
-
-void RoomGround::setGuestReader(std::function<bool()> reader)
-{
-    guestReader() = std::move(reader);
+    tivoro::sendPureOperation(CatManager::MODULE_NAME, OPERATION_TO_ADOPT_PET_VIEW);
 }
 
 RoomGround::RoomGround(const Traits& traits)
@@ -66,24 +51,6 @@ RoomGround::~RoomGround()
 void RoomGround::observe(Subject* subject)
 {
     mObservations.emplace_back(subject, this);
-}
-
-Person* RoomGround::me()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mMe : nullptr;
-}
-
-Person* RoomGround::spouse()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mSpouse : nullptr;
-}
-
-Cat* RoomGround::pet()
-{
-    CatManager* pets = CatManager::peekInstance();
-    return pets ? pets->getCat() : nullptr;
 }
 
 RoleManager::Status RoomGround::roles() const
@@ -246,7 +213,7 @@ void RoomGround::placeActors()
 
 void RoomGround::addGuestLayer()
 {
-    if (!guestReader() || !guestReader()()) {
+    if (!StageManager::getInstance()->mIsGuest) {
         return;
     }
     GuestLayer* guest = GuestLayer::create();
@@ -288,11 +255,6 @@ engine::Vec2 RoomGround::randomFreePoint()
     return gridToPoint(getRandomFreeGrid());
 }
 
-GridMap::Grid RoomGround::cellOfNode(const engine::Node* node)
-{
-    return node != nullptr ? pointToGrid(node->getPosition()) : GridMap::Grid(-1, -1);
-}
-
 GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person* person, const PersonStatus& status,
                                                                          const GridMap::Grid& walkTo,
                                                                          const GridMap::Grid& stayAt)
@@ -300,7 +262,7 @@ GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person*
     if (!mBehaviours || person == nullptr) {
         return nullptr;
     }
-    return mBehaviours->createFurnitureStatus(person, status, searchPath(cellOfNode(person), walkTo),
+    return mBehaviours->createFurnitureStatus(person, status, searchPath(cellOf(person), walkTo),
                                               gridToPoint(stayAt));
 }
 
@@ -320,13 +282,13 @@ void RoomGround::updatePersonLocalZOrder(float /*dt*/)
 {
     for (Person* person : {me(), spouse()}) {
         if (person != nullptr && person->getParent() == this) {
-            const GridMap::Grid cell = cellOfNode(person);
+            const GridMap::Grid cell = cellOf(person);
             person->setLocalZOrder(cell.x + cell.y);
         }
     }
     Cat* cat = pet();
     if (cat != nullptr && cat->getParent() == this) {
-        const GridMap::Grid cell = cellOfNode(cat);
+        const GridMap::Grid cell = cellOf(cat);
         // Set apart first, so the pet arrives last among the nodes of its order.
         cat->setLocalZOrder(cell.x + cell.y + 1);
         cat->setLocalZOrder(cell.x + cell.y);
@@ -421,9 +383,14 @@ void RoomGround::doneTaskGuide(TaskSubject::Task task)
 
 void RoomGround::removeArrows()
 {
-    removeChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
-    if (Person* mine = me()) {
-        mine->removeChildByName(TaskSubject::GUIDE_TASK_NODE_NAME);
+    removeNamedChild(this, TaskSubject::GUIDE_TASK_NODE_NAME);
+    removeNamedChild(me(), TaskSubject::GUIDE_TASK_NODE_NAME);
+}
+
+void RoomGround::removeNamedChild(engine::Node* parent, const std::string& name)
+{
+    if (parent != nullptr && parent->getChildByName(name) != nullptr) {
+        parent->removeChildByName(name);
     }
 }
 

@@ -90,9 +90,7 @@ public:
     static const std::string OPERATION_TO_ADOPT_PET_VIEW;
     // The arrow that stands on my person for the happy-action task.
     static const engine::Vec2 PERSON_ARROW_POINT;
-
-    // Whether the user is a guest; installed by the module host. Without one: not a guest.
-    static void setGuestReader(std::function<bool()> reader);
+    static const char* const TAKEN_FROM_PARENT_LOG;
 
     ~RoomGround() override;
 
@@ -148,11 +146,9 @@ protected:
     // handles it and answers true.
     virtual bool leavePostureOnFloorTap(PersonStatus::Status /*status*/) { return false; }
 
-    // The couple and the pet of the managers; null when there is none.
-    static Person* me();
-    static Person* spouse();
-    static Cat* pet();
     RoleManager::Status roles() const;
+    // What a tap on the pet or its nest does while the couple keeps no pet.
+    static void sendToAdoptPetView();
     // Keeps this ground attached to the subject until it leaves the scene.
     void observe(Subject* subject);
 
@@ -175,7 +171,6 @@ protected:
     bool isPictureHit(const std::string& name, const engine::Vec2& worldPoint) const;
     // My status, with no action running.
     bool isMeFreeAt(PersonStatus::Status status) const;
-    GridMap::Grid cellOfNode(const engine::Node* node);
     // Walks from the person's cell to one cell, then stays at the point of another.
     PersonStatusBehaviour* createFurnitureWalk(Person* person, const PersonStatus& status,
                                                const GridMap::Grid& walkTo, const GridMap::Grid& stayAt);
@@ -184,6 +179,8 @@ protected:
     // Walks out of the door and stays at the invisible cell.
     PersonStatusBehaviour* createLeave(Person* person, const PersonStatus& status);
     engine::Vec2 randomFreePoint();
+    // Removes the parent's child of that name, when there is one.
+    static void removeNamedChild(engine::Node* parent, const std::string& name);
 
     const Traits& mTraits;
 
@@ -207,8 +204,6 @@ private:
     // Ends everything the ground started on the couple and the pet and gives them back; runs once.
     void leave();
     void removeArrows();
-
-    static std::function<bool()>& guestReader();
 
     CatMenu* mCatMenu = nullptr;
     PersonMenu* mMeMenu = nullptr;

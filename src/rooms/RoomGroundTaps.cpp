@@ -7,7 +7,7 @@
 #include "actors/MeStandStatus.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 
 #include <engine/Touch.h>
 
@@ -55,7 +55,7 @@ void RoomGround::walkWithPet(const engine::Vec2& point)
     }
     const GridMap::Grid target = pointToGrid(point);
     if (mGridMap->validGrid(target) && mGridMap->getGridStatus(target) == GridMap::FREE) {
-        mMeStatus->walkAlong(searchPath(cellOfNode(me()), target), nullptr);
+        mMeStatus->walkAlong(searchPath(cellOf(me()), target), nullptr);
     }
 }
 

@@ -1,10 +1,9 @@
 #include "ui/Account.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 
 #include <array>
-#include <utility>
 
 const std::string Account::MODULE_NAME = "account";
 const std::string Account::OPERATION_SET_BALANCE = "setBalance";
@@ -17,12 +16,6 @@ const std::string Account::CURRENCY_DIAMOND = "diamond";
 const std::string Account::REASON_MISSING_BALANCE = "missing CANDY or DIAMOND";
 
 Account* Account::sInstance = nullptr;
-
-namespace {
-
-using AccountOperation = std::string (Account::*)(const rapidjson::Value&);
-
-} // namespace
 
 Account* Account::getInstance() {
     if (!sInstance) {
@@ -44,36 +37,19 @@ Account::~Account() {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
 }
 
-void Account::handlePlatformMessage(const std::string& text) {
-    StageMessageHandler::getInstance()->answerByConvention(
-        text, [this](const rapidjson::Value& content) { return handlePlatformMessage(content); });
-}
-
-std::string Account::handlePlatformMessage(const rapidjson::Value& content) {
-    static const std::array<std::pair<const std::string*, AccountOperation>, 1> operations = {{
-        {&OPERATION_SET_BALANCE, &Account::handleSetBalance},
+std::string Account::handleOperation(const std::string& operation, const rapidjson::Value& content) {
+    static const std::array<Operation<Account>, 1> operations{{
+        {OPERATION_SET_BALANCE, &Account::handleSetBalance},
     }};
-    std::string reason;
-    if (StageMessageHandler::getInstance()->handleLoadModule(
-            content, [this](const rapidjson::Value& element) { return handlePlatformMessage(element); },
-            reason)) {
-        return reason;
-    }
-    const std::string operation = hostjson::stringOr(content, StageMessageHandler::OPERATION);
-    for (const auto& [name, handler] : operations) {
-        if (*name == operation) {
-            return (this->*handler)(content);
-        }
-    }
-    return StageMessageHandler::INVALID_OPERATION + operation;
+    return runOperation(*this, operations, operation, content);
 }
 
 std::string Account::handleSetBalance(const rapidjson::Value& content) {
     std::string candyText;
     std::string diamondText;
     // A balance that is not a text counts as missing.
-    if (!hostjson::readString(content, KEY_CANDY.c_str(), candyText) ||
-        !hostjson::readString(content, KEY_DIAMOND.c_str(), diamondText)) {
+    if (!JsonReader::readString(content, KEY_CANDY.c_str(), candyText) ||
+        !JsonReader::readString(content, KEY_DIAMOND.c_str(), diamondText)) {
         return REASON_MISSING_BALANCE;
     }
     const int candy = stringToInt(candyText);

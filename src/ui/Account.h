@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 #include "common/IntSubject.h"
 
 #include <rapidjson/document.h>
@@ -9,7 +9,7 @@
 
 // The couple's two currency balances, set by the host through module "account".
 // Created at login and destroyed at logout by the module host; engine thread only.
-class Account : public StageMessageHandler::Handler {
+class Account : public ConventionHandler {
 public:
     static const std::string MODULE_NAME;
     static const std::string OPERATION_SET_BALANCE;
@@ -26,13 +26,12 @@ public:
     // Deletes the account if there is one; it unregisters "account" as it goes.
     static void destroyInstance();
 
-    void handlePlatformMessage(const std::string& text) override;
-    // The content handler: applies one CONTENT object and returns the reason text.
-    std::string handlePlatformMessage(const rapidjson::Value& content);
-
     // Observers attach here; both notify after a "setBalance", candy first.
     IntSubject mCandy;
     IntSubject mDiamond;
+
+protected:
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
 private:
     Account();

@@ -1,6 +1,6 @@
 #include "ui/BalanceNode.h"
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "common/MUI.h"
 #include "common/StringUtils.h"
 #include "ui/Account.h"

@@ -76,11 +76,10 @@ void Statistic::statisticEvent(const std::string& event) {
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }
 
-void Statistic::handlePlatformMessage(const std::string& text) {
-    StageMessageHandler::getInstance()->answerByConvention(
-        text, [this](const rapidjson::Value& content) { return handlePlatformMessage(content); });
+std::string Statistic::handlePlatformMessage(const rapidjson::Value&) {
+    return REASON_REFUSED;
 }
 
-std::string Statistic::handlePlatformMessage(const rapidjson::Value& content) {
+std::string Statistic::handleOperation(const std::string&, const rapidjson::Value&) {
     return REASON_REFUSED;
 }

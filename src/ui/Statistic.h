@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/ConventionHandler.h"
 
 #include <rapidjson/document.h>
 
@@ -8,7 +8,7 @@
 
 // Sends usage events to the host (module "statistic"); it accepts no request.
 // Created on the first event, lives until the process ends; engine thread only.
-class Statistic : public StageMessageHandler::Handler {
+class Statistic : public ConventionHandler {
 public:
     static const std::string MODULE_NAME;
     static const std::string OPERATION_STATISTIC_EVENT;
@@ -60,8 +60,11 @@ public:
     void statisticEvent(const std::string& event);
 
     // Every request, "loadModule" included, is answered "fail".
-    void handlePlatformMessage(const std::string& text) override;
-    std::string handlePlatformMessage(const rapidjson::Value& content);
+    std::string handlePlatformMessage(const rapidjson::Value& content) override;
+    using ConventionHandler::handlePlatformMessage;
+
+protected:
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
 private:
     Statistic();

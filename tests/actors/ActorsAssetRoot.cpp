@@ -28,7 +28,6 @@ void resetShared()
 {
     engine::FileUtils::destroyInstance();
     FigureResourceManager::destroyInstance();
-    FigureItem::setPetSpeciesQuery(nullptr);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "CatTestScene.h"
+#include "RoleWatch.h"
 
 #include "actors/CatManager.h"
 #include "actors/FigureItem.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@ protected:
     CatManagerTest()
     {
         mManager = CatManager::getInstance();
-        CatManager::setRoleNotifier([this] { ++mCounter.counts["roles"]; });
         for (Subject* subject : subjects()) {
             subject->attach(&mCounter);
         }
@@ -39,7 +39,6 @@ protected:
         for (Subject* subject : subjects()) {
             subject->detach(&mCounter);
         }
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
     }
 
@@ -64,6 +63,7 @@ protected:
 
     CatManager* mManager = nullptr;
     SubjectCounter mCounter;
+    actorstest::RoleWatch mRoles{[this] { ++mCounter.counts["roles"]; }};
 };
 
 const std::string SUCCESS = "handlePlatformMessage success";

@@ -48,8 +48,6 @@ protected:
     ~CatMenuTest() override
     {
         mCat->removeFromParent();
-        PersonManager::setRoleNotifier(nullptr);
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }

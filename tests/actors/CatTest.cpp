@@ -1,7 +1,9 @@
 #include "CatTestScene.h"
+#include "RoleWatch.h"
 
 #include "actors/Cat.h"
 #include "actors/CatManager.h"
+#include "bridge/host/StageManager.h"
 
 #include <engine/Director.h>
 #include <engine/Log.h>
@@ -109,7 +111,11 @@ TEST_F(CatTest, LevelsScaleTheArmatureAndRenameTheCurrentAction)
 {
     Cat* cat = addCat(300);
     int started = 0;
-    Cat::setActionStartedCallback([&started] { ++started; });
+    // Every action a pet starts asks the module host for the frame rate again.
+    StageManager::getInstance()->setFullFrameRateProbe([&started] {
+        ++started;
+        return false;
+    });
     cat->play(Cat::PLAY);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(currentMovement(cat), "0play");
@@ -137,14 +143,18 @@ TEST_F(CatTest, LevelsScaleTheArmatureAndRenameTheCurrentAction)
         EXPECT_EQ(currentMovement(cat), c.movement);
         EXPECT_EQ(cat->getCurrentAction(), Cat::PLAY);
     }
-    Cat::setActionStartedCallback(nullptr);
+    StageManager::getInstance()->setFullFrameRateProbe(nullptr);
 }
 
 TEST_F(CatTest, PlayRecordsOnlyActionsTheArmatureHas)
 {
     Cat* cat = addCat(300);
     int started = 0;
-    Cat::setActionStartedCallback([&started] { ++started; });
+    // Every action a pet starts asks the module host for the frame rate again.
+    StageManager::getInstance()->setFullFrameRateProbe([&started] {
+        ++started;
+        return false;
+    });
 
     cat->play(Cat::SLEEP);
     EXPECT_EQ(cat->getCurrentAction(), Cat::SLEEP);
@@ -161,7 +171,7 @@ TEST_F(CatTest, PlayRecordsOnlyActionsTheArmatureHas)
     EXPECT_EQ(cat->getCurrentAction(), Cat::FEED_SUPERFOOD);
     EXPECT_EQ(currentMovement(cat), "0feed");
     EXPECT_EQ(started, 2);
-    Cat::setActionStartedCallback(nullptr);
+    StageManager::getInstance()->setFullFrameRateProbe(nullptr);
 }
 
 TEST_F(CatTest, FoodBowlPicturesFollowTheKindOfFood)
@@ -319,7 +329,6 @@ protected:
     CatHuntTest()
     {
         mManager = CatManager::getInstance();
-        CatManager::setRoleNotifier([this] { ++mRoleNotifications; });
         mCat = mManager->getCat();
         mCat->setPosition(300, 500);
         mScene->addChild(mCat);
@@ -328,7 +337,6 @@ protected:
     ~CatHuntTest() override
     {
         mCat->removeFromParent();
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
     }
 
@@ -352,6 +360,7 @@ protected:
     CatManager* mManager = nullptr;
     Cat* mCat = nullptr;
     int mRoleNotifications = 0;
+    actorstest::RoleWatch mRoles{[this] { ++mRoleNotifications; }};
 };
 
 TEST_F(CatHuntTest, CountdownReachingZeroShowsTheTreasureAndSendsThePetHomeOnce)
@@ -423,13 +432,14 @@ TEST_F(CatHuntTest, APetTakenOffItsSceneWhenTheHuntEndsFinishesItsCountdown)
     mManager->mStatus = CatStatus(CatStatus::GEOCACHE, "", 1, mClock.epochMillis() / 1000);
     shown->startGeocache(1);
     mSpy.clear();
-    CatManager::setRoleNotifier([&shown] {
+    mRoles.onNotify = [&shown] {
         if (shown != nullptr) {
             shown->removeFromParent();
             shown = nullptr;
         }
-    });
+    };
     advance(1);
+    mRoles.onNotify = nullptr;
     EXPECT_EQ(shown, nullptr);
     EXPECT_EQ(sentScenes(), std::vector<std::string>{"house"});
 }

@@ -1,8 +1,9 @@
 #include "CatTestScene.h"
 
-#include "bridge/HostJson.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
+#include "common/JsonReader.h"
 #include "support/ArmatureFixtureBuilder.h"
 
 #include <engine/Director.h>
@@ -41,7 +42,6 @@ CatTestScene::CatTestScene()
     mAssets.writeAsset("stage/person/livingRoom/catcatcat/catcatcat.ExportJson", armature.json());
 
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(1080, 1920);
@@ -55,10 +55,7 @@ CatTestScene::CatTestScene()
 CatTestScene::~CatTestScene()
 {
     engine::ReleasePool::getInstance().drain();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
+    StageCore::reset();
 }
 
 void CatTestScene::step(float seconds)
@@ -88,12 +85,12 @@ std::vector<rapidjson::Document> CatTestScene::sentContents(const std::string& m
     std::vector<rapidjson::Document> contents;
     for (const std::string& text : mSpy.texts()) {
         rapidjson::Document envelope;
-        hostjson::parse(envelope, text);
-        if (!envelope.IsObject() || hostjson::stringOr(envelope, StageMessageHandler::MODULE) != module) {
+        JsonReader::parse(envelope, text);
+        if (!envelope.IsObject() || JsonReader::stringOr(envelope, StageMessageHandler::MODULE) != module) {
             continue;
         }
-        const rapidjson::Value* content = hostjson::find(envelope, StageMessageHandler::CONTENT);
-        if (content == nullptr || hostjson::has(*content, StageMessageHandler::RESULT)) {
+        const rapidjson::Value* content = JsonReader::find(envelope, StageMessageHandler::CONTENT);
+        if (content == nullptr || JsonReader::has(*content, StageMessageHandler::RESULT)) {
             continue;
         }
         rapidjson::Document copy;

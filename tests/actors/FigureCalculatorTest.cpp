@@ -1,6 +1,7 @@
 #include "ActorsAssetRoot.h"
 
-#include "actors/ConfigFile.h"
+#include "actors/CatManager.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"
@@ -119,7 +120,8 @@ TEST(FigureItemTest, SkinsResolveInTheKeysOwnFolder)
     assets.writeAsset("stage/person/figure/pet/4/dress/catdress.png");
     assets.writeDownload("boy/3/hair/hair1.png");
     FigureResourceManager::getInstance()->setFigureResourceDir(assets.downloadDir());
-    FigureItem::setPetSpeciesQuery([] { return std::string("dog"); });
+    // The pet manager's pet is a dog.
+    CatManager::getInstance()->getCat()->setSpecies(Cat::DOG);
 
     const FigureItem hair(FigureKey("boy", "hair", "3"));
     EXPECT_EQ(describeBones(hair.getBoneConfigs()),
@@ -128,6 +130,7 @@ TEST(FigureItemTest, SkinsResolveInTheKeysOwnFolder)
 
     const FigureItem dress(FigureKey("pet", "dress", "4"));
     EXPECT_EQ(describeBones(dress.getBoneConfigs()), "catdress:stage/person/figure/pet/4/dress/catdress.png@0");
+    CatManager::destroyInstance();
 }
 
 TEST(FigureItemTest, OutfitPartsFromTheConfigFile)

@@ -1,6 +1,6 @@
 #include "ActorsAssetRoot.h"
 
-#include "actors/AssetPath.h"
+#include "common/AssetPath.h"
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
 #include "actors/FigureKey.h"

@@ -1,11 +1,14 @@
 #include "PersonTestScene.h"
+#include "RoleWatch.h"
 
 #include "actors/Boy.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/Girl.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/StageManager.h"
 #include "common/Observer.h"
 #include "support/Fixtures.h"
 #include "support/HostSpy.h"
@@ -59,25 +62,19 @@ protected:
     {
         PersonTestScene::SetUp();
         StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-        StageMessageHandler::getInstance()->installHostMessageSender();
         mSpy = std::make_unique<HostSpy>();
     }
 
     void TearDown() override
     {
-        PersonManager::destroyInstance();
-        PersonManager::setMeMaleReader(nullptr);
-        PersonManager::setUserNameWriter(nullptr);
-        PersonManager::setRoleNotifier(nullptr);
         mSpy.reset();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
+        StageCore::reset();
         PersonTestScene::TearDown();
     }
 
     PersonManager* manager(bool meMale = true)
     {
-        PersonManager::setMeMaleReader([meMale] { return meMale; });
+        StageManager::getInstance()->mIsMeMale = meMale;
         return PersonManager::getInstance();
     }
 
@@ -251,7 +248,7 @@ TEST_F(PersonManagerTest, StatusesAndScenesAreStoredAndReported)
 {
     PersonManager* persons = manager();
     int reports = 0;
-    PersonManager::setRoleNotifier([&] { ++reports; });
+    actorstest::RoleWatch roles([&] { ++reports; });
 
     send(R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":"sleep","TAG_LOC":"bed1","ACTION_POINT_INDEX":"2"})");
     EXPECT_FALSE(persons->mMeStatus != PersonStatus(PersonStatus::SLEEP, "bed1", 2));
@@ -273,8 +270,6 @@ TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
     for (Subject* subject : subjects) {
         subject->attach(&observer);
     }
-    std::vector<std::pair<bool, std::string>> names;
-    PersonManager::setUserNameWriter([&](bool isMe, const std::string& name) { names.emplace_back(isMe, name); });
 
     send(R"({"OPERATION":"setSpouseMessage","MESSAGE":"one"})");
     send(R"({"OPERATION":"setSpouseMessage","MESSAGE":"two"})");
@@ -304,6 +299,9 @@ TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
 
     send(R"({"OPERATION":"setUserName","WHO":"me","NAME":"Ming"})");
     send(R"({"OPERATION":"setUserName","WHO":"other","NAME":"Hong"})");
+    // The names go into the module host's login data.
+    const std::vector<std::pair<bool, std::string>> names = {{true, StageManager::getInstance()->mMyName},
+                                                             {false, StageManager::getInstance()->mSpouseName}};
     EXPECT_EQ(names, (std::vector<std::pair<bool, std::string>>{{true, "Ming"}, {false, "Hong"}}));
 
     send(R"({"OPERATION":"setEstate","ITEMS":[{"TYPE":"house","ID":"3"},{"TYPE":"garden","ID":"5"}]})");

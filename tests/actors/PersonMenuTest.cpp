@@ -46,8 +46,6 @@ protected:
     }
     ~PersonMenuTest() override
     {
-        PersonManager::setRoleNotifier(nullptr);
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }

@@ -2,6 +2,8 @@
 
 #include "actors/Boy.h"
 #include "actors/Girl.h"
+#include "actors/PersonManager.h"
+#include "bridge/host/StageManager.h"
 #include "ui/Button.h"
 
 #include <engine/Director.h>
@@ -233,10 +235,13 @@ TEST_F(PersonTest, EveryPlayAsksForTheFrameRateWithTheNewAction)
 {
     std::vector<Person::Action> seen;
     Person* boy = addBoy();
-    Person::setFrameRateUpdater([&] { seen.push_back(boy->getAction()); });
+    StageManager::getInstance()->setFullFrameRateProbe([&] {
+        seen.push_back(boy->getAction());
+        return false;
+    });
     boy->play(Person::KISS);
     boy->play(Person::BAD);
-    Person::setFrameRateUpdater(nullptr);
+    StageManager::getInstance()->setFullFrameRateProbe(nullptr);
     EXPECT_EQ(seen, (std::vector<Person::Action>{Person::KISS, Person::BAD}));
 }
 
@@ -275,20 +280,21 @@ TEST_F(PersonTest, TheBubbleShowsTheMessageOnTheSideAwayFromTheEdge)
     EXPECT_FALSE(bubble->isVisible());
 }
 
-TEST_F(PersonTest, TappingTheBubbleHidesItAndTellsTheHandler)
+TEST_F(PersonTest, TappingTheBubbleHidesItAndTellsThePersonManager)
 {
     Person* boy = addBoy();
     boy->setPosition(300, 500);
-    std::vector<Person*> tapped;
-    Person::setBubbleTapHandler([&](Person* person) { tapped.push_back(person); });
+    PersonManager* persons = PersonManager::getInstance();
+    persons->mSpouseMessage.setValue("hi");
     boy->setMessage("hi");
     step();
     const engine::Node* cover = boy->getBubbleNode()->getChildren()[1];
     const engine::Vec2 centre = cover->convertToWorldSpace(
         engine::Vec2{cover->getContentSize().width / 2, cover->getContentSize().height / 2});
     tap(centre.x, centre.y);
-    Person::setBubbleTapHandler(nullptr);
-    EXPECT_EQ(tapped, std::vector<Person*>{boy});
+    EXPECT_EQ(persons->mLastSpouseMessage, "hi");
+    EXPECT_EQ(persons->mSpouseMessage.getValue(), "");
+    PersonManager::destroyInstance();
     EXPECT_FALSE(boy->getBubbleNode()->isVisible());
 }
 

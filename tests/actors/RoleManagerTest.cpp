@@ -3,8 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "common/TimeUtils.h"
 
@@ -38,15 +38,12 @@ protected:
             "ROOF_ITEMS": [{"TAG": "dr", "ID": "Tessaroc", "TYPE": "petNest"}]})");
         mPersons = PersonManager::getInstance();
         mPets = CatManager::getInstance();
-        RoleManager::connectManagers();
         RoleManager::getInstance()->attach(&mCounter);
         mSpy.clear();
     }
     ~RoleManagerTest() override
     {
         RoleManager::getInstance()->detach(&mCounter);
-        PersonManager::setRoleNotifier(nullptr);
-        CatManager::setRoleNotifier(nullptr);
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }

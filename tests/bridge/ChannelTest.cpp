@@ -1,7 +1,7 @@
-#include "bridge/ConventionHandler.h"
-#include "bridge/LogRedactor.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/ConventionHandler.h"
+#include "bridge/channel/LogRedactor.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 
 #include <engine/Log.h>
@@ -19,10 +19,10 @@ using stagetest::HostSpy;
 // A module that records the texts routed to it and answers by the Handler convention.
 class RecordingModule : public ConventionHandler {
 public:
-    void handlePlatformMessage(const std::string& text) override
+    void handlePlatformMessage(const PlatformMessage& message) override
     {
-        received.push_back(text);
-        ConventionHandler::handlePlatformMessage(text);
+        received.push_back(message.text());
+        ConventionHandler::handlePlatformMessage(message);
     }
     using ConventionHandler::handlePlatformMessage;
 
@@ -296,7 +296,7 @@ TEST_F(ChannelTest, ModulesAnswerByTheHandlerConvention)
 TEST_F(ChannelTest, NestedLoadModuleIsBounded)
 {
     std::string content = R"({"OPERATION":"setValue","VALUE":"1"})";
-    const int levels = StageMessageHandler::MAX_INIT_DATA_DEPTH + 3;
+    const int levels = ConventionHandler::MAX_INIT_DATA_DEPTH + 3;
     for (int i = 0; i < levels; ++i) {
         content = R"({"OPERATION":"loadModule","INIT_DATA":[)" + content + "]}";
     }

@@ -1,14 +1,14 @@
 #include "FakeModule.h"
 
-#include <engine/Create.h>
+#include "common/JsonReader.h"
 
-#include "bridge/HostJson.h"
+#include <engine/Create.h>
 
 namespace stagetest {
 
-FakeModule* FakeModule::create()
+FakeModule* FakeModule::create(FrameRate frameRate)
 {
-    return engine::create<FakeModule>();
+    return engine::create<FakeModule>(frameRate);
 }
 
 FakeModule::~FakeModule()
@@ -22,17 +22,17 @@ std::vector<std::string>& FakeModule::destroyed()
     return names;
 }
 
-void FakeModule::handlePlatformMessage(const std::string& text)
+void FakeModule::handlePlatformMessage(const PlatformMessage& message)
 {
-    received.push_back(text);
-    ConventionHandler::handlePlatformMessage(text);
+    received.push_back(message.text());
+    ConventionHandler::handlePlatformMessage(message);
 }
 
 std::string FakeModule::handleOperation(const std::string& operation, const rapidjson::Value& content)
 {
     applied.push_back(operation);
     if (operation == "setValue") {
-        return hostjson::has(content, "VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";
+        return JsonReader::has(content, "VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";
     }
     return StageMessageHandler::INVALID_OPERATION + operation;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "bridge/ConventionHandler.h"
-
-#include <engine/Layer.h>
+#include "ui/SceneModule.h"
 
 #include <string>
 #include <vector>
@@ -11,11 +9,11 @@ namespace stagetest {
 
 // A scene module for the module host's tests: records what it is handed and answers by the Handler
 // convention, knowing one operation, "setValue" (needs "VALUE").
-class FakeModule : public engine::Layer, public ConventionHandler {
+class FakeModule : public SceneModule {
 public:
-    static FakeModule* create();
+    static FakeModule* create(FrameRate frameRate = FrameRate::FOLLOW_ACTORS);
 
-    void handlePlatformMessage(const std::string& text) override;
+    void handlePlatformMessage(const PlatformMessage& message) override;
     using ConventionHandler::handlePlatformMessage;
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
@@ -26,7 +24,7 @@ public:
 
 protected:
     friend class engine::Creation;
-    FakeModule() = default;
+    explicit FakeModule(FrameRate frameRate) : SceneModule("fake", frameRate) {}
     ~FakeModule() override;
 };
 

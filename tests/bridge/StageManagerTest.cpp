@@ -1,15 +1,17 @@
 #include "FakeModule.h"
 
-#include "bridge/ModuleTable.h"
-#include "bridge/ServiceTable.h"
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
-#include "common/HostSender.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/ModuleTable.h"
+#include "bridge/host/ServiceTable.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
 #include "common/ScopedObservation.h"
 #include "common/StatusBar.h"
-#include "ui/GuestLayer.h"
+#include "scene/GuestLayer.h"
 #include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
@@ -40,21 +42,16 @@ protected:
     void SetUp() override
     {
         FakeModule::destroyed().clear();
+        StageCatalog::install();
         delegate.applicationDidFinishLaunching();
         manager = StageManager::getInstance();
     }
 
     void TearDown() override
     {
-        // The tables first: services made by a test may point into its own locals.
-        ModuleTable::reset();
-        ServiceTable::reset();
-        StageManager::destroyInstance();
-        PromptManager::destroyInstance();
-        engine::Director::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
-        tivoro::isStatusbarIncludedInView = false;
+        // The real services first: those made by a test may point into its own locals.
+        StageCatalog::install();
+        StageCore::reset();
     }
 
     // A request for module "communication" with the given CONTENT; each gets the next SEQ_ID.
@@ -75,11 +72,11 @@ protected:
     static double interval() { return engine::Director::getInstance()->getAnimationInterval(); }
 
     // Installs a FakeModule factory for a name of the module table; made modules land in `made`.
-    void fakeModule(const std::string& name)
+    void fakeModule(const std::string& name, SceneModule::FrameRate frameRate = SceneModule::FrameRate::FOLLOW_ACTORS)
     {
-        ModuleTable::setFactory(name, [this, name]() -> engine::Layer* {
+        ModuleTable::setFactory(name, [this, name, frameRate]() -> SceneModule* {
             stackAtCreation.push_back(manager->getModuleCount());
-            FakeModule* module = FakeModule::create();
+            FakeModule* module = FakeModule::create(frameRate);
             module->setName(name + std::to_string(made.size()));
             made.push_back(module);
             return module;
@@ -367,7 +364,8 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
 
 TEST_F(StageManagerTest, FrameRateFollowsTheModuleAndTheActors)
 {
-    fakeModule("cloakRoom");
+    // A wardrobe runs at the low rate whatever its actors do.
+    fakeModule("cloakRoom", SceneModule::FrameRate::LOW);
     fakeModule("balcony");
     bool fullRate = false;
     manager->setFullFrameRateProbe([&] { return fullRate; });
@@ -468,19 +466,23 @@ class WatchingModule : public FakeModule {
 public:
     static WatchingModule* create()
     {
-        auto* module = engine::create<WatchingModule>();
+        auto* module = engine::create<WatchingModule>(FrameRate::FOLLOW_ACTORS);
         module->watching.observe(&StageManager::getInstance()->mBackgroundSubject, &module->watcher);
         return module;
     }
     CountingObserver watcher;
     ScopedObservation watching;
+
+protected:
+    friend class engine::Creation;
+    explicit WatchingModule(FrameRate frameRate) : FakeModule(frameRate) {}
 };
 
 // Coming back replays a held "loadModule" from inside the background notification: the module it
 // replaces stops watching and is destroyed while that notification still runs.
 TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification)
 {
-    ModuleTable::setFactory("balcony", [] { return static_cast<engine::Layer*>(WatchingModule::create()); });
+    ModuleTable::setFactory("balcony", [] { return static_cast<SceneModule*>(WatchingModule::create()); });
     fakeModule("house");
     deliver(loadModule("balcony"));
     ASSERT_EQ(manager->getCurModuleName(), "balcony");

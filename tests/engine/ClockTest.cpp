@@ -78,6 +78,9 @@ TEST(LogTest, EachLineIsWholeWhateverTheLengthsBeforeIt) {
     ASSERT_EQ(lines.size(), lengths.size());
     for (size_t i = 0; i < lengths.size(); ++i) {
         SCOPED_TRACE(lengths[i]);
-        EXPECT_EQ(lines[i], "<" + std::string(lengths[i], 'x') + ">");
+        std::string expected = "<";
+        expected.append(lengths[i], 'x');
+        expected += '>';
+        EXPECT_EQ(lines[i], expected);
     }
 }

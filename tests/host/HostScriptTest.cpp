@@ -1,9 +1,11 @@
 #include "HostScript.h"
 
-#include "bridge/StageDelegate.h"
-#include "bridge/StageManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 #include "ui/PromptManager.h"
 
@@ -25,16 +27,13 @@ namespace {
 
 class HostScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override { delegate.run(); }
-
-    void TearDown() override
+    void SetUp() override
     {
-        StageManager::destroyInstance();
-        PromptManager::destroyInstance();
-        engine::Director::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
+        StageCatalog::install();
+        delegate.run();
     }
+
+    void TearDown() override { StageCore::reset(); }
 
     static unsigned long frames() { return engine::Director::getInstance()->getTotalFrames(); }
 

@@ -1,6 +1,6 @@
 #include "HouseTestScene.h"
 
-#include "actors/ConfigFile.h"
+#include "common/ConfigFile.h"
 #include "house/HouseItemConfig.h"
 #include "house/MissYouCommunity.h"
 
@@ -123,6 +123,12 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
     EXPECT_TRUE(shelf->isSprite2Child());
     EXPECT_EQ(shelf->getSprite2()->getParent(), shelf->getMainSprite());
 
+    // The roof stands wall items on its floor, and a floor item may hang on a wall: positions are checked
+    // against the tables, not against the land type.
+    map->setHouseItems({record("window-on-floor", "2", "window", 3, 3, -1), record("bed-on-wall", "1", "bed", -1, 3, 2)},
+                       false);
+    EXPECT_EQ(map->mHouseObjects.size(), 2u);
+
     map->setHouseItems({}, false);
     EXPECT_TRUE(map->mHouseObjects.empty());
     EXPECT_EQ(itemNodes(map), 0u);
@@ -169,14 +175,14 @@ TEST_F(HouseMapItemsTest, BrokenItemsAreSkippedWithALogLine)
         {"x-not-a-number", nullptr, record("t", "ok", "desk", nan, 2, -1), "refused: a coordinate is not a number"},
         {"z-infinite", nullptr, record("t", "ok", "desk", 1, 2, std::numeric_limits<float>::infinity()),
          "refused: a coordinate is not a number"},
-        {"x-negative", nullptr, record("t", "ok", "desk", -2, 2, -1), "refused: not a floor cell or level"},
-        {"x-past-the-table", nullptr, record("t", "ok", "desk", 20, 2, -1), "refused: not a floor cell or level"},
-        {"y-huge", nullptr, record("t", "ok", "desk", 1, 1e30f, -1), "refused: not a floor cell or level"},
-        {"level-16", nullptr, record("t", "ok", "desk", 1, 2, 16), "refused: not a floor cell or level"},
-        {"floor-item-on-a-wall", nullptr, record("t", "ok", "desk", -1, 2, 3), "refused: not a floor cell or level"},
-        {"wall-column-past-the-table", nullptr, record("t", "ok", "picture", -1, 25, 2), "refused: not a wall cell"},
-        {"wall-item-on-the-floor", nullptr, record("t", "ok", "picture", 3, 4, 1), "refused: not a wall cell"},
-        {"wall-row-below-the-floor", nullptr, record("t", "ok", "picture", 3, -1, -1), "refused: not a wall cell"},
+        {"x-negative-on-the-floor", nullptr, record("t", "ok", "desk", -2, 2, -1), "refused: not a floor, level"},
+        {"x-past-the-table", nullptr, record("t", "ok", "desk", 20, 2, -1), "refused: not a floor, level"},
+        {"y-huge", nullptr, record("t", "ok", "desk", 1, 1e30f, -1), "refused: not a floor, level"},
+        {"level-16", nullptr, record("t", "ok", "desk", 1, 2, 16), "refused: not a floor, level"},
+        {"both-walls", nullptr, record("t", "ok", "picture", -1, -1, 2), "refused: not a floor, level"},
+        {"wall-column-past-the-table", nullptr, record("t", "ok", "picture", -1, 25, 2), "refused: not a floor, level"},
+        {"wall-row-past-the-levels", nullptr, record("t", "ok", "picture", 3, -1, 16), "refused: not a floor, level"},
+        {"wall-row-below-the-floor", nullptr, record("t", "ok", "picture", 3, -1, -1), "refused: not a floor, level"},
         {"unsafe-id", nullptr, record("t", "..", "desk", 1, 1, -1), "refused path part"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
-#include "bridge/ServiceTable.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCatalog.h"
+#include "bridge/host/ServiceTable.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "rooms/GuideManager.h"
 #include "support/HostSpy.h"
@@ -237,6 +238,7 @@ TEST_F(GuideManagerTest, LivesFromLoginToLogoutAndStartsAfreshEachTime) {
     GuideManager::getInstance()->mProgressSubject.detach(&observer);
     GuideManager::destroyInstance();
     ServiceTable::reset();
+    StageCatalog::install();
     const auto& entries = ServiceTable::entries();
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[3].name, "newUserGuide");

@@ -2,8 +2,9 @@
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/FrameDriver.h"
 #include "support/TouchDriver.h"
 
@@ -25,7 +26,6 @@ RoomTestScene::RoomTestScene()
     engine::FileUtils::destroyInstance();
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(mRoot.path());
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
 
     auto* director = engine::Director::getInstance();
     director->setFrameSize(1080, 1920);
@@ -44,15 +44,7 @@ RoomTestScene::~RoomTestScene()
 {
     mScene->removeAllChildren();
     engine::ReleasePool::getInstance().drain();
-    PersonManager::setRoleNotifier(nullptr);
-    CatManager::setRoleNotifier(nullptr);
-    CatManager::destroyInstance();
-    PersonManager::destroyInstance();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    engine::Director::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 
 void RoomTestScene::tapCentreOf(const engine::Node* node)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "support/HostSpy.h"
 #include "ui/Account.h"
@@ -53,10 +54,7 @@ protected:
         Account::getInstance();
     }
     void TearDown() override {
-        Account::destroyInstance();
-        Statistic::destroyInstance();
-        StageMessageHandler::destroyInstance();
-        StageMessageManager::destroyInstance();
+        StageCore::reset();
     }
 
     static void deliver(const std::string& text) {

@@ -1,8 +1,8 @@
 #include "ui/BalanceNode.h"
 
 #include "UiTestScene.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/HostSpy.h"
 
 #include <engine/ui/Button.h>

@@ -29,6 +29,7 @@ const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
         {"rooms", roomAssets},
         {"house controls", houseControlAssets},
+        {"room grounds", roomGroundAssets},
         {"house", houseAssets},
     };
     return list;

@@ -10,6 +10,7 @@ namespace demoassets {
 // One list of files per area of the game, each in a file of its own (RoomAssets.cpp, ...).
 AreaAssets roomAssets();
 AreaAssets houseControlAssets();
+AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
 
 struct Area {

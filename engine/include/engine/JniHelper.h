@@ -19,6 +19,8 @@ struct JniMethodInfo {
 class JniHelper {
 public:
     static void setJavaVM(JavaVM* vm);
+    // Caches the VM that the environment belongs to (every entry point does, as the host may call any first).
+    static void setJavaVMOf(JNIEnv* env);
     static JavaVM* getJavaVM();
     // The calling thread's environment, attaching the thread to the VM when needed; null without a VM.
     static JNIEnv* getEnv();

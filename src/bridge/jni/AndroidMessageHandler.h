@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageManager.h"
 
 // The host-side sender of the shared library: passes each text to the host's static Java method.
 class AndroidMessageHandler : public StageMessageManager::PlatformMessageHandler {

@@ -15,6 +15,14 @@ void JniHelper::setJavaVM(JavaVM* vm)
     gJavaVM = vm;
 }
 
+void JniHelper::setJavaVMOf(JNIEnv* env)
+{
+    JavaVM* vm = nullptr;
+    if (env != nullptr && env->GetJavaVM(&vm) == JNI_OK) {
+        setJavaVM(vm);
+    }
+}
+
 JavaVM* JniHelper::getJavaVM()
 {
     return gJavaVM;

@@ -1,21 +1,11 @@
 #include "AndroidLog.h"
 #include "AndroidMessageHandler.h"
 
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/JniHelper.h>
 
 #include <jni.h>
-
-namespace {
-void cacheJavaVM(JNIEnv* env)
-{
-    JavaVM* vm = nullptr;
-    if (env->GetJavaVM(&vm) == JNI_OK) {
-        engine::JniHelper::setJavaVM(vm);
-    }
-}
-} // namespace
 
 extern "C" {
 
@@ -23,7 +13,7 @@ JNIEXPORT void JNICALL
 Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeInitStageMessageMechanism(JNIEnv* env, jclass)
 {
     androidLogPrint(AndroidMessageHandler::LOG_TAG, "nativeInitStageMessageMechanism");
-    cacheJavaVM(env);
+    engine::JniHelper::setJavaVMOf(env);
     StageMessageManager::getInstance()->setPlatformMessageHandler(AndroidMessageHandler::getInstance());
 }
 
@@ -31,7 +21,7 @@ JNIEXPORT jboolean JNICALL
 Java_com_wobbo_tivoro_stage_stagemanager_StageManager_nativeSendMessageToStage(JNIEnv* env, jclass, jstring text)
 {
     androidLogPrint(AndroidMessageHandler::LOG_TAG, "nativeSendMessageToStage");
-    cacheJavaVM(env);
+    engine::JniHelper::setJavaVMOf(env);
     // The manager refuses a text off the engine's thread before it looks at its receiver.
     const bool delivered =
         StageMessageManager::getInstance()->platformSendMessageToStage(engine::JniHelper::jstring2string(env, text));

@@ -1,6 +1,6 @@
 #include "petfight/battle/BattleResources.h"
 
-#include "actors/AssetPath.h"
+#include "common/AssetPath.h"
 #include "petfight/data/GameManager.h"
 #include "petfight/data/GameResManager.h"
 

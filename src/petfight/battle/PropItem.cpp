@@ -1,6 +1,6 @@
 #include "petfight/battle/PropItem.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/JsonUtils.h"
 #include "common/StringUtils.h"
 #include "petfight/battle/BattleResources.h"
@@ -22,7 +22,7 @@ const std::array<std::pair<const char*, int>, 4> TIME_TYPES = {{
 }};
 
 bool isTrue(const rapidjson::Value& object, const char* name) {
-    return hostjson::stringOr(object, name) == PropItem::TRUE_TEXT;
+    return JsonReader::stringOr(object, name) == PropItem::TRUE_TEXT;
 }
 
 // The leading decimal number of the text; 0 when there is none or it is not finite.
@@ -42,7 +42,7 @@ float textToFloat(const std::string& text) {
 
 // The struct member as an object, or null.
 const rapidjson::Value* findObject(const rapidjson::Value& object, const char* name) {
-    const rapidjson::Value* member = hostjson::find(object, name);
+    const rapidjson::Value* member = JsonReader::find(object, name);
     return member != nullptr && member->IsObject() ? member : nullptr;
 }
 
@@ -55,14 +55,14 @@ PropItem::PropItem(const std::string& propId) {
         return;
     }
 
-    const std::string timeTypeText = hostjson::stringOr(document, TIME_TYPE);
+    const std::string timeTypeText = JsonReader::stringOr(document, TIME_TYPE);
     for (const auto& [text, type] : TIME_TYPES) {
         if (timeTypeText == text) {
             timeType = type;
         }
     }
     if (timeType == TIME_TYPE_ADD_ATTACK_TIME) {
-        addAttackTimes = stringToInt(hostjson::stringOr(document, ADD_HOW_MANY_ATTACK_TIME));
+        addAttackTimes = stringToInt(JsonReader::stringOr(document, ADD_HOW_MANY_ATTACK_TIME));
     }
     if (timeType == TIME_TYPE_OTHER) {
         return;
@@ -73,16 +73,16 @@ PropItem::PropItem(const std::string& propId) {
     involvePet = isTrue(document, INVOLVE_PET);
 
     if (const rapidjson::Value* blood = involveBlood ? findObject(document, BLOOD_STRUCT) : nullptr) {
-        addBlood = stringToInt(hostjson::stringOr(*blood, ADD_HOW_MANY_BLOOD));
+        addBlood = stringToInt(JsonReader::stringOr(*blood, ADD_HOW_MANY_BLOOD));
     }
     if (const rapidjson::Value* shell = involveShell ? findObject(document, SHELL_STRUCT) : nullptr) {
-        shellScaleFactor = textToFloat(hostjson::stringOr(*shell, ADD_SCALE_FACTOR));
+        shellScaleFactor = textToFloat(JsonReader::stringOr(*shell, ADD_SCALE_FACTOR));
     }
     if (const rapidjson::Value* pet = involvePet ? findObject(document, PET_STRUCT) : nullptr) {
-        armatureProject = hostjson::stringOr(*pet, ARMATURE_PROJECT);
-        armatureAction = hostjson::stringOr(*pet, ARMATURE_ACTION);
+        armatureProject = JsonReader::stringOr(*pet, ARMATURE_PROJECT);
+        armatureAction = JsonReader::stringOr(*pet, ARMATURE_ACTION);
         if (timeType == TIME_TYPE_PERSISTENT_STATUS) {
-            statusId = hostjson::stringOr(*pet, STATUS_ID);
+            statusId = JsonReader::stringOr(*pet, STATUS_ID);
             isStatusForMe = isTrue(*pet, IS_STATUS_FOR_ME);
         }
     }

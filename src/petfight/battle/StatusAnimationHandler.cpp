@@ -1,6 +1,6 @@
 #include "petfight/battle/StatusAnimationHandler.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/JsonUtils.h"
 #include "petfight/battle/BattleResources.h"
 
@@ -30,8 +30,8 @@ void StatusAnimationHandler::addStatus(const std::string& statusId) {
     std::string action;
     if (tivoro::loadJsonFromFile(document, BattleResources::getStatusConfigPath(statusId)) &&
         document.IsObject()) {
-        project = hostjson::stringOr(document, ARMATURE_PROJECT);
-        action = hostjson::stringOr(document, ARMATURE_ACTION);
+        project = JsonReader::stringOr(document, ARMATURE_PROJECT);
+        action = JsonReader::stringOr(document, ARMATURE_ACTION);
     }
     if (project.empty()) {
         engine::log(LOG_NO_ARMATURE, statusId.c_str());

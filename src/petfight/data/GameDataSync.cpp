@@ -1,5 +1,6 @@
 #include "petfight/data/GameDataSync.h"
 
+#include "common/JsonReader.h"
 #include "common/JsonUtils.h"
 #include "common/StringUtils.h"
 #include "petfight/data/GameManager.h"
@@ -16,55 +17,22 @@ namespace {
 using Sync = GameDataSync;
 using tivoro::jsonValueToString;
 
-const rapidjson::Value& emptyObject() {
-    static const rapidjson::Value empty(rapidjson::kObjectType);
-    return empty;
-}
-
-// The member of an object, or an empty object when it is missing or the value is no object.
-const rapidjson::Value& objectOf(const rapidjson::Value& value, const char* key) {
-    if (!value.IsObject()) {
-        return emptyObject();
-    }
-    auto it = value.FindMember(key);
-    return it != value.MemberEnd() && it->value.IsObject() ? it->value : emptyObject();
-}
-
-bool has(const rapidjson::Value& value, const char* key) {
-    return value.IsObject() && value.HasMember(key);
-}
-
-// A member read as a text: "" when it is missing or not a text.
-std::string textOf(const rapidjson::Value& value, const char* key) {
-    if (!value.IsObject()) {
-        return {};
-    }
-    auto it = value.FindMember(key);
-    if (it == value.MemberEnd() || !it->value.IsString()) {
-        return {};
-    }
-    return std::string(it->value.GetString(), it->value.GetStringLength());
-}
-
 int numberOf(const rapidjson::Value& value, const char* key) {
-    return stringToInt(textOf(value, key));
+    return stringToInt(JsonReader::stringOr(value, key));
 }
 
 bool flagOf(const rapidjson::Value& value, const char* key) {
-    return textOf(value, key) == Sync::TRUE_TEXT;
+    return JsonReader::stringOr(value, key) == Sync::TRUE_TEXT;
 }
 
 // The elements of an array member that are objects, at most limit of them (a cut is logged).
 std::vector<const rapidjson::Value*> rowsOf(const rapidjson::Value& value, const char* key, size_t limit) {
     std::vector<const rapidjson::Value*> rows;
-    if (!value.IsObject()) {
+    const rapidjson::Value* member = JsonReader::findArray(value, key);
+    if (member == nullptr) {
         return rows;
     }
-    auto it = value.FindMember(key);
-    if (it == value.MemberEnd() || !it->value.IsArray()) {
-        return rows;
-    }
-    const auto& array = it->value.GetArray();
+    const auto& array = member->GetArray();
     if (array.Size() > limit) {
         engine::log(Sync::LOG_ROWS_CUT, key, static_cast<unsigned>(array.Size()), static_cast<unsigned>(limit));
     }
@@ -85,9 +53,9 @@ void setInt(IntSubject& subject, int value) {
 }
 
 void readInfo(const rapidjson::Value& info, GameUserInfo::Info& target) {
-    target.name = textOf(info, Sync::NAME);
-    target.portraitHost = textOf(info, Sync::PORTRAIT_HOST);
-    target.portraitFileName = textOf(info, Sync::PORTRAIT_NAME);
+    target.name = JsonReader::stringOr(info, Sync::NAME);
+    target.portraitHost = JsonReader::stringOr(info, Sync::PORTRAIT_HOST);
+    target.portraitFileName = JsonReader::stringOr(info, Sync::PORTRAIT_NAME);
 }
 
 FightRecordSubject::Record readRecord(const rapidjson::Value& data) {
@@ -101,15 +69,14 @@ FightRecordSubject::Record readRecord(const rapidjson::Value& data) {
 
 RankListSubject::Item readRankItem(const rapidjson::Value& row) {
     RankListSubject::Item item;
-    item.rank = has(row, Sync::RANK) ? numberOf(row, Sync::RANK) : RankListSubject::Item::RANK_NEVER_PLAY;
-    item.species = textOf(row, Sync::SPECIES);
-    auto figure = row.FindMember(Sync::FIGURE);
-    if (figure != row.MemberEnd() && figure->value.IsArray()) {
-        item.figureJson = jsonValueToString(figure->value);
+    item.rank = JsonReader::has(row, Sync::RANK) ? numberOf(row, Sync::RANK) : RankListSubject::Item::RANK_NEVER_PLAY;
+    item.species = JsonReader::stringOr(row, Sync::SPECIES);
+    if (const rapidjson::Value* figure = JsonReader::findArray(row, Sync::FIGURE)) {
+        item.figureJson = jsonValueToString(*figure);
     }
-    item.petName = textOf(row, Sync::PET_NAME);
-    item.titleId = textOf(row, Sync::TITLE_ID);
-    item.titleName = textOf(row, Sync::TITLE_NAME);
+    item.petName = JsonReader::stringOr(row, Sync::PET_NAME);
+    item.titleId = JsonReader::stringOr(row, Sync::TITLE_ID);
+    item.titleName = JsonReader::stringOr(row, Sync::TITLE_NAME);
     item.petLevel = numberOf(row, Sync::PET_LEVEL);
     item.score = numberOf(row, Sync::SCORE);
     return item;
@@ -117,10 +84,10 @@ RankListSubject::Item readRankItem(const rapidjson::Value& row) {
 
 void applyUserInfo(const rapidjson::Value& content) {
     GameManager* manager = GameManager::getInstance();
-    readInfo(objectOf(content, Sync::MY_INFO), manager->getUserInfo().mMe);
-    readInfo(objectOf(content, Sync::SPOUSE_INFO), manager->getUserInfo().mSpouse);
-    if (has(content, Sync::ENERGY)) {
-        const rapidjson::Value& energy = objectOf(content, Sync::ENERGY);
+    readInfo(JsonReader::objectOr(content, Sync::MY_INFO), manager->getUserInfo().mMe);
+    readInfo(JsonReader::objectOr(content, Sync::SPOUSE_INFO), manager->getUserInfo().mSpouse);
+    if (JsonReader::has(content, Sync::ENERGY)) {
+        const rapidjson::Value& energy = JsonReader::objectOr(content, Sync::ENERGY);
         manager->getEnergy().mEnergy = numberOf(energy, Sync::ENERGY_NUMBER);
         manager->getEnergy().setRemainSecond(numberOf(energy, Sync::ENERGY_RECOVER_SECONDS));
         manager->getEnergy().notify();
@@ -137,26 +104,26 @@ void applyBalance(const rapidjson::Value& content) {
 
 void applyFightRecord(const rapidjson::Value& content) {
     FightRecordSubject& records = GameManager::getInstance()->getFightRecord();
-    records.mMyRecord = readRecord(objectOf(content, Sync::MY_DATA));
-    records.mSpouseRecord = readRecord(objectOf(content, Sync::SPOUSE_DATA));
+    records.mMyRecord = readRecord(JsonReader::objectOr(content, Sync::MY_DATA));
+    records.mSpouseRecord = readRecord(JsonReader::objectOr(content, Sync::SPOUSE_DATA));
     records.notify();
 }
 
 void applyPropList(const rapidjson::Value& content) {
-    if (!has(content, Sync::PROP_LIST)) {
+    if (!JsonReader::has(content, Sync::PROP_LIST)) {
         return;
     }
     GameMallSubject& mall = GameManager::getInstance()->getMall();
     std::vector<GameMallSubject::Item> items;
     for (const rapidjson::Value* row : rowsOf(content, Sync::PROP_LIST, Sync::MAX_PROP_ROWS)) {
         GameMallSubject::Item item;
-        item.id = textOf(*row, Sync::ID);
-        item.name = textOf(*row, Sync::NAME);
-        item.description = textOf(*row, Sync::DESCRIPTION);
+        item.id = JsonReader::stringOr(*row, Sync::ID);
+        item.name = JsonReader::stringOr(*row, Sync::NAME);
+        item.description = JsonReader::stringOr(*row, Sync::DESCRIPTION);
         item.price = numberOf(*row, Sync::PRICE);
-        item.priceType = GameMallSubject::Item::stringToPriceType(textOf(*row, Sync::PRICE_TYPE));
+        item.priceType = GameMallSubject::Item::stringToPriceType(JsonReader::stringOr(*row, Sync::PRICE_TYPE));
         item.isOnSale = flagOf(*row, Sync::ON_SALE);
-        item.saleState = textOf(*row, Sync::SALE_STATE);
+        item.saleState = JsonReader::stringOr(*row, Sync::SALE_STATE);
         item.ownNum = mall.getItem(item.id).ownNum;
         items.push_back(item);
     }
@@ -175,7 +142,7 @@ void applyUserPropList(const rapidjson::Value& content) {
         mall.setItemOwnNum(item.id, 0);
     }
     for (const rapidjson::Value* row : rowsOf(content, Sync::USER_PROP_LIST, Sync::MAX_PROP_ROWS)) {
-        mall.setItemOwnNum(textOf(*row, Sync::ID), numberOf(*row, Sync::NUMBER));
+        mall.setItemOwnNum(JsonReader::stringOr(*row, Sync::ID), numberOf(*row, Sync::NUMBER));
     }
     mall.notify();
 }
@@ -184,13 +151,13 @@ void applyNewsList(const rapidjson::Value& content) {
     NewsSubject& news = GameManager::getInstance()->getNews();
     for (const rapidjson::Value* row : rowsOf(content, Sync::NEWS_LIST, Sync::MAX_NEWS_ROWS)) {
         NewsSubject::Item item;
-        item.date = textOf(*row, Sync::DATE);
+        item.date = JsonReader::stringOr(*row, Sync::DATE);
         if (item.date.empty()) {
             continue;
         }
-        item.title = textOf(*row, Sync::TITLE);
-        item.content = textOf(*row, Sync::CONTENT);
-        item.type = textOf(*row, Sync::TYPE);
+        item.title = JsonReader::stringOr(*row, Sync::TITLE);
+        item.content = JsonReader::stringOr(*row, Sync::CONTENT);
+        item.type = JsonReader::stringOr(*row, Sync::TYPE);
         item.hasReceivedAward = flagOf(*row, Sync::HAS_RECEIVED_AWARD);
         // A news already held keeps whether it was read here.
         item.isReadLocally = news.getItem(item.date).date == item.date && news.getItem(item.date).isReadLocally;
@@ -208,16 +175,14 @@ void applyRankList(const rapidjson::Value& content) {
         items.push_back(readRankItem(*row));
     }
     ranks.setAllItem(items);
-    ranks.mMyItem = readRankItem(objectOf(content, Sync::MY_RANK));
+    ranks.mMyItem = readRankItem(JsonReader::objectOr(content, Sync::MY_RANK));
     ranks.mHasAward = flagOf(content, Sync::HAS_AWARD);
-    auto awards = content.FindMember(Sync::AWARD_LIST);
-    ranks.mAwardListJson = awards != content.MemberEnd() && awards->value.IsArray()
-                               ? jsonValueToString(awards->value)
-                               : std::string();
-    auto desc = content.FindMember(Sync::AWARD_DESC);
-    if (desc != content.MemberEnd() && !desc->value.IsNull()) {
+    const rapidjson::Value* awards = JsonReader::findArray(content, Sync::AWARD_LIST);
+    ranks.mAwardListJson = awards != nullptr ? jsonValueToString(*awards) : std::string();
+    const rapidjson::Value* desc = JsonReader::find(content, Sync::AWARD_DESC);
+    if (desc != nullptr && !desc->IsNull()) {
         RankAwardDescSubject& awardDesc = manager->getRankAwardDesc();
-        awardDesc.setDescJsonStr(jsonValueToString(desc->value));
+        awardDesc.setDescJsonStr(jsonValueToString(*desc));
         awardDesc.setLastModifyTime(numberOf(content, Sync::AWARD_DESC_LAST_MODIFY_TIME));
         awardDesc.notify();
     }
@@ -238,7 +203,7 @@ void GameDataSync::request(const char* module, const char* operation, rapidjson:
     mHelper.sendMessage(
         module, document,
         [operation, apply](const rapidjson::Value& reply) {
-            const std::string result = textOf(reply, Protocol::RESULT);
+            const std::string result = JsonReader::stringOr(reply, Protocol::RESULT);
             if (result != RESULT_SUCC) {
                 engine::log(LOG_FAILED, operation, result.c_str());
                 return;

@@ -1,6 +1,6 @@
 #include "petfight/data/GameManager.h"
 
-#include "actors/AssetPath.h"
+#include "common/AssetPath.h"
 #include "petfight/data/GameResManager.h"
 #include "petfight/net/Protocol.h"
 

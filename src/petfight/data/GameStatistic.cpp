@@ -1,6 +1,6 @@
 #include "petfight/data/GameStatistic.h"
 
-#include "bridge/StageMessageHandler.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "common/StringUtils.h"
 #include "petfight/data/MUI.h"
 

@@ -1,5 +1,6 @@
 #include "petfight/net/GameMessageManager.h"
 
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 #include "petfight/net/Protocol.h"
 #include "petfight/net/SocketClient.h"
@@ -169,8 +170,8 @@ bool GameMessageManager::hasRegisteredHandler(Handler* handler, const std::strin
 }
 
 bool GameMessageManager::validMessage(const rapidjson::Document& document) const {
-    if (document.IsObject() && document.HasMember(Protocol::PCK_ID) && document.HasMember(Protocol::MODULE) &&
-        document.HasMember(Protocol::CONTENT)) {
+    if (JsonReader::has(document, Protocol::PCK_ID) && JsonReader::has(document, Protocol::MODULE) &&
+        JsonReader::has(document, Protocol::CONTENT)) {
         return true;
     }
     engine::log(LOG_MISSING_LABEL);
@@ -178,14 +179,7 @@ bool GameMessageManager::validMessage(const rapidjson::Document& document) const
 }
 
 int GameMessageManager::pckIdOf(const rapidjson::Value& document) {
-    if (!document.IsObject()) {
-        return 0;
-    }
-    auto member = document.FindMember(Protocol::PCK_ID);
-    if (member == document.MemberEnd() || !member->value.IsString()) {
-        return 0;
-    }
-    return stringToInt(std::string(member->value.GetString(), member->value.GetStringLength()));
+    return stringToInt(JsonReader::stringOr(document, Protocol::PCK_ID));
 }
 
 void GameMessageManager::recvMessage_timeProc(float dt) {
@@ -224,7 +218,7 @@ void GameMessageManager::recvMessage_timeProc(float dt) {
 void GameMessageManager::recvMessage(const std::string& text) {
     rapidjson::Document document;
     // Iterative parsing: a deeply nested hostile body cannot exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    JsonReader::parse(document, text);
     if (document.HasParseError() || !document.IsObject()) {
         engine::log(LOG_PARSE_ERROR, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
                                                               : "root is not an object");
@@ -238,9 +232,9 @@ void GameMessageManager::recvMessage(const std::string& text) {
         engine::log(LOG_INVALID_JSON);
         return;
     }
-    if (content.HasMember(Protocol::RESULT)) {
+    if (JsonReader::has(content, Protocol::RESULT)) {
         routeReply(document);
-    } else if (content.HasMember(Protocol::OPERATION)) {
+    } else if (JsonReader::has(content, Protocol::OPERATION)) {
         routePush(document, text);
     } else {
         engine::log(LOG_MISSING_LABEL);
@@ -260,9 +254,7 @@ void GameMessageManager::routeReply(const rapidjson::Document& document) {
 }
 
 void GameMessageManager::routePush(const rapidjson::Document& document, const std::string& text) {
-    const rapidjson::Value& moduleValue = document[Protocol::MODULE];
-    std::string module = moduleValue.IsString() ? std::string(moduleValue.GetString(), moduleValue.GetStringLength())
-                                                : std::string();
+    const std::string module = JsonReader::stringOr(document, Protocol::MODULE);
     std::vector<Handler*> receivers;
     for (const auto& [handler, handlerModule] : mHandlers) {
         if (handlerModule == module) {

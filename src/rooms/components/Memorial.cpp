@@ -1,6 +1,6 @@
 #include "rooms/components/Memorial.h"
 
-#include "bridge/HostJson.h"
+#include "common/JsonReader.h"
 #include "common/StringUtils.h"
 
 #include <engine/ui/ImageView.h>
@@ -34,7 +34,7 @@ bool isDecimal(const std::string& text) {
 // A colour component written as decimal digits, 0 to 255.
 bool readColor(const rapidjson::Value& object, const std::string& name, uint8_t& out) {
     std::string text;
-    if (!hostjson::readString(object, name.c_str(), text) || text.empty() || text.size() > 3 ||
+    if (!JsonReader::readString(object, name.c_str(), text) || text.empty() || text.size() > 3 ||
         !isDecimal(text)) {
         return false;
     }

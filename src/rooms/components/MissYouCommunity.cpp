@@ -1,6 +1,6 @@
 #include "rooms/components/MissYouCommunity.h"
 
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "rooms/components/RoomScenes.h"
 #include "ui/NodeScaling.h"
 #include "ui/UiAssets.h"

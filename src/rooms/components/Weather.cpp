@@ -1,6 +1,6 @@
 #include "rooms/components/Weather.h"
 
-#include "actors/AssetPath.h"
+#include "common/AssetPath.h"
 
 #include <engine/ActionInterval.h>
 #include <engine/Animation.h>

@@ -1,7 +1,7 @@
 #include "AndroidMessageHandler.h"
 
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 
 #include <engine/JniHelper.h>
 #include <engine/Log.h>

@@ -1,11 +1,18 @@
-import com.wobbo.tivoro.stage.stagemanager.CoreTestGlue;
+import com.wobbo.tivoro.stage.engine.StageEngine;
 import com.wobbo.tivoro.stage.stagemanager.StageManager;
 
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.nio.file.Files;
 import java.util.List;
+import javax.imageio.ImageIO;
 
-// Loads a JNI library of the core and checks the traffic in both directions.
-// Usage: JniRoundTrip LIBRARY [--with-glue]. Without the glue only the exports before start-up are checked.
+// Loads the core's shared library and checks the traffic in both directions.
+// Usage: JniRoundTrip LIBRARY [--start]. Without --start only the exports before start-up are checked;
+// with it the library starts the core itself through the engine's entry points.
 public final class JniRoundTrip {
+    private static final int WIDTH = 540;
+    private static final int HEIGHT = 960;
     private static int failures = 0;
 
     private static void check(boolean ok, String what) {
@@ -20,29 +27,39 @@ public final class JniRoundTrip {
         return texts.isEmpty() ? "" : texts.get(0);
     }
 
-    // Runs the call on a thread of its own and waits for it.
-    private static void onAnotherThread(Runnable call) throws InterruptedException {
-        Thread thread = new Thread(call, "second host thread");
-        thread.start();
-        thread.join();
+    private static String request(int seq, String content) {
+        return "{\"SEQ_ID\":\"" + seq + "\",\"MODULE\":\"communication\",\"LEVEL\":\"manager\",\"CONTENT\":"
+                + content + "}";
     }
 
-    public static void main(String[] args) throws InterruptedException {
+    // A picture of the core's view, written where the host asked.
+    private static void checkPicture(File file, String what) {
+        try {
+            BufferedImage picture = ImageIO.read(file);
+            check(picture != null, what + ": the file decodes as a picture");
+            if (picture != null) {
+                check(picture.getWidth() == WIDTH && picture.getHeight() == HEIGHT,
+                        what + ": the picture has the view's size, got " + picture.getWidth() + " x "
+                                + picture.getHeight());
+            }
+        } catch (Exception e) {
+            check(false, what + ": " + e);
+        }
+    }
+
+    public static void main(String[] args) throws Exception {
         System.load(args[0]);
-        boolean withGlue = args.length > 1 && args[1].equals("--with-glue");
-        String login = "{\"SEQ_ID\":\"1\",\"MODULE\":\"communication\",\"LEVEL\":\"manager\",\"CONTENT\":"
-                + "{\"OPERATION\":\"login\",\"ME_INFO\":{\"SEX\":\"boy\",\"NAME\":\"\u5c0f\u660e\ud83d\ude00\"},"
-                + "\"SPOUSE_INFO\":{\"SEX\":\"girl\",\"NAME\":\"b\"},\"IS_GUEST\":\"false\"}}";
+        boolean start = args.length > 1 && args[1].equals("--start");
+        String login = request(1, "{\"OPERATION\":\"login\",\"ME_INFO\":{\"SEX\":\"boy\",\"NAME\":\"\u5c0f\u660e\ud83d\ude00\"},"
+                + "\"SPOUSE_INFO\":{\"SEX\":\"girl\",\"NAME\":\"b\"},\"IS_GUEST\":\"false\"}");
 
         check(!StageManager.nativeSendMessageToStage(login), "no receiver before start-up");
-        // Before the start no thread is the engine's yet: the mechanism may be set up from any.
-        onAnotherThread(StageManager::nativeInitStageMessageMechanism);
         StageManager.nativeInitStageMessageMechanism();
         StageManager.nativeInitStageMessageMechanism();
         check(StageManager.takeReceived().isEmpty(), "nothing sent before start-up");
-        if (withGlue) {
-            CoreTestGlue.startCore();
-            CoreTestGlue.stepFrames(1);
+        if (start) {
+            StageEngine.nativeStart(WIDTH, HEIGHT);
+            StageEngine.nativeStep(1.0f / 60.0f);
             String ready = single(StageManager.takeReceived(), "start-up");
             check(ready.equals("{\"SEQ_ID\":\"1\",\"MODULE\":\"communication\",\"LEVEL\":\"manager\","
                     + "\"CONTENT\":{\"OPERATION\":\"stageReady\"}}"), "stageReady first: " + ready);
@@ -70,19 +87,36 @@ public final class JniRoundTrip {
             check(StageManager.nativeSendMessageToStage("not json at all"), "delivered");
             check(StageManager.takeReceived().isEmpty(), "no answer to a text that is not JSON");
 
-            // The thread that started the core is the engine's: a text from another is refused, not handled.
-            boolean[] offThread = {true};
-            onAnotherThread(() -> offThread[0] = StageManager.nativeSendMessageToStage(echo));
-            check(!offThread[0], "a text from a second thread is refused");
-            check(StageManager.takeReceived().isEmpty(), "a text from a second thread is not handled");
-            check(StageManager.nativeSendMessageToStage(echo), "the engine's thread is still heard");
-            single(StageManager.takeReceived(), "echo on the engine's thread");
+            File folder = Files.createTempDirectory("stage-jni").toFile();
+            // The host's capture is answered once a frame has been drawn.
+            File asked = new File(folder, "asked.png");
+            StageManager.nativeSendMessageToStage(request(4,
+                    "{\"OPERATION\":\"captureScreen\",\"PATH\":\"" + asked.getAbsolutePath() + "\"}"));
+            check(StageManager.takeReceived().isEmpty(), "no capture answer before the frame");
+            StageEngine.nativeStep(1.0f / 60.0f);
+            String captured = single(StageManager.takeReceived(), "capture after a frame");
+            check(captured.contains("\"SEQ_ID\":\"4\"") && captured.contains("\"RESULT\":\"succ\""),
+                    "capture answer: " + captured);
+            checkPicture(asked, "captureScreen");
 
-            CoreTestGlue.stopCore();
-            // After teardown every text is refused, a null one included.
-            check(!StageManager.nativeSendMessageToStage(login), "a text after teardown is refused");
-            check(!StageManager.nativeSendMessageToStage(null), "a null text after teardown is refused");
-            check(StageManager.takeReceived().isEmpty(), "nothing handled after teardown");
+            File direct = new File(folder, "direct.png");
+            check(StageEngine.nativeCapture(direct.getAbsolutePath()), "the engine's capture writes");
+            checkPicture(direct, "nativeCapture");
+            check(!StageEngine.nativeCapture("relative.png"), "a relative path is refused");
+            check(!StageEngine.nativeCapture(folder.getAbsolutePath() + "/sub/../x.png"), "a path with .. is refused");
+            check(!new File(folder, "x.png").exists(), "nothing written for a refused path");
+
+            // In the background a module load waits for the return.
+            StageEngine.nativeTouch(StageEngine.TOUCH_BEGAN, 0, 540.0f, 960.0f);
+            StageEngine.nativeTouch(StageEngine.TOUCH_ENDED, 0, 540.0f, 960.0f);
+            StageEngine.nativeTouch(9, 0, 0.0f, 0.0f);
+            StageEngine.nativePause();
+            StageManager.nativeSendMessageToStage(request(5,
+                    "{\"OPERATION\":\"loadModule\",\"MODULE\":\"house\",\"INIT_DATA\":[]}"));
+            check(StageManager.takeReceived().isEmpty(), "a load is held in the background");
+            StageEngine.nativeResume();
+            String held = single(StageManager.takeReceived(), "the held load after the return");
+            check(held.contains("\"SEQ_ID\":\"5\""), "held load answered on return: " + held);
         }
         if (failures != 0) {
             System.exit(1);

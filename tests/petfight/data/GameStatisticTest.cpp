@@ -1,7 +1,7 @@
 #include "petfight/data/PetFightDataEnv.h"
 
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "petfight/data/GameStatistic.h"
 #include "support/HostSpy.h"
 

@@ -1,18 +1,14 @@
 #include "petfight/data/PetFightDataEnv.h"
 
-#include "petfight/data/GameManager.h"
+#include "bridge/catalog/StageCore.h"
 
 #include <engine/AudioEngine.h>
-#include <engine/Director.h>
 #include <engine/FileUtils.h>
-#include <engine/UserDefault.h>
 
 namespace stagetest {
 
 void PetFightDataTest::SetUp() {
-    game::GameManager::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->createDirectory(writableRoot());
     files->createDirectory(assetRoot());
@@ -22,11 +18,7 @@ void PetFightDataTest::SetUp() {
 }
 
 void PetFightDataTest::TearDown() {
-    game::GameManager::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 
 } // namespace stagetest

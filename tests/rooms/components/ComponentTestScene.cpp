@@ -1,14 +1,14 @@
 #include "ComponentTestScene.h"
 
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/catalog/StageCore.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "support/FrameDriver.h"
 #include "support/TouchDriver.h"
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 #include <engine/ReleasePool.h>
-#include <engine/armature/ArmatureDataManager.h>
 
 namespace roomstest {
 
@@ -16,7 +16,6 @@ void ComponentTestScene::SetUp() {
     engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
     mSpy.emplace();
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
 
     mScene = stagetest::FrameDriver::runDesignScene();
     step(0);
@@ -24,12 +23,8 @@ void ComponentTestScene::SetUp() {
 
 void ComponentTestScene::TearDown() {
     engine::ReleasePool::getInstance().drain();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    engine::Director::destroyInstance();
     mSpy.reset();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    StageCore::reset();
 }
 
 std::string ComponentTestScene::transition(const std::string& module, const std::string& view) {

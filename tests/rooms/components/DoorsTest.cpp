@@ -5,7 +5,7 @@
 #include "actors/CatStatus.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonStatus.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "rooms/components/MissYouCommunity.h"
 #include "rooms/components/Potal.h"
 

@@ -1,7 +1,7 @@
 // The room components' set-up, attributes and taps, one table row per component.
 #include "ComponentTestScene.h"
 
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "common/StatusBar.h"
 #include "rooms/components/Achievement.h"
 #include "rooms/components/Album.h"

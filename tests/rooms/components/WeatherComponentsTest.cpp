@@ -1,7 +1,7 @@
 // The weather, window, handrail and swing components.
 #include "ComponentTestScene.h"
 
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "rooms/components/BalconyWeather.h"
 #include "rooms/components/BedRoomWeather.h"
 #include "rooms/components/BedRoomWindow.h"

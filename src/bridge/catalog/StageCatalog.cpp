@@ -1,0 +1,23 @@
+#include "bridge/catalog/StageCatalog.h"
+
+#include "actors/CatManager.h"
+#include "actors/PersonManager.h"
+#include "bridge/host/ServiceTable.h"
+#include "bridge/host/StageManager.h"
+#include "rooms/GuideManager.h"
+#include "ui/Account.h"
+
+void StageCatalog::install()
+{
+    // The person manager, the pet manager, the account and the guide manager, in this order.
+    ServiceTable::addService(PersonManager::MODULE_NAME, [] { PersonManager::getInstance(); },
+                             [] { PersonManager::destroyInstance(); });
+    ServiceTable::addService(CatManager::MODULE_NAME, [] { CatManager::getInstance(); },
+                             [] { CatManager::destroyInstance(); });
+    ServiceTable::addService(Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); });
+    ServiceTable::addService(GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
+                             [] { GuideManager::destroyInstance(); });
+    // My avatar, the spouse's, then the pet; only managers that exist are asked.
+    StageManager::getInstance()->setFullFrameRateProbe(
+        [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
+}
