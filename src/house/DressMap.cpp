@@ -1,8 +1,8 @@
 #include "house/DressMap.h"
 
-#include "actors/AssetPath.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
+#include "common/AssetPath.h"
 #include "common/Date.h"
 #include "house/HouseComponent.h"
 

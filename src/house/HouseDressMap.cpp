@@ -1,8 +1,8 @@
 #include "house/HouseDressMap.h"
 
-#include "actors/AssetPath.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
+#include "common/AssetPath.h"
 #include "common/MUI.h"
 #include "house/HouseComponent.h"
 #include "ui/Statistic.h"

@@ -1,10 +1,10 @@
 #include "house/RoofDressMap.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
-#include "bridge/HostJson.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
+#include "common/JsonReader.h"
 #include "house/HouseComponent.h"
 #include "rooms/components/BalconyWeather.h"
 
@@ -117,7 +117,7 @@ void RoofDressMap::setHandrail(const HouseItem::Key& key)
     }
     const float halfHeight = mTileSize.height / 2.0f;
     for (int k = 0; k < HANDRAIL_PIECES; ++k) {
-        const std::string name = hostjson::stringOr(config, std::to_string(k + 1).c_str());
+        const std::string name = JsonReader::stringOr(config, std::to_string(k + 1).c_str());
         if (name.empty() || !AssetPath::checkParts({&name})) {
             continue;
         }

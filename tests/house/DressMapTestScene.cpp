@@ -2,9 +2,10 @@
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "common/MUI.h"
+#include "support/TouchDriver.h"
 #include "ui/Statistic.h"
 
 #include <engine/FileUtils.h>
@@ -75,7 +76,6 @@ void DressMapTestScene::SetUp()
     engine::Clock::set(&mClock);
     engine::FileUtils::getInstance()->setWritablePath(mWritableDir.path());
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
     mSpy = std::make_unique<stagetest::HostSpy>();
     mPersons = PersonManager::getInstance();
     mPets = CatManager::getInstance();
@@ -133,6 +133,14 @@ HouseItem::PosKey DressMapTestScene::item(const std::string& tag, const std::str
     return key;
 }
 
+void DressMapTestScene::tapCentreOf(const engine::Node* node)
+{
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    stagetest::TouchDriver::tap(point.x, point.y);
+}
+
 HouseItem::PosKey DressMapTestScene::carpetRecord()
 {
     return record("carpet", HouseItem::DEFAULT_THEME_ID, HouseItem::CARPET_TYPE, 0, 0, 0);
@@ -140,8 +148,9 @@ HouseItem::PosKey DressMapTestScene::carpetRecord()
 
 OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey>& layout)
 {
-    std::vector<HouseItem::PosKey> records = layout;
-    records.push_back(carpetRecord());
+    // The layout's own carpet records come later and win.
+    std::vector<HouseItem::PosKey> records{carpetRecord()};
+    records.insert(records.end(), layout.begin(), layout.end());
     mPersons->mHouseObjectSubject.mPosKeys = records;
     OpenHouseMap* map = OpenHouseMap::create();
     mScene->addChild(map);
@@ -150,8 +159,8 @@ OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey
 
 OpenRoofMap* DressMapTestScene::createRoof(const std::vector<HouseItem::PosKey>& layout)
 {
-    std::vector<HouseItem::PosKey> records = layout;
-    records.push_back(carpetRecord());
+    std::vector<HouseItem::PosKey> records{carpetRecord()};
+    records.insert(records.end(), layout.begin(), layout.end());
     mPersons->mRoofObjectSubject.mPosKeys = records;
     OpenRoofMap* map = OpenRoofMap::create();
     mScene->addChild(map);

@@ -26,9 +26,13 @@ public:
     using Map::canMoveObjectToWallPoint;
     using Map::comfirmSelectedObjectInBound;
     using Map::flipHouseObject;
+    using Map::getSelectedObject;
     using Map::initOccupyArray;
     using Map::mBlanketOccupy;
     using Map::mFloorOccupy;
+    using Map::mFreeColor;
+    using Map::mOccupiedColor;
+    using Map::mRaisedFreeColor;
     using Map::mHouseObjects;
     using Map::mLastValidFlippingX;
     using Map::mLastValidPos;
@@ -103,7 +107,7 @@ protected:
                                   bool flippingX = false);
     static HouseItem::PosKey carpetRecord();
 
-    // A house map showing the layout (plus the default carpet) as the host sent it, on the scene.
+    // A house map showing the layout as the host sent it, after a record of the default carpet, on the scene.
     OpenHouseMap* createHouse(const std::vector<HouseItem::PosKey>& layout);
     OpenRoofMap* createRoof(const std::vector<HouseItem::PosKey>& layout);
     // Shows the whole floor on screen: zoom 1, no pan.
@@ -113,6 +117,8 @@ protected:
         map->setMapOrigin(engine::Vec2::ZERO);
     }
     void tick() { mClock.advance(1); }
+    // A tap on the middle of a node's content, through the touch dispatcher.
+    static void tapCentreOf(const engine::Node* node);
 
     std::unique_ptr<stagetest::HostSpy> mSpy;
     PersonManager* mPersons = nullptr;

@@ -31,6 +31,7 @@ const std::vector<Area>& areas() {
         {"house controls", houseControlAssets},
         {"room grounds", roomGroundAssets},
         {"house", houseAssets},
+        {"house dress", houseDressAssets},
     };
     return list;
 }

@@ -12,6 +12,7 @@ AreaAssets roomAssets();
 AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
+AreaAssets houseDressAssets();
 
 struct Area {
     const char* name;
