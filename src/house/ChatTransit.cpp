@@ -1,6 +1,6 @@
 #include "house/ChatTransit.h"
 
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "house/MainControlLayer.h"
 #include "ui/NodeScaling.h"
 #include "ui/UiAssets.h"

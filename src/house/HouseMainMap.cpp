@@ -4,7 +4,7 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "common/JsonUtils.h"
 #include "house/Album.h"
 #include "house/BaseOneMenu.h"

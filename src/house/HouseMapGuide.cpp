@@ -7,7 +7,7 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/SimpleGridMap.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "house/Album.h"
 #include "house/Calendar.h"
 #include "house/ChatTransit.h"

@@ -9,7 +9,7 @@
 #include "actors/MeStandStatus.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
-#include "common/HostSender.h"
+#include "bridge/channel/HostSender.h"
 #include "house/BaseObjectMenu.h"
 #include "house/PetNestMenu.h"
 #include "rooms/RoomGround.h"

@@ -1,12 +1,12 @@
 #include "house/RoofMainMap.h"
 
-#include "actors/AssetPath.h"
-#include "actors/ConfigFile.h"
+#include "common/AssetPath.h"
+#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
-#include "bridge/HostJson.h"
-#include "bridge/StageMessageHandler.h"
+#include "common/JsonReader.h"
+#include "bridge/channel/StageMessageHandler.h"
 #include "house/HouseComponent.h"
 #include "rooms/components/BalconyWeather.h"
 
@@ -124,7 +124,7 @@ void RoofMainMap::setHandrail(const HouseItem::Key& key)
     // Two segments along each back edge, each four columns wide.
     const float halfTileHeight = mTileSize.height / 2.0f;
     for (int32_t k = 0; k < HANDRAIL_SEGMENTS; ++k) {
-        const std::string name = hostjson::stringOr(config, std::to_string(k + 1).c_str());
+        const std::string name = JsonReader::stringOr(config, std::to_string(k + 1).c_str());
         if (name.empty() || !AssetPath::checkParts({&name})) {
             continue;
         }

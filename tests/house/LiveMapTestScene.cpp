@@ -3,8 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-#include "bridge/StageMessageHandler.h"
-#include "bridge/StageMessageManager.h"
+#include "bridge/channel/StageMessageHandler.h"
+#include "bridge/channel/StageMessageManager.h"
 #include "rooms/BalconyPropManager.h"
 #include "rooms/GuideManager.h"
 #include "support/FrameDriver.h"
@@ -41,7 +41,6 @@ void LiveMapTestScene::SetUp()
     engine::FileUtils::getInstance()->setWritablePath(mWritable.path());
     engine::UserDefault::destroyInstance();
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
-    StageMessageHandler::getInstance()->installHostMessageSender();
 
     const std::string theme = "stage/default/house/defaultTheme/Tessaroc/carpet/";
     writeCarpet(theme + "carpet16x16.tmx", CARPET_CELLS, CARPET_CELLS, TILE, TILE / 2);
@@ -52,7 +51,6 @@ void LiveMapTestScene::SetUp()
 
     mPersons = PersonManager::getInstance();
     mPets = CatManager::getInstance();
-    RoleManager::connectManagers();
     GuideManager::getInstance();
     mPersons->mSpouseScene = HouseMainMap::SCENE;
     mPets->mScene = HouseMainMap::SCENE;
@@ -65,8 +63,6 @@ void LiveMapTestScene::TearDown()
 {
     mScene->removeAllChildren();
     engine::ReleasePool::getInstance().drain();
-    PersonManager::setRoleNotifier(nullptr);
-    CatManager::setRoleNotifier(nullptr);
     GuideManager::destroyInstance();
     CatManager::destroyInstance();
     PersonManager::destroyInstance();
