@@ -157,6 +157,17 @@ ProgressSubject::Progress GuideMap::progress()
     return GuideManager::getInstance()->mProgressSubject.mProgress;
 }
 
+bool GuideMap::isInvitor()
+{
+    const ProgressSubject::Progress now = progress();
+    return now >= ProgressSubject::INVITOR_START_AT_HOUSE && now <= ProgressSubject::INVITOR_FINISH_AT_SEASIDE_TOWN;
+}
+
+ProgressSubject::Progress GuideMap::byRole(ProgressSubject::Progress invitor, ProgressSubject::Progress invitee)
+{
+    return isInvitor() ? invitor : invitee;
+}
+
 void GuideMap::sendProgress(ProgressSubject::Progress progress)
 {
     GuideManager::getInstance()->setAndSendProgressMessage(progress);

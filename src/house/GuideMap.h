@@ -78,6 +78,12 @@ protected:
     void afterPause(const std::function<void()>& next);
 
     static ProgressSubject::Progress progress();
+    // Whether the progress is on the road of the partner who invites (1 to 17) rather than the invited
+    // one's. The steps that send the next progress choose by it, so that a guide loaded again at a step
+    // it does not resume at keeps to its partner's road.
+    static bool isInvitor();
+    // The invitor's or the invitee's value, by the road the progress is on.
+    static ProgressSubject::Progress byRole(ProgressSubject::Progress invitor, ProgressSubject::Progress invitee);
     static void sendProgress(ProgressSubject::Progress progress);
     // The avatar on the map layer, scaled for the map, standing; taken from any node that still held it.
     void takeAvatar(Person* person);

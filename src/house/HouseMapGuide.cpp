@@ -304,7 +304,11 @@ void HouseMapGuide::updateGlide(float dt)
     const engine::Vec2 target = screenPosToMapLayerPos(mCameraTarget);
     if (mMapScale != mCameraTargetScale) {
         const engine::Vec2 origin = mMapOrigin;
-        handleScale(mCameraFocus, mCameraFocus, std::pow(mCameraTargetScale / mCameraStartScale, dt / mCameraDuration));
+        // The last step lands on the target scale rather than past it.
+        const float step = std::pow(mCameraTargetScale / mCameraStartScale, dt / mCameraDuration);
+        const float reach = mCameraTargetScale / mMapScale;
+        const bool zoomsIn = mCameraTargetScale > mCameraStartScale;
+        handleScale(mCameraFocus, mCameraFocus, zoomsIn ? std::min(step, reach) : std::max(step, reach));
         handleSlip((origin - mMapOrigin) * GLIDE_ORIGIN_FOLLOW);
     }
     const engine::Vec2 delta = target - mCameraFocus;

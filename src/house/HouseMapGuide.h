@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/GridMap.h"
+#include "actors/SimpleGridMap.h"
 #include "house/GuideMap.h"
 #include "house/HouseCoordGridConvertor.h"
 #include "house/MapTouchTracker.h"
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class SimpleGridMap;
 
 namespace engine {
 class EventListenerTouchAllAtOnce;

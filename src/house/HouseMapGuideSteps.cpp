@@ -94,12 +94,6 @@ engine::Vec2 belowStatusBar(const engine::Vec2& point)
     return {point.x, point.y - static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView())};
 }
 
-ProgressSubject::Progress byRole(ProgressSubject::Progress invitorNow, ProgressSubject::Progress invitorNext,
-                                 ProgressSubject::Progress inviteeNext, ProgressSubject::Progress now)
-{
-    return now == invitorNow ? invitorNext : inviteeNext;
-}
-
 } // namespace
 
 const std::vector<HouseMapGuide::StepEntry>& HouseMapGuide::steps()
@@ -266,8 +260,7 @@ void HouseMapGuide::showGuide_goToCloakRoom_2()
         mControlLayer->setDressBarVisible(true);
     }
     showWidget(createPointedButton(CLOAK_ROOM_ICON, CLOAK_ROOM_ICON_POSITION, true, [] {
-        sendProgress(byRole(ProgressSubject::INVITOR_START_AT_HOUSE, ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM,
-                            ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM, progress()));
+        sendProgress(byRole(ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM, ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM));
     }));
 }
 
@@ -323,8 +316,7 @@ void HouseMapGuide::showGuide_introduceComponent()
     engine::Node* widget = createOneButtonWidget(INTRODUCE_COMPONENTS_TEXT, MASCOT_4, [this] {
         mLiftedObjects.clear();
         loadDefaultDress();
-        goToStep(progress() == ProgressSubject::INVITOR_BACK_FROM_INVITE ? BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR
-                                                                          : BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM);
+        goToStep(isInvitor() ? BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR : BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM);
     });
     showWidget(widget);
     liftObjects(widget, {&HouseComponent::Diary::TYPE, &HouseComponent::Album::TYPE, &HouseComponent::Calendar::TYPE,
@@ -384,8 +376,7 @@ void HouseMapGuide::showGuide_goToTask_1()
     const engine::Vec2 at = belowStatusBar(TASK_ICON_POSITION);
     widget->addChild(createGuideButton(TASK_ICON, at, [widget] {
         widget->setVisible(false);
-        sendProgress(byRole(ProgressSubject::INVITOR_BACK_FROM_CALENDAR, ProgressSubject::INVITOR_GO_TO_TASK,
-                            ProgressSubject::INVITEE_GO_TO_TASK, progress()));
+        sendProgress(byRole(ProgressSubject::INVITOR_GO_TO_TASK, ProgressSubject::INVITEE_GO_TO_TASK));
     }));
     widget->addChild(tivoro::createTaskGuide(at, ARROW_FROM_LOWER_LEFT));
     showWidget(widget);
@@ -423,8 +414,7 @@ void HouseMapGuide::showGuide_goToRoof()
         mControlLayer->setSwitchSceneBarVisible(true);
     }
     showWidget(createOneButtonWidget(GO_TO_ROOF_TEXT, MASCOT_2, [this] {
-        sendProgress(byRole(ProgressSubject::INVITOR_BACK_FROM_TASK_AHEAD, ProgressSubject::INVITOR_FINISH_AT_HOUSE,
-                            ProgressSubject::INVITEE_FINISH_AT_HOUSE, progress()));
+        sendProgress(byRole(ProgressSubject::INVITOR_FINISH_AT_HOUSE, ProgressSubject::INVITEE_FINISH_AT_HOUSE));
         giveAvatarBack(mMe);
         giveAvatarBack(mSpouse);
         if (mFinishCallback) {

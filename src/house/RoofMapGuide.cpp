@@ -106,8 +106,7 @@ void RoofMapGuide::guideGoToPetHouse(const std::string& file)
         if (engine::Node* widget = getChildByName(GUIDE_LAYER_NODE_NAME)) {
             widget->setVisible(false);
         }
-        sendProgress(progress() == ProgressSubject::INVITOR_START_AT_ROOF ? ProgressSubject::INVITOR_GO_TO_PET_HOUSE
-                                                                           : ProgressSubject::INVITEE_GO_TO_PET_HOUSE);
+        sendProgress(byRole(ProgressSubject::INVITOR_GO_TO_PET_HOUSE, ProgressSubject::INVITEE_GO_TO_PET_HOUSE));
     }));
 }
 
@@ -124,8 +123,7 @@ void RoofMapGuide::guideFinishAtBalcony()
     mGuideLayer->setVisible(true);
     showWidgetOnMap(tivoro::createGuide_1button(
         SEASIDE_TOWN_TEXT, MASCOT, tivoro::MUI::getString_MUI(tivoro::MUI::NEW_USER_GUIDE_OK), [this] {
-            sendProgress(progress() == ProgressSubject::INVITOR_BACK_FROM_PET_HOUSE ? ProgressSubject::INVITOR_FINISH_AT_ROOF
-                                                                                    : ProgressSubject::INVITEE_FINISH_AT_ROOF);
+            sendProgress(byRole(ProgressSubject::INVITOR_FINISH_AT_ROOF, ProgressSubject::INVITEE_FINISH_AT_ROOF));
             giveAvatarBack(mMe);
             if (mFinishCallback) {
                 const std::function<void()> finish = mFinishCallback;
