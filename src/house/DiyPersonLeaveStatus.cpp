@@ -7,18 +7,14 @@ namespace tivoro {
 
 DiyPersonLeaveStatus::DiyPersonLeaveStatus(Ground* ground, Person* person, const PersonStatus& status,
                                            const GridMap::Grid& returnCell)
-    : BasePersonStatus(ground, person, status), savedScale(person->getScale()), returnCell(returnCell)
-{
-}
+    : BasePersonStatus(ground, person, status), savedScale(person->getScale()), returnCell(returnCell) {}
 
-void DiyPersonLeaveStatus::start()
-{
+void DiyPersonLeaveStatus::start() {
     person->setPosition(ground->gridToPoint(hideCell));
     person->setScale(0.0f);
 }
 
-void DiyPersonLeaveStatus::stop()
-{
+void DiyPersonLeaveStatus::stop() {
     person->setScale(savedScale);
     person->setPosition(ground->gridToPoint(returnCell));
 }

@@ -10,7 +10,8 @@ namespace tivoro {
 class DiyPersonLeaveStatus : public BasePersonStatus {
 public:
     // The scale to come back with is the person's scale now.
-    DiyPersonLeaveStatus(Ground* ground, Person* person, const PersonStatus& status, const GridMap::Grid& returnCell);
+    DiyPersonLeaveStatus(Ground* ground, Person* person, const PersonStatus& status,
+                         const GridMap::Grid& returnCell);
 
     void start() override;
     void stop() override;

@@ -37,8 +37,9 @@ const engine::Vec2 HouseMainMap::START_ORIGIN{-746.0f, -1390.0f};
 const engine::Vec2 HouseMainMap::CHAT_TASK_ARROW_POINT{950.0f, 130.0f};
 const engine::Vec2 HouseMainMap::PERSON_TASK_ARROW_POINT{0.0f, 300.0f};
 const std::vector<const std::string*> HouseMainMap::ATTRIBUTE_COMPONENTS = {
-    &HouseComponent::Diary::TYPE, &HouseComponent::Calendar::TYPE, &HouseComponent::Album::TYPE,
-    &HouseComponent::MissYouCommunity::TYPE, &HouseItem::TV_TYPE, &HouseComponent::Giftbox::TYPE};
+    &HouseComponent::Diary::TYPE, &HouseComponent::Calendar::TYPE,
+    &HouseComponent::Album::TYPE, &HouseComponent::MissYouCommunity::TYPE,
+    &HouseItem::TV_TYPE,          &HouseComponent::Giftbox::TYPE};
 
 namespace {
 
@@ -48,8 +49,7 @@ using Arrow = LiveHouseMap::TaskArrow;
 using Holder = LiveHouseMap::TaskArrow::Holder;
 
 // Seated at a chair for any of its four uses.
-Posture chairPosture(PersonStatus::Status status)
-{
+Posture chairPosture(PersonStatus::Status status) {
     return {status, true, Facing::AWAY, false, false};
 }
 
@@ -71,7 +71,9 @@ const LiveHouseMap::Traits HouseMainMap::TRAITS = {
     .collectsTreasureHunt = true,
     .offersWakeMenu = true,
     .sleepFallbackKeepsStatus = false,
-    .postures = {chairPosture(PersonStatus::EAT), chairPosture(PersonStatus::READ), chairPosture(PersonStatus::WORK),
+    .postures = {chairPosture(PersonStatus::EAT),
+                 chairPosture(PersonStatus::READ),
+                 chairPosture(PersonStatus::WORK),
                  chairPosture(PersonStatus::ENTERTAINMENT),
                  {PersonStatus::SLEEP, false, Facing::BY_SEX, false, false},
                  {PersonStatus::SHOWER, false, Facing::SHOWER, true, true}},
@@ -82,8 +84,7 @@ const LiveHouseMap::Traits HouseMainMap::TRAITS = {
                {TaskSubject::ACTION_HAPPY, Holder::MY_PERSON, nullptr, PERSON_TASK_ARROW_POINT, 1}},
 };
 
-const std::vector<HouseMainMap::ItemTapEntry>& HouseMainMap::itemTaps()
-{
+const std::vector<HouseMainMap::ItemTapEntry>& HouseMainMap::itemTaps() {
     // Built on first use: the types are constants of other files.
     static const std::vector<ItemTapEntry> taps = {
         {BED_TYPE, &HouseMainMap::onFurnitureTapped},
@@ -106,23 +107,19 @@ const std::vector<HouseMainMap::ItemTapEntry>& HouseMainMap::itemTaps()
     return taps;
 }
 
-HouseMainMap* HouseMainMap::create()
-{
+HouseMainMap* HouseMainMap::create() {
     return engine::create<HouseMainMap>();
 }
 
-HouseMainMap::HouseMainMap() : LiveHouseMap(TRAITS)
-{
+HouseMainMap::HouseMainMap() : LiveHouseMap(TRAITS) {
     observe(&PersonManager::getInstance()->mSpouseNeverLogined);
 }
 
-void HouseMainMap::applyDress(const HouseItem::Key& key)
-{
+void HouseMainMap::applyDress(const HouseItem::Key& key) {
     setWallpaper(key);
 }
 
-void HouseMainMap::setWallpaper(const HouseItem::Key& key)
-{
+void HouseMainMap::setWallpaper(const HouseItem::Key& key) {
     std::string folder =
         FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key));
     if (folder.empty()) {
@@ -131,8 +128,7 @@ void HouseMainMap::setWallpaper(const HouseItem::Key& key)
     HouseMap::setWallpaper(folder);
 }
 
-bool HouseMainMap::removeGameHandle()
-{
+bool HouseMainMap::removeGameHandle() {
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         if (object->getItemType() == HouseComponent::GAME_TYPE && object->getMainSprite() != nullptr) {
             object->getMainSprite()->setVisible(false);
@@ -141,8 +137,7 @@ bool HouseMainMap::removeGameHandle()
     return true;
 }
 
-bool HouseMainMap::setHouseObjectAttrs(const std::string& component, const rapidjson::Value& attrs)
-{
+bool HouseMainMap::setHouseObjectAttrs(const std::string& component, const rapidjson::Value& attrs) {
     if (!mIsReplayingAttrs) {
         mAttrComponents.push_back(component);
         mAttrJsons.push_back(tivoro::jsonValueToString(attrs));
@@ -150,8 +145,7 @@ bool HouseMainMap::setHouseObjectAttrs(const std::string& component, const rapid
     return applyAttrs(component, attrs);
 }
 
-bool HouseMainMap::applyAttrs(const std::string& component, const rapidjson::Value& attrs)
-{
+bool HouseMainMap::applyAttrs(const std::string& component, const rapidjson::Value& attrs) {
     const bool shown = std::any_of(ATTRIBUTE_COMPONENTS.begin(), ATTRIBUTE_COMPONENTS.end(),
                                    [&component](const std::string* type) { return *type == component; });
     if (!shown || !attrs.IsObject()) {
@@ -166,7 +160,8 @@ bool HouseMainMap::applyAttrs(const std::string& component, const rapidjson::Val
             const std::string name(member.name.GetString(), member.name.GetStringLength());
             bool applied = true;
             if (member.value.IsString()) {
-                applied = sprite->setAttr(name, std::string(member.value.GetString(), member.value.GetStringLength()));
+                applied = sprite->setAttr(
+                    name, std::string(member.value.GetString(), member.value.GetStringLength()));
             } else if (member.value.IsObject()) {
                 applied = sprite->setAttr(name, member.value);
             }
@@ -178,13 +173,11 @@ bool HouseMainMap::applyAttrs(const std::string& component, const rapidjson::Val
     return true;
 }
 
-void HouseMainMap::onLayoutReloaded()
-{
+void HouseMainMap::onLayoutReloaded() {
     applyRecordedAttrs();
 }
 
-void HouseMainMap::applyRecordedAttrs()
-{
+void HouseMainMap::applyRecordedAttrs() {
     mIsReplayingAttrs = true;
     for (size_t i = 0; i < mAttrJsons.size(); ++i) {
         rapidjson::Document attrs;
@@ -196,25 +189,23 @@ void HouseMainMap::applyRecordedAttrs()
     mIsReplayingAttrs = false;
 }
 
-void HouseMainMap::onInitFinished()
-{
+void HouseMainMap::onInitFinished() {
     PersonManager::getInstance()->mSpouseNeverLogined.notify();
 }
 
-void HouseMainMap::onActorsPlaced()
-{
+void HouseMainMap::onActorsPlaced() {
     // The actors come back with the avatar menus' callback; a partner who never logged in keeps the
     // invitation instead.
     Person* partner = spouse();
     if (partner != nullptr && PersonManager::getInstance()->mSpouseNeverLogined.getValue()) {
         partner->mClickCallback = [](Person*) {
-            tivoro::sendPureOperation(PersonManager::MODULE_NAME, InviteSpouseToLogin::OPERATION_INVITE_SPOUSE_TO_LOGIN);
+            tivoro::sendPureOperation(PersonManager::MODULE_NAME,
+                                      InviteSpouseToLogin::OPERATION_INVITE_SPOUSE_TO_LOGIN);
         };
     }
 }
 
-bool HouseMainMap::updateSceneSubject(Subject* subject)
-{
+bool HouseMainMap::updateSceneSubject(Subject* subject) {
     if (subject != &PersonManager::getInstance()->mSpouseNeverLogined) {
         return false;
     }
@@ -222,8 +213,7 @@ bool HouseMainMap::updateSceneSubject(Subject* subject)
     return true;
 }
 
-void HouseMainMap::updateInvitation()
-{
+void HouseMainMap::updateInvitation() {
     if (engine::Node* earlier = mMapLayer->getChildByName(InviteSpouseToLogin::NODE_NAME)) {
         earlier->removeFromParent();
     }
@@ -243,8 +233,7 @@ void HouseMainMap::updateInvitation()
     onActorsPlaced();
 }
 
-void HouseMainMap::handleItemClick(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m)
-{
+void HouseMainMap::handleItemClick(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m) {
     for (const ItemTapEntry& entry : itemTaps()) {
         if (entry.type == object->getItemType()) {
             (this->*entry.tap)(object, q, m);
@@ -254,8 +243,7 @@ void HouseMainMap::handleItemClick(HouseObject* object, const engine::Vec2& q, c
     onOtherTapped(m);
 }
 
-void HouseMainMap::onFurnitureTapped(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m)
-{
+void HouseMainMap::onFurnitureTapped(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m) {
     const std::string& type = object->getItemType();
     if (type == CHAIR_TYPE) {
         doneTaskGuide(TaskSubject::ACTION_EAT);
@@ -289,16 +277,15 @@ void HouseMainMap::onFurnitureTapped(HouseObject* object, const engine::Vec2& q,
     menu->showMenu();
 }
 
-void HouseMainMap::onPetNestTapped(HouseObject* object, const engine::Vec2& /*q*/, const engine::Vec2& m)
-{
+void HouseMainMap::onPetNestTapped(HouseObject* object, const engine::Vec2& /*q*/, const engine::Vec2& m) {
     openPetNestMenu(object, m, true);
 }
 
-void HouseMainMap::onDoorTapped(HouseObject* /*object*/, const engine::Vec2& /*q*/, const engine::Vec2& m)
-{
+void HouseMainMap::onDoorTapped(HouseObject* /*object*/, const engine::Vec2& /*q*/, const engine::Vec2& m) {
     GuideManager* guide = GuideManager::getInstance();
     const ProgressSubject::Progress progress = guide->mProgressSubject.mProgress;
-    if (progress == ProgressSubject::INVITOR_FINISH_AT_HOUSE || progress == ProgressSubject::INVITEE_FINISH_AT_HOUSE) {
+    if (progress == ProgressSubject::INVITOR_FINISH_AT_HOUSE ||
+        progress == ProgressSubject::INVITEE_FINISH_AT_HOUSE) {
         // The guide keeps the couple in the house until its last step there is done.
         showExclamation(m);
         handleGroundClick(m);
@@ -313,8 +300,7 @@ void HouseMainMap::onDoorTapped(HouseObject* /*object*/, const engine::Vec2& /*q
     RoleManager::getInstance()->setMeScene(tivoro::RoomScenes::SEASIDE_TOWN);
 }
 
-void HouseMainMap::onViewTapped(HouseObject* object, const engine::Vec2& /*q*/, const engine::Vec2& /*m*/)
-{
+void HouseMainMap::onViewTapped(HouseObject* object, const engine::Vec2& /*q*/, const engine::Vec2& /*m*/) {
     const std::string& type = object->getItemType();
     if (type == WINDOW_TYPE) {
         doneTaskGuide(TaskSubject::CHECK_WEATHER);
@@ -324,32 +310,30 @@ void HouseMainMap::onViewTapped(HouseObject* object, const engine::Vec2& /*q*/, 
     tivoro::sendTransitionMessage(SCENE, type);
 }
 
-void HouseMainMap::onMoneyboxTapped(HouseObject* /*object*/, const engine::Vec2& /*q*/, const engine::Vec2& /*m*/)
-{
+void HouseMainMap::onMoneyboxTapped(HouseObject* /*object*/, const engine::Vec2& /*q*/,
+                                    const engine::Vec2& /*m*/) {
     tivoro::sendTransitionMessage(SCENE, tivoro::InAppPurchase::NAME);
 }
 
-void HouseMainMap::onCommunityTapped(HouseObject* object, const engine::Vec2& /*q*/, const engine::Vec2& /*m*/)
-{
+void HouseMainMap::onCommunityTapped(HouseObject* object, const engine::Vec2& /*q*/,
+                                     const engine::Vec2& /*m*/) {
     const auto* entrance = dynamic_cast<const HouseComponent::MissYouCommunity*>(object->getMainSprite());
     const bool news = entrance != nullptr && entrance->hasNews();
     tivoro::sendTransitionMessage(SCENE, news ? tivoro::MissYouCommunity::VIEW_MAILBOX
                                               : tivoro::MissYouCommunity::VIEW_COMMUNITY);
 }
 
-void HouseMainMap::onBlanketTapped(HouseObject* /*object*/, const engine::Vec2& /*q*/, const engine::Vec2& m)
-{
+void HouseMainMap::onBlanketTapped(HouseObject* /*object*/, const engine::Vec2& /*q*/,
+                                   const engine::Vec2& m) {
     handleGroundClick(m);
 }
 
-void HouseMainMap::onOtherTapped(const engine::Vec2& m)
-{
+void HouseMainMap::onOtherTapped(const engine::Vec2& m) {
     showExclamation(m);
     handleGroundClick(m);
 }
 
-void HouseMainMap::handleGroundClick(const engine::Vec2& m)
-{
+void HouseMainMap::handleGroundClick(const engine::Vec2& m) {
     const GridMap::Grid cell = pointToGrid(m);
     const PersonStatus::Status status = myStatus();
     if (status == PersonStatus::CARRY_CAT && !isActionDoing()) {
@@ -365,8 +349,7 @@ void HouseMainMap::handleGroundClick(const engine::Vec2& m)
     showMeStatusMenu(status);
 }
 
-void HouseMainMap::showMeStatusMenu(PersonStatus::Status status)
-{
+void HouseMainMap::showMeStatusMenu(PersonStatus::Status status) {
     if (mMeMenu == nullptr) {
         return;
     }

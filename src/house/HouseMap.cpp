@@ -49,20 +49,10 @@ constexpr engine::Color4B SHADOW_BORDER_COLOR(0, 0, 0, 40);
 // Wallpaper: pieces "1" .. "8", four on each wall, four wall columns apart at half the wall's height.
 constexpr int WALLPAPER_PIECES = 8;
 constexpr int WALLPAPER_PIECES_PER_WALL = 4;
+constexpr int WALLPAPER_PIECE_Z_ORDER = 1;
 constexpr float WALLPAPER_PIECE_STEP = 4.0f;
 constexpr float WALLPAPER_PIECE_OFFSET = 2.0f;
 constexpr float WALLPAPER_RIGHT_START = 30.0f;
-// Wallpaper and handrail pieces lie at this order in their layer.
-constexpr int CONFIGURED_PIECE_Z_ORDER = 1;
-
-// Handrail: pieces "1" .. "4", centred along the back edges this far below two wall rows above them.
-constexpr int HANDRAIL_PIECES = 4;
-constexpr int HANDRAIL_RISING_PIECES = 2;
-constexpr float HANDRAIL_PIECE_STEP = 4.0f;
-constexpr float HANDRAIL_PIECE_OFFSET = 2.0f;
-constexpr float HANDRAIL_FALL_START = 14.0f;
-constexpr float HANDRAIL_ROWS = 2.0f;
-constexpr float HANDRAIL_DROP = 38.0f;
 
 constexpr int TIP_FONT_SIZE = 48;
 constexpr engine::Vec2 TIP_POSITION(540.0f, 1000.0f);
@@ -223,55 +213,45 @@ void HouseMap::initBoundary()
 
 void HouseMap::setWallpaper(const std::string& folder)
 {
-    addConfiguredPieces(WALL_LAYER, WALL_Z_ORDER, folder, WALLPAPER_PIECES, [this](int32_t i) {
+    removeNamedChild(mMapLayer, WALL_LAYER);
+    engine::Layer* wall = engine::Layer::create();
+    wall->setName(WALL_LAYER);
+    wall->setAnchorPoint(engine::Vec2::ZERO);
+    wall->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
+    mMapLayer->addChild(wall, WALL_Z_ORDER);
+
+    forEachDressPiece(folder, WALLPAPER_PIECES, [this, wall](int i, const std::string& path) {
         const float u = WALLPAPER_PIECE_STEP * static_cast<float>(i) + WALLPAPER_PIECE_OFFSET;
         const float v = i < WALLPAPER_PIECES_PER_WALL ? u : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);
-        return engine::Vec2(u * mHalfTileWidth, WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
+        engine::Sprite* piece = engine::Sprite::create(path);
+        piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+        piece->setPosition(u * mHalfTileWidth, WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
+        wall->addChild(piece, WALLPAPER_PIECE_Z_ORDER);
     });
 }
 
-void HouseMap::setHandrail(const std::string& folder)
+void HouseMap::forEachDressPiece(const std::string& folder, int count,
+                                 const std::function<void(int index, const std::string& path)>& place)
 {
-    addConfiguredPieces(HANDRAIL_LAYER, HANDRAIL_Z_ORDER, folder, HANDRAIL_PIECES, [this](int32_t k) {
-        const float u = HANDRAIL_PIECE_STEP * static_cast<float>(k) + HANDRAIL_PIECE_OFFSET;
-        const float rise = k < HANDRAIL_RISING_PIECES ? u : HANDRAIL_FALL_START - HANDRAIL_PIECE_STEP * static_cast<float>(k);
-        return engine::Vec2(u * mHalfTileWidth,
-                            HANDRAIL_ROWS * mTileSideLength - HANDRAIL_DROP + rise * mTileSize.height / 2.0f);
-    });
-}
-
-void HouseMap::addConfiguredPieces(const std::string& name, int32_t zOrder, const std::string& folder, int32_t count,
-                                   const std::function<engine::Vec2(int32_t)>& pointOf)
-{
-    removeNamedChild(mMapLayer, name);
-    engine::Layer* layer = engine::Layer::create();
-    layer->setName(name);
-    layer->setAnchorPoint(engine::Vec2::ZERO);
-    layer->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
-    mMapLayer->addChild(layer, zOrder);
-
     auto* files = engine::FileUtils::getInstance();
     const std::string configFile = folder + HouseItem::CONFIG_FILE;
     rapidjson::Document config;
     if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
         return;
     }
-    for (int32_t i = 0; i < count; ++i) {
-        const std::string file = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
-        if (file.empty() || !AssetPath::checkParts({&file})) {
+    for (int i = 0; i < count; ++i) {
+        const std::string name = JsonReader::stringOr(config, std::to_string(i + 1).c_str());
+        if (name.empty() || !AssetPath::checkParts({&name})) {
             continue;
         }
-        std::string path = folder + file;
+        std::string path = folder + name;
         if (!files->isFileExist(path)) {
             path += FigureResourceManager::VARIANT_SUFFIX;
             if (!files->isFileExist(path)) {
                 continue;
             }
         }
-        engine::Sprite* piece = engine::Sprite::create(path);
-        piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        piece->setPosition(pointOf(i));
-        layer->addChild(piece, CONFIGURED_PIECE_Z_ORDER);
+        place(i, path);
     }
 }
 

@@ -137,6 +137,13 @@ public:
 protected:
     HouseMap() = default;
 
+    // The pictures of a dressing folder (the wallpaper's, the handrail's): its "config.json" names piece n
+    // under the member "n", found as folder + name or that + ".tivoro". Calls place with each piece's index
+    // (from 0) and file, in order, for the first count members; a missing or refused piece is skipped,
+    // and a missing config places nothing.
+    static void forEachDressPiece(const std::string& folder, int count,
+                                  const std::function<void(int index, const std::string& path)>& place);
+
     float mMenuScale = 0.5f;
     // Owned; in painter's order once initAllHouseObjectZOrder has run.
     std::vector<engine::RefPtr<HouseObject>> mHouseObjects;
@@ -166,11 +173,6 @@ private:
     static constexpr float DEFAULT_FLOOR_OFFSET_Y = -190.0f;
 
     void initBoundary();
-    // A new layer named name at the floor's left corner L, replacing the map layer's child of that name,
-    // holding a picture for each of the members "1" .. count of folder + "config.json" that names a file
-    // (or that name + ".tivoro"), anchored at its centre at the point of its index (from 0) in the layer.
-    void addConfiguredPieces(const std::string& name, int32_t zOrder, const std::string& folder, int32_t count,
-                             const std::function<engine::Vec2(int32_t)>& pointOf);
     void mapSlip(const engine::Vec2& delta);
     // The scale and pan steps shared by pinch and absolute zoom.
     void zoomAbout(const engine::Vec2& p1, const engine::Vec2& p2, float candidateScale);

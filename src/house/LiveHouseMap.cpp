@@ -37,8 +37,7 @@ const char* const NO_CARPET_LOG = "[LiveHouseMap] no carpet: the default one is 
 
 } // namespace
 
-LiveHouseMap::LiveHouseMap(const Traits& traits) : Ground(gDoorGrid, gInvisibleGrid), mTraits(traits)
-{
+LiveHouseMap::LiveHouseMap(const Traits& traits) : Ground(gDoorGrid, gInvisibleGrid), mTraits(traits) {
     mWalkSecondsPerUnit = WALK_SECONDS_PER_UNIT;
     PersonManager* persons = PersonManager::getInstance();
     persons->mMeScene = traits.scene;
@@ -48,51 +47,27 @@ LiveHouseMap::LiveHouseMap(const Traits& traits) : Ground(gDoorGrid, gInvisibleG
     observe(&GuideManager::getInstance()->mTaskSubject);
 }
 
-LiveHouseMap::~LiveHouseMap()
-{
+LiveHouseMap::~LiveHouseMap() {
     leave();
 }
 
-void LiveHouseMap::observe(Subject* subject)
-{
+void LiveHouseMap::observe(Subject* subject) {
     mMapObservations.emplace_back(subject, this);
 }
 
-Person* LiveHouseMap::me()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mMe : nullptr;
+RoleManager::Status LiveHouseMap::roles() {
+    return RoleManager::getInstance()->parseRoleStatusForScene(getCurSceneName());
 }
 
-Person* LiveHouseMap::spouse()
-{
-    PersonManager* persons = PersonManager::peekInstance();
-    return persons ? persons->mSpouse : nullptr;
-}
-
-Cat* LiveHouseMap::pet()
-{
-    CatManager* pets = CatManager::peekInstance();
-    return pets ? pets->getCat() : nullptr;
-}
-
-RoleManager::Status LiveHouseMap::roles() const
-{
-    return RoleManager::getInstance()->parseRoleStatusForScene(mTraits.scene);
-}
-
-PersonStatus::Status LiveHouseMap::myStatus() const
-{
+PersonStatus::Status LiveHouseMap::myStatus() {
     return roles().meStatus.status;
 }
 
-std::string LiveHouseMap::getCurSceneName()
-{
+std::string LiveHouseMap::getCurSceneName() {
     return mTraits.scene;
 }
 
-bool LiveHouseMap::init()
-{
+bool LiveHouseMap::init() {
     if (!HouseMap::init()) {
         return false;
     }
@@ -105,8 +80,10 @@ bool LiveHouseMap::init()
     }
     addSceneNodes();
 
-    setConvertor(std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY));
-    setGridMap(std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height)));
+    setConvertor(
+        std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY));
+    setGridMap(
+        std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height)));
     setBehaviours(std::make_unique<tivoro::GroundBehaviourFactory>(this));
     initFloorGridStatus();
     initPersonStatus(true);
@@ -120,8 +97,7 @@ bool LiveHouseMap::init()
     return true;
 }
 
-void LiveHouseMap::addMenus()
-{
+void LiveHouseMap::addMenus() {
     const int32_t z = mTopObjectZOrder + static_cast<int32_t>(mMapSize.width) +
                       static_cast<int32_t>(mMapSize.height) + mTraits.menuZOrderMargin;
     mCatMenu = CatMenu::create();
@@ -136,20 +112,17 @@ void LiveHouseMap::addMenus()
     }
 }
 
-void LiveHouseMap::update(float delta)
-{
+void LiveHouseMap::update(float delta) {
     updatePersonLocalZOrder(delta);
     updateTransitingToChat(delta);
 }
 
-std::vector<HouseItem::PosKey> LiveHouseMap::currentLayout() const
-{
+std::vector<HouseItem::PosKey> LiveHouseMap::currentLayout() const {
     const std::vector<HouseItem::PosKey>& placed = (PersonManager::getInstance()->*mTraits.layout).mPosKeys;
     return placed.empty() ? mTraits.defaultDress() : placed;
 }
 
-void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& records)
-{
+void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& records) {
     if (records.empty()) {
         return;
     }
@@ -177,8 +150,7 @@ void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& 
     setHouseItems(kept, false);
 }
 
-void LiveHouseMap::setCarpet(const HouseItem::Key& key)
-{
+void LiveHouseMap::setCarpet(const HouseItem::Key& key) {
     std::string path = FigureResourceManager::getInstance()->constructPath(
         HouseComponent::getDownloadedItemFolder(key) + *mTraits.carpetFile);
     if (path.empty()) {
@@ -187,20 +159,17 @@ void LiveHouseMap::setCarpet(const HouseItem::Key& key)
     HouseMap::setCarpet(path);
 }
 
-void LiveHouseMap::layDefaultCarpet()
-{
+void LiveHouseMap::layDefaultCarpet() {
     // Without a floor the map has no geometry for its items and no walking grid.
     engine::log("%s", NO_CARPET_LOG);
     HouseMap::setCarpet(defaultThemeFolder(HouseItem::CARPET_TYPE) + *mTraits.carpetFile);
 }
 
-std::string LiveHouseMap::defaultThemeFolder(const std::string& type)
-{
+std::string LiveHouseMap::defaultThemeFolder(const std::string& type) {
     return HouseItem::getItemFolder(HouseItem::Key(HouseItem::DEFAULT_THEME_ID, type));
 }
 
-void LiveHouseMap::initFloorGridStatus()
-{
+void LiveHouseMap::initFloorGridStatus() {
     if (!mGridMap) {
         return;
     }
@@ -225,20 +194,17 @@ void LiveHouseMap::initFloorGridStatus()
     }
 }
 
-bool LiveHouseMap::blocksFloor(const HouseObject& object)
-{
+bool LiveHouseMap::blocksFloor(const HouseObject& object) {
     return object.getLandType() == HouseItem::LAND_FLOOR && object.getItemType() != BLANKET_TYPE &&
            object.getGridPosition().z <= 0.0f;
 }
 
-HouseObject* LiveHouseMap::findObjectByTag(const std::string& tag) const
-{
+HouseObject* LiveHouseMap::findObjectByTag(const std::string& tag) const {
     const int32_t index = getIndexOfObjectTag(tag);
     return index < 0 ? nullptr : mHouseObjects[static_cast<size_t>(index)].get();
 }
 
-HouseObject* LiveHouseMap::findObjectByType(const std::string& type) const
-{
+HouseObject* LiveHouseMap::findObjectByType(const std::string& type) const {
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         if (object->getItemType() == type) {
             return object.get();
@@ -247,13 +213,7 @@ HouseObject* LiveHouseMap::findObjectByType(const std::string& type) const
     return nullptr;
 }
 
-GridMap::Grid LiveHouseMap::cellOfNode(const engine::Node* node)
-{
-    return node != nullptr ? pointToGrid(node->getPosition()) : GridMap::Grid(-1, -1);
-}
-
-void LiveHouseMap::addActor(engine::Node* actor)
-{
+void LiveHouseMap::addActor(engine::Node* actor) {
     if (actor->getParent() != mMapLayer) {
         if (actor->getParent() != nullptr) {
             engine::log("%s", TAKEN_FROM_PARENT_LOG);
@@ -266,8 +226,7 @@ void LiveHouseMap::addActor(engine::Node* actor)
     actor->setVisible(true);
 }
 
-void LiveHouseMap::initPersonStatus(bool useRandom)
-{
+void LiveHouseMap::initPersonStatus(bool useRandom) {
     mIsMeAutoZOrder = true;
     mIsSpouseAutoZOrder = true;
     mIsCatAutoZOrder = true;
@@ -302,8 +261,7 @@ void LiveHouseMap::initPersonStatus(bool useRandom)
     onActorsPlaced();
 }
 
-void LiveHouseMap::placeActors(bool useRandom)
-{
+void LiveHouseMap::placeActors(bool useRandom) {
     const RoleManager::Status placed = roles();
     if (mMe != nullptr) {
         mMe->setPosition(decidePersonInitPosition(placed.meStatus, mSavedMePos, useRandom));
@@ -325,8 +283,7 @@ void LiveHouseMap::placeActors(bool useRandom)
     }
 }
 
-engine::Vec2 LiveHouseMap::nearSavedOrRandom(const engine::Vec2& saved, bool useRandom)
-{
+engine::Vec2 LiveHouseMap::nearSavedOrRandom(const engine::Vec2& saved, bool useRandom) {
     if (useRandom) {
         return gridToPoint(getRandomFreeGrid());
     }
@@ -334,8 +291,7 @@ engine::Vec2 LiveHouseMap::nearSavedOrRandom(const engine::Vec2& saved, bool use
 }
 
 engine::Vec2 LiveHouseMap::decidePersonInitPosition(const PersonStatus& status, const engine::Vec2& saved,
-                                                    bool useRandom)
-{
+                                                    bool useRandom) {
     if (postureOf(status.status) != nullptr) {
         if (!useRandom && mGridMap->getGridStatus(pointToGrid(saved)) != GridMap::BLOCKED) {
             return saved;
@@ -348,8 +304,8 @@ engine::Vec2 LiveHouseMap::decidePersonInitPosition(const PersonStatus& status, 
     return nearSavedOrRandom(saved, useRandom);
 }
 
-engine::Vec2 LiveHouseMap::decideCatInitPosition(const CatStatus& status, const engine::Vec2& saved, bool useRandom)
-{
+engine::Vec2 LiveHouseMap::decideCatInitPosition(const CatStatus& status, const engine::Vec2& saved,
+                                                 bool useRandom) {
     engine::Vec2 point;
     switch (status.status) {
     case CatStatus::CARRIED_BY_ME:
@@ -375,8 +331,8 @@ engine::Vec2 LiveHouseMap::decideCatInitPosition(const CatStatus& status, const 
     }
 }
 
-bool LiveHouseMap::tagLocPlusActionPointIndex_to_initPos(const std::string& tag, int32_t index, engine::Vec2& out)
-{
+bool LiveHouseMap::tagLocPlusActionPointIndex_to_initPos(const std::string& tag, int32_t index,
+                                                         engine::Vec2& out) {
     HouseObject* object = findObjectByTag(tag);
     if (object == nullptr || index < 0 || static_cast<size_t>(index) >= object->getActionPoints().size()) {
         return false;
@@ -391,14 +347,12 @@ bool LiveHouseMap::tagLocPlusActionPointIndex_to_initPos(const std::string& tag,
     return true;
 }
 
-engine::Vec2 LiveHouseMap::actionPointPosition(HouseObject* object, int32_t index)
-{
+engine::Vec2 LiveHouseMap::actionPointPosition(HouseObject* object, int32_t index) {
     return object->getMainSprite()->getPosition() + object->getActionPoints()[static_cast<size_t>(index)] -
            object->getBasePoint();
 }
 
-std::vector<GridMap::Grid> LiveHouseMap::getBorderGrids() const
-{
+std::vector<GridMap::Grid> LiveHouseMap::getBorderGrids() const {
     std::vector<GridMap::Grid> cells;
     if (!mGridMap) {
         return cells;
@@ -418,8 +372,7 @@ std::vector<GridMap::Grid> LiveHouseMap::getBorderGrids() const
     return cells;
 }
 
-void LiveHouseMap::update(Subject* subject)
-{
+void LiveHouseMap::update(Subject* subject) {
     if (subject == nullptr || mLeft) {
         return;
     }
@@ -446,15 +399,13 @@ void LiveHouseMap::update(Subject* subject)
     }
 }
 
-void LiveHouseMap::reloadLayout()
-{
+void LiveHouseMap::reloadLayout() {
     setDressWithItemVector(currentLayout());
     initFloorGridStatus();
     onLayoutReloaded();
 }
 
-void LiveHouseMap::onLayoutChanged()
-{
+void LiveHouseMap::onLayoutChanged() {
     closeAllMenu();
     suspendAndCleanupStatusAndAction();
     reloadLayout();
@@ -464,15 +415,13 @@ void LiveHouseMap::onLayoutChanged()
     }
 }
 
-void LiveHouseMap::onMeMenuExpand()
-{
+void LiveHouseMap::onMeMenuExpand() {
     if (mMeMenu != nullptr && !mMeMenu->isMenuOpened()) {
         personClickedCallback(me());
     }
 }
 
-void LiveHouseMap::onSpouseMenuExpand()
-{
+void LiveHouseMap::onSpouseMenuExpand() {
     if (PersonManager::getInstance()->mSpouseNeverLogined.getValue() || mSpouseMenu == nullptr ||
         mSpouseMenu->isMenuOpened() || mSpouseStatus == nullptr ||
         mSpouseStatus->getStatus().status == PersonStatus::NOT_IN_SCENE) {
@@ -481,8 +430,7 @@ void LiveHouseMap::onSpouseMenuExpand()
     personClickedCallback(spouse());
 }
 
-void LiveHouseMap::clearActorCallbacks()
-{
+void LiveHouseMap::clearActorCallbacks() {
     for (Person* person : {me(), spouse()}) {
         if (person == nullptr) {
             continue;
@@ -497,14 +445,12 @@ void LiveHouseMap::clearActorCallbacks()
     }
 }
 
-void LiveHouseMap::cleanup()
-{
+void LiveHouseMap::cleanup() {
     leave();
     HouseMap::cleanup();
 }
 
-void LiveHouseMap::leave()
-{
+void LiveHouseMap::leave() {
     if (mLeft) {
         return;
     }
@@ -514,15 +460,23 @@ void LiveHouseMap::leave()
     stopBehaviours();
     removeTaskGuide();
     clearActorCallbacks();
-    for (engine::Node* actor : {static_cast<engine::Node*>(me()), static_cast<engine::Node*>(spouse()),
-                                static_cast<engine::Node*>(pet())}) {
-        if (actor == nullptr) {
-            continue;
-        }
-        actor->setScale(1.0f);
-        actor->setVisible(true);
-        if (actor->getParent() == mMapLayer) {
+    for (engine::Node* actor : actors()) {
+        if (actor != nullptr && actor->getParent() == mMapLayer) {
             actor->removeFromParent();
+        }
+    }
+    releaseActors();
+}
+
+std::array<engine::Node*, 3> LiveHouseMap::actors() {
+    return {me(), spouse(), pet()};
+}
+
+void LiveHouseMap::releaseActors() {
+    for (engine::Node* actor : actors()) {
+        if (actor != nullptr) {
+            actor->setScale(1.0f);
+            actor->setVisible(true);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <engine/RefPtr.h>
 #include <engine/ui/Widget.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -220,15 +221,11 @@ protected:
     // My avatar was tapped while holding a status other than standing.
     virtual void showMeStatusMenu(PersonStatus::Status status) = 0;
 
-    // The couple and the pet of the managers; null when there is none.
-    static Person* me();
-    static Person* spouse();
-    static Cat* pet();
-    RoleManager::Status roles() const;
-    PersonStatus::Status myStatus() const;
+    // The reconciled roles as the scene the map shows (getCurSceneName) sees them.
+    RoleManager::Status roles();
+    PersonStatus::Status myStatus();
     // Keeps the map attached to the subject until it leaves the scene.
     void observe(Subject* subject);
-    GridMap::Grid cellOfNode(const engine::Node* node);
     // The item picture's position moved by the action point from the item's base point.
     static engine::Vec2 actionPointPosition(HouseObject* object, int32_t index);
     // The free action point nearest to q (the lower index on equal distances); -1 when none is free.
@@ -292,12 +289,14 @@ private:
     void onLayoutChanged();
     void onMeMenuExpand();
     void onSpouseMenuExpand();
-    engine::Vec2 decidePersonInitPosition(const PersonStatus& status, const engine::Vec2& saved, bool useRandom);
+    engine::Vec2 decidePersonInitPosition(const PersonStatus& status, const engine::Vec2& saved,
+                                          bool useRandom);
     engine::Vec2 decideCatInitPosition(const CatStatus& status, const engine::Vec2& saved, bool useRandom);
     engine::Vec2 nearSavedOrRandom(const engine::Vec2& saved, bool useRandom);
     const ItemPosture* postureOf(PersonStatus::Status status) const;
     // The posture at the status's item, or null when the item cannot take it.
-    PersonStatusBehaviour* createItemPosture(Person* person, const PersonStatus& status, const ItemPosture& posture);
+    PersonStatusBehaviour* createItemPosture(Person* person, const PersonStatus& status,
+                                             const ItemPosture& posture);
     PersonStatusBehaviour* createStandFallback(Person* person);
     CatStatusBehaviour* createNestSleep(Cat* cat, const CatStatus& status);
     CatStatusBehaviour* createCatLeave(Cat* cat);
@@ -313,6 +312,10 @@ private:
     void removeTaskGuide();
     engine::Node* createTaskArrow(const TaskArrow& arrow);
     void clearActorCallbacks();
+    // Me, my partner and the pet; null for those that do not exist.
+    static std::array<engine::Node*, 3> actors();
+    // The actors at their own scale, shown, for whoever takes them next.
+    static void releaseActors();
     // Ends everything the map started on the actors and gives them back; runs once.
     void leave();
 

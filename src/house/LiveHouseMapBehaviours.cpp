@@ -17,8 +17,7 @@
 
 namespace {
 
-void occupy(HouseObject* object, int32_t index)
-{
+void occupy(HouseObject* object, int32_t index) {
     if (!object->isActionPointIndexOccupy(index)) {
         object->getOccupiedActionPointIndexes().push_back(index);
     }
@@ -26,8 +25,7 @@ void occupy(HouseObject* object, int32_t index)
 
 // Whether a footprint cell of the item lies in front of the cell: further along x on a row at or past
 // it, or on its column further along y.
-bool hasCellInFront(const HouseObject& object, const GridMap::Grid& cell)
-{
+bool hasCellInFront(const HouseObject& object, const GridMap::Grid& cell) {
     const int32_t x = static_cast<int32_t>(object.getGridPosition().x);
     const int32_t y = static_cast<int32_t>(object.getGridPosition().y);
     for (int32_t i = 0; i < object.getXLength(); ++i) {
@@ -42,8 +40,8 @@ bool hasCellInFront(const HouseObject& object, const GridMap::Grid& cell)
     return false;
 }
 
-void face(Person* person, const LiveHouseMap::ItemPosture& posture, bool flipped, int32_t index, size_t points)
-{
+void face(Person* person, const LiveHouseMap::ItemPosture& posture, bool flipped, int32_t index,
+          size_t points) {
     switch (posture.facing) {
     case LiveHouseMap::ItemPosture::Facing::AWAY:
         person->setFaceLeft(!flipped);
@@ -65,20 +63,18 @@ void face(Person* person, const LiveHouseMap::ItemPosture& posture, bool flipped
 
 } // namespace
 
-const LiveHouseMap::ItemPosture* LiveHouseMap::postureOf(PersonStatus::Status status) const
-{
-    const auto found = std::find_if(mTraits.postures.begin(), mTraits.postures.end(),
-                                    [status](const ItemPosture& posture) { return posture.status == status; });
+const LiveHouseMap::ItemPosture* LiveHouseMap::postureOf(PersonStatus::Status status) const {
+    const auto found =
+        std::find_if(mTraits.postures.begin(), mTraits.postures.end(),
+                     [status](const ItemPosture& posture) { return posture.status == status; });
     return found == mTraits.postures.end() ? nullptr : &*found;
 }
 
-bool& LiveHouseMap::autoZOrderFlagOf(const Person* person)
-{
+bool& LiveHouseMap::autoZOrderFlagOf(const Person* person) {
     return person == me() ? mIsMeAutoZOrder : mIsSpouseAutoZOrder;
 }
 
-HouseObject* LiveHouseMap::itemWithFreePoint(const std::string& tag, int32_t index) const
-{
+HouseObject* LiveHouseMap::itemWithFreePoint(const std::string& tag, int32_t index) const {
     HouseObject* object = findObjectByTag(tag);
     if (object == nullptr) {
         return nullptr;
@@ -91,8 +87,7 @@ HouseObject* LiveHouseMap::itemWithFreePoint(const std::string& tag, int32_t ind
     return object;
 }
 
-bool LiveHouseMap::hasFreeActionPoint(HouseObject* object)
-{
+bool LiveHouseMap::hasFreeActionPoint(HouseObject* object) {
     const size_t points = object->getActionPoints().size();
     for (size_t i = 0; i < points; ++i) {
         if (!object->isActionPointIndexOccupy(static_cast<int32_t>(i))) {
@@ -102,8 +97,7 @@ bool LiveHouseMap::hasFreeActionPoint(HouseObject* object)
     return false;
 }
 
-int32_t LiveHouseMap::nearestFreeActionPoint(HouseObject* object, const engine::Vec2& q)
-{
+int32_t LiveHouseMap::nearestFreeActionPoint(HouseObject* object, const engine::Vec2& q) {
     int32_t nearest = -1;
     float nearestDistance = 0.0f;
     const std::vector<engine::Vec2>& points = object->getActionPoints();
@@ -121,8 +115,8 @@ int32_t LiveHouseMap::nearestFreeActionPoint(HouseObject* object, const engine::
     return nearest;
 }
 
-GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createPersonStatus(Person* person, const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createPersonStatus(Person* person,
+                                                                          const PersonStatus& status) {
     if (person == nullptr) {
         return nullptr;
     }
@@ -138,8 +132,7 @@ GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createPersonStatus(Person
     return Ground::createPersonStatus(person, status);
 }
 
-GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createStandFallback(Person* person)
-{
+GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createStandFallback(Person* person) {
     const PersonStatus standing(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
                                 PersonStatus::PersonDefaultActionPointIndex);
     if (!mBehaviours) {
@@ -149,9 +142,8 @@ GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createStandFallback(Perso
                           : mBehaviours->createSpouseStand(person, standing);
 }
 
-GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createItemPosture(Person* person, const PersonStatus& status,
-                                                                         const ItemPosture& posture)
-{
+GroundBehaviours::PersonStatusBehaviour*
+LiveHouseMap::createItemPosture(Person* person, const PersonStatus& status, const ItemPosture& posture) {
     HouseObject* found = itemWithFreePoint(status.tagLoc, status.actionPointIndex);
     if (found == nullptr) {
         return nullptr;
@@ -185,12 +177,11 @@ GroundBehaviours::PersonStatusBehaviour* LiveHouseMap::createItemPosture(Person*
         item->removeOccupyActionPointIndex(index);
         updatePersonLocalZOrder(0.0f);
     };
-    return new tivoro::FurnitureStatus(this, person, status, searchPathNear(cellOfNode(person), target), point, start,
-                                       ready, stop);
+    return new tivoro::FurnitureStatus(this, person, status, searchPathNear(cellOf(person), target), point,
+                                       start, ready, stop);
 }
 
-GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatStatus(Cat* cat, const CatStatus& status)
-{
+GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatStatus(Cat* cat, const CatStatus& status) {
     if (cat == nullptr) {
         return nullptr;
     }
@@ -198,8 +189,9 @@ GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatStatus(Cat* cat, co
         if (CatStatusBehaviour* sleeping = createNestSleep(cat, status)) {
             return sleeping;
         }
-        return Ground::createCatStatus(
-            cat, mTraits.sleepFallbackKeepsStatus ? status : CatStatus(CatStatus::FREE, CatStatus::CatDefaultTagLoc, 0));
+        return Ground::createCatStatus(cat, mTraits.sleepFallbackKeepsStatus
+                                                ? status
+                                                : CatStatus(CatStatus::FREE, CatStatus::CatDefaultTagLoc, 0));
     }
     if (status.status == CatStatus::LEFT) {
         return createCatLeave(cat);
@@ -207,8 +199,7 @@ GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatStatus(Cat* cat, co
     return Ground::createCatStatus(cat, status);
 }
 
-GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createNestSleep(Cat* cat, const CatStatus& status)
-{
+GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createNestSleep(Cat* cat, const CatStatus& status) {
     HouseObject* found = itemWithFreePoint(status.tagLoc, 0);
     if (found == nullptr) {
         return nullptr;
@@ -226,27 +217,25 @@ GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createNestSleep(Cat* cat, co
         nest->removeOccupyActionPointIndex(0);
         updatePersonLocalZOrder(0.0f);
     };
-    return new tivoro::CatSleepStatus(this, cat, status, searchPathNear(cellOfNode(cat), pointToGrid(point)), point,
-                                      start, stop, ready);
+    return new tivoro::CatSleepStatus(this, cat, status, searchPathNear(cellOf(cat), pointToGrid(point)),
+                                      point, start, stop, ready);
 }
 
-GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatLeave(Cat* cat)
-{
+GroundBehaviours::CatStatusBehaviour* LiveHouseMap::createCatLeave(Cat* cat) {
     // The house has no door: the pet walks off the first edge cell it can reach.
     Points path;
-    const GridMap::Grid from = cellOfNode(cat);
+    const GridMap::Grid from = cellOf(cat);
     for (const GridMap::Grid& border : getBorderGrids()) {
         path = searchPathNear(from, border);
         if (!path.empty()) {
             break;
         }
     }
-    return new tivoro::CatLeaveStatus(this, cat, CatStatus(CatStatus::LEFT, CatStatus::CatDefaultTagLoc, 0), path,
-                                      gridToPoint(mInvisibleGrid));
+    return new tivoro::CatLeaveStatus(this, cat, CatStatus(CatStatus::LEFT, CatStatus::CatDefaultTagLoc, 0),
+                                      path, gridToPoint(mInvisibleGrid));
 }
 
-Ground::BaseAction* LiveHouseMap::createCouplePersonAction(bool isMine, const Person::Action& action)
-{
+Ground::BaseAction* LiveHouseMap::createCouplePersonAction(bool isMine, const Person::Action& action) {
     BaseAction* created = Ground::createCouplePersonAction(isMine, action);
     if (auto* couple = dynamic_cast<tivoro::CoupleAction*>(created)) {
         couple->mReadyCallback = [this](tivoro::BaseAction*) {
@@ -262,8 +251,7 @@ Ground::BaseAction* LiveHouseMap::createCouplePersonAction(bool isMine, const Pe
     return created;
 }
 
-int32_t LiveHouseMap::getSpriteZOrderAtGLPos(const engine::Vec2& point)
-{
+int32_t LiveHouseMap::getSpriteZOrderAtGLPos(const engine::Vec2& point) {
     const GridMap::Grid cell = pointToGrid(point);
     if (!mGridMap || mGridMap->getGridStatus(cell) == GridMap::BLOCKED) {
         return BLOCKED_CELL_Z_ORDER;
@@ -281,15 +269,15 @@ int32_t LiveHouseMap::getSpriteZOrderAtGLPos(const engine::Vec2& point)
     int64_t z = static_cast<int64_t>(mTopObjectZOrder) + cell.x + cell.y;
     if (winner != nullptr) {
         const HouseObject::GridPosition& position = winner->getGridPosition();
-        const float reach = position.x + position.y + static_cast<float>(winner->getXLength() + winner->getYLength()) -
-                            2.0f - static_cast<float>(cell.x + cell.y);
+        const float reach = position.x + position.y +
+                            static_cast<float>(winner->getXLength() + winner->getYLength()) - 2.0f -
+                            static_cast<float>(cell.x + cell.y);
         z = static_cast<int64_t>(winner->getZOrder()) - 2 - static_cast<int64_t>(reach);
     }
     return static_cast<int32_t>(std::clamp<int64_t>(z, INT32_MIN, INT32_MAX));
 }
 
-void LiveHouseMap::updatePersonLocalZOrder(float /*dt*/)
-{
+void LiveHouseMap::updatePersonLocalZOrder(float /*dt*/) {
     const auto follow = [this](engine::Node* actor, bool automatic, int32_t lift) {
         if (!automatic || actor == nullptr || actor->getParent() != mMapLayer) {
             return;
@@ -301,8 +289,9 @@ void LiveHouseMap::updatePersonLocalZOrder(float /*dt*/)
     };
     follow(mMe, mIsMeAutoZOrder, 0);
     follow(mSpouse, mIsSpouseAutoZOrder, 0);
-    const bool carried = mCatStatus != nullptr && (mCatStatus->getStatus().status == CatStatus::CARRIED_BY_ME ||
-                                                   mCatStatus->getStatus().status == CatStatus::CARRIED_BY_SPOUSE);
+    const bool carried =
+        mCatStatus != nullptr && (mCatStatus->getStatus().status == CatStatus::CARRIED_BY_ME ||
+                                  mCatStatus->getStatus().status == CatStatus::CARRIED_BY_SPOUSE);
     // A carried pet is drawn over its carrier.
     follow(mCat, mIsCatAutoZOrder, carried ? 1 : 0);
 }

@@ -12,8 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-float LiveHouseMap::handleTransitToChatMode()
-{
+float LiveHouseMap::handleTransitToChatMode() {
     doneTaskGuide(TaskSubject::CHAT_WITH_SPOUSE);
     if (Person* mine = me()) {
         mine->stopAllActions();
@@ -22,14 +21,12 @@ float LiveHouseMap::handleTransitToChatMode()
     return transitToChatMode();
 }
 
-engine::Vec2 LiveHouseMap::chatTarget() const
-{
+engine::Vec2 LiveHouseMap::chatTarget() const {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     return {visible.width * CHAT_TARGET_X_SHARE, visible.height * CHAT_TARGET_Y_SHARE};
 }
 
-float LiveHouseMap::transitToChatMode()
-{
+float LiveHouseMap::transitToChatMode() {
     mIsTransitingToChat = true;
     const Person* mine = me();
     const engine::Vec2 target = screenPosToMapLayerPos(chatTarget());
@@ -41,8 +38,7 @@ float LiveHouseMap::transitToChatMode()
     return duration;
 }
 
-void LiveHouseMap::updateTransitingToChat(float dt)
-{
+void LiveHouseMap::updateTransitingToChat(float dt) {
     if (!mIsTransitingToChat) {
         return;
     }
@@ -68,8 +64,7 @@ void LiveHouseMap::updateTransitingToChat(float dt)
     }
 }
 
-void LiveHouseMap::enterChatMode()
-{
+void LiveHouseMap::enterChatMode() {
     if (mIsChatMode || mLeft) {
         return;
     }
@@ -77,17 +72,10 @@ void LiveHouseMap::enterChatMode()
     suspendAndCleanupStatusAndAction();
     mIsChatMode = true;
     clearActorCallbacks();
-    for (engine::Node* actor : {static_cast<engine::Node*>(me()), static_cast<engine::Node*>(spouse()),
-                                static_cast<engine::Node*>(pet())}) {
-        if (actor != nullptr) {
-            actor->setScale(1.0f);
-            actor->setVisible(true);
-        }
-    }
+    releaseActors();
 }
 
-void LiveHouseMap::exitChatMode()
-{
+void LiveHouseMap::exitChatMode() {
     if (!mIsChatMode || mLeft) {
         return;
     }
@@ -102,15 +90,15 @@ void LiveHouseMap::exitChatMode()
     }
 }
 
-void LiveHouseMap::suspendAndCleanupStatusAndAction()
-{
+void LiveHouseMap::suspendAndCleanupStatusAndAction() {
     dropRunningAction();
     stopBehaviours();
     struct Saved {
         engine::Node* actor;
         engine::Vec2* position;
     };
-    for (const Saved& saved : {Saved{me(), &mSavedMePos}, Saved{spouse(), &mSavedSpousePos}, Saved{pet(), &mSavedCatPos}}) {
+    for (const Saved& saved :
+         {Saved{me(), &mSavedMePos}, Saved{spouse(), &mSavedSpousePos}, Saved{pet(), &mSavedCatPos}}) {
         if (saved.actor == nullptr || saved.actor->getParent() != mMapLayer) {
             continue;
         }
@@ -122,16 +110,14 @@ void LiveHouseMap::suspendAndCleanupStatusAndAction()
     mIsCatAutoZOrder = false;
 }
 
-void LiveHouseMap::removeTaskGuide()
-{
+void LiveHouseMap::removeTaskGuide() {
     if (mTaskGuideNode) {
         mTaskGuideNode->removeFromParent();
         mTaskGuideNode = nullptr;
     }
 }
 
-void LiveHouseMap::handleTaskGuide()
-{
+void LiveHouseMap::handleTaskGuide() {
     removeTaskGuide();
     const TaskSubject::Task task = GuideManager::getInstance()->mTaskSubject.mTask;
     for (const TaskArrow& arrow : mTraits.arrows) {
@@ -142,8 +128,7 @@ void LiveHouseMap::handleTaskGuide()
     }
 }
 
-engine::Node* LiveHouseMap::createTaskArrow(const TaskArrow& arrow)
-{
+engine::Node* LiveHouseMap::createTaskArrow(const TaskArrow& arrow) {
     engine::Node* holder = nullptr;
     engine::Vec2 point = arrow.point;
     float scale = 1.0f;
@@ -183,8 +168,7 @@ engine::Node* LiveHouseMap::createTaskArrow(const TaskArrow& arrow)
     return node;
 }
 
-void LiveHouseMap::doneTaskGuide(TaskSubject::Task task)
-{
+void LiveHouseMap::doneTaskGuide(TaskSubject::Task task) {
     TaskSubject& subject = GuideManager::getInstance()->mTaskSubject;
     if (subject.mTask != task) {
         return;

@@ -21,20 +21,17 @@
 
 namespace {
 
-void sendToAdoptPetView()
-{
+void sendToAdoptPetView() {
     tivoro::sendPureOperation(CatManager::MODULE_NAME, RoomGround::OPERATION_TO_ADOPT_PET_VIEW);
 }
 
-bool keepsPet()
-{
+bool keepsPet() {
     return CatManager::getInstance()->mCatAdoption.mState == CatAdoption::KEEPING;
 }
 
 } // namespace
 
-void LiveHouseMap::handleClick(const engine::Vec2& screenPoint)
-{
+void LiveHouseMap::handleClick(const engine::Vec2& screenPoint) {
     if (mIsChatMode || mLeft) {
         return;
     }
@@ -60,8 +57,7 @@ void LiveHouseMap::handleClick(const engine::Vec2& screenPoint)
     handleItemClick(hit, q, m);
 }
 
-HouseObject* LiveHouseMap::hitObjectAt(const engine::Vec2& screenPoint) const
-{
+HouseObject* LiveHouseMap::hitObjectAt(const engine::Vec2& screenPoint) const {
     HouseObject* hit = nullptr;
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         engine::Node* picture = object->getMainSprite();
@@ -76,41 +72,35 @@ HouseObject* LiveHouseMap::hitObjectAt(const engine::Vec2& screenPoint) const
     return hit;
 }
 
-bool LiveHouseMap::validGroundClicked(const GridMap::Grid& cell)
-{
+bool LiveHouseMap::validGroundClicked(const GridMap::Grid& cell) {
     return !isActionDoing() && mGridMap && mGridMap->validGrid(cell) &&
            mGridMap->getGridStatus(cell) == GridMap::FREE;
 }
 
-GridMap::Grid LiveHouseMap::groundTarget(const GridMap::Grid& cell)
-{
+GridMap::Grid LiveHouseMap::groundTarget(const GridMap::Grid& cell) {
     return validGroundClicked(cell) ? cell : mGridMap->searchNearestFreeGrid(cell);
 }
 
-void LiveHouseMap::walkMeTo(const GridMap::Grid& cell)
-{
+void LiveHouseMap::walkMeTo(const GridMap::Grid& cell) {
     if (auto* standing = dynamic_cast<tivoro::MeStandStatus*>(mMeStatus)) {
         standing->walkTo(cell);
     }
 }
 
-void LiveHouseMap::carryPetTo(const GridMap::Grid& cell)
-{
+void LiveHouseMap::carryPetTo(const GridMap::Grid& cell) {
     auto* carrying = dynamic_cast<tivoro::CarryCat*>(mMeStatus);
     if (carrying == nullptr || !carrying->mIsCarrying || !mGridMap->validGrid(cell) ||
         mGridMap->getGridStatus(cell) != GridMap::FREE) {
         return;
     }
-    carrying->walkAlong(searchPath(cellOfNode(me()), cell), nullptr);
+    carrying->walkAlong(searchPath(cellOf(me()), cell), nullptr);
 }
 
-void LiveHouseMap::sendMeStatus(PersonStatus::Status status, const std::string& tag, int32_t index)
-{
+void LiveHouseMap::sendMeStatus(PersonStatus::Status status, const std::string& tag, int32_t index) {
     RoleManager::getInstance()->sendMeStatusMessage(PersonStatus(status, tag, index));
 }
 
-void LiveHouseMap::showExclamation(const engine::Vec2& m)
-{
+void LiveHouseMap::showExclamation(const engine::Vec2& m) {
     if (engine::Node* earlier = mMapLayer->getChildByName(EXCLAMATION_NODE_NAME)) {
         earlier->removeFromParent();
     }
@@ -121,14 +111,15 @@ void LiveHouseMap::showExclamation(const engine::Vec2& m)
     mark->setName(EXCLAMATION_NODE_NAME);
     mMapLayer->addChild(mark, TOP_Z_ORDER);
     const engine::Vec2 up(0.0f, EXCLAMATION_BOB);
-    mark->runAction(engine::Sequence::create(
-        engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, up), engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, -up),
-        engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, up), engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, -up),
-        engine::DelayTime::create(EXCLAMATION_WAIT_SECONDS), engine::RemoveSelf::create()));
+    mark->runAction(engine::Sequence::create(engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, up),
+                                             engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, -up),
+                                             engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, up),
+                                             engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, -up),
+                                             engine::DelayTime::create(EXCLAMATION_WAIT_SECONDS),
+                                             engine::RemoveSelf::create()));
 }
 
-void LiveHouseMap::showObjectMenu(BaseObjectMenu* menu, const engine::Vec2& m, float scale)
-{
+void LiveHouseMap::showObjectMenu(BaseObjectMenu* menu, const engine::Vec2& m, float scale) {
     removeObjectMenu();
     const Person* mine = me();
     menu->mIsBoy = mine != nullptr && mine->isMale();
@@ -138,16 +129,14 @@ void LiveHouseMap::showObjectMenu(BaseObjectMenu* menu, const engine::Vec2& m, f
     mMapLayer->addChild(menu, ITEM_MENU_Z_ORDER);
 }
 
-void LiveHouseMap::removeObjectMenu()
-{
+void LiveHouseMap::removeObjectMenu() {
     if (mObjectMenu != nullptr) {
         mObjectMenu->removeFromParent();
         mObjectMenu = nullptr;
     }
 }
 
-void LiveHouseMap::openPetNestMenu(HouseObject* nest, const engine::Vec2& m, bool anchored)
-{
+void LiveHouseMap::openPetNestMenu(HouseObject* nest, const engine::Vec2& m, bool anchored) {
     if (!keepsPet()) {
         sendToAdoptPetView();
         return;
@@ -169,8 +158,7 @@ void LiveHouseMap::openPetNestMenu(HouseObject* nest, const engine::Vec2& m, boo
     }
 }
 
-void LiveHouseMap::closeAllMenu()
-{
+void LiveHouseMap::closeAllMenu() {
     for (PersonMenu* menu : {mMeMenu, mSpouseMenu}) {
         if (menu != nullptr) {
             menu->hideMenu();
@@ -182,8 +170,7 @@ void LiveHouseMap::closeAllMenu()
     removeObjectMenu();
 }
 
-void LiveHouseMap::personClickedCallback(Person* person)
-{
+void LiveHouseMap::personClickedCallback(Person* person) {
     if (person == nullptr || mIsChatMode || mLeft) {
         return;
     }
@@ -204,8 +191,7 @@ void LiveHouseMap::personClickedCallback(Person* person)
     }
 }
 
-void LiveHouseMap::showMeMenu(Person* mine)
-{
+void LiveHouseMap::showMeMenu(Person* mine) {
     const PersonStatus::Status status = myStatus();
     if (mine->getNumberOfRunningActions() > 0 && status != PersonStatus::STAND) {
         return;
@@ -223,8 +209,7 @@ void LiveHouseMap::showMeMenu(Person* mine)
     }
 }
 
-void LiveHouseMap::showSpouseMenu(Person* partner)
-{
+void LiveHouseMap::showSpouseMenu(Person* partner) {
     if (partner->getNumberOfRunningActions() > 0) {
         return;
     }
@@ -235,8 +220,7 @@ void LiveHouseMap::showSpouseMenu(Person* partner)
     }
 }
 
-void LiveHouseMap::catClickedCallback(Cat* cat)
-{
+void LiveHouseMap::catClickedCallback(Cat* cat) {
     if (cat == nullptr || mIsChatMode || mLeft) {
         return;
     }
@@ -261,15 +245,15 @@ void LiveHouseMap::catClickedCallback(Cat* cat)
         return;
     }
     const CatStatus& reported = CatManager::getInstance()->mStatus;
-    if (mTraits.collectsTreasureHunt && reported.status == CatStatus::GEOCACHE && reported.getRemainSecond() <= 0) {
+    if (mTraits.collectsTreasureHunt && reported.status == CatStatus::GEOCACHE &&
+        reported.getRemainSecond() <= 0) {
         tivoro::sendPureOperation(CatManager::MODULE_NAME, Cat::OPERATION_TIME_TO_GET_GEOCACHE);
         return;
     }
     mCatMenu->openMenu(placed.status, cat->getPosition());
 }
 
-void LiveHouseMap::buttonTouchedCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType /*type*/)
-{
+void LiveHouseMap::buttonTouchedCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType /*type*/) {
     auto* area = dynamic_cast<tivoro::Button*>(sender);
     if (area == nullptr || mIsChatMode || mLeft) {
         return;

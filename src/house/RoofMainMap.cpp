@@ -1,18 +1,14 @@
 #include "house/RoofMainMap.h"
 
-#include "common/AssetPath.h"
-#include "common/ConfigFile.h"
 #include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
-#include "common/JsonReader.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "house/HouseComponent.h"
 #include "rooms/components/BalconyWeather.h"
 
 #include <engine/Clock.h>
 #include <engine/Create.h>
-#include <engine/FileUtils.h>
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
 #include <engine/ui/Button.h>
@@ -53,54 +49,50 @@ const LiveHouseMap::Traits RoofMainMap::TRAITS = {
                {TaskSubject::ACTION_HAPPY, Holder::MY_PERSON, nullptr, PERSON_TASK_ARROW_POINT, 1}},
 };
 
-RoofMainMap* RoofMainMap::create()
-{
+RoofMainMap* RoofMainMap::create() {
     return engine::create<RoofMainMap>();
 }
 
 RoofMainMap::RoofMainMap() : LiveHouseMap(TRAITS) {}
 
-void RoofMainMap::applyDress(const HouseItem::Key& key)
-{
+void RoofMainMap::applyDress(const HouseItem::Key& key) {
     setHandrail(key);
 }
 
-void RoofMainMap::addSceneNodes()
-{
+void RoofMainMap::addSceneNodes() {
     tivoro::BalconyWeather* weather = tivoro::BalconyWeather::create();
     if (weather == nullptr) {
         return;
     }
     // At the back corner of the floor, the sky stands behind the garden.
-    weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f, mFloorOriginY + mMapSizeInPoints.height);
+    weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f,
+                         mFloorOriginY + mMapSizeInPoints.height);
     weather->setName(WEATHER_LAYER);
     mMapLayer->addChild(weather, WEATHER_Z_ORDER);
 }
 
-void RoofMainMap::onInitFinished()
-{
+void RoofMainMap::onInitFinished() {
     const BalconyPropManager::Date today = BalconyPropManager::getDate();
     timeForPetShit(today);
     timeForFallenLeaves(today);
 }
 
-bool RoofMainMap::setWeatherAttrs(const rapidjson::Value& attrs)
-{
+bool RoofMainMap::setWeatherAttrs(const rapidjson::Value& attrs) {
     auto* weather = dynamic_cast<tivoro::BalconyWeather*>(mMapLayer->getChildByName(WEATHER_LAYER));
     if (weather == nullptr || !attrs.IsObject()) {
         return true;
     }
     for (const auto& member : attrs.GetObject()) {
         if (member.value.IsObject() &&
-            !weather->setAttr(std::string(member.name.GetString(), member.name.GetStringLength()), member.value)) {
+            !weather->setAttr(std::string(member.name.GetString(), member.name.GetStringLength()),
+                              member.value)) {
             return false;
         }
     }
     return true;
 }
 
-void RoofMainMap::setHandrail(const HouseItem::Key& key)
-{
+void RoofMainMap::setHandrail(const HouseItem::Key& key) {
     if (engine::Node* earlier = mMapLayer->getChildByName(HANDRAIL_LAYER)) {
         earlier->removeFromParent();
     }
@@ -115,52 +107,35 @@ void RoofMainMap::setHandrail(const HouseItem::Key& key)
     if (folder.empty()) {
         folder = defaultThemeFolder(HouseItem::HANDRAIL_TYPE);
     }
-    auto* files = engine::FileUtils::getInstance();
-    const std::string configFile = folder + HouseItem::CONFIG_FILE;
-    rapidjson::Document config;
-    if (!files->isFileExist(configFile) || !ConfigFile::readObject(configFile, configFile, config)) {
-        return;
-    }
     // Two segments along each back edge, each four columns wide.
     const float halfTileHeight = mTileSize.height / 2.0f;
-    for (int32_t k = 0; k < HANDRAIL_SEGMENTS; ++k) {
-        const std::string name = JsonReader::stringOr(config, std::to_string(k + 1).c_str());
-        if (name.empty() || !AssetPath::checkParts({&name})) {
-            continue;
-        }
-        std::string path = folder + name;
-        if (!files->isFileExist(path)) {
-            path += FigureResourceManager::VARIANT_SUFFIX;
-            if (!files->isFileExist(path)) {
-                continue;
-            }
-        }
-        const float rise = k < HANDRAIL_SEGMENTS / 2 ? static_cast<float>(4 * k + 2) : static_cast<float>(14 - 4 * k);
-        engine::Sprite* segment = engine::Sprite::create(path);
-        segment->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        segment->setPosition(static_cast<float>(4 * k + 2) * mHalfTileWidth,
-                             2.0f * mTileSideLength - HANDRAIL_DROP + halfTileHeight * rise);
-        rail->addChild(segment, HANDRAIL_SEGMENT_Z_ORDER);
-    }
+    forEachDressPiece(
+        folder, HANDRAIL_SEGMENTS, [this, rail, halfTileHeight](int k, const std::string& path) {
+            const float rise =
+                k < HANDRAIL_SEGMENTS / 2 ? static_cast<float>(4 * k + 2) : static_cast<float>(14 - 4 * k);
+            engine::Sprite* segment = engine::Sprite::create(path);
+            segment->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+            segment->setPosition(static_cast<float>(4 * k + 2) * mHalfTileWidth,
+                                 2.0f * mTileSideLength - HANDRAIL_DROP + halfTileHeight * rise);
+            rail->addChild(segment, HANDRAIL_SEGMENT_Z_ORDER);
+        });
 }
 
-bool RoofMainMap::tagLocPlusActionPointIndex_to_pos(const std::string& tag, int32_t index, engine::Vec2& out)
-{
+bool RoofMainMap::tagLocPlusActionPointIndex_to_pos(const std::string& tag, int32_t index,
+                                                    engine::Vec2& out) {
     return tagLocPlusActionPointIndex_to_initPos(tag, index, out);
 }
 
-void RoofMainMap::timeForPetShit(const BalconyPropManager::Date& today)
-{
+void RoofMainMap::timeForPetShit(const BalconyPropManager::Date& today) {
     timeForProp(BalconyPropManager::PET_SHIT, PET_SHIT_SCALE, today);
 }
 
-void RoofMainMap::timeForFallenLeaves(const BalconyPropManager::Date& today)
-{
+void RoofMainMap::timeForFallenLeaves(const BalconyPropManager::Date& today) {
     timeForProp(BalconyPropManager::FALLEN_LEAVES, FALLEN_LEAVES_SCALE, today);
 }
 
-void RoofMainMap::timeForProp(const BalconyPropManager::Prop& prop, float scale, const BalconyPropManager::Date& today)
-{
+void RoofMainMap::timeForProp(const BalconyPropManager::Prop& prop, float scale,
+                              const BalconyPropManager::Date& today) {
     using Budget = BalconyPropManager::Budget;
     if (engine::Random::next() % 100 >= prop.chancePercent || Budget::isSpent(prop, today)) {
         return;
@@ -178,8 +153,7 @@ void RoofMainMap::timeForProp(const BalconyPropManager::Prop& prop, float scale,
     mMapLayer->addChild(button, getSpriteZOrderAtGLPos(point));
 }
 
-void RoofMainMap::sendPickup(const BalconyPropManager::Prop& prop)
-{
+void RoofMainMap::sendPickup(const BalconyPropManager::Prop& prop) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
@@ -189,8 +163,7 @@ void RoofMainMap::sendPickup(const BalconyPropManager::Prop& prop)
     StageMessageHandler::getInstance()->sendMessage(SCENE, content);
 }
 
-void RoofMainMap::handleItemClick(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m)
-{
+void RoofMainMap::handleItemClick(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m) {
     const std::string& type = object->getItemType();
     if (type == SWING_TYPE && myStatus() == PersonStatus::STAND) {
         const int32_t index = nearestFreeActionPoint(object, q);
@@ -206,8 +179,7 @@ void RoofMainMap::handleItemClick(HouseObject* object, const engine::Vec2& q, co
     handleGroundClick(m);
 }
 
-void RoofMainMap::handleGroundClick(const engine::Vec2& m)
-{
+void RoofMainMap::handleGroundClick(const engine::Vec2& m) {
     const GridMap::Grid cell = pointToGrid(m);
     const PersonStatus::Status status = myStatus();
     if (status == PersonStatus::CARRY_CAT && !isActionDoing()) {
@@ -219,7 +191,8 @@ void RoofMainMap::handleGroundClick(const engine::Vec2& m)
     const bool menuWasOpen = mMeMenu != nullptr && mMeMenu->isMenuOpened();
     closeAllMenu();
     if (status == PersonStatus::SHAKE_LEG_SIT) {
-        sendMeStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex);
+        sendMeStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+                     PersonStatus::PersonDefaultActionPointIndex);
     } else if (status == PersonStatus::STAND) {
         walkMeTo(target);
     } else if (!menuWasOpen && mMeMenu != nullptr) {
@@ -227,8 +200,7 @@ void RoofMainMap::handleGroundClick(const engine::Vec2& m)
     }
 }
 
-void RoofMainMap::showMeStatusMenu(PersonStatus::Status status)
-{
+void RoofMainMap::showMeStatusMenu(PersonStatus::Status status) {
     if (mMeMenu == nullptr) {
         return;
     }

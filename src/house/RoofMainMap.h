@@ -62,6 +62,7 @@ protected:
     void showMeStatusMenu(PersonStatus::Status status) override;
 
 private:
-    void timeForProp(const BalconyPropManager::Prop& prop, float scale, const BalconyPropManager::Date& today);
+    void timeForProp(const BalconyPropManager::Prop& prop, float scale,
+                     const BalconyPropManager::Date& today);
     static void sendPickup(const BalconyPropManager::Prop& prop);
 };

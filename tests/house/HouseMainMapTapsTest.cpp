@@ -34,30 +34,27 @@ using Requests = std::vector<std::string>;
 const std::string FROM_DOOR = R"(statistic {"OPERATION":"statisticEvent","EVENT":"OutdoorEvent_fromDoor"})";
 const std::string TO_TOWN = R"(house {"OPERATION":"transition","TO_VIEW":"seasideTown"})";
 
-std::string transition(const std::string& view)
-{
+std::string transition(const std::string& view) {
     return R"(house {"OPERATION":"transition","TO_VIEW":")" + view + R"("})";
 }
 
 class HouseMainMapTapsTest : public LiveMapTestScene {
 protected:
     // A house with one item of the type at (6, 6); the item taken from the default theme.
-    TestHouseMainMap* houseWith(const std::string& type, int xLength = 1, int yLength = 1, const std::string& extra = "")
-    {
+    TestHouseMainMap* houseWith(const std::string& type, int xLength = 1, int yLength = 1,
+                                const std::string& extra = "") {
         writeThemeItem(type, xLength, yLength, extra);
         setHouseLayout({item("it", type, 6, 6, false, HouseItem::DEFAULT_THEME_ID)});
         return createHouse();
     }
 
     // The map-layer point and the world point of a point in the item picture's pixels.
-    static Vec2 worldOf(const HouseObject* object, const Vec2& local)
-    {
+    static Vec2 worldOf(const HouseObject* object, const Vec2& local) {
         return object->getMainSprite()->convertToWorldSpace(local);
     }
 
     // The centre of the item's picture; for the community entrance, of its animation.
-    static Vec2 tapPointOf(const HouseObject* object)
-    {
+    static Vec2 tapPointOf(const HouseObject* object) {
         const auto* entrance = dynamic_cast<const HouseComponent::MissYouCommunity*>(object->getMainSprite());
         if (entrance == nullptr || entrance->getEntrance() == nullptr) {
             return screenPointOf(object);
@@ -65,16 +62,14 @@ protected:
         return entrance->getEntrance()->convertToWorldSpace(Vec2::ZERO);
     }
 
-    static bool hasExclamation(const LiveHouseMap* map)
-    {
+    static bool hasExclamation(const LiveHouseMap* map) {
         return map->getMapLayer()->getChildByName(LiveHouseMap::EXCLAMATION_NODE_NAME) != nullptr;
     }
 };
 
-TEST_F(HouseMainMapTapsTest, ItemTapsAskTheHostForTheirViews)
-{
-    writeArmature(mAssets, "stage/default/house/defaultTheme/Tessaroc/communityWobboEntrance/", "communityWobboEntrance",
-                  "communityWobboEntrance", {"normal", "news"}, 80, 80);
+TEST_F(HouseMainMapTapsTest, ItemTapsAskTheHostForTheirViews) {
+    writeArmature(mAssets, "stage/default/house/defaultTheme/Tessaroc/communityWobboEntrance/",
+                  "communityWobboEntrance", "communityWobboEntrance", {"normal", "news"}, 80, 80);
     const struct {
         const char* id;
         const char* type;
@@ -90,7 +85,11 @@ TEST_F(HouseMainMapTapsTest, ItemTapsAskTheHostForTheirViews)
         {"giftbox", "giftbox", "", {transition("giftbox")}, false},
         {"game", "game", "", {transition("game")}, false},
         {"moneybox", "moneybox", "", {transition("inAppPurchase")}, false},
-        {"community", "communityWobboEntrance", R"("IS_ARMATURE": "yes")", {transition("missYouCommunity")}, false},
+        {"community",
+         "communityWobboEntrance",
+         R"("IS_ARMATURE": "yes")",
+         {transition("missYouCommunity")},
+         false},
         {"blanket-is-floor", "blanket", "", {}, false},
         {"unknown-type", "vase", "", {}, true},
     };
@@ -108,10 +107,9 @@ TEST_F(HouseMainMapTapsTest, ItemTapsAskTheHostForTheirViews)
     }
 }
 
-TEST_F(HouseMainMapTapsTest, TheEntranceWithNewsLeadsToTheMailbox)
-{
-    writeArmature(mAssets, "stage/default/house/defaultTheme/Tessaroc/communityWobboEntrance/", "communityWobboEntrance",
-                  "communityWobboEntrance", {"normal", "news"}, 80, 80);
+TEST_F(HouseMainMapTapsTest, TheEntranceWithNewsLeadsToTheMailbox) {
+    writeArmature(mAssets, "stage/default/house/defaultTheme/Tessaroc/communityWobboEntrance/",
+                  "communityWobboEntrance", "communityWobboEntrance", {"normal", "news"}, 80, 80);
     TestHouseMainMap* map = houseWith("communityWobboEntrance", 1, 1, R"("IS_ARMATURE": "yes")");
     rapidjson::Document attrs;
     attrs.Parse(R"({"newMessageNum": "3"})");
@@ -121,12 +119,12 @@ TEST_F(HouseMainMapTapsTest, TheEntranceWithNewsLeadsToTheMailbox)
     EXPECT_EQ(requests(), Requests{transition("missYouCommunityMailbox")});
 }
 
-TEST_F(HouseMainMapTapsTest, FurnitureOpensItsMenuAtTheNearestFreePoint)
-{
+TEST_F(HouseMainMapTapsTest, FurnitureOpensItsMenuAtTheNearestFreePoint) {
     writeFurniture("bed", 2, 2, {{8, 15}, {32, 15}});
     writeFurniture("chair", 1, 1, {{20, 15}});
     writeFurniture("bathtub", 2, 1, {{20, 15}});
-    setHouseLayout({item("bed1", "bed", 6, 6), item("chair1", "chair", 2, 10), item("tub1", "bathtub", 11, 3)});
+    setHouseLayout(
+        {item("bed1", "bed", 6, 6), item("chair1", "chair", 2, 10), item("tub1", "bathtub", 11, 3)});
     TestHouseMainMap* map = createHouse();
     HouseObject* bed = map->findObjectByTag("bed1");
 
@@ -167,13 +165,16 @@ TEST_F(HouseMainMapTapsTest, FurnitureOpensItsMenuAtTheNearestFreePoint)
     ASSERT_NE(tubMenu, nullptr);
     mSpy.clear();
     const engine::ui::Button* button = tubMenu->getButton();
-    const Vec2 centre = button->convertToWorldSpace(Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+    const Vec2 centre = button->convertToWorldSpace(
+        Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
     stagetest::TouchDriver::tap(centre.x, centre.y);
-    EXPECT_EQ(requests(), Requests{R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"shower","TAG_LOC":"tub1","ACTION_POINT_INDEX":"0"})"});
+    EXPECT_EQ(
+        requests(),
+        Requests{
+            R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"shower","TAG_LOC":"tub1","ACTION_POINT_INDEX":"0"})"});
 }
 
-TEST_F(HouseMainMapTapsTest, FurnitureWhileIAmBusyOpensMyOwnMenu)
-{
+TEST_F(HouseMainMapTapsTest, FurnitureWhileIAmBusyOpensMyOwnMenu) {
     writeFurniture("bed", 2, 2, {{8, 15}, {32, 15}});
     writeFurniture("chair", 1, 1, {{20, 15}});
     setHouseLayout({item("bed1", "bed", 6, 6), item("chair1", "chair", 2, 10)});
@@ -185,8 +186,7 @@ TEST_F(HouseMainMapTapsTest, FurnitureWhileIAmBusyOpensMyOwnMenu)
     EXPECT_TRUE(map->getMeMenu()->isMenuOpened());
 }
 
-TEST_F(HouseMainMapTapsTest, TheNestOffersSleepOrWakeUpAndTheAdoptionViewWithoutAPet)
-{
+TEST_F(HouseMainMapTapsTest, TheNestOffersSleepOrWakeUpAndTheAdoptionViewWithoutAPet) {
     writeFurniture("petNest", 1, 1, {{20, 15}});
     setHouseLayout({item("nest1", "petNest", 6, 6)});
     TestHouseMainMap* map = createHouse();
@@ -213,8 +213,7 @@ TEST_F(HouseMainMapTapsTest, TheNestOffersSleepOrWakeUpAndTheAdoptionViewWithout
     EXPECT_EQ(requests(), Requests{R"(pet {"OPERATION":"toAdoptPetView"})"});
 }
 
-TEST_F(HouseMainMapTapsTest, TheDoorLeadsToTheSeasideTownUnlessTheGuideKeepsUsIn)
-{
+TEST_F(HouseMainMapTapsTest, TheDoorLeadsToTheSeasideTownUnlessTheGuideKeepsUsIn) {
     const struct {
         const char* id;
         ProgressSubject::Progress progress;
@@ -224,14 +223,22 @@ TEST_F(HouseMainMapTapsTest, TheDoorLeadsToTheSeasideTownUnlessTheGuideKeepsUsIn
         {"no-guide", ProgressSubject::NONE, {FROM_DOOR, TO_TOWN}, ProgressSubject::NONE},
         {"inviter-finished-the-roof",
          ProgressSubject::INVITOR_FINISH_AT_ROOF,
-         {R"(newUserGuide {"OPERATION":"informProgress","PROGRESS":"invitor_startAtSeasideTown"})", FROM_DOOR, TO_TOWN},
+         {R"(newUserGuide {"OPERATION":"informProgress","PROGRESS":"invitor_startAtSeasideTown"})", FROM_DOOR,
+          TO_TOWN},
          ProgressSubject::INVITOR_START_AT_SEASIDE_TOWN},
         {"invitee-finished-the-roof",
          ProgressSubject::INVITEE_FINISH_AT_ROOF,
-         {R"(newUserGuide {"OPERATION":"informProgress","PROGRESS":"invitee_startAtSeasideTown"})", FROM_DOOR, TO_TOWN},
+         {R"(newUserGuide {"OPERATION":"informProgress","PROGRESS":"invitee_startAtSeasideTown"})", FROM_DOOR,
+          TO_TOWN},
          ProgressSubject::INVITEE_START_AT_SEASIDE_TOWN},
-        {"inviter-still-in-the-house", ProgressSubject::INVITOR_FINISH_AT_HOUSE, {}, ProgressSubject::INVITOR_FINISH_AT_HOUSE},
-        {"invitee-still-in-the-house", ProgressSubject::INVITEE_FINISH_AT_HOUSE, {}, ProgressSubject::INVITEE_FINISH_AT_HOUSE},
+        {"inviter-still-in-the-house",
+         ProgressSubject::INVITOR_FINISH_AT_HOUSE,
+         {},
+         ProgressSubject::INVITOR_FINISH_AT_HOUSE},
+        {"invitee-still-in-the-house",
+         ProgressSubject::INVITEE_FINISH_AT_HOUSE,
+         {},
+         ProgressSubject::INVITEE_FINISH_AT_HOUSE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -256,8 +263,7 @@ TEST_F(HouseMainMapTapsTest, TheDoorLeadsToTheSeasideTownUnlessTheGuideKeepsUsIn
     }
 }
 
-TEST_F(HouseMainMapTapsTest, AFloorTapWalksMeOrShowsMyMenuWhenIAmBusy)
-{
+TEST_F(HouseMainMapTapsTest, AFloorTapWalksMeOrShowsMyMenuWhenIAmBusy) {
     TestHouseMainMap* map = createHouse();
     const GridMap::Grid target(4, 12);
     const Vec2 point = map->gridToPoint(target);
@@ -274,8 +280,7 @@ TEST_F(HouseMainMapTapsTest, AFloorTapWalksMeOrShowsMyMenuWhenIAmBusy)
     EXPECT_TRUE(map->getMeMenu()->isMenuOpened());
 }
 
-TEST_F(HouseMainMapTapsTest, AvatarTapsOpenTheirMenusAndThePartnerWhoNeverLoggedInIsInvited)
-{
+TEST_F(HouseMainMapTapsTest, AvatarTapsOpenTheirMenusAndThePartnerWhoNeverLoggedInIsInvited) {
     TestHouseMainMap* map = createHouse();
     Person* mine = mPersons->mMe;
     Person* partner = mPersons->mSpouse;
@@ -290,7 +295,8 @@ TEST_F(HouseMainMapTapsTest, AvatarTapsOpenTheirMenusAndThePartnerWhoNeverLogged
 
     mPersons->mSpouseNeverLogined.mValue = true;
     mPersons->mSpouseNeverLogined.notify();
-    const auto* invite = dynamic_cast<InviteSpouseToLogin*>(map->getMapLayer()->getChildByName(InviteSpouseToLogin::NODE_NAME));
+    const auto* invite = dynamic_cast<InviteSpouseToLogin*>(
+        map->getMapLayer()->getChildByName(InviteSpouseToLogin::NODE_NAME));
     ASSERT_NE(invite, nullptr);
     EXPECT_EQ(invite->getPerson(), partner);
     mSpy.clear();
@@ -313,8 +319,7 @@ TEST_F(HouseMainMapTapsTest, AvatarTapsOpenTheirMenusAndThePartnerWhoNeverLogged
     EXPECT_TRUE(map->getSpouseMenu()->isMenuOpened());
 }
 
-TEST_F(HouseMainMapTapsTest, PetTaps)
-{
+TEST_F(HouseMainMapTapsTest, PetTaps) {
     writeFurniture("petNest", 1, 1, {{20, 15}});
     setHouseLayout({item("nest1", "petNest", 6, 6)});
     TestHouseMainMap* map = createHouse();
@@ -348,12 +353,12 @@ TEST_F(HouseMainMapTapsTest, PetTaps)
     EXPECT_EQ(requests(), Requests{R"(pet {"OPERATION":"timeToGetGeocache"})"});
 }
 
-TEST_F(HouseMainMapTapsTest, TaskArrowsStandAtTheirItemsAndGoWhenTheTaskIsDone)
-{
+TEST_F(HouseMainMapTapsTest, TaskArrowsStandAtTheirItemsAndGoWhenTheTaskIsDone) {
     writeFurniture("chair", 1, 1, {{20, 15}});
     writeThemeItem("map", 1, 1);
     writeThemeItem("window", 1, 1);
-    setHouseLayout({item("chair1", "chair", 2, 10), item("map1", "map", 6, 6, true, HouseItem::DEFAULT_THEME_ID),
+    setHouseLayout({item("chair1", "chair", 2, 10),
+                    item("map1", "map", 6, 6, true, HouseItem::DEFAULT_THEME_ID),
                     item("window1", "window", 10, 2, false, HouseItem::DEFAULT_THEME_ID)});
     TestHouseMainMap* map = createHouse();
     TaskSubject& task = GuideManager::getInstance()->mTaskSubject;
@@ -368,7 +373,8 @@ TEST_F(HouseMainMapTapsTest, TaskArrowsStandAtTheirItemsAndGoWhenTheTaskIsDone)
         Vec2 point;
     } cases[] = {
         {"eat-at-the-chair", TaskSubject::ACTION_EAT, map->getMapLayer(), chair->getPosition()},
-        {"mirrored-map", TaskSubject::UPLOAD_LOCATION, map->getMapLayer(), mapItem->getPosition() - Vec2(half, 0)},
+        {"mirrored-map", TaskSubject::UPLOAD_LOCATION, map->getMapLayer(),
+         mapItem->getPosition() - Vec2(half, 0)},
         {"window", TaskSubject::CHECK_WEATHER, map->getMapLayer(), window->getPosition() + Vec2(half, 0)},
         {"chat-button", TaskSubject::CHAT_WITH_SPOUSE, map, HouseMainMap::CHAT_TASK_ARROW_POINT},
         {"on-me", TaskSubject::ACTION_HAPPY, mPersons->mMe, HouseMainMap::PERSON_TASK_ARROW_POINT},
@@ -402,8 +408,7 @@ TEST_F(HouseMainMapTapsTest, TaskArrowsStandAtTheirItemsAndGoWhenTheTaskIsDone)
     EXPECT_EQ(mPersons->mMe->getChildByName(TaskSubject::GUIDE_TASK_NODE_NAME), nullptr);
 }
 
-TEST_F(HouseMainMapTapsTest, TapsWhileAnActionRunsOnlyCloseTheMenus)
-{
+TEST_F(HouseMainMapTapsTest, TapsWhileAnActionRunsOnlyCloseTheMenus) {
     writeFurniture("bed", 2, 2, {{8, 15}, {32, 15}});
     setHouseLayout({item("bed1", "bed", 6, 6)});
     TestHouseMainMap* map = createHouse();

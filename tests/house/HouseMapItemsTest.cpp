@@ -38,6 +38,8 @@ protected:
         writeArmature(mDownloads, "house/3/lamp/", "lamp", "lamp", {"Animation1"});
         writeItem("4", "shelf", itemConfig("shelf", "landFloor", 1, 2), 40, 60);
         mDownloads.picture("house/4/shelf/shelf2.png", 40, 20, engine::Color4B(0, 0, 200, 255));
+        // An upper animation too: the picture replaces it.
+        writeArmature(mDownloads, "house/4/shelf/", "shelf2", "shelf", {"Animation1"});
         writeItem("5", "desk", itemConfig("desk", "landFloor", 1, 1));
         writeDefaultItem("Tessaroc", "sofa", itemConfig("sofa", "landFloor", 2, 1), 50, 30);
     }
@@ -110,6 +112,10 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
     EXPECT_TRUE(shelf->getFlippingX());
     EXPECT_LT(shelf->getMainSprite()->getScaleX(), 0.0f);
     EXPECT_EQ(shelf->getZOrder(), shelf->getLowSpriteZOrder() + HouseObject::SPRITE2_Z_OFFSET);
+    EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(shelf->getSprite2()), nullptr);
+    for (engine::Node* child : map->mMapLayer->getChildren()) {
+        EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(child), nullptr) << "a replaced upper part is left";
+    }
 
     HouseObject* sofa = map->objectTagged("sofa");
     EXPECT_EQ(sofa->getId(), "Tessaroc");
@@ -222,6 +228,9 @@ TEST_F(HouseMapItemsTest, DefaultTheme)
     EXPECT_TRUE(map->addHouseItem(record("b", "Tessaroc", "sofa", 1, 1, -1), false));
     EXPECT_EQ(map->mHouseObjects.back()->getMainSprite()->getContentSize(), engine::Size(70, 40));
     EXPECT_FALSE(map->addDefaultHouseItem(record("c", "Other", "sofa", 1, 1, -1), false));
+    // A default item whose picture is missing is not placed, and says so.
+    writeDefaultItem("Tessaroc", "stool", itemConfig("stool", "landFloor", 1, 1), 0, 0);
+    EXPECT_FALSE(map->addDefaultHouseItem(record("e", "Tessaroc", "stool", 1, 1, -1), false));
     // The entrance is the community component even though its config calls it an armature.
     EXPECT_TRUE(map->addDefaultHouseItem(record("d", "Tessaroc_1", "communityWobboEntrance", 3, -1, 2), false));
     EXPECT_NE(dynamic_cast<HouseComponent::MissYouCommunity*>(map->mHouseObjects.back()->getMainSprite()), nullptr);

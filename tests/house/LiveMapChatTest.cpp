@@ -23,8 +23,7 @@ using engine::Vec2;
 // The house with the community entrance (a component that shows whether there is news) and a chair.
 class LiveMapChatTest : public LiveMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LiveMapTestScene::SetUp();
         writeArmature(mAssets, "stage/default/house/defaultTheme/Tessaroc/communityWobboEntrance/",
                       "communityWobboEntrance", "communityWobboEntrance", {"normal", "news"}, 80, 80);
@@ -37,14 +36,13 @@ protected:
         mMap = createHouse();
     }
 
-    const HouseComponent::MissYouCommunity* entrance() const
-    {
+    const HouseComponent::MissYouCommunity* entrance() const {
         const HouseObject* object = mMap->findObjectByTag("entrance");
-        return object ? dynamic_cast<const HouseComponent::MissYouCommunity*>(object->getMainSprite()) : nullptr;
+        return object ? dynamic_cast<const HouseComponent::MissYouCommunity*>(object->getMainSprite())
+                      : nullptr;
     }
 
-    bool setAttrs(const std::string& component, const char* json)
-    {
+    bool setAttrs(const std::string& component, const char* json) {
         rapidjson::Document attrs;
         attrs.Parse(json);
         return mMap->setHouseObjectAttrs(component, attrs);
@@ -54,8 +52,7 @@ protected:
     TestHouseMainMap* mMap = nullptr;
 };
 
-TEST_F(LiveMapChatTest, TheCameraZoomsTowardsTheChatViewForAtMostThreeTenthsOfASecond)
-{
+TEST_F(LiveMapChatTest, TheCameraZoomsTowardsTheChatViewForAtMostThreeTenthsOfASecond) {
     GuideManager::getInstance()->mTaskSubject.mTask = TaskSubject::CHAT_WITH_SPOUSE;
     GuideManager::getInstance()->mTaskSubject.notify();
     ASSERT_NE(mMap->getTaskGuideNode(), nullptr);
@@ -77,10 +74,10 @@ TEST_F(LiveMapChatTest, TheCameraZoomsTowardsTheChatViewForAtMostThreeTenthsOfAS
     EXPECT_LE(mMap->getMapScale(), HouseMainMap::MAX_MAP_SCALE);
 }
 
-TEST_F(LiveMapChatTest, AnAvatarAlreadyInPlaceEndsTheTransitAtOnce)
-{
+TEST_F(LiveMapChatTest, AnAvatarAlreadyInPlaceEndsTheTransitAtOnce) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const Vec2 target(visible.width * LiveHouseMap::CHAT_TARGET_X_SHARE, visible.height * LiveHouseMap::CHAT_TARGET_Y_SHARE);
+    const Vec2 target(visible.width * LiveHouseMap::CHAT_TARGET_X_SHARE,
+                      visible.height * LiveHouseMap::CHAT_TARGET_Y_SHARE);
     mPersons->mMe->setPosition(mMap->screenPosToMapLayerPos(target));
     const float scale = mMap->getMapScale();
     const Vec2 origin = mMap->getMapOrigin();
@@ -91,8 +88,7 @@ TEST_F(LiveMapChatTest, AnAvatarAlreadyInPlaceEndsTheTransitAtOnce)
     EXPECT_EQ(mMap->getMapOrigin(), origin);
 }
 
-TEST_F(LiveMapChatTest, ChatModeLendsTheActorsAndTakesThemBackWhereTheyWere)
-{
+TEST_F(LiveMapChatTest, ChatModeLendsTheActorsAndTakesThemBackWhereTheyWere) {
     Person* mine = mPersons->mMe;
     Person* partner = mPersons->mSpouse;
     Cat* cat = mPets->getCat();
@@ -134,8 +130,7 @@ TEST_F(LiveMapChatTest, ChatModeLendsTheActorsAndTakesThemBackWhereTheyWere)
     EXPECT_EQ(mine->getParent(), mMap->getMapLayer());
 }
 
-TEST_F(LiveMapChatTest, ALayoutSentDuringChatModeIsLoadedOnTheWayBack)
-{
+TEST_F(LiveMapChatTest, ALayoutSentDuringChatModeIsLoadedOnTheWayBack) {
     mMap->enterChatMode();
     std::vector<HouseItem::PosKey> layout = mLayout;
     layout.push_back(item("bed1", "bed", 6, 10));
@@ -149,8 +144,7 @@ TEST_F(LiveMapChatTest, ALayoutSentDuringChatModeIsLoadedOnTheWayBack)
     EXPECT_EQ(mPersons->mMe->getParent(), mMap->getMapLayer());
 }
 
-TEST_F(LiveMapChatTest, ComponentAttributesAreRecordedAndAppliedAgainAfterEveryReload)
-{
+TEST_F(LiveMapChatTest, ComponentAttributesAreRecordedAndAppliedAgainAfterEveryReload) {
     ASSERT_NE(entrance(), nullptr);
     EXPECT_TRUE(setAttrs("communityWobboEntrance", R"({"newMessageNum": "3"})"));
     EXPECT_TRUE(entrance()->hasNews());
@@ -175,8 +169,7 @@ TEST_F(LiveMapChatTest, ComponentAttributesAreRecordedAndAppliedAgainAfterEveryR
     EXPECT_TRUE(entrance()->hasNews());
 }
 
-TEST_F(LiveMapChatTest, ARunningActionEndsWhenTheActorsAreLent)
-{
+TEST_F(LiveMapChatTest, ARunningActionEndsWhenTheActorsAreLent) {
     mPersons->mSingleAction.addAction(true, Person::HAPPY);
     mPersons->mSingleAction.addAction(false, Person::HAPPY);
     mPersons->mSingleAction.notify();

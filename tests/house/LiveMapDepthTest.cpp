@@ -14,8 +14,7 @@ namespace {
 // A 2 x 2 table at (6, 6) with a 1 x 1 vase in front of it at (8, 8), and a wall picture.
 class LiveMapDepthTest : public LiveMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LiveMapTestScene::SetUp();
         writeFurniture("table", 2, 2);
         writeFurniture("vase", 1, 1);
@@ -30,8 +29,7 @@ protected:
         mPersons->mSpouse->stopAllActions();
     }
 
-    int32_t zAt(Person* person, const GridMap::Grid& cell)
-    {
+    int32_t zAt(Person* person, const GridMap::Grid& cell) {
         person->stopAllActions();
         person->setPosition(mMap->gridToPoint(cell));
         stagetest::FrameDriver::step();
@@ -43,8 +41,7 @@ protected:
     HouseObject* mVase = nullptr;
 };
 
-TEST_F(LiveMapDepthTest, AnActorIsDrawnBehindTheItemsInFrontOfItsCell)
-{
+TEST_F(LiveMapDepthTest, AnActorIsDrawnBehindTheItemsInFrontOfItsCell) {
     ASSERT_LT(mTable->getZOrder(), mVase->getZOrder());
     const int32_t top = mMap->mTopObjectZOrder;
     const struct {
@@ -68,8 +65,7 @@ TEST_F(LiveMapDepthTest, AnActorIsDrawnBehindTheItemsInFrontOfItsCell)
     EXPECT_LT(zAt(mPersons->mMe, {8, 7}), mVase->getZOrder());
 }
 
-TEST_F(LiveMapDepthTest, EachFrameFollowsTheWalkAndABlockedCellKeepsTheLastOrder)
-{
+TEST_F(LiveMapDepthTest, EachFrameFollowsTheWalkAndABlockedCellKeepsTheLastOrder) {
     Person* partner = mPersons->mSpouse;
     const int32_t behind = zAt(partner, {5, 5});
     const int32_t front = zAt(partner, {12, 12});
@@ -79,8 +75,7 @@ TEST_F(LiveMapDepthTest, EachFrameFollowsTheWalkAndABlockedCellKeepsTheLastOrder
     EXPECT_EQ(zAt(partner, {5, 5}), behind);
 }
 
-TEST_F(LiveMapDepthTest, ACarriedPetIsDrawnOverItsCarrier)
-{
+TEST_F(LiveMapDepthTest, ACarriedPetIsDrawnOverItsCarrier) {
     setCatStatus(CatStatus::CARRIED_BY_ME);
     notifyRoles();
     stagetest::FrameDriver::seconds(5.0);

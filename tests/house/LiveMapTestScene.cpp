@@ -3,19 +3,18 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
+#include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "rooms/BalconyPropManager.h"
 #include "rooms/GuideManager.h"
 #include "support/FrameDriver.h"
-#include "ui/Statistic.h"
 
 #include <engine/Create.h>
 #include <engine/FileUtils.h>
 #include <engine/ReleasePool.h>
 #include <engine/Scene.h>
 #include <engine/UserDefault.h>
-#include <engine/armature/ArmatureDataManager.h>
 
 #include <sstream>
 
@@ -23,18 +22,15 @@ namespace housetest {
 
 const std::string LiveMapTestScene::TODAY_TEXT = "2024-05-17";
 
-TestHouseMainMap* TestHouseMainMap::create()
-{
+TestHouseMainMap* TestHouseMainMap::create() {
     return engine::create<TestHouseMainMap>();
 }
 
-TestRoofMainMap* TestRoofMainMap::create()
-{
+TestRoofMainMap* TestRoofMainMap::create() {
     return engine::create<TestRoofMainMap>();
 }
 
-void LiveMapTestScene::SetUp()
-{
+void LiveMapTestScene::SetUp() {
     HouseTestScene::SetUp();
     mClock.setLocal(2024, 5, 17, 10, 0, 0);
     engine::Clock::set(&mClock);
@@ -59,18 +55,10 @@ void LiveMapTestScene::SetUp()
     mSpy.clear();
 }
 
-void LiveMapTestScene::TearDown()
-{
+void LiveMapTestScene::TearDown() {
     mScene->removeAllChildren();
     engine::ReleasePool::getInstance().drain();
-    GuideManager::destroyInstance();
-    CatManager::destroyInstance();
-    PersonManager::destroyInstance();
-    Statistic::destroyInstance();
-    engine::armature::ArmatureDataManager::destroyInstance();
-    StageMessageHandler::destroyInstance();
-    StageMessageManager::destroyInstance();
-    engine::UserDefault::destroyInstance();
+    StageCore::reset();
     engine::Random::setSource({});
     engine::Clock::set(nullptr);
     HouseTestScene::TearDown();
@@ -78,12 +66,12 @@ void LiveMapTestScene::TearDown()
 
 namespace {
 
-std::string actionPointsJson(const std::vector<engine::Vec2>& points)
-{
+std::string actionPointsJson(const std::vector<engine::Vec2>& points) {
     std::ostringstream json;
     json << R"("ACTION_POINTS": [)";
     for (size_t i = 0; i < points.size(); ++i) {
-        json << (i == 0 ? "" : ", ") << R"({"X": ")" << points[i].x << R"(", "Y": ")" << points[i].y << R"("})";
+        json << (i == 0 ? "" : ", ") << R"({"X": ")" << points[i].x << R"(", "Y": ")" << points[i].y
+             << R"("})";
     }
     json << "]";
     return json.str();
@@ -92,60 +80,53 @@ std::string actionPointsJson(const std::vector<engine::Vec2>& points)
 } // namespace
 
 void LiveMapTestScene::writeFurniture(const std::string& type, int xLength, int yLength,
-                                      const std::vector<engine::Vec2>& actionPoints, int width, int height) const
-{
-    writeItem("t", type, itemConfig(type, HouseItem::LAND_FLOOR, xLength, yLength, actionPointsJson(actionPoints)),
+                                      const std::vector<engine::Vec2>& actionPoints, int width,
+                                      int height) const {
+    writeItem("t", type,
+              itemConfig(type, HouseItem::LAND_FLOOR, xLength, yLength, actionPointsJson(actionPoints)),
               width, height);
 }
 
-void LiveMapTestScene::writeThemeItem(const std::string& type, int xLength, int yLength, const std::string& extra) const
-{
-    writeDefaultItem(HouseItem::DEFAULT_THEME_ID, type, itemConfig(type, HouseItem::LAND_FLOOR, xLength, yLength, extra));
+void LiveMapTestScene::writeThemeItem(const std::string& type, int xLength, int yLength,
+                                      const std::string& extra) const {
+    writeDefaultItem(HouseItem::DEFAULT_THEME_ID, type,
+                     itemConfig(type, HouseItem::LAND_FLOOR, xLength, yLength, extra));
 }
 
 HouseItem::PosKey LiveMapTestScene::item(const std::string& tag, const std::string& type, float x, float y,
-                                         bool flipped, const std::string& id)
-{
+                                         bool flipped, const std::string& id) {
     return record(tag, id, type, x, y, -1.0f, flipped);
 }
 
-void LiveMapTestScene::setHouseLayout(const std::vector<HouseItem::PosKey>& records)
-{
+void LiveMapTestScene::setHouseLayout(const std::vector<HouseItem::PosKey>& records) {
     mPersons->mHouseObjectSubject.mPosKeys = records;
 }
 
-void LiveMapTestScene::setRoofLayout(const std::vector<HouseItem::PosKey>& records)
-{
+void LiveMapTestScene::setRoofLayout(const std::vector<HouseItem::PosKey>& records) {
     mPersons->mRoofObjectSubject.mPosKeys = records;
 }
 
-void LiveMapTestScene::setMyStatus(PersonStatus::Status status, const std::string& tag, int index)
-{
+void LiveMapTestScene::setMyStatus(PersonStatus::Status status, const std::string& tag, int index) {
     mPersons->mMeStatus = PersonStatus(status, tag, index);
 }
 
-void LiveMapTestScene::setSpouseStatus(PersonStatus::Status status, const std::string& tag, int index)
-{
+void LiveMapTestScene::setSpouseStatus(PersonStatus::Status status, const std::string& tag, int index) {
     mPersons->mSpouseStatus = PersonStatus(status, tag, index);
 }
 
-void LiveMapTestScene::setCatStatus(CatStatus::Status status, const std::string& tag)
-{
+void LiveMapTestScene::setCatStatus(CatStatus::Status status, const std::string& tag) {
     mPets->mStatus = CatStatus(status, tag, 0);
 }
 
-void LiveMapTestScene::notifyRoles()
-{
+void LiveMapTestScene::notifyRoles() {
     RoleManager::getInstance()->notify();
 }
 
-void LiveMapTestScene::setRandom(long value)
-{
+void LiveMapTestScene::setRandom(long value) {
     engine::Random::setSource([value] { return value; });
 }
 
-TestHouseMainMap* LiveMapTestScene::createHouse()
-{
+TestHouseMainMap* LiveMapTestScene::createHouse() {
     TestHouseMainMap* map = TestHouseMainMap::create();
     if (map != nullptr) {
         mScene->addChild(map);
@@ -154,8 +135,7 @@ TestHouseMainMap* LiveMapTestScene::createHouse()
     return map;
 }
 
-TestRoofMainMap* LiveMapTestScene::createRoof()
-{
+TestRoofMainMap* LiveMapTestScene::createRoof() {
     mPersons->mSpouseScene = RoofMainMap::SCENE;
     mPets->mScene = RoofMainMap::SCENE;
     TestRoofMainMap* map = TestRoofMainMap::create();
@@ -166,8 +146,7 @@ TestRoofMainMap* LiveMapTestScene::createRoof()
     return map;
 }
 
-engine::Vec2 LiveMapTestScene::screenPointOf(const HouseObject* object)
-{
+engine::Vec2 LiveMapTestScene::screenPointOf(const HouseObject* object) {
     const engine::Node* picture = object->getMainSprite();
     const engine::Size size = picture->getContentSize();
     return picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));

@@ -25,6 +25,7 @@ public:
     static TestHouseMainMap* create();
     using HouseMainMap::mHouseObjects;
     using HouseMainMap::mSavedMePos;
+    using HouseMainMap::mTileSize;
     using HouseMainMap::mTopObjectZOrder;
     using HouseMainMap::mTransitRemaining;
 };
@@ -51,9 +52,11 @@ protected:
     // A downloaded item of id "t" with an opaque picture of width x height, the base point (20, 5) and
     // the action points given as "X,Y" pairs in picture pixels.
     void writeFurniture(const std::string& type, int xLength, int yLength,
-                        const std::vector<engine::Vec2>& actionPoints = {}, int width = 40, int height = 30) const;
+                        const std::vector<engine::Vec2>& actionPoints = {}, int width = 40,
+                        int height = 30) const;
     // The same item in the default theme ("Tessaroc"), where the components find their pictures.
-    void writeThemeItem(const std::string& type, int xLength, int yLength, const std::string& extra = "") const;
+    void writeThemeItem(const std::string& type, int xLength, int yLength,
+                        const std::string& extra = "") const;
     static HouseItem::PosKey item(const std::string& tag, const std::string& type, float x, float y,
                                   bool flipped = false, const std::string& id = "t");
 

@@ -29,11 +29,10 @@ namespace {
 using engine::Vec2;
 using Requests = std::vector<std::string>;
 
-std::string myStatusRequest(PersonStatus::Status status, const std::string& tag, int index)
-{
+std::string myStatusRequest(PersonStatus::Status status, const std::string& tag, int index) {
     return R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":")" +
-           PersonStatus::parseStatusToProtocolName(status) + R"(","TAG_LOC":")" + tag + R"(","ACTION_POINT_INDEX":")" +
-           std::to_string(index) + R"("})";
+           PersonStatus::parseStatusToProtocolName(status) + R"(","TAG_LOC":")" + tag +
+           R"(","ACTION_POINT_INDEX":")" + std::to_string(index) + R"("})";
 }
 
 // The roof garden with a swing of two seats and the pet's nest; the prop rolls never succeed unless a
@@ -42,8 +41,7 @@ class RoofMainMapTest : public LiveMapTestScene {
 protected:
     static constexpr int32_t TODAY = 20240517;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         LiveMapTestScene::SetUp();
         setRandom(99);
         writeFurniture("swing", 2, 1, {{8, 15}, {32, 15}});
@@ -54,8 +52,7 @@ protected:
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
     // The prop buttons showing the picture.
-    static std::vector<engine::ui::Button*> props(const TestRoofMainMap* map, const std::string& picture)
-    {
+    static std::vector<engine::ui::Button*> props(const TestRoofMainMap* map, const std::string& picture) {
         std::vector<engine::ui::Button*> found;
         for (engine::Node* child : map->getMapLayer()->getChildren()) {
             auto* button = dynamic_cast<engine::ui::Button*>(child);
@@ -67,10 +64,10 @@ protected:
     }
 
     // Taps the button where it is on screen, with the actors out of the way.
-    void tapProp(engine::ui::Button* button)
-    {
-        for (engine::Node* actor : {static_cast<engine::Node*>(mPersons->mMe), static_cast<engine::Node*>(mPersons->mSpouse),
-                                    static_cast<engine::Node*>(mPets->getCat())}) {
+    void tapProp(engine::ui::Button* button) {
+        for (engine::Node* actor :
+             {static_cast<engine::Node*>(mPersons->mMe), static_cast<engine::Node*>(mPersons->mSpouse),
+              static_cast<engine::Node*>(mPets->getCat())}) {
             actor->setVisible(false);
         }
         const engine::Size size = button->getContentSize();
@@ -78,14 +75,12 @@ protected:
         stagetest::TouchDriver::tap(point.x, point.y);
     }
 
-    static Vec2 worldOf(const HouseObject* object, const Vec2& local)
-    {
+    static Vec2 worldOf(const HouseObject* object, const Vec2& local) {
         return object->getMainSprite()->convertToWorldSpace(local);
     }
 };
 
-TEST_F(RoofMainMapTest, DailyPropsFollowTheRollAndTheBudgetSharedWithTheBalcony)
-{
+TEST_F(RoofMainMapTest, DailyPropsFollowTheRollAndTheBudgetSharedWithTheBalcony) {
     const std::string& petKey = BalconyPropManager::LAST_PET_SHIT_DAY;
     const std::string& petCount = BalconyPropManager::PET_SHIT_COUNT_TODAY;
     const std::string& leavesKey = BalconyPropManager::LAST_FALLEN_LEAVES_DAY;
@@ -125,8 +120,10 @@ TEST_F(RoofMainMapTest, DailyPropsFollowTheRollAndTheBudgetSharedWithTheBalcony)
         EXPECT_EQ(leaves.size(), c.leaves ? 1u : 0u);
         if (!mess.empty()) {
             EXPECT_FLOAT_EQ(mess.front()->getScale(), RoofMainMap::PET_SHIT_SCALE);
-            EXPECT_EQ(map->getGridMap()->getGridStatus(map->pointToGrid(mess.front()->getPosition())), GridMap::FREE);
-            EXPECT_EQ(mess.front()->getLocalZOrder(), map->getSpriteZOrderAtGLPos(mess.front()->getPosition()));
+            EXPECT_EQ(map->getGridMap()->getGridStatus(map->pointToGrid(mess.front()->getPosition())),
+                      GridMap::FREE);
+            EXPECT_EQ(mess.front()->getLocalZOrder(),
+                      map->getSpriteZOrderAtGLPos(mess.front()->getPosition()));
         }
         if (!leaves.empty()) {
             EXPECT_FLOAT_EQ(leaves.front()->getScale(), RoofMainMap::FALLEN_LEAVES_SCALE);
@@ -140,8 +137,7 @@ TEST_F(RoofMainMapTest, DailyPropsFollowTheRollAndTheBudgetSharedWithTheBalcony)
     }
 }
 
-TEST_F(RoofMainMapTest, APickedPropIsCountedForTheDayAndReported)
-{
+TEST_F(RoofMainMapTest, APickedPropIsCountedForTheDayAndReported) {
     const struct {
         const char* id;
         int32_t storedDay;
@@ -178,8 +174,7 @@ TEST_F(RoofMainMapTest, APickedPropIsCountedForTheDayAndReported)
     }
 }
 
-TEST_F(RoofMainMapTest, ASwingTapAsksForMySeatAtOnce)
-{
+TEST_F(RoofMainMapTest, ASwingTapAsksForMySeatAtOnce) {
     TestRoofMainMap* map = createRoof();
     HouseObject* swing = map->findObjectByTag("swing1");
     ASSERT_NE(swing, nullptr);
@@ -194,15 +189,15 @@ TEST_F(RoofMainMapTest, ASwingTapAsksForMySeatAtOnce)
     EXPECT_TRUE(requests().empty()) << "no free seat";
 }
 
-TEST_F(RoofMainMapTest, SeatedOnASwingAFloorOrSwingTapGetsMeUp)
-{
+TEST_F(RoofMainMapTest, SeatedOnASwingAFloorOrSwingTapGetsMeUp) {
     setMyStatus(PersonStatus::SHAKE_LEG_SIT, "swing1", 1);
     TestRoofMainMap* map = createRoof();
     stagetest::FrameDriver::seconds(3.0);
     HouseObject* swing = map->findObjectByTag("swing1");
     Person* mine = mPersons->mMe;
     ASSERT_NE(dynamic_cast<tivoro::FurnitureStatus*>(map->getMeStatus()), nullptr);
-    EXPECT_EQ(mine->getPosition(), swing->getMainSprite()->getPosition() + swing->getActionPoints()[1] - swing->getBasePoint());
+    EXPECT_EQ(mine->getPosition(),
+              swing->getMainSprite()->getPosition() + swing->getActionPoints()[1] - swing->getBasePoint());
     EXPECT_FALSE(mine->isFacingLeft()) << "the boy on a swing that is not mirrored";
     EXPECT_EQ(mine->getLocalZOrder(), swing->getLowSpriteZOrder() + 2);
     EXPECT_TRUE(swing->isActionPointIndexOccupy(1));
@@ -226,8 +221,7 @@ TEST_F(RoofMainMapTest, SeatedOnASwingAFloorOrSwingTapGetsMeUp)
     EXPECT_FALSE(swing->isActionPointIndexOccupy(1));
 }
 
-TEST_F(RoofMainMapTest, AFloorTapInAnotherPostureOpensTheEndMenuUnlessMyMenuWasOpen)
-{
+TEST_F(RoofMainMapTest, AFloorTapInAnotherPostureOpensTheEndMenuUnlessMyMenuWasOpen) {
     setMyStatus(PersonStatus::SAD);
     TestRoofMainMap* map = createRoof();
     const Vec2 floor = map->getMapLayer()->convertToWorldSpace(map->gridToPoint(GridMap::Grid(6, 1)));
@@ -240,8 +234,7 @@ TEST_F(RoofMainMapTest, AFloorTapInAnotherPostureOpensTheEndMenuUnlessMyMenuWasO
     EXPECT_TRUE(requests().empty());
 }
 
-TEST_F(RoofMainMapTest, TheNestMenuHasNoAnchorOfItsOwnAndASleepWithoutANestStaysOnTheGround)
-{
+TEST_F(RoofMainMapTest, TheNestMenuHasNoAnchorOfItsOwnAndASleepWithoutANestStaysOnTheGround) {
     TestRoofMainMap* map = createRoof();
     map->handleClick(screenPointOf(map->findObjectByTag("nest1")));
     auto* menu = dynamic_cast<PetNestMenu*>(map->getObjectMenu());
@@ -258,10 +251,10 @@ TEST_F(RoofMainMapTest, TheNestMenuHasNoAnchorOfItsOwnAndASleepWithoutANestStays
     EXPECT_EQ(map->getCatStatus()->getStatus().tagLoc, "lost");
 }
 
-TEST_F(RoofMainMapTest, TheSkyTakesWeatherReportsAndTheZoomStaysWithinTheRoof)
-{
+TEST_F(RoofMainMapTest, TheSkyTakesWeatherReportsAndTheZoomStaysWithinTheRoof) {
     TestRoofMainMap* map = createRoof();
-    auto* weather = dynamic_cast<tivoro::BalconyWeather*>(map->getMapLayer()->getChildByName(RoofMainMap::WEATHER_LAYER));
+    auto* weather =
+        dynamic_cast<tivoro::BalconyWeather*>(map->getMapLayer()->getChildByName(RoofMainMap::WEATHER_LAYER));
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(weather->getLocalZOrder(), RoofMainMap::WEATHER_Z_ORDER);
     rapidjson::Document attrs;
@@ -278,11 +271,11 @@ TEST_F(RoofMainMapTest, TheSkyTakesWeatherReportsAndTheZoomStaysWithinTheRoof)
     EXPECT_LE(map->getMapScale(), RoofMainMap::MAX_MAP_SCALE);
 }
 
-TEST_F(RoofMainMapTest, TheHandrailStandsAlongTheBackEdges)
-{
+TEST_F(RoofMainMapTest, TheHandrailStandsAlongTheBackEdges) {
     writeItem("rail", "handrail", R"({"1": "a.png", "2": "b.png", "3": "missing.png", "4": "d.png"})", 0, 0);
     for (const char* name : {"a.png", "b.png", "d.png"}) {
-        mDownloads.picture(std::string("house/rail/handrail/") + name, 30, 20, engine::Color4B(250, 250, 250, 255));
+        mDownloads.picture(std::string("house/rail/handrail/") + name, 30, 20,
+                           engine::Color4B(250, 250, 250, 255));
     }
     setRoofLayout({item("swing1", "swing", 2, 2), record("h", "rail", "handrail", 0, 0, -1)});
     TestRoofMainMap* map = createRoof();
@@ -302,8 +295,7 @@ TEST_F(RoofMainMapTest, TheHandrailStandsAlongTheBackEdges)
     EXPECT_TRUE(fallback->getChildren().empty());
 }
 
-TEST_F(RoofMainMapTest, TheRoofShowsOnlyTheChatAndHappyArrows)
-{
+TEST_F(RoofMainMapTest, TheRoofShowsOnlyTheChatAndHappyArrows) {
     TestRoofMainMap* map = createRoof();
     TaskSubject& task = GuideManager::getInstance()->mTaskSubject;
     task.mTask = TaskSubject::ACTION_EAT;

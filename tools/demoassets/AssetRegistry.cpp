@@ -32,6 +32,7 @@ const std::vector<Area>& areas() {
         {"room grounds", roomGroundAssets},
         {"house", houseAssets},
         {"house dress", houseDressAssets},
+        {"live house", houseLiveAssets},
         {"house guide", houseGuideAssets},
     };
     return list;

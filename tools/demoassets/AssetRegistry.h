@@ -13,6 +13,7 @@ AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
 AreaAssets houseDressAssets();
+AreaAssets houseLiveAssets();
 AreaAssets houseGuideAssets();
 
 struct Area {

@@ -1,6 +1,6 @@
 // The files the house and roof guides read beyond the maps' and the control bar's: the mascot, the mask,
-// the texts of every step, the task arrow, the wake and get-up buttons of the cloud menus, the mark over
-// an item that does nothing, and the texts of the home modules' buttons.
+// the texts of every step, the task arrow, the wake and get-up buttons of the cloud menus, and the texts
+// of the home modules' buttons.
 #include "AssetRegistry.h"
 
 #include <string>
@@ -82,7 +82,6 @@ AreaAssets houseGuideAssets()
     assets.pictures = {
         {"default/guide/halfTransparent.png", 108, 192, Kind::SHADE, ""},
         {"default/guide/taskArrow.png", 90, 130, Kind::BADGE, "here"},
-        {"default/house/exclamation.png", 60, 120, Kind::BADGE, "!"},
     };
     for (int mascot = 1; mascot <= 5; ++mascot) {
         const std::string number = "0" + std::to_string(mascot);
