@@ -34,7 +34,6 @@
 #include <limits>
 
 const std::string HouseMapGuide::BED_TAG = "15";
-const std::string HouseMapGuide::CARPET_FILE = "carpet16x16.tmx";
 HouseMapGuide::GuidePoints HouseMapGuide::sGuidePoints;
 
 namespace {
@@ -115,9 +114,9 @@ bool HouseMapGuide::init()
     if (!GuideMap::init()) {
         return false;
     }
-    mFloorOffsetY = FLOOR_OFFSET_Y;
-    setMapLayerToParentScale(MAP_LAYER_SCALE);
-    mMaxMapScale = MAX_MAP_SCALE;
+    mFloorOffsetY = HouseMainMap::FLOOR_OFFSET_Y;
+    setMapLayerToParentScale(HouseMainMap::MAP_LAYER_SCALE);
+    mMaxMapScale = HouseMainMap::MAX_MAP_SCALE;
     loadDefaultDress();
     mConvertor = std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY);
     mGridMap = std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height));
@@ -158,7 +157,7 @@ bool HouseMapGuide::init()
 
 void HouseMapGuide::loadDefaultDress()
 {
-    loadDress(HouseItem::getHouseDefaultDress(), CARPET_FILE, HouseItem::WALLPAPER_TYPE);
+    loadDress(HouseItem::getHouseDefaultDress(), HouseMainMap::CARPET_FILE, HouseItem::WALLPAPER_TYPE);
 }
 
 void HouseMapGuide::decorate(const HouseItem::Key& key)

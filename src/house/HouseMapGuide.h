@@ -27,15 +27,12 @@ class Event;
 // 25 for the invited one): the default dress with both avatars, led step by step through texts, buttons
 // on the map and on a copy of the control bar, and camera glides. Some steps send the next progress (the
 // host then leaves for another view and comes back later), others start when the host's new progress is
-// notified. The last step gives the avatars back and calls mFinishCallback. Frame thread only.
+// notified. The last step gives the avatars back and calls mFinishCallback. It lies on the floor with
+// the scales of the live house. Frame thread only.
 class HouseMapGuide : public GuideMap {
 public:
-    static constexpr float FLOOR_OFFSET_Y = -200.0f;
-    static constexpr float MAP_LAYER_SCALE = 0.61f;
-    static constexpr float MAX_MAP_SCALE = 3.278688f;
     // The tagged item whose first two action points are where the couple lie in bed.
     static const std::string BED_TAG;
-    static const std::string CARPET_FILE;
     static constexpr float WALK_SECONDS_PER_POINT = 0.005f;
     // The drawing order answered for a cell outside the walking grid; avatars keep theirs there.
     static constexpr int32_t INVALID_CELL_Z_ORDER = -100;

@@ -11,10 +11,6 @@
 #include <engine/Create.h>
 #include <engine/LayerColor.h>
 
-const engine::Vec2 RoofMapGuide::START_ORIGIN{-363.0f, -664.0f};
-const std::string RoofMapGuide::CARPET_FILE = "carpet8x8.tmx";
-const std::string RoofMapGuide::WEATHER_LAYER = "WEATHER_LAYER";
-
 namespace {
 
 const std::string MASCOT = "default/guide/wobbo_02.png";
@@ -38,15 +34,15 @@ bool RoofMapGuide::init()
     if (!GuideMap::init()) {
         return false;
     }
-    mFloorOffsetY = FLOOR_OFFSET_Y;
-    setMapLayerToParentScale(MAP_LAYER_SCALE);
-    mMaxMapScale = MAX_MAP_SCALE;
-    loadDress(HouseItem::getRoofDefaultDress(), CARPET_FILE, HouseItem::HANDRAIL_TYPE);
+    mFloorOffsetY = RoofMainMap::FLOOR_OFFSET_Y;
+    setMapLayerToParentScale(RoofMainMap::MAP_LAYER_SCALE);
+    mMaxMapScale = RoofMainMap::MAX_MAP_SCALE;
+    loadDress(HouseItem::getRoofDefaultDress(), RoofMainMap::CARPET_FILE, HouseItem::HANDRAIL_TYPE);
     if (tivoro::BalconyWeather* weather = tivoro::BalconyWeather::create()) {
         // At the back corner of the floor, the sky stands behind the garden.
-        weather->setName(WEATHER_LAYER);
+        weather->setName(RoofMainMap::WEATHER_LAYER);
         weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f, mFloorOriginY + mMapSizeInPoints.height);
-        mMapLayer->addChild(weather, WEATHER_Z_ORDER);
+        mMapLayer->addChild(weather, RoofMainMap::WEATHER_Z_ORDER);
     }
     // The bar lies under the mask for the whole guide; it shows the roof's own tab.
     addGuideLayers(RoofMainMap::SCENE, MainControlLayer::ROOF);
@@ -54,8 +50,8 @@ bool RoofMapGuide::init()
         mMe = persons->mMe;
     }
     takeAvatar(mMe);
-    setMapScale(START_SCALE);
-    setMapOrigin(START_ORIGIN);
+    setMapScale(RoofMainMap::START_SCALE);
+    setMapOrigin(RoofMainMap::START_ORIGIN);
     guideAdoptPet();
     return true;
 }

@@ -9,17 +9,10 @@
 // to 29 for the invited one): the default roof dress with my avatar under the mask. It lets the user
 // choose how to adopt a pet, sends the host to the pet house, and once the host comes back from there it
 // leads to the seaside town, gives my avatar back and calls mFinishCallback. It always starts at the
-// adoption choice. Frame thread only.
+// adoption choice. It lies on the floor, with the sky, the scales and the start view of the live roof.
+// Frame thread only.
 class RoofMapGuide : public GuideMap {
 public:
-    static constexpr float FLOOR_OFFSET_Y = -240.0f;
-    static constexpr float MAP_LAYER_SCALE = 1.2f;
-    static constexpr float MAX_MAP_SCALE = 1.6666666f;
-    static constexpr float START_SCALE = 1.67f;
-    static const engine::Vec2 START_ORIGIN;
-    static const std::string CARPET_FILE;
-    static const std::string WEATHER_LAYER;
-    static constexpr int32_t WEATHER_Z_ORDER = 1;
 
     enum Step : int32_t {
         ADOPT_PET = 1,

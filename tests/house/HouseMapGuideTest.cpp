@@ -159,19 +159,33 @@ struct Road {
     std::vector<Stage> stages;
 };
 
+// Both partners start alike: out of bed, dressed by the wardrobe, which the last tap asks for.
+std::vector<Stage> toTheCloakRoom(const char* sent)
+{
+    return {
+        {Move::OK, Step::BETWEEN_START_AT_HOUSE_AND_GETUP},
+        {Move::PAUSE, Step::GETUP},
+        {Move::ME_CLOUD, Step::BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM},
+        {Move::PAUSE, Step::GO_TO_CLOAK_ROOM},
+        {Move::OK, Step::GO_TO_CLOAK_ROOM_1},
+        {Move::DRESS_ICON, Step::GO_TO_CLOAK_ROOM_2},
+        {Move::CLOAK_ROOM_ICON, Step::GO_TO_CLOAK_ROOM_2, sent},
+    };
+}
+
+std::vector<Stage> concat(std::vector<Stage> first, const std::vector<Stage>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 const std::vector<Road>& roads()
 {
     static const std::vector<Road> list = {
         {"invitor",
          P::INVITOR_START_AT_HOUSE,
-         {
-             {Move::OK, Step::BETWEEN_START_AT_HOUSE_AND_GETUP},
-             {Move::PAUSE, Step::GETUP},
-             {Move::ME_CLOUD, Step::BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM},
-             {Move::PAUSE, Step::GO_TO_CLOAK_ROOM},
-             {Move::OK, Step::GO_TO_CLOAK_ROOM_1},
-             {Move::DRESS_ICON, Step::GO_TO_CLOAK_ROOM_2},
-             {Move::CLOAK_ROOM_ICON, Step::GO_TO_CLOAK_ROOM_2, "invitor_goToCloakRoom"},
+         concat(toTheCloakRoom("invitor_goToCloakRoom"),
+                {
              {Move::RELOAD, Step::BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, nullptr, P::INVITOR_BACK_FROM_CLOAK_ROOM},
              {Move::PAUSE, Step::WAKEUP_SPOUSE},
              {Move::SPOUSE_CLOUD, Step::INVITE_SPOUSE},
@@ -188,17 +202,11 @@ const std::vector<Road>& roads()
              {Move::NOTIFY, Step::BACK_FROM_TASK_PAUSE, nullptr, P::INVITOR_BACK_FROM_TASK_PAUSE},
              {Move::NOTIFY, Step::GO_TO_ROOF, nullptr, P::INVITOR_BACK_FROM_TASK_AHEAD},
              {Move::OK, Step::GO_TO_ROOF, "invitor_finishAtHouse"},
-         }},
+         })},
         {"invitee",
          P::INVITEE_START_AT_HOUSE,
-         {
-             {Move::OK, Step::BETWEEN_START_AT_HOUSE_AND_GETUP},
-             {Move::PAUSE, Step::GETUP},
-             {Move::ME_CLOUD, Step::BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM},
-             {Move::PAUSE, Step::GO_TO_CLOAK_ROOM},
-             {Move::OK, Step::GO_TO_CLOAK_ROOM_1},
-             {Move::DRESS_ICON, Step::GO_TO_CLOAK_ROOM_2},
-             {Move::CLOAK_ROOM_ICON, Step::GO_TO_CLOAK_ROOM_2, "invitee_goToCloakRoom"},
+         concat(toTheCloakRoom("invitee_goToCloakRoom"),
+                {
              {Move::RELOAD, Step::INVITEE_BETWEEN_BACK_FROM_CLOAK_ROOM_AND_INTRODUCE_COMPONENT, nullptr,
               P::INVITEE_BACK_FROM_CLOAK_ROOM},
              {Move::PAUSE, Step::INTRODUCE_COMPONENT},
@@ -212,19 +220,9 @@ const std::vector<Road>& roads()
              {Move::RELOAD, Step::BACK_FROM_TASK_PAUSE, nullptr, P::INVITEE_BACK_FROM_TASK_PAUSE},
              {Move::NOTIFY, Step::GO_TO_ROOF, nullptr, P::INVITEE_BACK_FROM_TASK_AHEAD},
              {Move::OK, Step::GO_TO_ROOF, "invitee_finishAtHouse"},
-         }},
+         })},
         // Loaded again at a step it does not resume at, the guide starts over on the same partner's road.
-        {"invitor-loaded-again",
-         P::INVITOR_GO_TO_CLOAK_ROOM,
-         {
-             {Move::OK, Step::BETWEEN_START_AT_HOUSE_AND_GETUP},
-             {Move::PAUSE, Step::GETUP},
-             {Move::ME_CLOUD, Step::BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM},
-             {Move::PAUSE, Step::GO_TO_CLOAK_ROOM},
-             {Move::OK, Step::GO_TO_CLOAK_ROOM_1},
-             {Move::DRESS_ICON, Step::GO_TO_CLOAK_ROOM_2},
-             {Move::CLOAK_ROOM_ICON, Step::GO_TO_CLOAK_ROOM_2, "invitor_goToCloakRoom"},
-         }},
+        {"invitor-loaded-again", P::INVITOR_GO_TO_CLOAK_ROOM, toTheCloakRoom("invitor_goToCloakRoom")},
     };
     return list;
 }

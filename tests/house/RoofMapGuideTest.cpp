@@ -3,6 +3,7 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "house/HouseMap.h"
+#include "house/RoofMainMap.h"
 #include "house/RoofMapGuide.h"
 #include "ui/Button.h"
 #include "support/FrameDriver.h"
@@ -127,10 +128,10 @@ TEST_F(RoofMapGuideTest, TheRoofShowsItsDefaultDressUnderTheMask)
     const engine::Node* handrail = mGuide->getMapLayer()->getChildByName(HouseMap::HANDRAIL_LAYER);
     ASSERT_NE(handrail, nullptr);
     EXPECT_EQ(handrail->getChildrenCount(), 4u);
-    EXPECT_NE(mGuide->getMapLayer()->getChildByName(RoofMapGuide::WEATHER_LAYER), nullptr);
+    EXPECT_NE(mGuide->getMapLayer()->getChildByName(RoofMainMap::WEATHER_LAYER), nullptr);
     EXPECT_NE(mGuide->getMapLayer()->getChildByName(HouseMap::FLOOR_LAYER), nullptr);
     // The start scale lies just past the bound, which holds.
-    EXPECT_FLOAT_EQ(mGuide->getMapScale(), RoofMapGuide::MAX_MAP_SCALE);
+    EXPECT_FLOAT_EQ(mGuide->getMapScale(), RoofMainMap::MAX_MAP_SCALE);
     EXPECT_TRUE(mGuide->getMaskLayer()->isVisible());
     EXPECT_EQ(mGuide->getControlLayer()->getModuleName(), "roof");
     EXPECT_EQ(mGuide->getControlLayer()->getCurScene(), MainControlLayer::ROOF);
