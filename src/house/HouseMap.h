@@ -18,6 +18,7 @@ class Node;
 class TMXTiledMap;
 } // namespace engine
 
+class GridMap;
 class HouseItemConfig;
 
 // The common base of every isometric house and roof map: the node tree (backdrop, background picture,
@@ -106,6 +107,8 @@ public:
     // An item that stands on the floor and blocks the cells under it: no wall item, no blanket, nothing
     // raised.
     static bool blocksFloor(const HouseObject& object);
+    // Every cell of the grid free, then every cell under an item that blocks the floor blocked.
+    void fillWalkingGrid(GridMap& grid) const;
 
     // The tag of the item at index; an index outside the list selects index 0; "" for an empty list.
     std::string getObjectTagAtIndex(int32_t index) const;

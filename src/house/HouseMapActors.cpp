@@ -2,6 +2,8 @@
 // standing on a cell is drawn among them.
 #include "house/HouseMap.h"
 
+#include "actors/GridMap.h"
+
 #include <engine/Node.h>
 
 #include <algorithm>
@@ -72,4 +74,26 @@ int32_t HouseMap::getActorZOrderAtCell(int32_t x, int32_t y) const
         z = static_cast<int64_t>(winner->getZOrder()) - 2 - static_cast<int64_t>(reach);
     }
     return static_cast<int32_t>(std::clamp<int64_t>(z, INT32_MIN, INT32_MAX));
+}
+
+void HouseMap::fillWalkingGrid(GridMap& grid) const
+{
+    for (int32_t y = 0; y < grid.getHeight(); ++y) {
+        for (int32_t x = 0; x < grid.getWidth(); ++x) {
+            grid.setGridStatus(GridMap::Grid(x, y), GridMap::FREE);
+        }
+    }
+    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
+        if (!blocksFloor(*object)) {
+            continue;
+        }
+        // Positions were checked when the items were placed: whole cells of the tables.
+        const int32_t x = static_cast<int32_t>(object->getGridPosition().x);
+        const int32_t y = static_cast<int32_t>(object->getGridPosition().y);
+        for (int32_t i = 0; i < object->getXLength(); ++i) {
+            for (int32_t j = 0; j < object->getYLength(); ++j) {
+                grid.setGridStatus(GridMap::Grid(x + i, y + j), GridMap::BLOCKED);
+            }
+        }
+    }
 }

@@ -120,7 +120,7 @@ bool HouseMapGuide::init()
     loadDefaultDress();
     mConvertor = std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY);
     mGridMap = std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height));
-    initFloorGridStatus();
+    fillWalkingGrid(*mGridMap);
     initGuidePoints();
 
     addGuideLayers(HouseMainMap::SCENE, MainControlLayer::HOUSE);
@@ -163,28 +163,6 @@ void HouseMapGuide::loadDefaultDress()
 void HouseMapGuide::decorate(const HouseItem::Key& key)
 {
     setWallpaper(dressFolder(key, HouseItem::CONFIG_FILE));
-}
-
-void HouseMapGuide::initFloorGridStatus()
-{
-    for (int32_t y = 0; y < mGridMap->getHeight(); ++y) {
-        for (int32_t x = 0; x < mGridMap->getWidth(); ++x) {
-            mGridMap->setGridStatus(x, y, GridMap::FREE);
-        }
-    }
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        if (!blocksFloor(*object)) {
-            continue;
-        }
-        // Positions were checked when the items were placed: whole cells of the tables.
-        const int32_t x = static_cast<int32_t>(object->getGridPosition().x);
-        const int32_t y = static_cast<int32_t>(object->getGridPosition().y);
-        for (int32_t i = 0; i < object->getXLength(); ++i) {
-            for (int32_t j = 0; j < object->getYLength(); ++j) {
-                mGridMap->setGridStatus(x + i, y + j, GridMap::BLOCKED);
-            }
-        }
-    }
 }
 
 void HouseMapGuide::initGuidePoints()

@@ -132,7 +132,6 @@ private:
     void goToStep(Step step);
     void goToStepAfterPause(Step step);
     void loadDefaultDress();
-    void initFloorGridStatus();
     void initGuidePoints();
     void setCloseView();
     void setWideView();

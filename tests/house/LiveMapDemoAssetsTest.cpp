@@ -1,4 +1,5 @@
 #include "LiveMapTestScene.h"
+#include "house/MapExclamation.h"
 
 #include "actors/PersonManager.h"
 
@@ -31,7 +32,7 @@ TEST_F(LiveMapDemoAssetsTest, TheDefaultHouseStandsWithEveryItemAndTheExclamatio
     notifyRoles();
     map->handleClick(map->getMapLayer()->convertToWorldSpace(map->gridToPoint(GridMap::Grid(8, 8))));
     const auto* mark = dynamic_cast<const engine::Sprite*>(
-        map->getMapLayer()->getChildByName(LiveHouseMap::EXCLAMATION_NODE_NAME));
+        map->getMapLayer()->getChildByName(MapExclamation::NODE_NAME));
     ASSERT_NE(mark, nullptr);
     EXPECT_GT(mark->getContentSize().width, 0.0f);
 }
