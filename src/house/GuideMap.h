@@ -44,6 +44,11 @@ public:
     // Set by the module; called once, by the last step, when the guide leaves the map.
     std::function<void()> mFinishCallback;
 
+    // The chat view borrows the avatars on the map and gives them back; a guide whose avatars stay keeps
+    // them.
+    virtual void enterChatMode() {}
+    virtual void exitChatMode() {}
+
     engine::LayerColor* getGuideLayer() const { return mGuideLayer; }
     engine::Layer* getMaskLayer() const { return mMaskLayer; }
     MainControlLayer* getControlLayer() const { return mControlLayer; }

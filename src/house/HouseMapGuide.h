@@ -89,8 +89,8 @@ public:
     void update(float dt) override;
 
     // Lends the avatars to the chat view, remembering where they stood; restores them afterwards.
-    void enterChatMode();
-    void exitChatMode();
+    void enterChatMode() override;
+    void exitChatMode() override;
 
     Step getStep() const { return mStep; }
     bool isCameraMoving() const { return mIsCameraMoving; }

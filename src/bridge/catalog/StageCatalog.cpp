@@ -2,8 +2,11 @@
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
+#include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
+#include "house/House.h"
+#include "house/Roof.h"
 #include "rooms/GuideManager.h"
 #include "ui/Account.h"
 
@@ -17,6 +20,9 @@ void StageCatalog::install()
     ServiceTable::addService(Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); });
     ServiceTable::addService(GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
                              [] { GuideManager::destroyInstance(); });
+    // The house and its roof garden.
+    ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
+    ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
