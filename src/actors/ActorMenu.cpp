@@ -3,11 +3,6 @@
 #include "actors/FigureResourceManager.h"
 #include "actors/MenuList.h"
 
-const std::string ActorMenu::CLOUD_FOLDER = "person/menu/";
-const std::string ActorMenu::RIGHT_CLOUD = "rightCloud.png";
-const std::string ActorMenu::LEFT_CLOUD = "leftCloud.png";
-const std::string ActorMenu::RIGHT_END_CLOUD = "rightEndCloud.png";
-const std::string ActorMenu::LEFT_END_CLOUD = "leftEndCloud.png";
 
 bool ActorMenu::init()
 {
@@ -73,5 +68,5 @@ void ActorMenu::openCloudBeside(const engine::Vec2& point, const std::string& ri
 
 std::string ActorMenu::cloudFile(const std::string& name)
 {
-    return FigureResourceManager::ASSET_PREFIX + CLOUD_FOLDER + name;
+    return std::string(FigureResourceManager::ASSET_PREFIX) + CLOUD_FOLDER + name;
 }

@@ -15,11 +15,11 @@ class MenuList;
 class ActorMenu : public engine::Node {
 public:
     static constexpr float DEFAULT_REFERENCE_LINE_X = 540.0f;
-    static const std::string CLOUD_FOLDER;
-    static const std::string RIGHT_CLOUD;
-    static const std::string LEFT_CLOUD;
-    static const std::string RIGHT_END_CLOUD;
-    static const std::string LEFT_END_CLOUD;
+    static constexpr const char* CLOUD_FOLDER = "person/menu/";
+    static constexpr const char* RIGHT_CLOUD = "rightCloud.png";
+    static constexpr const char* LEFT_CLOUD = "leftCloud.png";
+    static constexpr const char* RIGHT_END_CLOUD = "rightEndCloud.png";
+    static constexpr const char* LEFT_END_CLOUD = "leftEndCloud.png";
 
     bool init() override;
     // Closes the menu when the actor has moved since the last frame.

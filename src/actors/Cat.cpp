@@ -21,22 +21,6 @@
 #include <array>
 #include <cstdio>
 
-const std::string Cat::ARMATURE_NAME = "catcatcat";
-const std::string Cat::ARMATURE_PICTURE = "stage/person/livingRoom/catcatcat/catcatcat0.png";
-const std::string Cat::ARMATURE_PLIST = "stage/person/livingRoom/catcatcat/catcatcat0.plist";
-const std::string Cat::ARMATURE_FILE = "stage/person/livingRoom/catcatcat/catcatcat.ExportJson";
-const std::string Cat::TREASURE_LIGHT_PICTURE = "stage/default/livingRoom/treasureLight.png";
-const std::string Cat::TREASURE_BOX_PICTURE = "stage/default/livingRoom/treasureBox.png";
-const std::string Cat::TREASURE_STAR_PICTURE = "stage/default/livingRoom/treasureStar.png";
-const std::string Cat::FEED_BONE = "feed";
-const std::string Cat::SUPERFOOD_FOLDER = "pet/superfood/standard/";
-const std::string Cat::DEFAULT_FOOD_FOLDER = "pet/superfood/default/";
-const std::string Cat::SPECIES_TYPE = "species";
-const std::string Cat::SKIN_TYPE = "skin";
-const std::string Cat::OPERATION_FEED_CAT = "feedCat";
-const std::string Cat::OPERATION_TIME_TO_GET_GEOCACHE = "timeToGetGeocache";
-const std::string Cat::BUBBLE_CHECK_KEY = "catBubbleDirection";
-const std::string Cat::COUNTDOWN_KEY = "catGeocacheCountdown";
 
 namespace {
 

@@ -47,22 +47,22 @@ public:
     static constexpr int BUBBLE_LINE_WIDTH = 10;
     static constexpr int BUBBLE_FONT_SIZE = 40;
 
-    static const std::string ARMATURE_NAME;
-    static const std::string ARMATURE_PICTURE;
-    static const std::string ARMATURE_PLIST;
-    static const std::string ARMATURE_FILE;
-    static const std::string TREASURE_LIGHT_PICTURE;
-    static const std::string TREASURE_BOX_PICTURE;
-    static const std::string TREASURE_STAR_PICTURE;
-    static const std::string FEED_BONE;
-    static const std::string SUPERFOOD_FOLDER;
-    static const std::string DEFAULT_FOOD_FOLDER;
-    static const std::string SPECIES_TYPE;
-    static const std::string SKIN_TYPE;
-    static const std::string OPERATION_FEED_CAT;
-    static const std::string OPERATION_TIME_TO_GET_GEOCACHE;
-    static const std::string BUBBLE_CHECK_KEY;
-    static const std::string COUNTDOWN_KEY;
+    static constexpr const char* ARMATURE_NAME = "catcatcat";
+    static constexpr const char* ARMATURE_PICTURE = "stage/person/livingRoom/catcatcat/catcatcat0.png";
+    static constexpr const char* ARMATURE_PLIST = "stage/person/livingRoom/catcatcat/catcatcat0.plist";
+    static constexpr const char* ARMATURE_FILE = "stage/person/livingRoom/catcatcat/catcatcat.ExportJson";
+    static constexpr const char* TREASURE_LIGHT_PICTURE = "stage/default/livingRoom/treasureLight.png";
+    static constexpr const char* TREASURE_BOX_PICTURE = "stage/default/livingRoom/treasureBox.png";
+    static constexpr const char* TREASURE_STAR_PICTURE = "stage/default/livingRoom/treasureStar.png";
+    static constexpr const char* FEED_BONE = "feed";
+    static constexpr const char* SUPERFOOD_FOLDER = "pet/superfood/standard/";
+    static constexpr const char* DEFAULT_FOOD_FOLDER = "pet/superfood/default/";
+    static constexpr const char* SPECIES_TYPE = "species";
+    static constexpr const char* SKIN_TYPE = "skin";
+    static constexpr const char* OPERATION_FEED_CAT = "feedCat";
+    static constexpr const char* OPERATION_TIME_TO_GET_GEOCACHE = "timeToGetGeocache";
+    static constexpr const char* BUBBLE_CHECK_KEY = "catBubbleDirection";
+    static constexpr const char* COUNTDOWN_KEY = "catGeocacheCountdown";
 
     // Null when initialisation fails; autoreleased.
     static Cat* create();

@@ -3,9 +3,6 @@
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"
 
-const std::string CatHouse::HOUSE_TYPE = "house";
-const std::string CatHouse::TOP_PICTURE = "top.png";
-const std::string CatHouse::BOTTOM_PICTURE = "bottom.png";
 
 CatHouse::CatHouse() : Subject("CatHouse"), mKey(FigureItem::CAT_OWNER, HOUSE_TYPE, FigureKey::TRANSPARENT_ID)
 {

@@ -8,9 +8,9 @@
 // The pet's nest. Setting it does not notify; the owner notifies.
 class CatHouse : public Subject {
 public:
-    static const std::string HOUSE_TYPE;
-    static const std::string TOP_PICTURE;
-    static const std::string BOTTOM_PICTURE;
+    static constexpr const char* HOUSE_TYPE = "house";
+    static constexpr const char* TOP_PICTURE = "top.png";
+    static constexpr const char* BOTTOM_PICTURE = "bottom.png";
 
     CatHouse();
 

@@ -10,73 +10,25 @@
 #include <initializer_list>
 #include <utility>
 
-const std::string CatManager::MODULE_NAME = "pet";
 
-const std::string CatManager::OPERATION_SET_LEVEL = "setLevel";
-const std::string CatManager::OPERATION_PERFORM_ACTION = "performAction";
-const std::string CatManager::OPERATION_SET_CAT_SCENE = "setCatScene";
-const std::string CatManager::OPERATION_SET_NORMAL_MESSAGE = "setNormalMessage";
-const std::string CatManager::OPERATION_SET_FEED_MESSAGE = "setFeedMessage";
-const std::string CatManager::OPERATION_SET_CAT_STATUS = "setCatStatus";
-const std::string CatManager::OPERATION_SET_SPECIES = "setSpecies";
-const std::string CatManager::OPERATION_SET_USING_ITEMS = "setUsingItems";
-const std::string CatManager::OPERATION_SET_ADOPTION_STATUS = "setAdoptionStatus";
 
-const std::string CatManager::LEVEL = "LEVEL";
-const std::string CatManager::ACTION = "ACTION";
-const std::string CatManager::WHO_LAUNCH = "WHO_LAUNCH";
-const std::string CatManager::SCENE = "SCENE";
-const std::string CatManager::MESSAGE = "MESSAGE";
-const std::string CatManager::STATUS = "STATUS";
-const std::string CatManager::WHO = "WHO";
-const std::string CatManager::TAG_LOC = "TAG_LOC";
-const std::string CatManager::REMAIN_SECOND = "REMAIN_SECOND";
-const std::string CatManager::SPECIES = "SPECIES";
-const std::string CatManager::ITEMS = "ITEMS";
-const std::string CatManager::TYPE = "TYPE";
-const std::string CatManager::ID = "ID";
 
-const std::string CatManager::WHO_ME = "me";
-const std::string CatManager::SPECIES_CAT = "cat";
-const std::string CatManager::SPECIES_DOG = "dog";
-const std::string CatManager::ADOPTION_KEEPING = "keeping";
-const std::string CatManager::ADOPTION_ABANDONED = "abandoned";
-const std::string CatManager::SCENE_ROOF = "roof";
-const std::string CatManager::SCENE_HOUSE = "house";
-const std::string CatManager::SCENE_SEASIDE_TOWN = "seasideTown";
 
-const std::string CatManager::MISSING_LEVEL = "missing LEVEL";
-const std::string CatManager::LEVEL_NOT_POSITIVE = "LEVEL <= 0";
-const std::string CatManager::MISSING_ACTION_OR_WHO_LAUNCH = "missing ACTION or WHO_LAUNCH";
-const std::string CatManager::INVALID_CONTENT_OF_OPERATION = "invalid content of OPERATION: ";
-const std::string CatManager::MISSING_SCENE = "missing SCENE";
-const std::string CatManager::MISSING_MESSAGE = "missing MESSAGE";
-const std::string CatManager::MISSING_STATUS_OR_WHO = "missing STATUS or WHO";
-const std::string CatManager::MISSING_REMAIN_SECOND = "missing REMAIN_SECOND";
-const std::string CatManager::MISSING_SPECIES = "missing SPECIES";
-const std::string CatManager::MISSING_ITEMS = "missing ITEMS";
-const std::string CatManager::MISSING_STATUS = "missing STATUS";
 
 CatManager* CatManager::sInstance = nullptr;
 
 namespace {
 
 // Sends CONTENT built from (member, text) pairs in order for module "pet", expecting no answer.
-void sendPetMessage(std::initializer_list<std::pair<const std::string*, const std::string*>> members)
+void sendPetMessage(std::initializer_list<std::pair<const char*, const char*>> members)
 {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     for (const auto& [name, value] : members) {
-        content.AddMember(rapidjson::Value(name->c_str(), allocator), rapidjson::Value(value->c_str(), allocator),
+        content.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value, allocator),
                           allocator);
     }
     StageMessageHandler::getInstance()->sendMessage(CatManager::MODULE_NAME, content);
-}
-
-const std::string& operationMember()
-{
-    static const std::string name = StageMessageHandler::OPERATION;
-    return name;
 }
 
 } // namespace
@@ -122,13 +74,13 @@ void CatManager::notifyRoles()
 void CatManager::sendActionMessage(Cat::Action action)
 {
     const std::string protocolName = Cat::parseActionToProtocolName(action);
-    sendPetMessage({{&operationMember(), &OPERATION_PERFORM_ACTION}, {&WHO_LAUNCH, &WHO_ME}, {&ACTION, &protocolName}});
+    sendPetMessage({{StageMessageHandler::OPERATION, OPERATION_PERFORM_ACTION}, {WHO_LAUNCH, WHO_ME}, {ACTION, protocolName.c_str()}});
 }
 
 void CatManager::setAndSendCatSceneMessage(const std::string& scene)
 {
     mScene = scene;
-    sendPetMessage({{&operationMember(), &OPERATION_SET_CAT_SCENE}, {&SCENE, &scene}});
+    sendPetMessage({{StageMessageHandler::OPERATION, OPERATION_SET_CAT_SCENE}, {SCENE, scene.c_str()}});
 }
 
 void CatManager::clearMessage()
@@ -156,7 +108,7 @@ std::string CatManager::handleOperation(const std::string& operation, const rapi
 std::string CatManager::handleSetLevel(const rapidjson::Value& content)
 {
     std::string text;
-    if (!JsonReader::readString(content, LEVEL.c_str(), text)) {
+    if (!JsonReader::readString(content, LEVEL, text)) {
         return MISSING_LEVEL;
     }
     const int level = stringToInt(text);
@@ -171,13 +123,13 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
 {
     std::string actionName;
     std::string who;
-    if (!JsonReader::readString(content, ACTION.c_str(), actionName) ||
-        !JsonReader::readString(content, WHO_LAUNCH.c_str(), who)) {
+    if (!JsonReader::readString(content, ACTION, actionName) ||
+        !JsonReader::readString(content, WHO_LAUNCH, who)) {
         return MISSING_ACTION_OR_WHO_LAUNCH;
     }
     const Cat::Action action = Cat::parseProtocolNameToAction(actionName);
     if (action == Cat::NONE || mStatus.status == CatStatus::GEOCACHE) {
-        return INVALID_CONTENT_OF_OPERATION + OPERATION_PERFORM_ACTION;
+        return std::string(INVALID_CONTENT_OF_OPERATION) + OPERATION_PERFORM_ACTION;
     }
     mCatAction.addAction(who == WHO_ME, action);
     mCatAction.notify();
@@ -187,7 +139,7 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
 std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
 {
     std::string scene;
-    if (!JsonReader::readString(content, SCENE.c_str(), scene)) {
+    if (!JsonReader::readString(content, SCENE, scene)) {
         return MISSING_SCENE;
     }
     mScene = scene;
@@ -198,7 +150,7 @@ std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
 std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedMessage)
 {
     std::string message;
-    if (!JsonReader::readString(content, MESSAGE.c_str(), message)) {
+    if (!JsonReader::readString(content, MESSAGE, message)) {
         return MISSING_MESSAGE;
     }
     mCatMessage.mMessage = message;
@@ -221,14 +173,14 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
 {
     std::string statusName;
     std::string who;
-    if (!JsonReader::readString(content, STATUS.c_str(), statusName) || !JsonReader::readString(content, WHO.c_str(), who)) {
+    if (!JsonReader::readString(content, STATUS, statusName) || !JsonReader::readString(content, WHO, who)) {
         return MISSING_STATUS_OR_WHO;
     }
     const CatStatus::Status status = CatStatus::parseProtocolNameToStatus(statusName, who);
-    const std::string tagLoc = JsonReader::stringOr(content, TAG_LOC.c_str(), CatStatus::CatDefaultTagLoc);
+    const std::string tagLoc = JsonReader::stringOr(content, TAG_LOC, CatStatus::CatDefaultTagLoc);
     if (status == CatStatus::GEOCACHE) {
         std::string remainText;
-        if (!JsonReader::readString(content, REMAIN_SECOND.c_str(), remainText)) {
+        if (!JsonReader::readString(content, REMAIN_SECOND, remainText)) {
             return MISSING_REMAIN_SECOND;
         }
         const int32_t remain = stringToInt(remainText);
@@ -244,7 +196,7 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
 std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
 {
     std::string species;
-    if (!JsonReader::readString(content, SPECIES.c_str(), species)) {
+    if (!JsonReader::readString(content, SPECIES, species)) {
         return MISSING_SPECIES;
     }
     const Cat::Species current = mCat->getSpecies();
@@ -261,13 +213,13 @@ std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
 
 std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
 {
-    const rapidjson::Value* items = JsonReader::find(content, ITEMS.c_str());
+    const rapidjson::Value* items = JsonReader::find(content, ITEMS);
     if (items == nullptr || !items->IsArray()) {
         return MISSING_ITEMS;
     }
     for (const rapidjson::Value& item : items->GetArray()) {
-        const FigureKey key(JsonReader::stringOr(item, SPECIES.c_str()), JsonReader::stringOr(item, TYPE.c_str()),
-                            JsonReader::stringOr(item, ID.c_str()));
+        const FigureKey key(JsonReader::stringOr(item, SPECIES), JsonReader::stringOr(item, TYPE),
+                            JsonReader::stringOr(item, ID));
         if (key.getType() == CatHouse::HOUSE_TYPE) {
             mCatHouse.setValue(key);
             mCatHouse.notify();
@@ -281,7 +233,7 @@ std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
 std::string CatManager::handleSetAdoptionStatus(const rapidjson::Value& content)
 {
     std::string state;
-    if (!JsonReader::readString(content, STATUS.c_str(), state)) {
+    if (!JsonReader::readString(content, STATUS, state)) {
         return MISSING_STATUS;
     }
     mCatAdoption.mState = state == ADOPTION_KEEPING     ? CatAdoption::KEEPING

@@ -16,52 +16,52 @@
 // which the grounds and maps observe through the four subjects. Frame thread only.
 class CatManager : public ConventionHandler {
 public:
-    static const std::string MODULE_NAME;
+    static constexpr const char* MODULE_NAME = "pet";
 
-    static const std::string OPERATION_SET_LEVEL;
-    static const std::string OPERATION_PERFORM_ACTION;
-    static const std::string OPERATION_SET_CAT_SCENE;
-    static const std::string OPERATION_SET_NORMAL_MESSAGE;
-    static const std::string OPERATION_SET_FEED_MESSAGE;
-    static const std::string OPERATION_SET_CAT_STATUS;
-    static const std::string OPERATION_SET_SPECIES;
-    static const std::string OPERATION_SET_USING_ITEMS;
-    static const std::string OPERATION_SET_ADOPTION_STATUS;
+    static constexpr const char* OPERATION_SET_LEVEL = "setLevel";
+    static constexpr const char* OPERATION_PERFORM_ACTION = "performAction";
+    static constexpr const char* OPERATION_SET_CAT_SCENE = "setCatScene";
+    static constexpr const char* OPERATION_SET_NORMAL_MESSAGE = "setNormalMessage";
+    static constexpr const char* OPERATION_SET_FEED_MESSAGE = "setFeedMessage";
+    static constexpr const char* OPERATION_SET_CAT_STATUS = "setCatStatus";
+    static constexpr const char* OPERATION_SET_SPECIES = "setSpecies";
+    static constexpr const char* OPERATION_SET_USING_ITEMS = "setUsingItems";
+    static constexpr const char* OPERATION_SET_ADOPTION_STATUS = "setAdoptionStatus";
 
-    static const std::string LEVEL;
-    static const std::string ACTION;
-    static const std::string WHO_LAUNCH;
-    static const std::string SCENE;
-    static const std::string MESSAGE;
-    static const std::string STATUS;
-    static const std::string WHO;
-    static const std::string TAG_LOC;
-    static const std::string REMAIN_SECOND;
-    static const std::string SPECIES;
-    static const std::string ITEMS;
-    static const std::string TYPE;
-    static const std::string ID;
+    static constexpr const char* LEVEL = "LEVEL";
+    static constexpr const char* ACTION = "ACTION";
+    static constexpr const char* WHO_LAUNCH = "WHO_LAUNCH";
+    static constexpr const char* SCENE = "SCENE";
+    static constexpr const char* MESSAGE = "MESSAGE";
+    static constexpr const char* STATUS = "STATUS";
+    static constexpr const char* WHO = "WHO";
+    static constexpr const char* TAG_LOC = "TAG_LOC";
+    static constexpr const char* REMAIN_SECOND = "REMAIN_SECOND";
+    static constexpr const char* SPECIES = "SPECIES";
+    static constexpr const char* ITEMS = "ITEMS";
+    static constexpr const char* TYPE = "TYPE";
+    static constexpr const char* ID = "ID";
 
-    static const std::string WHO_ME;
-    static const std::string SPECIES_CAT;
-    static const std::string SPECIES_DOG;
-    static const std::string ADOPTION_KEEPING;
-    static const std::string ADOPTION_ABANDONED;
-    static const std::string SCENE_ROOF;
-    static const std::string SCENE_HOUSE;
-    static const std::string SCENE_SEASIDE_TOWN;
+    static constexpr const char* WHO_ME = "me";
+    static constexpr const char* SPECIES_CAT = "cat";
+    static constexpr const char* SPECIES_DOG = "dog";
+    static constexpr const char* ADOPTION_KEEPING = "keeping";
+    static constexpr const char* ADOPTION_ABANDONED = "abandoned";
+    static constexpr const char* SCENE_ROOF = "roof";
+    static constexpr const char* SCENE_HOUSE = "house";
+    static constexpr const char* SCENE_SEASIDE_TOWN = "seasideTown";
 
-    static const std::string MISSING_LEVEL;
-    static const std::string LEVEL_NOT_POSITIVE;
-    static const std::string MISSING_ACTION_OR_WHO_LAUNCH;
-    static const std::string INVALID_CONTENT_OF_OPERATION;
-    static const std::string MISSING_SCENE;
-    static const std::string MISSING_MESSAGE;
-    static const std::string MISSING_STATUS_OR_WHO;
-    static const std::string MISSING_REMAIN_SECOND;
-    static const std::string MISSING_SPECIES;
-    static const std::string MISSING_ITEMS;
-    static const std::string MISSING_STATUS;
+    static constexpr const char* MISSING_LEVEL = "missing LEVEL";
+    static constexpr const char* LEVEL_NOT_POSITIVE = "LEVEL <= 0";
+    static constexpr const char* MISSING_ACTION_OR_WHO_LAUNCH = "missing ACTION or WHO_LAUNCH";
+    static constexpr const char* INVALID_CONTENT_OF_OPERATION = "invalid content of OPERATION: ";
+    static constexpr const char* MISSING_SCENE = "missing SCENE";
+    static constexpr const char* MISSING_MESSAGE = "missing MESSAGE";
+    static constexpr const char* MISSING_STATUS_OR_WHO = "missing STATUS or WHO";
+    static constexpr const char* MISSING_REMAIN_SECOND = "missing REMAIN_SECOND";
+    static constexpr const char* MISSING_SPECIES = "missing SPECIES";
+    static constexpr const char* MISSING_ITEMS = "missing ITEMS";
+    static constexpr const char* MISSING_STATUS = "missing STATUS";
 
     // Creates the manager on first use; the new manager registers itself as "pet".
     static CatManager* getInstance();

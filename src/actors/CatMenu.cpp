@@ -66,17 +66,11 @@ const Entry& endGeocache()
 
 std::string buttonFile(const char* name)
 {
-    return *name == '\0' ? std::string() : FigureResourceManager::ASSET_PREFIX + CatMenu::MENU_FOLDER + name;
+    return *name == '\0' ? std::string() : std::string(FigureResourceManager::ASSET_PREFIX) + CatMenu::MENU_FOLDER + name;
 }
 
 } // namespace
 
-const std::string CatMenu::MENU_FOLDER = "person/catMenu/";
-const std::string CatMenu::CONFIG_FILE = "config/catMenu.json";
-const std::string CatMenu::OPERATION_SHOW_UNLOCK_ACTION = "showUnlockAction";
-const std::string CatMenu::UNLOCK_LEVEL = "UNLOCK_LEVEL";
-const std::string CatMenu::ACTION = "ACTION";
-const std::string CatMenu::MISSING_TEXT_LOG = "CatMenu: no text for \"%s\" in %s, the name is shown";
 
 CatMenu* CatMenu::create()
 {
@@ -159,7 +153,7 @@ void CatMenu::tapButton(const ButtonEntry& entry)
 
 void CatMenu::sendUnlockNotice(const std::string& name, int32_t level)
 {
-    const std::string displayName = FigureResourceManager::ASSET_PREFIX + CONFIG_FILE;
+    const std::string displayName = std::string(FigureResourceManager::ASSET_PREFIX) + CONFIG_FILE;
     const std::string fileName = engine::FileUtils::getInstance()->fullPathForFilename(displayName);
     rapidjson::Document texts;
     std::string text;
@@ -167,16 +161,16 @@ void CatMenu::sendUnlockNotice(const std::string& name, int32_t level)
         texts[name.c_str()].IsString()) {
         text = texts[name.c_str()].GetString();
     } else {
-        engine::log(MISSING_TEXT_LOG.c_str(), name.c_str(), displayName.c_str());
+        engine::log(MISSING_TEXT_LOG, name.c_str(), displayName.c_str());
         text = name;
     }
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     const std::string levelText = std::to_string(level);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                      rapidjson::StringRef(OPERATION_SHOW_UNLOCK_ACTION.c_str()), allocator);
-    content.AddMember(rapidjson::StringRef(UNLOCK_LEVEL.c_str()), rapidjson::Value(levelText.c_str(), allocator),
+                      rapidjson::StringRef(OPERATION_SHOW_UNLOCK_ACTION), allocator);
+    content.AddMember(rapidjson::StringRef(UNLOCK_LEVEL), rapidjson::Value(levelText.c_str(), allocator),
                       allocator);
-    content.AddMember(rapidjson::StringRef(ACTION.c_str()), rapidjson::Value(text.c_str(), allocator), allocator);
+    content.AddMember(rapidjson::StringRef(ACTION), rapidjson::Value(text.c_str(), allocator), allocator);
     StageMessageHandler::getInstance()->sendMessage(CatManager::MODULE_NAME, content);
 }

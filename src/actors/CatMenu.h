@@ -16,12 +16,12 @@
 class CatMenu : public ActorMenu {
 public:
     static constexpr float DEFAULT_BUBBLE_REFERENCE_LINE_X = DEFAULT_REFERENCE_LINE_X;
-    static const std::string MENU_FOLDER;
-    static const std::string CONFIG_FILE;
-    static const std::string OPERATION_SHOW_UNLOCK_ACTION;
-    static const std::string UNLOCK_LEVEL;
-    static const std::string ACTION;
-    static const std::string MISSING_TEXT_LOG;
+    static constexpr const char* MENU_FOLDER = "person/catMenu/";
+    static constexpr const char* CONFIG_FILE = "config/catMenu.json";
+    static constexpr const char* OPERATION_SHOW_UNLOCK_ACTION = "showUnlockAction";
+    static constexpr const char* UNLOCK_LEVEL = "UNLOCK_LEVEL";
+    static constexpr const char* ACTION = "ACTION";
+    static constexpr const char* MISSING_TEXT_LOG = "CatMenu: no text for \"%s\" in %s, the name is shown";
 
     static CatMenu* create();
     CatMenu() : ActorMenu(DEFAULT_BUBBLE_REFERENCE_LINE_X) {}

@@ -7,8 +7,6 @@
 
 namespace tivoro {
 
-const std::string CatSleepStatus::SLEEP_BUBBLE_PICTURE = "stage/default/balcony/cat_sleep_bubble.png";
-const std::string CatSleepStatus::SLEEP_BUBBLE_NODE_NAME = "CAT_SLEEP_BUBBLE";
 
 namespace {
 

@@ -16,8 +16,8 @@ public:
     using Callback = std::function<void(CatSleepStatus*)>;
     using Points = std::vector<engine::Vec2>;
 
-    static const std::string SLEEP_BUBBLE_PICTURE;
-    static const std::string SLEEP_BUBBLE_NODE_NAME;
+    static constexpr const char* SLEEP_BUBBLE_PICTURE = "stage/default/balcony/cat_sleep_bubble.png";
+    static constexpr const char* SLEEP_BUBBLE_NODE_NAME = "CAT_SLEEP_BUBBLE";
 
     CatSleepStatus(Ground* ground, Cat* cat, const CatStatus& status, Points path, engine::Vec2 nestPoint,
                    Callback start, Callback stop, Callback ready)

@@ -6,21 +6,13 @@
 #include <array>
 #include <limits>
 
-const std::string CatStatus::CatDefaultTagLoc;
-const std::string CatStatus::STATUS_FREE = "free";
-const std::string CatStatus::STATUS_FOLLOW = "follow";
-const std::string CatStatus::STATUS_CARRY = "carry";
-const std::string CatStatus::STATUS_SLEEP = "sleep";
-const std::string CatStatus::STATUS_GEOCACHE = "geocache";
-const std::string CatStatus::WHO_ME = "me";
-const std::string CatStatus::WHO_SPOUSE = "spouse";
 
 namespace {
 
 struct StatusRow {
     CatStatus::Status status;
-    const std::string* text;
-    const std::string* who;
+    const char* const* text;
+    const char* const* who;
 };
 
 // The texts written for statuses 1..8; reading back takes the first row whose texts match, with

@@ -21,14 +21,14 @@ public:
         LEFT = 8,
     };
 
-    static const std::string CatDefaultTagLoc;
-    static const std::string STATUS_FREE;
-    static const std::string STATUS_FOLLOW;
-    static const std::string STATUS_CARRY;
-    static const std::string STATUS_SLEEP;
-    static const std::string STATUS_GEOCACHE;
-    static const std::string WHO_ME;
-    static const std::string WHO_SPOUSE;
+    static constexpr const char* CatDefaultTagLoc = "";
+    static constexpr const char* STATUS_FREE = "free";
+    static constexpr const char* STATUS_FOLLOW = "follow";
+    static constexpr const char* STATUS_CARRY = "carry";
+    static constexpr const char* STATUS_SLEEP = "sleep";
+    static constexpr const char* STATUS_GEOCACHE = "geocache";
+    static constexpr const char* WHO_ME = "me";
+    static constexpr const char* WHO_SPOUSE = "spouse";
 
     // setTime: seconds since the epoch when remainSecond was given; 0 when it was never stamped.
     CatStatus(Status status, const std::string& tagLoc, int32_t remainSecond, int32_t setTime = 0);

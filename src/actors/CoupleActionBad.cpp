@@ -19,15 +19,6 @@
 
 namespace tivoro {
 
-const std::string CoupleActionBad::LOVE_LOVE_NODE_NAME = "LOVE_LOVE";
-const std::string CoupleActionBad::BLACK_LAYER_NODE_NAME = "BLACK_LAYER";
-const std::string CoupleActionBad::ARMATURE_PICTURE = "stage/person/bedRoom/lovelove/lovelove0.png";
-const std::string CoupleActionBad::ARMATURE_PLIST = "stage/person/bedRoom/lovelove/lovelove0.plist";
-const std::string CoupleActionBad::ARMATURE_FILE = "stage/person/bedRoom/lovelove/lovelove.ExportJson";
-const std::string CoupleActionBad::ARMATURE_NAME = "lovelove";
-const std::string CoupleActionBad::TRANSPARENT_PICTURE = "stage/default/transparent.png";
-const char* const CoupleActionBad::OPERATION_VIBRATE = "vibrate";
-const char* const CoupleActionBad::MILLI_SECOND = "MILLI_SECOND";
 
 namespace {
 

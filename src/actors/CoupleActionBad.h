@@ -11,15 +11,15 @@ namespace tivoro {
 // scene it finishes at once.
 class CoupleActionBad : public CoupleAction {
 public:
-    static const std::string LOVE_LOVE_NODE_NAME;
-    static const std::string BLACK_LAYER_NODE_NAME;
-    static const std::string ARMATURE_PICTURE;
-    static const std::string ARMATURE_PLIST;
-    static const std::string ARMATURE_FILE;
-    static const std::string ARMATURE_NAME;
-    static const std::string TRANSPARENT_PICTURE;
-    static const char* const OPERATION_VIBRATE;
-    static const char* const MILLI_SECOND;
+    static constexpr const char* LOVE_LOVE_NODE_NAME = "LOVE_LOVE";
+    static constexpr const char* BLACK_LAYER_NODE_NAME = "BLACK_LAYER";
+    static constexpr const char* ARMATURE_PICTURE = "stage/person/bedRoom/lovelove/lovelove0.png";
+    static constexpr const char* ARMATURE_PLIST = "stage/person/bedRoom/lovelove/lovelove0.plist";
+    static constexpr const char* ARMATURE_FILE = "stage/person/bedRoom/lovelove/lovelove.ExportJson";
+    static constexpr const char* ARMATURE_NAME = "lovelove";
+    static constexpr const char* TRANSPARENT_PICTURE = "stage/default/transparent.png";
+    static constexpr const char* OPERATION_VIBRATE = "vibrate";
+    static constexpr const char* MILLI_SECOND = "MILLI_SECOND";
 
     CoupleActionBad(Ground* ground, float seconds, Callback finish)
         : CoupleAction(ground, {}, seconds, nullptr, std::move(finish))

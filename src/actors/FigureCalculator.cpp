@@ -3,7 +3,6 @@
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"
 
-const std::string FigureCalculator::PREVIEW_FILE = "preview.png";
 
 FigureCalculator::FigureCalculator(const std::string& owner) : mOwner(owner), mSuit(noSuit())
 {

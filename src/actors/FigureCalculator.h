@@ -10,7 +10,7 @@
 // applied when a key is put on or taken off. Results are exact lists of keys, in ascending type name.
 class FigureCalculator {
 public:
-    static const std::string PREVIEW_FILE;
+    static constexpr const char* PREVIEW_FILE = "preview.png";
 
     explicit FigureCalculator(const std::string& owner);
 

@@ -11,14 +11,6 @@
 #include <array>
 #include <utility>
 
-const std::string FigureItem::SUIT_TYPE = "suit";
-const std::string FigureItem::PET_OWNER = "pet";
-const std::string FigureItem::CAT_OWNER = "cat";
-const std::string FigureItem::DOG_OWNER = "dog";
-const std::string FigureItem::BONE_CONFIG_FILE = "boneConfig.json";
-const char* const FigureItem::TYPE = "TYPE";
-const char* const FigureItem::ID = "ID";
-const char* const FigureItem::SUIT_PART_IGNORED_LOG = "[FigureItem] outfit part of type suit ignored in file:%s\n";
 
 namespace {
 

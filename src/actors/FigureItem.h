@@ -22,14 +22,14 @@ public:
         std::vector<Skin> skins;
     };
 
-    static const std::string SUIT_TYPE;
-    static const std::string PET_OWNER;
-    static const std::string CAT_OWNER;
-    static const std::string DOG_OWNER;
-    static const std::string BONE_CONFIG_FILE;
-    static const char* const TYPE;
-    static const char* const ID;
-    static const char* const SUIT_PART_IGNORED_LOG;
+    static constexpr const char* SUIT_TYPE = "suit";
+    static constexpr const char* PET_OWNER = "pet";
+    static constexpr const char* CAT_OWNER = "cat";
+    static constexpr const char* DOG_OWNER = "dog";
+    static constexpr const char* BONE_CONFIG_FILE = "boneConfig.json";
+    static constexpr const char* TYPE = "TYPE";
+    static constexpr const char* ID = "ID";
+    static constexpr const char* SUIT_PART_IGNORED_LOG = "[FigureItem] outfit part of type suit ignored in file:%s\n";
 
     // Builds the bones (and for an outfit the parts) of the key.
     explicit FigureItem(const FigureKey& key);

@@ -1,28 +1,13 @@
 #include "actors/FigureKey.h"
 
-namespace {
-
-// Keys are built from these literals rather than the string constants, so a key made while other
-// files are still being initialised is already right.
-constexpr const char* INVALID_SPECIES_TEXT = "INVALID_SPECIES";
-constexpr const char* INVALID_TYPE_TEXT = "INVALID_TYPE";
-constexpr const char* INVALID_ID_TEXT = "INVALID_ID";
-
-} // namespace
-
-const std::string FigureKey::INVALID_SPECIES = INVALID_SPECIES_TEXT;
-const std::string FigureKey::INVALID_TYPE = INVALID_TYPE_TEXT;
-const std::string FigureKey::INVALID_ID = INVALID_ID_TEXT;
-const std::string FigureKey::TRANSPARENT_ID = "0";
-
-FigureKey::FigureKey() : mOwner(INVALID_SPECIES_TEXT), mType(INVALID_TYPE_TEXT), mId(INVALID_ID_TEXT)
+FigureKey::FigureKey() : mOwner(INVALID_SPECIES), mType(INVALID_TYPE), mId(INVALID_ID)
 {
 }
 
 FigureKey::FigureKey(const std::string& owner, const std::string& type, const std::string& id)
-    : mOwner(owner.empty() ? INVALID_SPECIES_TEXT : owner),
-      mType(type.empty() ? INVALID_TYPE_TEXT : type),
-      mId(id.empty() ? INVALID_ID_TEXT : id)
+    : mOwner(owner.empty() ? INVALID_SPECIES : owner),
+      mType(type.empty() ? INVALID_TYPE : type),
+      mId(id.empty() ? INVALID_ID : id)
 {
 }
 
@@ -38,5 +23,5 @@ bool FigureKey::operator<(const FigureKey& other) const
 
 bool FigureKey::isValid() const
 {
-    return mOwner != INVALID_SPECIES_TEXT && mType != INVALID_TYPE_TEXT && mId != INVALID_ID_TEXT;
+    return mOwner != INVALID_SPECIES && mType != INVALID_TYPE && mId != INVALID_ID;
 }

@@ -7,11 +7,11 @@
 // equivalent in ordered containers although operator== tells them apart.
 class FigureKey {
 public:
-    static const std::string INVALID_SPECIES;
-    static const std::string INVALID_TYPE;
-    static const std::string INVALID_ID;
+    static constexpr const char* INVALID_SPECIES = "INVALID_SPECIES";
+    static constexpr const char* INVALID_TYPE = "INVALID_TYPE";
+    static constexpr const char* INVALID_ID = "INVALID_ID";
     // The empty item of a type: the type is worn with nothing on it.
-    static const std::string TRANSPARENT_ID;
+    static constexpr const char* TRANSPARENT_ID = "0";
 
     // The invalid key.
     FigureKey();

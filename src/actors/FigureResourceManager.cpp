@@ -6,9 +6,6 @@
 
 #include <memory>
 
-const std::string FigureResourceManager::ASSET_PREFIX = "stage/";
-const std::string FigureResourceManager::FIGURE_FOLDER = "person/figure/";
-const std::string FigureResourceManager::VARIANT_SUFFIX = ".tivoro";
 
 namespace {
 
@@ -34,7 +31,7 @@ void FigureResourceManager::destroyInstance()
     instanceSlot().reset();
 }
 
-FigureResourceManager::FigureResourceManager() : mResourceDir(ASSET_PREFIX + FIGURE_FOLDER)
+FigureResourceManager::FigureResourceManager() : mResourceDir(std::string(ASSET_PREFIX) + FIGURE_FOLDER)
 {
 }
 
@@ -50,7 +47,7 @@ std::string FigureResourceManager::constructPath(const std::string& rel) const
     const std::string candidates[] = {
         rel,
         rel + VARIANT_SUFFIX,
-        ASSET_PREFIX + FIGURE_FOLDER + rel,
+        std::string(ASSET_PREFIX) + FIGURE_FOLDER + rel,
         mResourceDir + rel,
         mResourceDir + rel + VARIANT_SUFFIX,
     };

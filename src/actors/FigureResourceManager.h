@@ -7,11 +7,11 @@
 class FigureResourceManager {
 public:
     // Every packaged asset name starts with this.
-    static const std::string ASSET_PREFIX;
+    static constexpr const char* ASSET_PREFIX = "stage/";
     // The packaged figure folder under the asset prefix.
-    static const std::string FIGURE_FOLDER;
+    static constexpr const char* FIGURE_FOLDER = "person/figure/";
     // The variant form of an asset, opened like the plain file.
-    static const std::string VARIANT_SUFFIX;
+    static constexpr const char* VARIANT_SUFFIX = ".tivoro";
 
     static FigureResourceManager* getInstance();
     // Tests only: the next getInstance starts again from the packaged folder.

@@ -10,18 +10,13 @@
 
 namespace Furniture {
 
-const std::string Calculator::CONFIG_FILE = "config.json";
-const std::string Calculator::PREVIEW_FILE = "preview.png";
-const char* const Calculator::ROOM = "ROOM";
-const char* const Calculator::TYPE = "TYPE";
-const char* const Calculator::ID = "ID";
 
 namespace {
 
 // The fixed slots, in slot order.
-const std::array<std::pair<const std::string*, const char*>, 11>& slotTable()
+const std::array<std::pair<const char* const*, const char*>, 11>& slotTable()
 {
-    static const std::array<std::pair<const std::string*, const char*>, 11> slots{{
+    static const std::array<std::pair<const char* const*, const char*>, 11> slots{{
         {&Key::ROOM_LIVINGROOM, "wallpaper"},
         {&Key::ROOM_LIVINGROOM, "carpet"},
         {&Key::ROOM_LIVINGROOM, "desk"},

@@ -12,11 +12,11 @@ namespace Furniture {
 // furnishes all rooms at once. Frame thread only.
 class Calculator {
 public:
-    static const std::string CONFIG_FILE;
-    static const std::string PREVIEW_FILE;
-    static const char* const ROOM;
-    static const char* const TYPE;
-    static const char* const ID;
+    static constexpr const char* CONFIG_FILE = "config.json";
+    static constexpr const char* PREVIEW_FILE = "preview.png";
+    static constexpr const char* ROOM = "ROOM";
+    static constexpr const char* TYPE = "TYPE";
+    static constexpr const char* ID = "ID";
 
     Calculator();
 

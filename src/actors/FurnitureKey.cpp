@@ -2,34 +2,14 @@
 
 namespace Furniture {
 
-namespace {
-
-// Keys are built from these literals rather than the string constants, so a key made while other files
-// are still being initialised is already right.
-constexpr const char* INVALID_ROOM_TEXT = "INVALID_ROOM";
-constexpr const char* INVALID_TYPE_TEXT = "INVALID_TYPE";
-constexpr const char* INVALID_ID_TEXT = "INVALID_ID";
-constexpr const char* SUIT_TEXT = "suit";
-
-} // namespace
-
-const std::string Key::ROOM_LIVINGROOM = "keting";
-const std::string Key::ROOM_BEDROOM = "woshi";
-const std::string Key::ROOM_BALCONY = "balcony";
-const std::string Key::INVALID_ROOM = INVALID_ROOM_TEXT;
-const std::string Key::INVALID_TYPE = INVALID_TYPE_TEXT;
-const std::string Key::INVALID_ID = INVALID_ID_TEXT;
-const std::string Key::DEFAULT_ID = "0";
-const std::string Key::SUIT_TYPE = SUIT_TEXT;
-
-Key::Key() : mRoom(INVALID_ROOM_TEXT), mType(INVALID_TYPE_TEXT), mId(INVALID_ID_TEXT)
+Key::Key() : mRoom(INVALID_ROOM), mType(INVALID_TYPE), mId(INVALID_ID)
 {
 }
 
 Key::Key(const std::string& room, const std::string& type, const std::string& id)
-    : mRoom(room.empty() ? INVALID_ROOM_TEXT : room),
-      mType(type.empty() ? INVALID_TYPE_TEXT : type),
-      mId(id.empty() ? INVALID_ID_TEXT : id)
+    : mRoom(room.empty() ? INVALID_ROOM : room),
+      mType(type.empty() ? INVALID_TYPE : type),
+      mId(id.empty() ? INVALID_ID : id)
 {
 }
 
@@ -45,12 +25,12 @@ bool Key::operator<(const Key& other) const
 
 bool Key::isValid() const
 {
-    return mRoom != INVALID_ROOM_TEXT && mType != INVALID_TYPE_TEXT && mId != INVALID_ID_TEXT;
+    return mRoom != INVALID_ROOM && mType != INVALID_TYPE && mId != INVALID_ID;
 }
 
 bool Key::isSuit() const
 {
-    return mType == SUIT_TEXT;
+    return mType == SUIT_TYPE;
 }
 
 } // namespace Furniture

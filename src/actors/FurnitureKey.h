@@ -8,15 +8,15 @@ namespace Furniture {
 // room + type + id, byte by byte, like figure keys.
 class Key {
 public:
-    static const std::string ROOM_LIVINGROOM;
-    static const std::string ROOM_BEDROOM;
-    static const std::string ROOM_BALCONY;
-    static const std::string INVALID_ROOM;
-    static const std::string INVALID_TYPE;
-    static const std::string INVALID_ID;
+    static constexpr const char* ROOM_LIVINGROOM = "keting";
+    static constexpr const char* ROOM_BEDROOM = "woshi";
+    static constexpr const char* ROOM_BALCONY = "balcony";
+    static constexpr const char* INVALID_ROOM = "INVALID_ROOM";
+    static constexpr const char* INVALID_TYPE = "INVALID_TYPE";
+    static constexpr const char* INVALID_ID = "INVALID_ID";
     // The room's default item in a slot.
-    static const std::string DEFAULT_ID;
-    static const std::string SUIT_TYPE;
+    static constexpr const char* DEFAULT_ID = "0";
+    static constexpr const char* SUIT_TYPE = "suit";
 
     // The invalid key.
     Key();

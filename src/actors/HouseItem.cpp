@@ -13,33 +13,6 @@
 #include <cfloat>
 #include <cstdlib>
 
-const std::string HouseItem::ITEM_FOLDER = "house/";
-const std::string HouseItem::DEFAULT_THEME_FOLDER = "default/house/defaultTheme/";
-const std::string HouseItem::DEFAULT_THEME_ID = "Tessaroc";
-const std::string HouseItem::DEFAULT_THEME_ID_1 = "Tessaroc_1";
-const std::string HouseItem::CONFIG_FILE = "config.json";
-const std::string HouseItem::PREVIEW_FILE = "preview.png";
-const std::string HouseItem::CHINESE_TYPE_FILE = "default/house/chineseType.plist";
-const std::string HouseItem::DEFAULT_DRESS_FILE = "default/house/defaultTheme/defaultDressInfo.json";
-const std::string HouseItem::TYPE_INVAILD = "TYPE_INVAILD";
-const std::string HouseItem::WALLPAPER_TYPE = "wallpaper";
-const std::string HouseItem::HANDRAIL_TYPE = "handrail";
-const std::string HouseItem::CARPET_TYPE = "carpet";
-const std::string HouseItem::TV_TYPE = "tv";
-const std::string HouseItem::LAND_WALL = "landWall";
-const std::string HouseItem::LAND_FLOOR = "landFloor";
-const char* const HouseItem::LAND_TYPE = "LAND_TYPE";
-const char* const HouseItem::HOUSE_ITEMS = "HOUSE_ITEMS";
-const char* const HouseItem::ROOF_ITEMS = "ROOF_ITEMS";
-const char* const HouseItem::TAG = "TAG";
-const char* const HouseItem::ID = "ID";
-const char* const HouseItem::TYPE = "TYPE";
-const char* const HouseItem::X = "X";
-const char* const HouseItem::Y = "Y";
-const char* const HouseItem::Z = "Z";
-const char* const HouseItem::FLIPPINGX = "FLIPPINGX";
-const char* const HouseItem::FLIPPINGX_TRUE = "true";
-const char* const HouseItem::DEFAULT_DRESS_UNREADABLE_LOG = "[HouseItem] no %s in the default layout file %s\n";
 
 namespace {
 
@@ -130,7 +103,7 @@ std::string HouseItem::getRoofFirstCategoryWithType(const std::string& type)
 std::string HouseItem::getChineseString(const std::string& type)
 {
     const engine::ValueMap names =
-        engine::FileUtils::getInstance()->getValueMapFromFile(FigureResourceManager::ASSET_PREFIX + CHINESE_TYPE_FILE);
+        engine::FileUtils::getInstance()->getValueMapFromFile(std::string(FigureResourceManager::ASSET_PREFIX) + CHINESE_TYPE_FILE);
     const auto found = names.find(type);
     return found == names.end() ? "" : found->second.asString();
 }
@@ -147,7 +120,7 @@ std::string HouseItem::getItemFolder(const Key& key)
     }
     const std::string folder = key.id + "/" + key.type + "/";
     if (isDefaultThemeId(key.id)) {
-        return FigureResourceManager::ASSET_PREFIX + DEFAULT_THEME_FOLDER + folder;
+        return std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_THEME_FOLDER + folder;
     }
     return ITEM_FOLDER + folder;
 }
@@ -209,7 +182,7 @@ std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& i
 
 std::vector<HouseItem::PosKey> HouseItem::readDefaultDress(const char* member, PosKey::Scene scene)
 {
-    const std::string fileName = FigureResourceManager::ASSET_PREFIX + DEFAULT_DRESS_FILE;
+    const std::string fileName = std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_DRESS_FILE;
     rapidjson::Document document;
     if (!ConfigFile::readObject(fileName, fileName, document)) {
         return {};

@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-const std::string HouseObject::CIRCLE_VIEW = "CIRCLE_VIEW";
-const std::string HouseObject::CONTROL_LAYER = "CONTROL_LAYER";
-const char* const HouseObject::ALPHA_LOG = "alpha: %d";
 
 namespace {
 

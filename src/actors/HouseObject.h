@@ -20,9 +20,9 @@ public:
     };
 
     // Children of the main node left out of the hit test's drawing.
-    static const std::string CIRCLE_VIEW;
-    static const std::string CONTROL_LAYER;
-    static const char* const ALPHA_LOG;
+    static constexpr const char* CIRCLE_VIEW = "CIRCLE_VIEW";
+    static constexpr const char* CONTROL_LAYER = "CONTROL_LAYER";
+    static constexpr const char* ALPHA_LOG = "alpha: %d";
     // A pixel whose alpha is above this is a hit.
     static constexpr uint8_t OPAQUE_ALPHA_THRESHOLD = 8;
     // A second node kept beside the main one is drawn this far above the item's own z order.

@@ -129,14 +129,8 @@ bool Person::canActionUseLowFrameRate(Action action)
     return row != nullptr && row->lowFrameRate;
 }
 
-const std::string Person::TRANSPARENT_PICTURE = "stage/default/transparent.png";
 const engine::Color4B Person::BOY_BUBBLE_COLOR{35, 151, 253, 255};
 const engine::Color4B Person::GIRL_BUBBLE_COLOR{249, 98, 130, 255};
-const std::string Person::BUBBLE_UPDATE_KEY = "Person::updateBubbleMessageWhenMoving";
-const std::string Person::ACTION_FOLDER = "stage/person/livingRoom/";
-const std::string Person::OWNER_BOY = "boy";
-const std::string Person::OWNER_GIRL = "girl";
-const std::string Person::DEFAULT_SUIT_ID = "childe";
 
 namespace {
 
@@ -339,7 +333,7 @@ std::string Person::animationNameOf(const Kind& kind, Action action)
 
 engine::armature::Armature* Person::loadArmature(const Kind& kind)
 {
-    const std::string folder = ACTION_FOLDER + kind.armatureName + "/" + kind.armatureName;
+    const std::string folder = std::string(ACTION_FOLDER) + kind.armatureName + "/" + kind.armatureName;
     const std::string configFile = folder + ".ExportJson";
     auto* cache = engine::armature::ArmatureDataManager::getInstance();
     cache->addArmatureFileInfo(folder + "0.png", folder + "0.plist", configFile);

@@ -94,15 +94,15 @@ public:
     static constexpr float DEFAULT_BUBBLE_REFERENCE_LINE_X = 540.0f;
     static constexpr int BUBBLE_LINE_WIDTH = 8;
     static constexpr int BUBBLE_FONT_SIZE = 40;
-    static const std::string TRANSPARENT_PICTURE;
+    static constexpr const char* TRANSPARENT_PICTURE = "stage/default/transparent.png";
     static const engine::Color4B BOY_BUBBLE_COLOR;
     static const engine::Color4B GIRL_BUBBLE_COLOR;
-    static const std::string BUBBLE_UPDATE_KEY;
-    static const std::string ACTION_FOLDER;
-    static const std::string OWNER_BOY;
-    static const std::string OWNER_GIRL;
+    static constexpr const char* BUBBLE_UPDATE_KEY = "Person::updateBubbleMessageWhenMoving";
+    static constexpr const char* ACTION_FOLDER = "stage/person/livingRoom/";
+    static constexpr const char* OWNER_BOY = "boy";
+    static constexpr const char* OWNER_GIRL = "girl";
     // The outfit every avatar wears after init.
-    static const std::string DEFAULT_SUIT_ID;
+    static constexpr const char* DEFAULT_SUIT_ID = "childe";
 
     ~Person() override;
 
@@ -140,7 +140,7 @@ protected:
     // What tells the boy from the girl.
     struct Kind {
         const char* armatureName;
-        const std::string* owner;
+        const char* const* owner;
         // True when a negative scale x makes the armature face left.
         bool facesLeftWhenMirrored;
         engine::Vec2 shakeLegSitTouch;

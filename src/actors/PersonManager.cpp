@@ -20,75 +20,9 @@
 #include <cmath>
 #include <utility>
 
-const std::string PersonManager::MODULE_NAME = "person";
 
-const char* const PersonManager::OPERATION_SET_PERSON_STATUS = "setPersonStatus";
-const char* const PersonManager::OPERATION_PERFORM_ACTION = "performAction";
-const char* const PersonManager::OPERATION_EXPAND_PERSON_MENU = "expandPersonMenu";
-const char* const PersonManager::OPERATION_DRESS_FIGURE = "dressFigure";
-const char* const PersonManager::OPERATION_UPDATE_SPOUSE_SCENE = "updateSpouseScene";
-const char* const PersonManager::OPERATION_SET_SPOUSE_MESSAGE = "setSpouseMessage";
-const char* const PersonManager::OPERATION_SET_FIGURE_RESOURCE_DIR = "setFigureResourceDir";
-const char* const PersonManager::OPERATION_GET_CLOTHES_FILE_PATH = "getClothesFilePath";
-const char* const PersonManager::OPERATION_RETURN_CLOTHES_FILE_PATH = "returnClothesFilePath";
-const char* const PersonManager::OPERATION_SET_ME_MENU = "setMeMenu";
-const char* const PersonManager::OPERATION_SET_SPOUSE_MENU = "setSpouseMenu";
-const char* const PersonManager::OPERATION_CHAT_ACTION = "chatAction";
-const char* const PersonManager::OPERATION_SET_USER_NAME = "setUserName";
-const char* const PersonManager::OPERATION_SET_SPOUSE_LOGIN_INFO = "setSpouseLoginInfo";
-const char* const PersonManager::OPERATION_SET_ESTATE = "setEstate";
-const char* const PersonManager::OPERATION_SET_FURNITURE = "setFurniture";
-const char* const PersonManager::OPERATION_SET_HOUSE_OBJECT = "setHouseObject";
-const char* const PersonManager::OPERATION_SET_ROOF_OBJECT = "setRoofObject";
-const char* const PersonManager::OPERATION_DRAW_EFFECT_PICTURE = "drawEffectPicture";
 
-const char* const PersonManager::WHO = "WHO";
-const char* const PersonManager::WHO_ME = "me";
-const char* const PersonManager::WHO_SPOUSE = "spouse";
-const char* const PersonManager::STATUS = "STATUS";
-const char* const PersonManager::TAG_LOC = "TAG_LOC";
-const char* const PersonManager::ACTION_POINT_INDEX = "ACTION_POINT_INDEX";
-const char* const PersonManager::ACTION = "ACTION";
-const char* const PersonManager::FIGURES = "FIGURES";
-const char* const PersonManager::SEX = "SEX";
-const char* const PersonManager::TYPE = "TYPE";
-const char* const PersonManager::NAME = "NAME";
-const char* const PersonManager::ID = "ID";
-const char* const PersonManager::KEY = "KEY";
-const char* const PersonManager::LOCATION = "LOCATION";
-const char* const PersonManager::SCENE = "SCENE";
-const char* const PersonManager::MESSAGE = "MESSAGE";
-const char* const PersonManager::DIRECTORY = "DIRECTORY";
-const char* const PersonManager::CLOTHES = "CLOTHES";
-const char* const PersonManager::FILEPATH = "FILEPATH";
-const char* const PersonManager::MENU = "MENU";
-const char* const PersonManager::IS_NEVER_LOGINED = "IS_NEVER_LOGINED";
-const char* const PersonManager::ITEMS = "ITEMS";
-const char* const PersonManager::PATH = "PATH";
-const char* const PersonManager::TRUE_TEXT = "true";
-const char* const PersonManager::TO_VIEW_CHAT = "chat";
-const char* const PersonManager::DEFAULT_SCENE = "house";
 
-const char* const PersonManager::MISSING_WHO_OR_STATUS = "missing WHO or STATUS";
-const char* const PersonManager::MISSING_WHO_OR_ACTION = "missing WHO or ACTION";
-const char* const PersonManager::INVALID_WHO = "invalid value of WHO";
-const char* const PersonManager::INVALID_ACTION = "invalid value of ACTION";
-const char* const PersonManager::MISSING_WHO = "missing WHO";
-const char* const PersonManager::MISSING_WHO_OR_FIGURES = "missing WHO or FIGURES";
-const char* const PersonManager::MISSING_SCENE = "missing SCENE";
-const char* const PersonManager::MISSING_MESSAGE = "missing MESSAGE";
-const char* const PersonManager::MISSING_DIRECTORY = "missing DIRECTORY";
-const char* const PersonManager::INVALID_DIRECTORY = "invalid value of DIRECTORY";
-const char* const PersonManager::MISSING_CLOTHES = "missing CLOTHES";
-const char* const PersonManager::MISSING_MENU = "missing MENU";
-const char* const PersonManager::MISSING_TYPE_OR_WHO = "missing TYPE or WHO";
-const char* const PersonManager::MISSING_WHO_OR_NAME = "missing WHO or NAME";
-const char* const PersonManager::MISSING_IS_NEVER_LOGINED = "missing IS_NEVER_LOGINED";
-const char* const PersonManager::MISSING_ITEMS = "missing ITEMS";
-const char* const PersonManager::MISSING_PATH_OR_TYPE = "missing PATH or TYPE";
-const char* const PersonManager::INVALID_TYPE = "invalid value of TYPE";
-const char* const PersonManager::INVALID_PATH = "invalid value of PATH";
-const char* const PersonManager::PICTURE_NOT_WRITTEN = "picture not written";
 
 PersonManager* PersonManager::sInstance = nullptr;
 

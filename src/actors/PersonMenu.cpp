@@ -60,19 +60,12 @@ const std::array<std::array<engine::Vec2, 6>, 6>& normalLayouts()
 
 } // namespace
 
-const std::string PersonMenu::MENU_FOLDER = "person/menu/";
-const std::string PersonMenu::BOY_END_BUTTON = "boyEndButton.png";
-const std::string PersonMenu::GIRL_END_BUTTON = "girlEndButton.png";
-const std::string PersonMenu::BOY_WAKE_BUTTON = "boyWakeButton.png";
-const std::string PersonMenu::GIRL_WAKE_BUTTON = "girlWakeButton.png";
-const std::string PersonMenu::BOY_GETUP_BUTTON = "boyGetupButton.png";
-const std::string PersonMenu::GIRL_GETUP_BUTTON = "girlGetupButton.png";
 
 namespace {
 
 std::string menuFile(const std::string& name)
 {
-    return FigureResourceManager::ASSET_PREFIX + PersonMenu::MENU_FOLDER + name;
+    return std::string(FigureResourceManager::ASSET_PREFIX) + PersonMenu::MENU_FOLDER + name;
 }
 
 } // namespace

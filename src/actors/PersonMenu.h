@@ -17,13 +17,13 @@ class PersonMenu : public ActorMenu {
 public:
     using ActionCallback = std::function<void(Person::Action)>;
 
-    static const std::string MENU_FOLDER;
-    static const std::string BOY_END_BUTTON;
-    static const std::string GIRL_END_BUTTON;
-    static const std::string BOY_WAKE_BUTTON;
-    static const std::string GIRL_WAKE_BUTTON;
-    static const std::string BOY_GETUP_BUTTON;
-    static const std::string GIRL_GETUP_BUTTON;
+    static constexpr const char* MENU_FOLDER = "person/menu/";
+    static constexpr const char* BOY_END_BUTTON = "boyEndButton.png";
+    static constexpr const char* GIRL_END_BUTTON = "girlEndButton.png";
+    static constexpr const char* BOY_WAKE_BUTTON = "boyWakeButton.png";
+    static constexpr const char* GIRL_WAKE_BUTTON = "girlWakeButton.png";
+    static constexpr const char* BOY_GETUP_BUTTON = "boyGetupButton.png";
+    static constexpr const char* GIRL_GETUP_BUTTON = "girlGetupButton.png";
 
     static PersonMenu* create();
 

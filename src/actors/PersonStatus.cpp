@@ -15,7 +15,6 @@ constexpr std::array<Person::Action, 15> STATUS_ACTIONS{
 
 } // namespace
 
-const std::string PersonStatus::PersonDefaultTagLoc;
 
 PersonStatus::PersonStatus(Status s, const std::string& tag, int32_t index)
     : status(s), tagLoc(tag), actionPointIndex(index)

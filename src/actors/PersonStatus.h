@@ -29,7 +29,7 @@ public:
         NOT_IN_SCENE = 16,
     };
 
-    static const std::string PersonDefaultTagLoc;
+    static constexpr const char* PersonDefaultTagLoc = "";
     static constexpr int32_t PersonDefaultActionPointIndex = 0;
 
     PersonStatus(Status status, const std::string& tagLoc, int32_t actionPointIndex);

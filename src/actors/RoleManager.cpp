@@ -14,10 +14,6 @@
 #include <utility>
 #include <vector>
 
-const std::string RoleManager::PET_NEST_TYPE = "petNest";
-const std::string RoleManager::SCENE_LIVING_ROOM = "livingRoom";
-const std::string RoleManager::SCENE_BED_ROOM = "bedRoom";
-const std::string RoleManager::SCENE_BALCONY = "balcony";
 
 namespace {
 
@@ -43,7 +39,7 @@ CatStatus freeCat()
 }
 
 struct RoomPosture {
-    const std::string* scene;
+    const char* const* scene;
     PersonStatus::Status status;
 };
 
@@ -226,9 +222,9 @@ void RoleManager::sendCatStatusMessage(const CatStatus& status)
     }
     const auto [statusText, whoText] = CatStatus::parseStatusToProtocolNames(status.status);
     sendContent(CatManager::MODULE_NAME, {{StageMessageHandler::OPERATION, CatManager::OPERATION_SET_CAT_STATUS},
-                                          {CatManager::STATUS.c_str(), statusText},
-                                          {CatManager::TAG_LOC.c_str(), status.tagLoc},
-                                          {CatManager::WHO.c_str(), whoText}});
+                                          {CatManager::STATUS, statusText},
+                                          {CatManager::TAG_LOC, status.tagLoc},
+                                          {CatManager::WHO, whoText}});
 }
 
 void RoleManager::setAndSendCatSceneMessage(const std::string& scene)
@@ -238,7 +234,7 @@ void RoleManager::setAndSendCatSceneMessage(const std::string& scene)
         return;
     }
     sendContent(CatManager::MODULE_NAME, {{StageMessageHandler::OPERATION, CatManager::OPERATION_SET_CAT_SCENE},
-                                          {CatManager::SCENE.c_str(), scene}});
+                                          {CatManager::SCENE, scene}});
 }
 
 void RoleManager::setMeScene(const std::string& scene)

@@ -25,11 +25,11 @@ public:
     };
 
     // The item type of the pet's nest.
-    static const std::string PET_NEST_TYPE;
+    static constexpr const char* PET_NEST_TYPE = "petNest";
     // The room scenes whose own furniture offers postures of their own.
-    static const std::string SCENE_LIVING_ROOM;
-    static const std::string SCENE_BED_ROOM;
-    static const std::string SCENE_BALCONY;
+    static constexpr const char* SCENE_LIVING_ROOM = "livingRoom";
+    static constexpr const char* SCENE_BED_ROOM = "bedRoom";
+    static constexpr const char* SCENE_BALCONY = "balcony";
 
     // Created on first use; lives as long as the process. The person and pet managers notify it.
     static RoleManager* getInstance();

@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-const char* const AssetPath::REFUSED_PART_LOG = "[AssetPath] refused path part: \"%s\"\n";
-const char* const AssetPath::REFUSED_PATH_LOG = "[AssetPath] refused path: \"%s\"\n";
 
 namespace {
 

@@ -7,8 +7,8 @@
 // become parts of asset paths, so that no path leaves the asset root or the downloaded folder.
 class AssetPath {
 public:
-    static const char* const REFUSED_PART_LOG;
-    static const char* const REFUSED_PATH_LOG;
+    static constexpr const char* REFUSED_PART_LOG = "[AssetPath] refused path part: \"%s\"\n";
+    static constexpr const char* REFUSED_PATH_LOG = "[AssetPath] refused path: \"%s\"\n";
 
     // A part is one folder or file name: not empty, no "/", "\\" or NUL, and not "..".
     static bool isSafePart(const std::string& part);

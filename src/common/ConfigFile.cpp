@@ -7,10 +7,6 @@
 
 #include <rapidjson/error/en.h>
 
-const char* const ConfigFile::FAIL_OPENING_LOG = "Fail opening file:%s\n";
-const char* const ConfigFile::JSON_PARSE_ERROR_LOG = "json ParseError %s\n";
-const char* const ConfigFile::MISS_COMPONENTS_LOG = "miss COMPONENTS in file:%s\n";
-const char* const ConfigFile::COMPONENTS = "COMPONENTS";
 
 namespace {
 

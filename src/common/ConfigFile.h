@@ -11,10 +11,10 @@
 // parsed without recursion, so that deep nesting cannot exhaust the stack.
 class ConfigFile {
 public:
-    static const char* const FAIL_OPENING_LOG;
-    static const char* const JSON_PARSE_ERROR_LOG;
-    static const char* const MISS_COMPONENTS_LOG;
-    static const char* const COMPONENTS;
+    static constexpr const char* FAIL_OPENING_LOG = "Fail opening file:%s\n";
+    static constexpr const char* JSON_PARSE_ERROR_LOG = "json ParseError %s\n";
+    static constexpr const char* MISS_COMPONENTS_LOG = "miss COMPONENTS in file:%s\n";
+    static constexpr const char* COMPONENTS = "COMPONENTS";
     static constexpr int64_t MAX_FILE_SIZE = 1024 * 1024;
 
     enum class Outcome {

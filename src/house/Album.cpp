@@ -9,10 +9,6 @@
 
 namespace HouseComponent {
 
-const std::string Album::TYPE = "album";
-const std::string Album::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/album/album.png";
-const std::string Album::HOME_PICTURE = "default/livingRoom/house_album_home.png";
-const std::string Album::ATTR_HOME_PICTURE = "homePicture";
 
 Album* Album::create()
 {
@@ -24,9 +20,9 @@ bool Album::init()
     if (!ComponentSprite::init()) {
         return false;
     }
-    setDefaultBackgroundPicPath(FigureResourceManager::ASSET_PREFIX + DEFAULT_PICTURE);
+    setDefaultBackgroundPicPath(std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_PICTURE);
     const engine::Size size = getContentSize();
-    mHomePicture = engine::ui::ImageView::create(FigureResourceManager::ASSET_PREFIX + HOME_PICTURE);
+    mHomePicture = engine::ui::ImageView::create(std::string(FigureResourceManager::ASSET_PREFIX) + HOME_PICTURE);
     mHomePicture->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     mHomePicture->setPosition(size.width / 2.0f, size.height / 2.0f);
     addChild(mHomePicture, HOME_PICTURE_Z_ORDER);

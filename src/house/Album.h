@@ -13,10 +13,10 @@ namespace HouseComponent {
 // The album: the couple's home picture seen through the album's cover; it wobbles for new messages.
 class Album : public ComponentSprite {
 public:
-    static const std::string TYPE;
-    static const std::string DEFAULT_PICTURE;
-    static const std::string HOME_PICTURE;
-    static const std::string ATTR_HOME_PICTURE;
+    static constexpr const char* TYPE = "album";
+    static constexpr const char* DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/album/album.png";
+    static constexpr const char* HOME_PICTURE = "default/livingRoom/house_album_home.png";
+    static constexpr const char* ATTR_HOME_PICTURE = "homePicture";
     static constexpr int HOME_PICTURE_Z_ORDER = 10;
     static constexpr int COVER_Z_ORDER = 20;
     // The home picture is fitted into this box and skewed to lie in the album's page.

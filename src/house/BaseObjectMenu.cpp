@@ -38,7 +38,7 @@ engine::ui::Button* BaseObjectMenu::addButton(const std::function<void()>& onCli
 
 void BaseObjectMenu::showEndCloud() {
     mBackground->setAnchorPoint(END_CLOUD_ANCHOR);
-    mBackground->loadTexture(assetFile(ActorMenu::CLOUD_FOLDER + ActorMenu::RIGHT_END_CLOUD));
+    mBackground->loadTexture(assetFile(std::string(ActorMenu::CLOUD_FOLDER) + ActorMenu::RIGHT_END_CLOUD));
 }
 
 void BaseObjectMenu::choosePersonStatus(PersonStatus::Status status) {

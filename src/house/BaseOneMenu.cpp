@@ -8,8 +8,6 @@
 
 #include <utility>
 
-const std::string BathtubMenu::BOY_SHOWER_BUTTON = "person/menu/boyShowerButton.png";
-const std::string BathtubMenu::GIRL_SHOWER_BUTTON = "person/menu/girlShowerButton.png";
 
 BaseOneMenu::BaseOneMenu(PersonStatus::Status status, std::string boyPicture, std::string girlPicture)
     : mStatus(status), mBoyPicture(std::move(boyPicture)), mGirlPicture(std::move(girlPicture)) {}

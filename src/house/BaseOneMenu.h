@@ -45,8 +45,8 @@ protected:
 // The bathtub's menu: shower there (status 13).
 class BathtubMenu : public BaseOneMenu {
 public:
-    static const std::string BOY_SHOWER_BUTTON;
-    static const std::string GIRL_SHOWER_BUTTON;
+    static constexpr const char* BOY_SHOWER_BUTTON = "person/menu/boyShowerButton.png";
+    static constexpr const char* GIRL_SHOWER_BUTTON = "person/menu/girlShowerButton.png";
 
     // Null when initialisation fails; autoreleased.
     static BathtubMenu* create();

@@ -11,8 +11,6 @@
 
 namespace HouseComponent {
 
-const std::string Calendar::TYPE = "calendar";
-const std::string Calendar::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/calendar/calendar.png";
 const std::array<std::string, 10> Calendar::cTogetherPicNames = {
     "default/livingRoom/main_calendar_0_w26h48.png", "default/livingRoom/main_calendar_1_w26h48.png",
     "default/livingRoom/main_calendar_2_w26h48.png", "default/livingRoom/main_calendar_3_w26h48.png",
@@ -29,9 +27,6 @@ const std::array<engine::Color3B, 6> Calendar::cDigitColors = {{
     {121, 226, 145},
 }};
 const std::array<std::string, 6> Calendar::cDigitColorNames = {"pink", "yellow", "blue", "orange", "coffee", "green"};
-const std::string Calendar::ATTR_NAME_DIGIT_COLOR = "DIGIT_COLOR";
-const std::string Calendar::ATTR_TOGETHER_DAY = "togetherDay";
-const std::string Calendar::ATTR_DIGIT_COLOR = "digitColor";
 const char* const Calendar::COLOR_RED = "R";
 const char* const Calendar::COLOR_GREEN = "G";
 const char* const Calendar::COLOR_BLUE = "B";
@@ -56,7 +51,7 @@ constexpr float DIGIT_STEP_Y = -14.0f;
 
 std::string digitPicture(char digit)
 {
-    return FigureResourceManager::ASSET_PREFIX + Calendar::cTogetherPicNames[static_cast<size_t>(digit - '0')];
+    return std::string(FigureResourceManager::ASSET_PREFIX) + Calendar::cTogetherPicNames[static_cast<size_t>(digit - '0')];
 }
 
 uint8_t colorPart(const std::string& text)
@@ -76,13 +71,13 @@ bool Calendar::init()
     if (!ComponentSprite::init()) {
         return false;
     }
-    setDefaultBackgroundPicPath(FigureResourceManager::ASSET_PREFIX + DEFAULT_PICTURE);
+    setDefaultBackgroundPicPath(std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_PICTURE);
     mDigitHolder = engine::Node::create();
     mDigitHolder->setPosition(engine::Vec2::ZERO);
     mDigitHolder->setScale(DIGIT_HOLDER_SCALE);
     addChild(mDigitHolder);
     for (size_t i = 0; i < DIGITS; ++i) {
-        engine::Sprite* digit = engine::Sprite::create(FigureResourceManager::ASSET_PREFIX + cTogetherPicNames[i]);
+        engine::Sprite* digit = engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + cTogetherPicNames[i]);
         digit->setPosition(FIRST_DIGIT_X + DIGIT_STEP_X * static_cast<float>(i),
                            FIRST_DIGIT_Y + DIGIT_STEP_Y * static_cast<float>(i));
         digit->setColor(cDigitColors[0]);

@@ -14,16 +14,16 @@ class Calendar : public ComponentSprite {
 public:
     static constexpr size_t DIGITS = 4;
 
-    static const std::string TYPE;
-    static const std::string DEFAULT_PICTURE;
+    static constexpr const char* TYPE = "calendar";
+    static constexpr const char* DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/calendar/calendar.png";
     // Digit pictures by digit 0 .. 9, under the packaged asset folder.
     static const std::array<std::string, 10> cTogetherPicNames;
     // Digit colours by colour name: pink, yellow, blue, orange, coffee, green.
     static const std::array<engine::Color3B, 6> cDigitColors;
     static const std::array<std::string, 6> cDigitColorNames;
-    static const std::string ATTR_NAME_DIGIT_COLOR;
-    static const std::string ATTR_TOGETHER_DAY;
-    static const std::string ATTR_DIGIT_COLOR;
+    static constexpr const char* ATTR_NAME_DIGIT_COLOR = "DIGIT_COLOR";
+    static constexpr const char* ATTR_TOGETHER_DAY = "togetherDay";
+    static constexpr const char* ATTR_DIGIT_COLOR = "digitColor";
     static const char* const COLOR_RED;
     static const char* const COLOR_GREEN;
     static const char* const COLOR_BLUE;

@@ -6,10 +6,6 @@
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 
-const std::string ChairMenu::BOY_WORK_BUTTON = "person/menu/boyWorkButton.png";
-const std::string ChairMenu::GIRL_WORK_BUTTON = "person/menu/girlWorkButton.png";
-const std::string ChairMenu::BOY_ENTERTAINMENT_BUTTON = "person/menu/boyEntertainmentButton.png";
-const std::string ChairMenu::GIRL_ENTERTAINMENT_BUTTON = "person/menu/girlEntertainmentButton.png";
 const engine::Vec2 ChairMenu::CLOUD_ANCHOR{0.75f, 0.0f};
 
 const std::array<ChairMenu::Choice, 4> ChairMenu::CHOICES = {{

@@ -12,10 +12,10 @@
 class ChairMenu : public BaseObjectMenu {
 public:
     // Pictures relative to the asset folder; the eat and learn pictures are the living room's.
-    static const std::string BOY_WORK_BUTTON;
-    static const std::string GIRL_WORK_BUTTON;
-    static const std::string BOY_ENTERTAINMENT_BUTTON;
-    static const std::string GIRL_ENTERTAINMENT_BUTTON;
+    static constexpr const char* BOY_WORK_BUTTON = "person/menu/boyWorkButton.png";
+    static constexpr const char* GIRL_WORK_BUTTON = "person/menu/girlWorkButton.png";
+    static constexpr const char* BOY_ENTERTAINMENT_BUTTON = "person/menu/boyEntertainmentButton.png";
+    static constexpr const char* GIRL_ENTERTAINMENT_BUTTON = "person/menu/girlEntertainmentButton.png";
     static const engine::Vec2 CLOUD_ANCHOR;
     static constexpr float CLOUD_SCALE = 1.2f;
 
@@ -40,8 +40,8 @@ private:
     struct Choice {
         engine::ui::Button* ChairMenu::*button;
         PersonStatus::Status status;
-        const std::string* boyPicture;
-        const std::string* girlPicture;
+        const char* const* boyPicture;
+        const char* const* girlPicture;
         engine::Vec2 position;
     };
     // In the order the buttons are made: eat, learn, work, entertainment.

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-const std::string ChatModeLayer::NODE_NAME = "CHAT_MODE_LAYER";
-
 namespace {
 
 const std::vector<ChatBackdrop::Piece>& noBackdrop()

@@ -11,7 +11,7 @@
 // without furniture. Frame thread only.
 class ChatModeLayer : public RoomChat {
 public:
-    static const std::string NODE_NAME;
+    static constexpr const char* NODE_NAME = "CHAT_MODE_LAYER";
     // Above the map and the control bar.
     static constexpr int Z_ORDER = 1000;
 

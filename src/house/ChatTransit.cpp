@@ -10,8 +10,6 @@
 #include <engine/Director.h>
 #include <engine/ui/Button.h>
 
-const std::string ChatTransit::COVER_NODE_NAME = "CHAT_TRANSIT_COVER";
-
 engine::Node* ChatTransit::cover(engine::Node* parent, float seconds, const std::string& module)
 {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -11,7 +11,7 @@ class Node;
 // for the module, and a little later it goes. Frame thread only.
 class ChatTransit {
 public:
-    static const std::string COVER_NODE_NAME;
+    static constexpr const char* COVER_NODE_NAME = "CHAT_TRANSIT_COVER";
     static constexpr int COVER_Z_ORDER = 2147483647;
     // Seconds the cover stays after the request.
     static constexpr float LINGER_SECONDS = 2.0f;

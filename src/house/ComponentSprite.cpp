@@ -6,8 +6,6 @@
 
 namespace HouseComponent {
 
-const std::string ComponentSprite::ATTR_NEW_MESSAGE_NUM = "newMessageNum";
-const std::string ComponentSprite::NO_NEW_MESSAGE = "0";
 
 bool ComponentSprite::setAttr(const std::string& name, const std::string& value)
 {

@@ -14,10 +14,9 @@ namespace HouseComponent {
 class ComponentSprite : public engine::Sprite, public tivoro::Component {
 public:
     // The badge count that the album, calendar, diary, gift box, entrance and television react to.
-    static const std::string ATTR_NEW_MESSAGE_NUM;
+    static constexpr const char* ATTR_NEW_MESSAGE_NUM = "newMessageNum";
     // The count that means no news.
-    static const std::string NO_NEW_MESSAGE;
-
+    static constexpr const char* NO_NEW_MESSAGE = "0";
     using tivoro::Component::setAttrs;
     // Knows "backgroundPicture" only.
     bool setAttr(const std::string& name, const std::string& value) override;

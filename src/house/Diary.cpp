@@ -7,8 +7,6 @@
 
 namespace HouseComponent {
 
-const std::string Diary::TYPE = "diary";
-const std::string Diary::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/diary/diary.png";
 
 Diary* Diary::create()
 {
@@ -20,7 +18,7 @@ bool Diary::init()
     if (!ComponentSprite::init()) {
         return false;
     }
-    setDefaultBackgroundPicPath(FigureResourceManager::ASSET_PREFIX + DEFAULT_PICTURE);
+    setDefaultBackgroundPicPath(std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_PICTURE);
     return true;
 }
 

@@ -9,9 +9,8 @@ namespace HouseComponent {
 // The diary: it jumps for new messages.
 class Diary : public ComponentSprite {
 public:
-    static const std::string TYPE;
-    static const std::string DEFAULT_PICTURE;
-
+    static constexpr const char* TYPE = "diary";
+    static constexpr const char* DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/diary/diary.png";
     static Diary* create();
     bool init() override;
 

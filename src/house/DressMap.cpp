@@ -14,21 +14,6 @@
 #include <cmath>
 #include <utility>
 
-const std::string DressMap::FLOOR_GRID_LAYER = "FLOOR_GRID_LAYER";
-const std::string DressMap::WALL_GRID_LAYER = "WALL_GRID_LAYER";
-const std::string DressMap::FILL_FLOOR_GRID_LAYER = "FILL_FLOOR_GRID_LAYER";
-const std::string DressMap::FILL_WALL_GRID_LAYER = "FILL_WALL_GRID_LAYER";
-const std::string DressMap::CONTROL_LAYER_CANCEL_BUTTON = "CONTROL_LAYER_CANCEL_BUTTON";
-const std::string DressMap::CONTROL_LAYER_SURE_BUTTON = "CONTROL_LAYER_SURE_BUTTON";
-const std::string DressMap::CONTROL_LAYER_MOVE_BUTTON = "CONTROL_LAYER_MOVE_BUTTON";
-const std::string DressMap::CONTROL_LAYER_FLIP_BUTTON = "CONTROL_LAYER_FLIP_BUTTON";
-const std::string DressMap::BIG_CIRCLE_PICTURE = "default/house/big_circle.png";
-const std::string DressMap::CANCEL_BUTTON_PICTURE = "default/house/cancel_button.png";
-const std::string DressMap::SURE_BUTTON_PICTURE = "default/house/sure_button.png";
-const std::string DressMap::SURE_BUTTON_DISABLE_PICTURE = "default/house/sure_button_disable.png";
-const std::string DressMap::MOVE_BUTTON_PICTURE = "default/house/move_button.png";
-const std::string DressMap::FLIP_BUTTON_PICTURE = "default/house/flip_button.png";
-const std::string DressMap::DEFAULT_CARPET_FOLDER = "default/house/defaultTheme/Tessaroc/carpet/";
 const char* const DressMap::PREVIEW_REFUSED_LOG = "[DressMap] preview refused: %s is not a file under %s\n";
 const char* const DressMap::ITEM_NOT_ADDED_LOG = "[DressMap] item %s/%s not added\n";
 
@@ -146,15 +131,16 @@ void DressMap::setCarpet(const HouseItem::Key& key)
         mIsDressChanged = true;
     }
     mCarpetKey = key;
+    HouseMap::setCarpet(getItemResource(key, mSettings.carpetFile, DEFAULT_CARPET_FOLDER + mSettings.carpetFile));
+}
+
+std::string DressMap::getItemResource(const HouseItem::Key& key, const std::string& file, const std::string& fallback)
+{
     std::string path;
     if (AssetPath::checkParts({&key.id, &key.type})) {
-        path = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key) +
-                                                                   mSettings.carpetFile);
+        path = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key) + file);
     }
-    if (path.empty()) {
-        path = FigureResourceManager::ASSET_PREFIX + DEFAULT_CARPET_FOLDER + mSettings.carpetFile;
-    }
-    HouseMap::setCarpet(path);
+    return path.empty() ? FigureResourceManager::ASSET_PREFIX + fallback : path;
 }
 
 void DressMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& records)
@@ -177,7 +163,7 @@ void DressMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& reco
     for (const HouseItem::PosKey& record : records) {
         if (record.type == HouseItem::CARPET_TYPE) {
             carpet = HouseItem::Key(record.id, record.type);
-        } else if (mSettings.decorationType != nullptr && record.type == *mSettings.decorationType) {
+        } else if (mSettings.decorationType != nullptr && record.type == mSettings.decorationType) {
             decoration = HouseItem::Key(record.id, record.type);
         } else {
             objects.push_back(record);

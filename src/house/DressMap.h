@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class DrawNode;
+}
+
 class PersonManager;
 class HouseObjectSubject;
 
@@ -31,21 +35,21 @@ public:
     using RemoveItemCallback = std::function<void(const HouseItem::Key&)>;
     using GridPosition = HouseObject::GridPosition;
 
-    static const std::string FLOOR_GRID_LAYER;
-    static const std::string WALL_GRID_LAYER;
-    static const std::string FILL_FLOOR_GRID_LAYER;
-    static const std::string FILL_WALL_GRID_LAYER;
-    static const std::string CONTROL_LAYER_CANCEL_BUTTON;
-    static const std::string CONTROL_LAYER_SURE_BUTTON;
-    static const std::string CONTROL_LAYER_MOVE_BUTTON;
-    static const std::string CONTROL_LAYER_FLIP_BUTTON;
-    static const std::string BIG_CIRCLE_PICTURE;
-    static const std::string CANCEL_BUTTON_PICTURE;
-    static const std::string SURE_BUTTON_PICTURE;
-    static const std::string SURE_BUTTON_DISABLE_PICTURE;
-    static const std::string MOVE_BUTTON_PICTURE;
-    static const std::string FLIP_BUTTON_PICTURE;
-    static const std::string DEFAULT_CARPET_FOLDER;
+    static constexpr const char* FLOOR_GRID_LAYER = "FLOOR_GRID_LAYER";
+    static constexpr const char* WALL_GRID_LAYER = "WALL_GRID_LAYER";
+    static constexpr const char* FILL_FLOOR_GRID_LAYER = "FILL_FLOOR_GRID_LAYER";
+    static constexpr const char* FILL_WALL_GRID_LAYER = "FILL_WALL_GRID_LAYER";
+    static constexpr const char* CONTROL_LAYER_CANCEL_BUTTON = "CONTROL_LAYER_CANCEL_BUTTON";
+    static constexpr const char* CONTROL_LAYER_SURE_BUTTON = "CONTROL_LAYER_SURE_BUTTON";
+    static constexpr const char* CONTROL_LAYER_MOVE_BUTTON = "CONTROL_LAYER_MOVE_BUTTON";
+    static constexpr const char* CONTROL_LAYER_FLIP_BUTTON = "CONTROL_LAYER_FLIP_BUTTON";
+    static constexpr const char* BIG_CIRCLE_PICTURE = "default/house/big_circle.png";
+    static constexpr const char* CANCEL_BUTTON_PICTURE = "default/house/cancel_button.png";
+    static constexpr const char* SURE_BUTTON_PICTURE = "default/house/sure_button.png";
+    static constexpr const char* SURE_BUTTON_DISABLE_PICTURE = "default/house/sure_button_disable.png";
+    static constexpr const char* MOVE_BUTTON_PICTURE = "default/house/move_button.png";
+    static constexpr const char* FLIP_BUTTON_PICTURE = "default/house/flip_button.png";
+    static constexpr const char* DEFAULT_CARPET_FOLDER = "default/house/defaultTheme/Tessaroc/carpet/";
     static const char* const PREVIEW_REFUSED_LOG;
     static const char* const ITEM_NOT_ADDED_LOG;
 
@@ -82,7 +86,7 @@ public:
         // Whether snapping dumps the floor table to the log.
         bool dumpsFloorOccupy = false;
         // The decoration kept as a key beside the carpet ("wallpaper" or "handrail").
-        const std::string* decorationType = nullptr;
+        const char* decorationType = nullptr;
         // The person manager's subject of this map's layout and the default layout.
         HouseObjectSubject PersonManager::*layoutSubject = nullptr;
         std::vector<HouseItem::PosKey> (*defaultLayout)() = nullptr;
@@ -142,6 +146,9 @@ protected:
 
     // The layout subject's list, or the default layout when that is empty; replaces the map's.
     void loadLayout();
+    // The item's file (a folder when file is "") found through the figure resources, or the packaged
+    // fallback (named without the asset prefix) when the item has none.
+    static std::string getItemResource(const HouseItem::Key& key, const std::string& file, const std::string& fallback);
 
     // The decoration beside the carpet.
     virtual void setDecoration(const HouseItem::Key& key) = 0;
@@ -184,6 +191,8 @@ protected:
     void fillWallGrid(const engine::Vec2& wall, const engine::Color4F& color, bool leftSide);
     void showFloorGrid();
     void showWallGrid();
+    // The line holder of a new grid layer; null (the layer shown again) when it exists already.
+    engine::DrawNode* newGridLines(const std::string& name);
     void dismissFloorGrid();
     void dismissWallGrid();
     void removeFillFloorGrid();
@@ -197,6 +206,8 @@ protected:
 
     // The selected object; null without a selection.
     HouseObject* getSelectedObject() const;
+    // Selects the object at the index of the list (no other selection may be on).
+    void selectIndex(int32_t index);
     // The object whose tag fills level 0 at the cell; null when none.
     HouseObject* getFloorOwner(float x, float y) const;
     HouseObject* findObjectByTag(const std::string& tag) const;
@@ -250,7 +261,6 @@ private:
     bool isOnMoveButton(const HouseObject& object, const engine::Vec2& point) const;
     // Compares pointers only, so a stale one may be asked about.
     bool containsObject(const HouseObject* object) const;
-    void selectIndex(int32_t index);
     GridPosition startPositionFor(const std::string& landType) const;
     // The circle's buttons follow a mirrored object so that they read and sit as before.
     void mirrorControlLayer(const HouseObject& object);

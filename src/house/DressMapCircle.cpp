@@ -127,7 +127,7 @@ void DressMap::showHouseObjectCircle(HouseObject* object)
 void DressMap::dismissHouseObjectCircle(HouseObject* object)
 {
     engine::Node* node = object->getMainSprite();
-    for (const std::string* name : {&HouseObject::CIRCLE_VIEW, &HouseObject::CONTROL_LAYER}) {
+    for (const char* const* name : {&HouseObject::CIRCLE_VIEW, &HouseObject::CONTROL_LAYER}) {
         if (engine::Node* child = node->getChildByName(*name)) {
             child->removeFromParent();
         }

@@ -100,64 +100,66 @@ void DressMap::fillWallGrid(const engine::Vec2& wall, const engine::Color4F& col
     layer->addChild(quad, FILL_CELL_Z_ORDER);
 }
 
+engine::DrawNode* DressMap::newGridLines(const std::string& name)
+{
+    if (engine::Node* grid = mMapLayer->getChildByName(name)) {
+        grid->setVisible(true);
+        return nullptr;
+    }
+    engine::Node* layer = childLayer(mMapLayer, name, GRID_Z_ORDER, engine::Vec2(mFloorOriginX, mFloorOriginY));
+    engine::DrawNode* lines = engine::DrawNode::create();
+    layer->addChild(lines);
+    return lines;
+}
+
 void DressMap::showFloorGrid()
 {
-    if (engine::Node* grid = mMapLayer->getChildByName(FLOOR_GRID_LAYER)) {
-        grid->setVisible(true);
+    engine::DrawNode* lines = newGridLines(FLOOR_GRID_LAYER);
+    if (lines == nullptr) {
         return;
     }
-    engine::Node* layer =
-        childLayer(mMapLayer, FLOOR_GRID_LAYER, GRID_Z_ORDER, engine::Vec2(mFloorOriginX, mFloorOriginY));
-    engine::DrawNode* lines = engine::DrawNode::create();
-    const float tw = mTileSize.width;
-    const float th = mTileSize.height;
-    const float wf = mMapSizeInPoints.width;
-    const float hf = mMapSizeInPoints.height;
+    // In the layer's own space: L at (0, Hf / 2), F at (Wf / 2, 0), B at (Wf / 2, Hf).
+    const engine::Vec2 half(mHalfTileWidth, mTileSize.height / 2.0f);
+    const engine::Size floor = mMapSizeInPoints;
     for (int32_t i = 0; i <= mapRows(); ++i) {
         const float k = static_cast<float>(i);
-        lines->drawSegment(engine::Vec2(k * tw / 2.0f, hf / 2.0f + k * th / 2.0f),
-                           engine::Vec2(wf / 2.0f + k * tw / 2.0f, k * th / 2.0f), GRID_LINE_RADIUS, mGridLineColor);
+        lines->drawSegment(engine::Vec2(k * half.x, floor.height / 2.0f + k * half.y),
+                           engine::Vec2(floor.width / 2.0f + k * half.x, k * half.y), GRID_LINE_RADIUS, mGridLineColor);
     }
     for (int32_t j = 0; j <= mapColumns(); ++j) {
         const float k = static_cast<float>(j);
-        lines->drawSegment(engine::Vec2(k * tw / 2.0f, hf / 2.0f - k * th / 2.0f),
-                           engine::Vec2(wf / 2.0f + k * tw / 2.0f, hf - k * th / 2.0f), GRID_LINE_RADIUS,
+        lines->drawSegment(engine::Vec2(k * half.x, floor.height / 2.0f - k * half.y),
+                           engine::Vec2(floor.width / 2.0f + k * half.x, floor.height - k * half.y), GRID_LINE_RADIUS,
                            mGridLineColor);
     }
-    layer->addChild(lines);
 }
 
 void DressMap::showWallGrid()
 {
-    if (engine::Node* grid = mMapLayer->getChildByName(WALL_GRID_LAYER)) {
-        grid->setVisible(true);
+    engine::DrawNode* lines = newGridLines(WALL_GRID_LAYER);
+    if (lines == nullptr) {
         return;
     }
-    engine::Node* layer =
-        childLayer(mMapLayer, WALL_GRID_LAYER, GRID_Z_ORDER, engine::Vec2(mFloorOriginX, mFloorOriginY));
-    engine::DrawNode* lines = engine::DrawNode::create();
-    const float tw = mTileSize.width;
-    const float th = mTileSize.height;
-    const float wf = mMapSizeInPoints.width;
-    const float hf = mMapSizeInPoints.height;
+    const engine::Vec2 half(mHalfTileWidth, mTileSize.height / 2.0f);
+    const engine::Size floor = mMapSizeInPoints;
     const engine::Vec2 wallHeight(0.0f, static_cast<float>(WALL_ROWS) * mTileSideLength);
     for (int32_t i = 0; i <= mapRows(); ++i) {
         const float k = static_cast<float>(i);
-        const engine::Vec2 foot(k * tw / 2.0f, hf / 2.0f + k * th / 2.0f);
+        const engine::Vec2 foot(k * half.x, floor.height / 2.0f + k * half.y);
         lines->drawSegment(foot, foot + wallHeight, GRID_LINE_RADIUS, mGridLineColor);
     }
     for (int32_t j = 1; j <= mapColumns(); ++j) {
         const float k = static_cast<float>(j);
-        const engine::Vec2 foot(wf / 2.0f + k * tw / 2.0f, hf - k * th / 2.0f);
+        const engine::Vec2 foot(floor.width / 2.0f + k * half.x, floor.height - k * half.y);
         lines->drawSegment(foot, foot + wallHeight, GRID_LINE_RADIUS, mGridLineColor);
     }
     for (int32_t row = 0; row <= WALL_ROWS; ++row) {
         const engine::Vec2 lift(0.0f, static_cast<float>(row) * mTileSideLength);
-        const engine::Vec2 back = engine::Vec2(wf / 2.0f, hf) + lift;
-        lines->drawSegment(engine::Vec2(0.0f, hf / 2.0f) + lift, back, GRID_LINE_RADIUS, mGridLineColor);
-        lines->drawSegment(engine::Vec2(wf, hf / 2.0f) + lift, back, GRID_LINE_RADIUS, mGridLineColor);
+        const engine::Vec2 back = engine::Vec2(floor.width / 2.0f, floor.height) + lift;
+        lines->drawSegment(engine::Vec2(0.0f, floor.height / 2.0f) + lift, back, GRID_LINE_RADIUS, mGridLineColor);
+        lines->drawSegment(engine::Vec2(floor.width, floor.height / 2.0f) + lift, back, GRID_LINE_RADIUS,
+                           mGridLineColor);
     }
-    layer->addChild(lines);
 }
 
 void DressMap::dismissFloorGrid()

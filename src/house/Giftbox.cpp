@@ -7,8 +7,6 @@
 
 namespace HouseComponent {
 
-const std::string Giftbox::TYPE = "giftbox";
-const std::string Giftbox::DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/giftbox/giftbox.png";
 
 Giftbox* Giftbox::create()
 {
@@ -20,7 +18,7 @@ bool Giftbox::init()
     if (!ComponentSprite::init()) {
         return false;
     }
-    const std::string picture = FigureResourceManager::ASSET_PREFIX + DEFAULT_PICTURE;
+    const std::string picture = std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_PICTURE;
     setDefaultBackgroundPicPath(picture);
     setBackgroundPic(picture);
     return true;

@@ -9,9 +9,8 @@ namespace HouseComponent {
 // The gift box: it shows its picture at once and jumps for new messages.
 class Giftbox : public ComponentSprite {
 public:
-    static const std::string TYPE;
-    static const std::string DEFAULT_PICTURE;
-
+    static constexpr const char* TYPE = "giftbox";
+    static constexpr const char* DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/giftbox/giftbox.png";
     static Giftbox* create();
     bool init() override;
 

@@ -15,8 +15,6 @@
 #include <engine/Log.h>
 #include <engine/ui/Button.h>
 
-const std::string GuideMap::GUIDE_LAYER_NODE_NAME = "GUIDE_LAYER_NODE_NAME";
-const std::string GuideMap::MASK_PICTURE = "default/guide/halfTransparent.png";
 const engine::Vec2 GuideMap::AVATAR_ANCHOR{0.5f, 0.0f};
 
 namespace {
@@ -103,7 +101,7 @@ void GuideMap::addGuideLayers(const std::string& moduleName, MainControlLayer::C
 
     mMaskLayer = engine::Layer::create();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* mask = engine::ui::Button::create(tivoro::UiAssets::ASSET_FOLDER + MASK_PICTURE);
+    auto* mask = engine::ui::Button::create(std::string(tivoro::UiAssets::ASSET_FOLDER) + MASK_PICTURE);
     tivoro::scaleToSize(mask, visible);
     mask->setPosition(engine::Vec2(visible.width / 2.0f, visible.height / 2.0f));
     mask->setZoomScale(0.0f);
@@ -211,7 +209,7 @@ engine::Vec2 GuideMap::worldPositionOf(const engine::Node* node)
 engine::Node* GuideMap::createGuideButton(const std::string& picture, const engine::Vec2& position,
                                           const std::function<void()>& onClick)
 {
-    auto* button = engine::ui::Button::create(tivoro::UiAssets::ASSET_FOLDER + picture);
+    auto* button = engine::ui::Button::create(std::string(tivoro::UiAssets::ASSET_FOLDER) + picture);
     button->setPosition(position);
     button->addClickEventListener([onClick](engine::Ref*) { onClick(); });
     return button;

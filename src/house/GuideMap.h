@@ -29,8 +29,8 @@ class Node;
 // goes. Frame thread only.
 class GuideMap : public HouseMap, public Observer {
 public:
-    static const std::string GUIDE_LAYER_NODE_NAME;
-    static const std::string MASK_PICTURE;
+    static constexpr const char* GUIDE_LAYER_NODE_NAME = "GUIDE_LAYER_NODE_NAME";
+    static constexpr const char* MASK_PICTURE = "default/guide/halfTransparent.png";
     static constexpr int32_t TOP_Z_ORDER = 2147483647;
     static constexpr int32_t GUIDE_LAYER_Z_ORDER = 2147483646;
     static constexpr int32_t MASK_LAYER_Z_ORDER = GUIDE_LAYER_Z_ORDER - 1;

@@ -3,9 +3,6 @@
 #include <engine/armature/Armature.h>
 #include <engine/armature/ArmatureDataManager.h>
 
-const std::string HouseArmature::PICTURE_SUFFIX = "0.png";
-const std::string HouseArmature::PLIST_SUFFIX = "0.plist";
-const std::string HouseArmature::ARMATURE_SUFFIX = ".ExportJson";
 
 engine::armature::Armature* HouseArmature::create(const std::string& picture, const std::string& plist,
                                                   const std::string& armatureFile, const std::string& name)

@@ -11,10 +11,9 @@ class Armature;
 class HouseArmature {
 public:
     // Suffixes of the three files after an item's file prefix.
-    static const std::string PICTURE_SUFFIX;
-    static const std::string PLIST_SUFFIX;
-    static const std::string ARMATURE_SUFFIX;
-
+    static constexpr const char* PICTURE_SUFFIX = "0.png";
+    static constexpr const char* PLIST_SUFFIX = "0.plist";
+    static constexpr const char* ARMATURE_SUFFIX = ".ExportJson";
     // Null when a name is empty or the armature file cannot be read (the data manager logs it).
     static engine::armature::Armature* create(const std::string& picture, const std::string& plist,
                                               const std::string& armatureFile, const std::string& name);

@@ -29,10 +29,10 @@ engine::Node* createFixedComponent(const std::string& type)
         return Giftbox::create();
     }
     if (type == GAME_TYPE) {
-        return engine::Sprite::create(FigureResourceManager::ASSET_PREFIX + GAME_PICTURE);
+        return engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + GAME_PICTURE);
     }
     if (type == MONEYBOX_TYPE) {
-        return engine::Sprite::create(FigureResourceManager::ASSET_PREFIX + MONEYBOX_PICTURE);
+        return engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + MONEYBOX_PICTURE);
     }
     return nullptr;
 }

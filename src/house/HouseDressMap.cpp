@@ -1,10 +1,7 @@
 #include "house/HouseDressMap.h"
 
-#include "actors/FigureResourceManager.h"
 #include "actors/PersonManager.h"
-#include "common/AssetPath.h"
 #include "common/MUI.h"
-#include "house/HouseComponent.h"
 #include "ui/Statistic.h"
 
 #include <engine/Create.h>
@@ -13,8 +10,6 @@
 #include <array>
 #include <string_view>
 
-const std::string HouseDressMap::DEFAULT_WALLPAPER_FOLDER = "default/house/defaultTheme/Tessaroc/wallpaper/";
-const std::string HouseDressMap::CARPET_FILE = "carpet16x16.tmx";
 
 namespace {
 
@@ -40,7 +35,7 @@ DressMap::Settings houseSettings()
     settings.wallStart.y = -1.0f;
     settings.wallStart.z = 0.0f;
     settings.hasWalls = true;
-    settings.decorationType = &HouseItem::WALLPAPER_TYPE;
+    settings.decorationType = HouseItem::WALLPAPER_TYPE;
     settings.layoutSubject = &PersonManager::mHouseObjectSubject;
     settings.defaultLayout = &HouseItem::getHouseDefaultDress;
     return settings;
@@ -61,14 +56,7 @@ void HouseDressMap::setWallpaper(const HouseItem::Key& key)
         mIsDressChanged = true;
     }
     mWallpaperKey = key;
-    std::string folder;
-    if (AssetPath::checkParts({&key.id, &key.type})) {
-        folder = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key));
-    }
-    if (folder.empty()) {
-        folder = FigureResourceManager::ASSET_PREFIX + DEFAULT_WALLPAPER_FOLDER;
-    }
-    HouseMap::setWallpaper(folder);
+    HouseMap::setWallpaper(getItemResource(key, "", DEFAULT_WALLPAPER_FOLDER));
 }
 
 bool HouseDressMap::canRemoveHouseObject(HouseObject* object)

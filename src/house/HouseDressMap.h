@@ -9,9 +9,8 @@
 // their kind on the map.
 class HouseDressMap : public DressMap {
 public:
-    static const std::string DEFAULT_WALLPAPER_FOLDER;
-    static const std::string CARPET_FILE;
-
+    static constexpr const char* DEFAULT_WALLPAPER_FOLDER = "default/house/defaultTheme/Tessaroc/wallpaper/";
+    static constexpr const char* CARPET_FILE = "carpet16x16.tmx";
     static HouseDressMap* create();
 
     // Changes the wallpaper to the item's, or to the default theme's when the item has none.

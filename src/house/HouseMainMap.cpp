@@ -26,20 +26,13 @@
 
 #include <algorithm>
 
-const std::string HouseMainMap::CARPET_FILE = "carpet16x16.tmx";
-const std::string HouseMainMap::BED_TYPE = "bed";
-const std::string HouseMainMap::CHAIR_TYPE = "chair";
-const std::string HouseMainMap::BATHTUB_TYPE = "bathtub";
-const std::string HouseMainMap::DOOR_TYPE = "door";
-const std::string HouseMainMap::MAP_TYPE = "map";
-const std::string HouseMainMap::WINDOW_TYPE = "window";
 const engine::Vec2 HouseMainMap::START_ORIGIN{-746.0f, -1390.0f};
 const engine::Vec2 HouseMainMap::CHAT_TASK_ARROW_POINT{950.0f, 130.0f};
 const engine::Vec2 HouseMainMap::PERSON_TASK_ARROW_POINT{0.0f, 300.0f};
-const std::vector<const std::string*> HouseMainMap::ATTRIBUTE_COMPONENTS = {
-    &HouseComponent::Diary::TYPE, &HouseComponent::Calendar::TYPE,
-    &HouseComponent::Album::TYPE, &HouseComponent::MissYouCommunity::TYPE,
-    &HouseItem::TV_TYPE,          &HouseComponent::Giftbox::TYPE};
+const std::vector<const char*> HouseMainMap::ATTRIBUTE_COMPONENTS = {
+    HouseComponent::Diary::TYPE, HouseComponent::Calendar::TYPE,
+    HouseComponent::Album::TYPE, HouseComponent::MissYouCommunity::TYPE,
+    HouseItem::TV_TYPE,          HouseComponent::Giftbox::TYPE};
 
 namespace {
 
@@ -59,8 +52,8 @@ const LiveHouseMap::Traits HouseMainMap::TRAITS = {
     .scene = SCENE,
     .layout = &PersonManager::mHouseObjectSubject,
     .defaultDress = &HouseItem::getHouseDefaultDress,
-    .carpetFile = &CARPET_FILE,
-    .dressType = &HouseItem::WALLPAPER_TYPE,
+    .carpetFile = CARPET_FILE,
+    .dressType = HouseItem::WALLPAPER_TYPE,
     .floorOffsetY = FLOOR_OFFSET_Y,
     .mapLayerScale = MAP_LAYER_SCALE,
     .maxMapScale = MAX_MAP_SCALE,
@@ -77,9 +70,9 @@ const LiveHouseMap::Traits HouseMainMap::TRAITS = {
                  chairPosture(PersonStatus::ENTERTAINMENT),
                  {PersonStatus::SLEEP, false, Facing::BY_SEX, false, false},
                  {PersonStatus::SHOWER, false, Facing::SHOWER, true, true}},
-    .arrows = {{TaskSubject::ACTION_EAT, Holder::ITEM, &CHAIR_TYPE, {}, 1},
-               {TaskSubject::UPLOAD_LOCATION, Holder::ITEM_EDGE, &MAP_TYPE, {}, 1},
-               {TaskSubject::CHECK_WEATHER, Holder::ITEM_EDGE, &WINDOW_TYPE, {}, 3},
+    .arrows = {{TaskSubject::ACTION_EAT, Holder::ITEM, CHAIR_TYPE, {}, 1},
+               {TaskSubject::UPLOAD_LOCATION, Holder::ITEM_EDGE, MAP_TYPE, {}, 1},
+               {TaskSubject::CHECK_WEATHER, Holder::ITEM_EDGE, WINDOW_TYPE, {}, 3},
                {TaskSubject::CHAT_WITH_SPOUSE, Holder::MAP, nullptr, CHAT_TASK_ARROW_POINT, 1},
                {TaskSubject::ACTION_HAPPY, Holder::MY_PERSON, nullptr, PERSON_TASK_ARROW_POINT, 1}},
 };
@@ -147,7 +140,7 @@ bool HouseMainMap::setHouseObjectAttrs(const std::string& component, const rapid
 
 bool HouseMainMap::applyAttrs(const std::string& component, const rapidjson::Value& attrs) {
     const bool shown = std::any_of(ATTRIBUTE_COMPONENTS.begin(), ATTRIBUTE_COMPONENTS.end(),
-                                   [&component](const std::string* type) { return *type == component; });
+                                   [&component](const char* type) { return component == type; });
     if (!shown || !attrs.IsObject()) {
         return true;
     }

@@ -15,13 +15,13 @@
 class HouseMainMap : public LiveHouseMap {
 public:
     static constexpr const char* SCENE = "house";
-    static const std::string CARPET_FILE;
-    static const std::string BED_TYPE;
-    static const std::string CHAIR_TYPE;
-    static const std::string BATHTUB_TYPE;
-    static const std::string DOOR_TYPE;
-    static const std::string MAP_TYPE;
-    static const std::string WINDOW_TYPE;
+    static constexpr const char* CARPET_FILE = "carpet16x16.tmx";
+    static constexpr const char* BED_TYPE = "bed";
+    static constexpr const char* CHAIR_TYPE = "chair";
+    static constexpr const char* BATHTUB_TYPE = "bathtub";
+    static constexpr const char* DOOR_TYPE = "door";
+    static constexpr const char* MAP_TYPE = "map";
+    static constexpr const char* WINDOW_TYPE = "window";
     static constexpr float FLOOR_OFFSET_Y = -200.0f;
     static constexpr float MAP_LAYER_SCALE = 0.61f;
     static constexpr float MAX_MAP_SCALE = 3.278688f;
@@ -31,7 +31,7 @@ public:
     static const engine::Vec2 CHAT_TASK_ARROW_POINT;
     static const engine::Vec2 PERSON_TASK_ARROW_POINT;
     // The items whose components take the host's attributes.
-    static const std::vector<const std::string*> ATTRIBUTE_COMPONENTS;
+    static const std::vector<const char*> ATTRIBUTE_COMPONENTS;
     static const Traits TRAITS;
 
     // Null when init fails; autoreleased.

@@ -18,15 +18,6 @@
 #include <array>
 #include <cmath>
 
-const std::string HouseMap::FLOOR_LAYER = "FLOOR_LAYER";
-const std::string HouseMap::WALL_LAYER = "WALL_LAYER";
-const std::string HouseMap::HANDRAIL_LAYER = "HANDRAIL_LAYER";
-const std::string HouseMap::BOUNDARY_LAYER = "BOUNDARY_LAYER";
-const std::string HouseMap::MESSAGE_BOX_NODE_NAME = "MESSAGE_BOX_NODE_NAME";
-const std::string HouseMap::BACKGROUND_PICTURE = "default/house/bg_map.png";
-const std::string HouseMap::BLANKET_TYPE = "blanket";
-const std::string HouseMap::ITEM_ANIMATION = "Animation1";
-const std::string HouseMap::UPPER_PART_SUFFIX = "2";
 const char* const HouseMap::ORIGIN_LOG = "origin x:%f, y:%f, \n scale: %f";
 const char* const HouseMap::ITEM_REFUSED_LOG = "[HouseMap] item %s (%s/%s) refused: %s\n";
 const char* const HouseMap::ITEM_NOT_PLACED_LOG = "[HouseMap] item %s (%s/%s) not placed\n";
@@ -100,7 +91,7 @@ bool HouseMap::init()
     addChild(background, BACKGROUND_Z_ORDER);
     mMapBackground = background;
 
-    engine::Sprite* picture = engine::Sprite::create(FigureResourceManager::ASSET_PREFIX + BACKGROUND_PICTURE);
+    engine::Sprite* picture = engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + BACKGROUND_PICTURE);
     picture->setAnchorPoint(engine::Vec2::ZERO);
     picture->setPosition(engine::Vec2::ZERO);
     const engine::Size pictureSize = picture->getContentSize();

@@ -36,15 +36,15 @@ public:
     static constexpr float MIN_MAP_SCALE = 1.0f;
     static constexpr float MAX_MAP_SCALE = 4.0f;
 
-    static const std::string FLOOR_LAYER;
-    static const std::string WALL_LAYER;
-    static const std::string HANDRAIL_LAYER;
-    static const std::string BOUNDARY_LAYER;
-    static const std::string MESSAGE_BOX_NODE_NAME;
-    static const std::string BACKGROUND_PICTURE;
-    static const std::string BLANKET_TYPE;
-    static const std::string ITEM_ANIMATION;
-    static const std::string UPPER_PART_SUFFIX;
+    static constexpr const char* FLOOR_LAYER = "FLOOR_LAYER";
+    static constexpr const char* WALL_LAYER = "WALL_LAYER";
+    static constexpr const char* HANDRAIL_LAYER = "HANDRAIL_LAYER";
+    static constexpr const char* BOUNDARY_LAYER = "BOUNDARY_LAYER";
+    static constexpr const char* MESSAGE_BOX_NODE_NAME = "MESSAGE_BOX_NODE_NAME";
+    static constexpr const char* BACKGROUND_PICTURE = "default/house/bg_map.png";
+    static constexpr const char* BLANKET_TYPE = "blanket";
+    static constexpr const char* ITEM_ANIMATION = "Animation1";
+    static constexpr const char* UPPER_PART_SUFFIX = "2";
     static const char* const ORIGIN_LOG;
     static const char* const ITEM_REFUSED_LOG;
     static const char* const ITEM_NOT_PLACED_LOG;

@@ -33,7 +33,6 @@
 #include <cmath>
 #include <limits>
 
-const std::string HouseMapGuide::BED_TAG = "15";
 HouseMapGuide::GuidePoints HouseMapGuide::sGuidePoints;
 
 namespace {
@@ -52,24 +51,22 @@ constexpr float FACING_EPSILON = std::numeric_limits<float>::epsilon();
 
 // What a tap on an item asks the host for during the free play; the community entrance has its own.
 struct ViewTap {
-    const std::string* type;
-    const std::string* view;
+    const char* type;
+    const char* view;
 };
 
 const std::vector<ViewTap>& viewTaps()
 {
-    static const std::string GAME(HouseComponent::GAME_TYPE);
-    static const std::string MONEYBOX(HouseComponent::MONEYBOX_TYPE);
     static const std::vector<ViewTap> taps = {
-        {&HouseComponent::Diary::TYPE, &HouseComponent::Diary::TYPE},
-        {&HouseComponent::Album::TYPE, &HouseComponent::Album::TYPE},
-        {&HouseComponent::Calendar::TYPE, &HouseComponent::Calendar::TYPE},
-        {&HouseMainMap::MAP_TYPE, &HouseMainMap::MAP_TYPE},
-        {&HouseMainMap::WINDOW_TYPE, &HouseMainMap::WINDOW_TYPE},
-        {&HouseComponent::Giftbox::TYPE, &HouseComponent::Giftbox::TYPE},
-        {&GAME, &GAME},
-        {&HouseItem::TV_TYPE, &HouseItem::TV_TYPE},
-        {&MONEYBOX, &tivoro::InAppPurchase::NAME},
+        {HouseComponent::Diary::TYPE, HouseComponent::Diary::TYPE},
+        {HouseComponent::Album::TYPE, HouseComponent::Album::TYPE},
+        {HouseComponent::Calendar::TYPE, HouseComponent::Calendar::TYPE},
+        {HouseMainMap::MAP_TYPE, HouseMainMap::MAP_TYPE},
+        {HouseMainMap::WINDOW_TYPE, HouseMainMap::WINDOW_TYPE},
+        {HouseComponent::Giftbox::TYPE, HouseComponent::Giftbox::TYPE},
+        {HouseComponent::GAME_TYPE, HouseComponent::GAME_TYPE},
+        {HouseItem::TV_TYPE, HouseItem::TV_TYPE},
+        {HouseComponent::MONEYBOX_TYPE, tivoro::InAppPurchase::NAME},
     };
     return taps;
 }
@@ -450,8 +447,8 @@ void HouseMapGuide::handleClick(const engine::Vec2& screenPoint)
     }
     const std::string& type = hit->getItemType();
     for (const ViewTap& tap : viewTaps()) {
-        if (*tap.type == type) {
-            tivoro::sendTransitionMessage(HouseMainMap::SCENE, *tap.view);
+        if (type == tap.type) {
+            tivoro::sendTransitionMessage(HouseMainMap::SCENE, tap.view);
             return;
         }
     }

@@ -32,7 +32,7 @@ class Event;
 class HouseMapGuide : public GuideMap {
 public:
     // The tagged item whose first two action points are where the couple lie in bed.
-    static const std::string BED_TAG;
+    static constexpr const char* BED_TAG = "15";
     static constexpr float WALK_SECONDS_PER_POINT = 0.005f;
     // The drawing order answered for a cell outside the walking grid; avatars keep theirs there.
     static constexpr int32_t INVALID_CELL_Z_ORDER = -100;
@@ -174,7 +174,7 @@ private:
                                              const std::function<void()>& onTap);
     // Moves every object of the types onto the widget, at its world position, scaled as it was shown
     // times the extra factor; the last one lifted, or null.
-    HouseObject* liftObjects(engine::Node* widget, const std::vector<const std::string*>& types, float extraScale);
+    HouseObject* liftObjects(engine::Node* widget, const std::vector<std::string>& types, float extraScale);
     // A step whose tap area lies on the last lifted object of the type.
     void showGoToLiftedObject(const std::string& file, const std::string& type, const engine::Size& area,
                               bool mirrored, const engine::Vec2& offset, ProgressSubject::Progress next);

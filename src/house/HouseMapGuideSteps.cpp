@@ -140,9 +140,11 @@ engine::Node* HouseMapGuide::createCloudMenu(const engine::Vec2& point, const st
                                              const std::function<void()>& onTap)
 {
     tivoro::MenuList* cloud = tivoro::MenuList::create();
-    cloud->setBackgroundWithPath(FigureResourceManager::ASSET_PREFIX + ActorMenu::CLOUD_FOLDER + ActorMenu::RIGHT_END_CLOUD);
+    cloud->setBackgroundWithPath(std::string(FigureResourceManager::ASSET_PREFIX) + ActorMenu::CLOUD_FOLDER +
+                                 ActorMenu::RIGHT_END_CLOUD);
     cloud->setPosition(point);
-    auto* button = engine::ui::Button::create(FigureResourceManager::ASSET_PREFIX + PersonMenu::MENU_FOLDER + picture);
+    auto* button =
+        engine::ui::Button::create(std::string(FigureResourceManager::ASSET_PREFIX) + PersonMenu::MENU_FOLDER + picture);
     button->setPosition(CLOUD_BUTTON_POSITION);
     button->addClickEventListener([onTap](engine::Ref*) { onTap(); });
     cloud->addActionButton(button);
@@ -162,13 +164,12 @@ engine::Node* HouseMapGuide::createPointedButton(const std::string& picture, con
     return layer;
 }
 
-HouseObject* HouseMapGuide::liftObjects(engine::Node* widget, const std::vector<const std::string*>& types,
+HouseObject* HouseMapGuide::liftObjects(engine::Node* widget, const std::vector<std::string>& types,
                                         float extraScale)
 {
     mLiftedObjects.clear();
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        const bool wanted = std::any_of(types.begin(), types.end(),
-                                        [&object](const std::string* type) { return *type == object->getItemType(); });
+        const bool wanted = std::find(types.begin(), types.end(), object->getItemType()) != types.end();
         engine::Node* picture = object->getMainSprite();
         if (!wanted || picture == nullptr) {
             continue;
@@ -190,7 +191,7 @@ void HouseMapGuide::showGoToLiftedObject(const std::string& file, const std::str
 {
     engine::LayerColor* widget = tivoro::createGuide_0button(file, MASCOT_5);
     showWidget(widget);
-    HouseObject* last = liftObjects(widget, {&type}, LIFTED_TARGET_SCALE);
+    HouseObject* last = liftObjects(widget, {type}, LIFTED_TARGET_SCALE);
     auto* tapArea = engine::ui::Button::create(tivoro::UiAssets::TRANSPARENT);
     tivoro::scaleToSize(tapArea, area);
     if (mirrored) {
@@ -319,8 +320,8 @@ void HouseMapGuide::showGuide_introduceComponent()
         goToStep(isInvitor() ? BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR : BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM);
     });
     showWidget(widget);
-    liftObjects(widget, {&HouseComponent::Diary::TYPE, &HouseComponent::Album::TYPE, &HouseComponent::Calendar::TYPE,
-                         &HouseMainMap::MAP_TYPE, &HouseMainMap::WINDOW_TYPE},
+    liftObjects(widget, {HouseComponent::Diary::TYPE, HouseComponent::Album::TYPE, HouseComponent::Calendar::TYPE,
+                         HouseMainMap::MAP_TYPE, HouseMainMap::WINDOW_TYPE},
                 1.0f);
 }
 

@@ -102,7 +102,7 @@ bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, Item
     const HouseItem::Key key(record.id, record.type);
     const std::string folder = source == ItemSource::DOWNLOADED
                                    ? HouseComponent::getDownloadedItemFolder(key)
-                                   : FigureResourceManager::ASSET_PREFIX + HouseItem::DEFAULT_THEME_FOLDER + record.id +
+                                   : std::string(FigureResourceManager::ASSET_PREFIX) + HouseItem::DEFAULT_THEME_FOLDER + record.id +
                                          "/" + record.type + "/";
     const std::string configFile = findItemFile(folder + HouseItem::CONFIG_FILE, source);
     if (configFile.empty()) {

@@ -129,7 +129,7 @@ void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& 
     for (const HouseItem::PosKey& record : records) {
         if (record.type == HouseItem::CARPET_TYPE) {
             carpet = HouseItem::Key(record.id, record.type);
-        } else if (record.type == *mTraits.dressType) {
+        } else if (record.type == mTraits.dressType) {
             dress = HouseItem::Key(record.id, record.type);
         } else {
             kept.push_back(record);
@@ -148,9 +148,9 @@ void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& 
 
 void LiveHouseMap::setCarpet(const HouseItem::Key& key) {
     std::string path = FigureResourceManager::getInstance()->constructPath(
-        HouseComponent::getDownloadedItemFolder(key) + *mTraits.carpetFile);
+        HouseComponent::getDownloadedItemFolder(key) + mTraits.carpetFile);
     if (path.empty()) {
-        path = defaultThemeFolder(HouseItem::CARPET_TYPE) + *mTraits.carpetFile;
+        path = defaultThemeFolder(HouseItem::CARPET_TYPE) + mTraits.carpetFile;
     }
     HouseMap::setCarpet(path);
 }
@@ -158,7 +158,7 @@ void LiveHouseMap::setCarpet(const HouseItem::Key& key) {
 void LiveHouseMap::layDefaultCarpet() {
     // Without a floor the map has no geometry for its items and no walking grid.
     engine::log("%s", NO_CARPET_LOG);
-    HouseMap::setCarpet(defaultThemeFolder(HouseItem::CARPET_TYPE) + *mTraits.carpetFile);
+    HouseMap::setCarpet(defaultThemeFolder(HouseItem::CARPET_TYPE) + mTraits.carpetFile);
 }
 
 std::string LiveHouseMap::defaultThemeFolder(const std::string& type) {

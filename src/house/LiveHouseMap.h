@@ -68,7 +68,7 @@ public:
         };
         TaskSubject::Task task;
         Holder holder;
-        const std::string* itemType;
+        const char* itemType;
         engine::Vec2 point;
         int direction;
     };
@@ -79,9 +79,9 @@ public:
         HouseObjectSubject PersonManager::*layout;
         std::vector<HouseItem::PosKey> (*defaultDress)();
         // The floor tile map's file in a carpet's folder.
-        const std::string* carpetFile;
+        const char* carpetFile;
         // Besides the carpet, the one other record type that dresses the map rather than standing on it.
-        const std::string* dressType;
+        const char* dressType;
         float floorOffsetY;
         float mapLayerScale;
         float maxMapScale;

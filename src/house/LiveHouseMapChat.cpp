@@ -135,7 +135,7 @@ engine::Node* LiveHouseMap::createTaskArrow(const TaskArrow& arrow) {
     switch (arrow.holder) {
     case TaskArrow::Holder::ITEM:
     case TaskArrow::Holder::ITEM_EDGE: {
-        const HouseObject* item = findObjectByType(*arrow.itemType);
+        const HouseObject* item = findObjectByType(arrow.itemType);
         if (item == nullptr) {
             return nullptr;
         }

@@ -21,51 +21,8 @@
 
 #include <climits>
 
-const std::string MainControlLayer::MENU_RED_DOT = "MENU_RED_DOT";
-const std::string MainControlLayer::CHAT_NEW_IMAGE = "CHAT_NEW_IMAGE";
-const std::string MainControlLayer::SCENE_SELECTED_VIEW = "SCENE_SELECTED_VIEW";
-const std::string MainControlLayer::SCENE_HOUSE = "SCENE_HOUSE";
-const std::string MainControlLayer::SCENE_ROOF = "SCENE_ROOF";
-const std::string MainControlLayer::ARROW_NODE_NAME = "ARROW_NODE_NAME";
-const std::string MainControlLayer::NEW_MESSAGE_NODE_NAME = "NEW_MESSAGE_NODE_NAME";
 
-const std::string MainControlLayer::VIEW_MENU = "menu";
-const std::string MainControlLayer::VIEW_CHAT = "chat";
-const std::string MainControlLayer::VIEW_BALLOON = "balloon";
-const std::string MainControlLayer::VIEW_CLOAK_ROOM = "cloakRoom";
-const std::string MainControlLayer::VIEW_HOUSE_DRESS = "houseDress";
-const std::string MainControlLayer::VIEW_PET_CLOAK_ROOM = "petCloakRoom";
-const std::string MainControlLayer::VIEW_ESTATE = "estate";
-const std::string MainControlLayer::VIEW_GASHAPON = "gashapon";
-const std::string MainControlLayer::VIEW_SIGN = "signWob";
-const std::string MainControlLayer::VIEW_TASK = "task";
-const std::string MainControlLayer::VIEW_ACHIEVEMENT = "achievement";
 
-const std::string MainControlLayer::Picture::SEASIDE_TOWN = "default/house/seasideTown.png";
-const std::string MainControlLayer::Picture::MENU = "default/house/icon_menu.png";
-const std::string MainControlLayer::Picture::MENU_RED_DOT = "default/livingRoom/menuRedDot.png";
-const std::string MainControlLayer::Picture::CHAT = "default/house/icon_chat.png";
-const std::string MainControlLayer::Picture::CHAT_RED_DOT = "default/livingRoom/chatRedDot.png";
-const std::string MainControlLayer::Picture::CHAT_MANY = "default/livingRoom/chatNewMessageNumMany.png";
-const std::string MainControlLayer::Picture::DRESS = "default/house/icon_dress.png";
-const std::string MainControlLayer::Picture::TOOL = "default/house/icon_tool.png";
-const std::string MainControlLayer::Picture::SCENE_TAB = "default/house/scene_tab.png";
-const std::string MainControlLayer::Picture::SCENE_SELECTED = "default/house/orange_ellipse.png";
-const std::string MainControlLayer::Picture::DRESS_BAR = "default/house/dress_bar_bg.png";
-const std::string MainControlLayer::Picture::CLOAK_ROOM = "default/house/icon_cloakroom.png";
-const std::string MainControlLayer::Picture::HOUSE_DRESS = "default/house/icon_houseDress.png";
-const std::string MainControlLayer::Picture::PET = "default/house/icon_pet.png";
-const std::string MainControlLayer::Picture::ESTATE = "default/house/icon_estate.png";
-const std::string MainControlLayer::Picture::GASHAPON = "default/house/icon_gashapon.png";
-const std::string MainControlLayer::Picture::TOOL_BAR = "default/house/tool_bar_bg.png";
-const std::string MainControlLayer::Picture::SIGN = "default/house/icon_sign.png";
-const std::string MainControlLayer::Picture::TASK = "default/house/icon_task.png";
-const std::string MainControlLayer::Picture::ACHIEVEMENT = "default/house/icon_achievement.png";
-const std::string MainControlLayer::Picture::ACTIVITY_ATLAS = "default/livingRoom/activity/activity0.png";
-const std::string MainControlLayer::Picture::ACTIVITY_PLIST = "default/livingRoom/activity/activity0.plist";
-const std::string MainControlLayer::Picture::ACTIVITY_FILE =
-    "default/livingRoom/activity/activity.ExportJson";
-const std::string MainControlLayer::ACTIVITY_ARMATURE = "activity";
 
 namespace {
 
@@ -194,7 +151,7 @@ void MainControlLayer::initSceneSwitch() {
 void MainControlLayer::initDressBar() {
     struct DressChoice {
         ButtonSpec button;
-        const std::string* caption;
+        const char* const* caption;
         // Locked while the tutorial runs.
         bool locked;
     };
@@ -263,8 +220,8 @@ tivoro::Button* MainControlLayer::addButton(engine::Node* parent, const std::str
 }
 
 tivoro::Button* MainControlLayer::addTransitionButton(engine::Node* parent, const ButtonSpec& spec) {
-    const std::string& view = *spec.view;
-    return addButton(parent, *spec.picture, spec.position, [this, &view] { sendTransition(view); });
+    const char* view = *spec.view;
+    return addButton(parent, *spec.picture, spec.position, [this, view] { sendTransition(view); });
 }
 
 tivoro::Button* MainControlLayer::addTapArea(engine::Node* parent, const engine::Size& size,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rooms/components/RoomComponent.h"
+
 #include <engine/Geometry.h>
 #include <engine/Layer.h>
 
@@ -36,36 +38,36 @@ public:
     enum GuideStatus : int32_t { GUIDE_NONE = 0, GUIDE_TASK = 1, GUIDE_ROOF_TAB = 2, GUIDE_SEASIDE_TOWN = 3 };
 
     // Node names.
-    static const std::string MENU_RED_DOT;
-    static const std::string CHAT_NEW_IMAGE;
-    static const std::string SCENE_SELECTED_VIEW;
-    static const std::string SCENE_HOUSE;
-    static const std::string SCENE_ROOF;
-    static const std::string ARROW_NODE_NAME;
-    static const std::string NEW_MESSAGE_NODE_NAME;
+    static constexpr const char* MENU_RED_DOT = "MENU_RED_DOT";
+    static constexpr const char* CHAT_NEW_IMAGE = "CHAT_NEW_IMAGE";
+    static constexpr const char* SCENE_SELECTED_VIEW = "SCENE_SELECTED_VIEW";
+    static constexpr const char* SCENE_HOUSE = "SCENE_HOUSE";
+    static constexpr const char* SCENE_ROOF = "SCENE_ROOF";
+    static constexpr const char* ARROW_NODE_NAME = "ARROW_NODE_NAME";
+    static constexpr const char* NEW_MESSAGE_NODE_NAME = "NEW_MESSAGE_NODE_NAME";
 
     // TO_VIEW of the transitions the buttons ask for.
-    static const std::string VIEW_MENU;
-    static const std::string VIEW_CHAT;
-    static const std::string VIEW_BALLOON;
-    static const std::string VIEW_CLOAK_ROOM;
-    static const std::string VIEW_HOUSE_DRESS;
-    static const std::string VIEW_PET_CLOAK_ROOM;
-    static const std::string VIEW_ESTATE;
-    static const std::string VIEW_GASHAPON;
-    static const std::string VIEW_SIGN;
-    static const std::string VIEW_TASK;
-    static const std::string VIEW_ACHIEVEMENT;
+    static constexpr const char* VIEW_MENU = "menu";
+    static constexpr const char* VIEW_CHAT = "chat";
+    static constexpr const char* VIEW_BALLOON = "balloon";
+    static constexpr const char* VIEW_CLOAK_ROOM = "cloakRoom";
+    static constexpr const char* VIEW_HOUSE_DRESS = "houseDress";
+    static constexpr const char* VIEW_PET_CLOAK_ROOM = "petCloakRoom";
+    static constexpr const char* VIEW_ESTATE = "estate";
+    static constexpr const char* VIEW_GASHAPON = "gashapon";
+    static constexpr const char* VIEW_SIGN = "signWob";
+    static constexpr const char* VIEW_TASK = "task";
+    static constexpr const char* VIEW_ACHIEVEMENT = "achievement";
 
     // Component attributes.
-    static const std::string ATTR_NEW_MESSAGE_NUM;
-    static const std::string ATTR_STATUS;
-    static const std::string NO_NEW_MESSAGE;
-    static const std::string BALLOON_INVISIBLE;
-    static const std::string BALLOON_NORMAL;
-    static const std::string BALLOON_SHAKING;
-    static const std::string MOVEMENT_ACTIVITY;
-    static const std::string MOVEMENT_NEW_ACTIVITY;
+    static constexpr const char* ATTR_NEW_MESSAGE_NUM = tivoro::RoomComponent::ATTR_NEW_MESSAGE_NUM;
+    static constexpr const char* ATTR_STATUS = "status";
+    static constexpr const char* NO_NEW_MESSAGE = "0";
+    static constexpr const char* BALLOON_INVISIBLE = "invisible";
+    static constexpr const char* BALLOON_NORMAL = "normal";
+    static constexpr const char* BALLOON_SHAKING = "shaking";
+    static constexpr const char* MOVEMENT_ACTIVITY = "activity";
+    static constexpr const char* MOVEMENT_NEW_ACTIVITY = "newActivity";
 
     // Zoom of every button while pressed.
     static constexpr float BUTTON_ZOOM_SCALE = 0.03f;
@@ -124,37 +126,37 @@ protected:
 private:
     // Pictures relative to the asset folder.
     struct Picture {
-        static const std::string SEASIDE_TOWN;
-        static const std::string MENU;
-        static const std::string MENU_RED_DOT;
-        static const std::string CHAT;
-        static const std::string CHAT_RED_DOT;
-        static const std::string CHAT_MANY;
-        static const std::string DRESS;
-        static const std::string TOOL;
-        static const std::string SCENE_TAB;
-        static const std::string SCENE_SELECTED;
-        static const std::string DRESS_BAR;
-        static const std::string CLOAK_ROOM;
-        static const std::string HOUSE_DRESS;
-        static const std::string PET;
-        static const std::string ESTATE;
-        static const std::string GASHAPON;
-        static const std::string TOOL_BAR;
-        static const std::string SIGN;
-        static const std::string TASK;
-        static const std::string ACHIEVEMENT;
-        static const std::string ACTIVITY_ATLAS;
-        static const std::string ACTIVITY_PLIST;
-        static const std::string ACTIVITY_FILE;
+        static constexpr const char* SEASIDE_TOWN = "default/house/seasideTown.png";
+        static constexpr const char* MENU = "default/house/icon_menu.png";
+        static constexpr const char* MENU_RED_DOT = "default/livingRoom/menuRedDot.png";
+        static constexpr const char* CHAT = "default/house/icon_chat.png";
+        static constexpr const char* CHAT_RED_DOT = "default/livingRoom/chatRedDot.png";
+        static constexpr const char* CHAT_MANY = "default/livingRoom/chatNewMessageNumMany.png";
+        static constexpr const char* DRESS = "default/house/icon_dress.png";
+        static constexpr const char* TOOL = "default/house/icon_tool.png";
+        static constexpr const char* SCENE_TAB = "default/house/scene_tab.png";
+        static constexpr const char* SCENE_SELECTED = "default/house/orange_ellipse.png";
+        static constexpr const char* DRESS_BAR = "default/house/dress_bar_bg.png";
+        static constexpr const char* CLOAK_ROOM = "default/house/icon_cloakroom.png";
+        static constexpr const char* HOUSE_DRESS = "default/house/icon_houseDress.png";
+        static constexpr const char* PET = "default/house/icon_pet.png";
+        static constexpr const char* ESTATE = "default/house/icon_estate.png";
+        static constexpr const char* GASHAPON = "default/house/icon_gashapon.png";
+        static constexpr const char* TOOL_BAR = "default/house/tool_bar_bg.png";
+        static constexpr const char* SIGN = "default/house/icon_sign.png";
+        static constexpr const char* TASK = "default/house/icon_task.png";
+        static constexpr const char* ACHIEVEMENT = "default/house/icon_achievement.png";
+        static constexpr const char* ACTIVITY_ATLAS = "default/livingRoom/activity/activity0.png";
+        static constexpr const char* ACTIVITY_PLIST = "default/livingRoom/activity/activity0.plist";
+        static constexpr const char* ACTIVITY_FILE = "default/livingRoom/activity/activity.ExportJson";
     };
-    static const std::string ACTIVITY_ARMATURE;
+    static constexpr const char* ACTIVITY_ARMATURE = "activity";
 
     // A button of the bar: its picture (relative to the asset folder), where it sits and the view it asks for.
     struct ButtonSpec {
-        const std::string* picture;
+        const char* const* picture;
         engine::Vec2 position;
-        const std::string* view;
+        const char* const* view;
     };
 
     // A bar button with its picture, the pressed zoom and the click, added to the parent.

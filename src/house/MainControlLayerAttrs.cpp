@@ -9,14 +9,6 @@
 #include <engine/ui/ImageView.h>
 #include <engine/ui/Text.h>
 
-const std::string MainControlLayer::ATTR_NEW_MESSAGE_NUM = "newMessageNum";
-const std::string MainControlLayer::ATTR_STATUS = "status";
-const std::string MainControlLayer::NO_NEW_MESSAGE = "0";
-const std::string MainControlLayer::BALLOON_INVISIBLE = "invisible";
-const std::string MainControlLayer::BALLOON_NORMAL = "normal";
-const std::string MainControlLayer::BALLOON_SHAKING = "shaking";
-const std::string MainControlLayer::MOVEMENT_ACTIVITY = "activity";
-const std::string MainControlLayer::MOVEMENT_NEW_ACTIVITY = "newActivity";
 
 namespace {
 
@@ -45,7 +37,7 @@ bool MainControlLayer::setMenuAttr(const rapidjson::Value& attrs) {
         return false;
     }
     std::string count;
-    if (JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
+    if (JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM, count)) {
         redDot->setVisible(count != NO_NEW_MESSAGE);
     }
     return true;
@@ -57,7 +49,7 @@ bool MainControlLayer::setChatAttr(const rapidjson::Value& attrs) {
         return false;
     }
     std::string count;
-    if (!JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
+    if (!JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM, count)) {
         return true;
     }
     if (count == NO_NEW_MESSAGE) {
@@ -76,7 +68,7 @@ bool MainControlLayer::setChatAttr(const rapidjson::Value& attrs) {
 
 bool MainControlLayer::setBalloonAttr(const rapidjson::Value& attrs) {
     std::string status;
-    if (!JsonReader::readString(attrs, ATTR_STATUS.c_str(), status)) {
+    if (!JsonReader::readString(attrs, ATTR_STATUS, status)) {
         return true;
     }
     const bool invisible = status == BALLOON_INVISIBLE;
@@ -94,12 +86,12 @@ bool MainControlLayer::setBalloonAttr(const rapidjson::Value& attrs) {
 
 bool MainControlLayer::setTaskAttr(const rapidjson::Value& attrs) {
     std::string count;
-    if (!JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM.c_str(), count)) {
+    if (!JsonReader::readString(attrs, ATTR_NEW_MESSAGE_NUM, count)) {
         return true;
     }
     struct Dot {
         tivoro::Button* button;
-        const std::string* picture;
+        const char* const* picture;
         float width;
         engine::Vec2 position;
     };

@@ -6,8 +6,6 @@
 #include <engine/ActionInterval.h>
 #include <engine/Sprite.h>
 
-const std::string MapExclamation::PICTURE = tivoro::UiAssets::ASSET_FOLDER + "default/house/exclamation.png";
-const std::string MapExclamation::NODE_NAME = "EXCLAMATION_NODE_NAME";
 const engine::Vec2 MapExclamation::ANCHOR{0.5f, 0.0f};
 
 engine::Node* MapExclamation::show(engine::Node* mapLayer, const engine::Vec2& point, float scale)
@@ -15,7 +13,7 @@ engine::Node* MapExclamation::show(engine::Node* mapLayer, const engine::Vec2& p
     if (engine::Node* earlier = mapLayer->getChildByName(NODE_NAME)) {
         earlier->removeFromParent();
     }
-    engine::Sprite* mark = engine::Sprite::create(PICTURE);
+    engine::Sprite* mark = engine::Sprite::create(std::string(tivoro::UiAssets::ASSET_FOLDER) + PICTURE);
     mark->setPosition(point);
     mark->setAnchorPoint(ANCHOR);
     mark->setScale(scale);

@@ -12,8 +12,9 @@ class Node;
 // point, bobs twice and goes. One at a time on a map layer. Frame thread only.
 class MapExclamation {
 public:
-    static const std::string PICTURE;
-    static const std::string NODE_NAME;
+    // Under the asset folder.
+    static constexpr const char* PICTURE = "default/house/exclamation.png";
+    static constexpr const char* NODE_NAME = "EXCLAMATION_NODE_NAME";
     static const engine::Vec2 ANCHOR;
     static constexpr int Z_ORDER = 2147483647;
     static constexpr float BOB = 10.0f;

@@ -9,11 +9,6 @@
 
 namespace HouseComponent {
 
-const std::string MissYouCommunity::TYPE = "communityWobboEntrance";
-const std::string MissYouCommunity::ARMATURE_FOLDER = "default/house/defaultTheme/Tessaroc/communityWobboEntrance/";
-const std::string MissYouCommunity::ARMATURE_NAME = "communityWobboEntrance";
-const std::string MissYouCommunity::NORMAL_MOVEMENT = "normal";
-const std::string MissYouCommunity::NEWS_MOVEMENT = "news";
 
 MissYouCommunity* MissYouCommunity::create()
 {
@@ -26,7 +21,7 @@ bool MissYouCommunity::init()
         return false;
     }
     setTexture(tivoro::UiAssets::TRANSPARENT);
-    const std::string prefix = FigureResourceManager::ASSET_PREFIX + ARMATURE_FOLDER + ARMATURE_NAME;
+    const std::string prefix = std::string(FigureResourceManager::ASSET_PREFIX) + ARMATURE_FOLDER + ARMATURE_NAME;
     mEntrance = HouseArmature::create(prefix + HouseArmature::PICTURE_SUFFIX, prefix + HouseArmature::PLIST_SUFFIX,
                                       prefix + HouseArmature::ARMATURE_SUFFIX, ARMATURE_NAME);
     if (mEntrance != nullptr) {

@@ -11,11 +11,11 @@ namespace HouseComponent {
 // The community entrance of the default theme: an animation that shows whether there is news.
 class MissYouCommunity : public ComponentSprite {
 public:
-    static const std::string TYPE;
-    static const std::string ARMATURE_FOLDER;
-    static const std::string ARMATURE_NAME;
-    static const std::string NORMAL_MOVEMENT;
-    static const std::string NEWS_MOVEMENT;
+    static constexpr const char* TYPE = "communityWobboEntrance";
+    static constexpr const char* ARMATURE_FOLDER = "default/house/defaultTheme/Tessaroc/communityWobboEntrance/";
+    static constexpr const char* ARMATURE_NAME = "communityWobboEntrance";
+    static constexpr const char* NORMAL_MOVEMENT = "normal";
+    static constexpr const char* NEWS_MOVEMENT = "news";
     static constexpr float ARMATURE_SCALE = 0.5f;
     static constexpr float ARMATURE_X = 42.0f;
     static constexpr float ARMATURE_Y = 90.0f;

@@ -11,9 +11,6 @@
 #include <engine/Create.h>
 #include <engine/ui/Button.h>
 
-const std::string RoofMainMap::CARPET_FILE = "carpet8x8.tmx";
-const std::string RoofMainMap::SWING_TYPE = "swing";
-const std::string RoofMainMap::WEATHER_LAYER = "WEATHER_LAYER";
 const engine::Vec2 RoofMainMap::START_ORIGIN{-363.0f, -664.0f};
 const engine::Vec2 RoofMainMap::CHAT_TASK_ARROW_POINT{950.0f, 130.0f};
 const engine::Vec2 RoofMainMap::PERSON_TASK_ARROW_POINT{0.0f, 300.0f};
@@ -29,8 +26,8 @@ const LiveHouseMap::Traits RoofMainMap::TRAITS = {
     .scene = SCENE,
     .layout = &PersonManager::mRoofObjectSubject,
     .defaultDress = &HouseItem::getRoofDefaultDress,
-    .carpetFile = &CARPET_FILE,
-    .dressType = &HouseItem::HANDRAIL_TYPE,
+    .carpetFile = CARPET_FILE,
+    .dressType = HouseItem::HANDRAIL_TYPE,
     .floorOffsetY = FLOOR_OFFSET_Y,
     .mapLayerScale = MAP_LAYER_SCALE,
     .maxMapScale = MAX_MAP_SCALE,
@@ -134,9 +131,9 @@ void RoofMainMap::sendPickup(const BalconyPropManager::Prop& prop) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                      rapidjson::StringRef(BalconyPropManager::OPERATION_PICKUP_TREASURE.c_str()), allocator);
-    content.AddMember(rapidjson::StringRef(BalconyPropManager::TREASURE.c_str()),
-                      rapidjson::StringRef(prop.treasure->c_str()), allocator);
+                      rapidjson::StringRef(BalconyPropManager::OPERATION_PICKUP_TREASURE), allocator);
+    content.AddMember(rapidjson::StringRef(BalconyPropManager::TREASURE),
+                      rapidjson::StringRef(*prop.treasure), allocator);
     StageMessageHandler::getInstance()->sendMessage(SCENE, content);
 }
 

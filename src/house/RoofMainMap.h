@@ -15,9 +15,9 @@
 class RoofMainMap : public LiveHouseMap {
 public:
     static constexpr const char* SCENE = "roof";
-    static const std::string CARPET_FILE;
-    static const std::string SWING_TYPE;
-    static const std::string WEATHER_LAYER;
+    static constexpr const char* CARPET_FILE = "carpet8x8.tmx";
+    static constexpr const char* SWING_TYPE = "swing";
+    static constexpr const char* WEATHER_LAYER = "WEATHER_LAYER";
     static constexpr int32_t WEATHER_Z_ORDER = 1;
     static constexpr float FLOOR_OFFSET_Y = -240.0f;
     static constexpr float MAP_LAYER_SCALE = 1.2f;

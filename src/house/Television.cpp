@@ -11,10 +11,6 @@
 
 namespace HouseComponent {
 
-const std::string Television::ARMATURE_NAME = "TVAnimation";
-const std::string Television::DEFAULT_ARMATURE_FOLDER = "default/house/defaultTheme/Tessaroc/tv/";
-const std::string Television::NO_AD_MOVEMENT = "noAD";
-const std::string Television::AD_MOVEMENT = "ADplay";
 
 namespace {
 
@@ -50,7 +46,7 @@ bool Television::init()
         return false;
     }
     setTexture(tivoro::UiAssets::TRANSPARENT);
-    std::string folder = FigureResourceManager::ASSET_PREFIX + DEFAULT_ARMATURE_FOLDER;
+    std::string folder = std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_ARMATURE_FOLDER;
     setBackgroundArmaturePath(folder);
     setAttr(ATTR_NEW_MESSAGE_NUM, NO_NEW_MESSAGE);
     return true;
@@ -60,7 +56,7 @@ void Television::setBackgroundArmaturePath(std::string& folder)
 {
     TelevisionFiles files = findFiles(folder);
     if (!files.complete()) {
-        folder = FigureResourceManager::ASSET_PREFIX + DEFAULT_ARMATURE_FOLDER;
+        folder = std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_ARMATURE_FOLDER;
         files = findFiles(folder);
     }
     if (engine::Node* old = getChildByName(ARMATURE_NAME)) {

@@ -7,12 +7,11 @@ namespace HouseComponent {
 // The television (type HouseItem::TV_TYPE): an animation that plays an advertisement loop while the host reports one.
 class Television : public ComponentSprite {
 public:
-    static const std::string ARMATURE_NAME;
+    static constexpr const char* ARMATURE_NAME = "TVAnimation";
     // The default theme's television, used whenever a folder lacks one of its files.
-    static const std::string DEFAULT_ARMATURE_FOLDER;
-    static const std::string NO_AD_MOVEMENT;
-    static const std::string AD_MOVEMENT;
-
+    static constexpr const char* DEFAULT_ARMATURE_FOLDER = "default/house/defaultTheme/Tessaroc/tv/";
+    static constexpr const char* NO_AD_MOVEMENT = "noAD";
+    static constexpr const char* AD_MOVEMENT = "ADplay";
     static Television* create();
     bool init() override;
 

@@ -1,6 +1,5 @@
 #include "rooms/BalconyChat.h"
 
-const std::string BalconyChat::SCENE = "balcony";
 
 const std::vector<ChatBackdrop::Piece>& BalconyChat::backdrop()
 {

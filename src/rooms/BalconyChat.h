@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rooms/RoomChat.h"
+#include "rooms/components/RoomScenes.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +9,7 @@
 // The chat layer of the balcony: the couple in front of its two swings.
 class BalconyChat : public RoomChat {
 public:
-    static const std::string SCENE;
+    static constexpr const char* SCENE = tivoro::RoomScenes::BALCONY;
     static const std::vector<ChatBackdrop::Piece>& backdrop();
 
     // Null when initialisation fails; autoreleased.

@@ -31,8 +31,6 @@ const GridMap::Grid BalconyGround::gCatBeforeNestGrid{5, 5};
 const GridMap::Grid BalconyGround::gCatSleepGrid{6, 3};
 const std::vector<GridMap::Grid> BalconyGround::SWING_GRIDS = {{0, 1}, {0, 2}, {0, 3},  {1, 1},
                                                                {1, 2}, {1, 3}, {-1, 0}, {-1, 2}};
-const std::string BalconyGround::CAT_HOUSE_BOTTOM = "CAT_HOUSE_BOTTOM";
-const std::string BalconyGround::CAT_HOUSE_TOP = "CAT_HOUSE_TOP";
 const engine::Vec2 BalconyGround::CAT_HOUSE_POSITION{324.0f, 320.0f};
 const engine::Vec2 BalconyGround::MENU_POSITION{480.0f, 480.0f};
 

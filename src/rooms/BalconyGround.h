@@ -31,8 +31,8 @@ public:
     static const GridMap::Grid gCatSleepGrid;
     // The cells under the swing that count as a tap on it.
     static const std::vector<GridMap::Grid> SWING_GRIDS;
-    static const std::string CAT_HOUSE_BOTTOM;
-    static const std::string CAT_HOUSE_TOP;
+    static constexpr const char* CAT_HOUSE_BOTTOM = "CAT_HOUSE_BOTTOM";
+    static constexpr const char* CAT_HOUSE_TOP = "CAT_HOUSE_TOP";
     static const engine::Vec2 CAT_HOUSE_POSITION;
     static const engine::Vec2 MENU_POSITION;
     static constexpr int SWING_FAR_Z_ORDER = 1;

@@ -5,9 +5,6 @@
 
 #include <engine/ui/Button.h>
 
-const std::string BalconyMenu::CLOUD = "person/menu/rightEndCloud.png";
-const std::string BalconyMenu::SLEEP_BUTTON = "person/catMenu/catBacktoNest.png";
-const std::string BalconyMenu::WAKEUP_BUTTON = "person/catMenu/catOutofNest.png";
 const engine::Vec2 BalconyMenu::BUTTON_POSITION{160, 190};
 
 BalconyMenu* BalconyMenu::create()
@@ -26,7 +23,7 @@ bool BalconyMenu::init()
     if (!engine::ui::ImageView::init()) {
         return false;
     }
-    loadTexture(tivoro::UiAssets::ASSET_FOLDER + CLOUD);
+    loadTexture(std::string(tivoro::UiAssets::ASSET_FOLDER) + CLOUD);
     mButton = engine::ui::Button::create();
     mButton->setPosition(BUTTON_POSITION);
     addChild(mButton);

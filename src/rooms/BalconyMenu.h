@@ -18,9 +18,9 @@ class Button;
 class BalconyMenu : public engine::ui::ImageView {
 public:
     // Pictures relative to the asset folder.
-    static const std::string CLOUD;
-    static const std::string SLEEP_BUTTON;
-    static const std::string WAKEUP_BUTTON;
+    static constexpr const char* CLOUD = "person/menu/rightEndCloud.png";
+    static constexpr const char* SLEEP_BUTTON = "person/catMenu/catBacktoNest.png";
+    static constexpr const char* WAKEUP_BUTTON = "person/catMenu/catOutofNest.png";
     static const engine::Vec2 BUTTON_POSITION;
 
     // Null when initialisation fails; autoreleased.

@@ -16,19 +16,9 @@
 #include <iterator>
 #include <vector>
 
-const std::string BalconyPropManager::LAST_PET_SHIT_DAY = "BalconyPropManager::LAST_PET_SHIT_DAY";
-const std::string BalconyPropManager::PET_SHIT_COUNT_TODAY = "BalconyPropManager::PET_SHIT_COUNT_TODAY";
-const std::string BalconyPropManager::LAST_FALLEN_LEAVES_DAY = "BalconyPropManager::LAST_FALLEN_LEAVES_DAY";
-const std::string BalconyPropManager::FALLEN_LEAVES_COUNT_TODAY = "BalconyPropManager::FALLEN_LEAVES_COUNT_TODAY";
 const std::string BalconyPropManager::PET_SHIT_PICTURE = tivoro::RoomComponentAssets::asset("default/balcony/pet_shit.png");
 const std::string BalconyPropManager::FALLEN_LEAVES_PICTURE =
     tivoro::RoomComponentAssets::asset("default/balcony/fallen_leaves.png");
-const std::string BalconyPropManager::TREASURE_PET_SHIT = "petShit";
-const std::string BalconyPropManager::TREASURE_FALLEN_LEAVES = "fallenLeaves";
-const std::string BalconyPropManager::MODULE_NAME = tivoro::RoomScenes::BALCONY;
-const std::string BalconyPropManager::OPERATION_PICKUP_TREASURE = "pickupTreasure";
-const std::string BalconyPropManager::TREASURE = "TREASURE";
-const std::string BalconyPropManager::NO_FREE_GRID_LOG = "BalconyPropManager: no free cell for a prop";
 
 const BalconyPropManager::Prop BalconyPropManager::PET_SHIT = {
     30, 2, &PET_SHIT_PICTURE, &TREASURE_PET_SHIT, &LAST_PET_SHIT_DAY, &PET_SHIT_COUNT_TODAY};
@@ -103,7 +93,7 @@ void BalconyPropManager::timeForProp(const Prop& prop, const Date& date)
     }
     const std::optional<GridMap::Grid> cell = getRandomFreeGrid();
     if (!cell) {
-        engine::log("%s", NO_FREE_GRID_LOG.c_str());
+        engine::log("%s", NO_FREE_GRID_LOG);
         return;
     }
     const int32_t countWhenPlaced = Budget::countOn(prop, date);
@@ -114,8 +104,8 @@ void BalconyPropManager::timeForProp(const Prop& prop, const Date& date)
         rapidjson::Document content(rapidjson::kObjectType);
         auto& allocator = content.GetAllocator();
         content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                          rapidjson::StringRef(OPERATION_PICKUP_TREASURE.c_str()), allocator);
-        content.AddMember(rapidjson::StringRef(TREASURE.c_str()), rapidjson::StringRef(prop.treasure->c_str()),
+                          rapidjson::StringRef(OPERATION_PICKUP_TREASURE), allocator);
+        content.AddMember(rapidjson::StringRef(TREASURE), rapidjson::StringRef(*prop.treasure),
                           allocator);
         StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
         static_cast<engine::ui::Button*>(tapped)->removeFromParent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/GridMap.h"
+#include "rooms/components/RoomScenes.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,9 +32,9 @@ public:
         int32_t chancePercent;
         int32_t dailyLimit;
         const std::string* picture;
-        const std::string* treasure;
-        const std::string* lastDayKey;
-        const std::string* countTodayKey;
+        const char* const* treasure;
+        const char* const* lastDayKey;
+        const char* const* countTodayKey;
     };
 
     // The daily counter of a prop in the settings store. The day of the last pickup is stored as the
@@ -55,18 +56,18 @@ public:
         static void recordPickup(const Prop& prop, int32_t countWhenPlaced, const Date& placed, const Date& now);
     };
 
-    static const std::string LAST_PET_SHIT_DAY;
-    static const std::string PET_SHIT_COUNT_TODAY;
-    static const std::string LAST_FALLEN_LEAVES_DAY;
-    static const std::string FALLEN_LEAVES_COUNT_TODAY;
+    static constexpr const char* LAST_PET_SHIT_DAY = "BalconyPropManager::LAST_PET_SHIT_DAY";
+    static constexpr const char* PET_SHIT_COUNT_TODAY = "BalconyPropManager::PET_SHIT_COUNT_TODAY";
+    static constexpr const char* LAST_FALLEN_LEAVES_DAY = "BalconyPropManager::LAST_FALLEN_LEAVES_DAY";
+    static constexpr const char* FALLEN_LEAVES_COUNT_TODAY = "BalconyPropManager::FALLEN_LEAVES_COUNT_TODAY";
     static const std::string PET_SHIT_PICTURE;
     static const std::string FALLEN_LEAVES_PICTURE;
-    static const std::string TREASURE_PET_SHIT;
-    static const std::string TREASURE_FALLEN_LEAVES;
-    static const std::string MODULE_NAME;
-    static const std::string OPERATION_PICKUP_TREASURE;
-    static const std::string TREASURE;
-    static const std::string NO_FREE_GRID_LOG;
+    static constexpr const char* TREASURE_PET_SHIT = "petShit";
+    static constexpr const char* TREASURE_FALLEN_LEAVES = "fallenLeaves";
+    static constexpr const char* MODULE_NAME = tivoro::RoomScenes::BALCONY;
+    static constexpr const char* OPERATION_PICKUP_TREASURE = "pickupTreasure";
+    static constexpr const char* TREASURE = "TREASURE";
+    static constexpr const char* NO_FREE_GRID_LOG = "BalconyPropManager: no free cell for a prop";
     static const Prop PET_SHIT;
     static const Prop FALLEN_LEAVES;
     // Cells a prop never lies on.

@@ -1,6 +1,5 @@
 #include "rooms/BedRoomChat.h"
 
-const std::string BedRoomChat::SCENE = "bedRoom";
 
 const std::vector<ChatBackdrop::Piece>& BedRoomChat::backdrop()
 {

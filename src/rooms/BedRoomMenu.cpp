@@ -4,9 +4,6 @@
 #include "actors/RoleManager.h"
 #include "ui/UiAssets.h"
 
-const std::string BedRoomMenu::CLOUD = "person/menu/rightEndCloud.png";
-const std::string BedRoomMenu::BOY_SLEEP_BUTTON = "person/menu/boySleepButton.png";
-const std::string BedRoomMenu::GIRL_SLEEP_BUTTON = "person/menu/girlSleepButton.png";
 const engine::Vec2 BedRoomMenu::BOY_POSITION{836, 1093};
 const engine::Vec2 BedRoomMenu::GIRL_POSITION{650, 1189};
 const engine::Vec2 BedRoomMenu::SLEEP_BUTTON_POSITION{170, 180};
@@ -48,7 +45,7 @@ void BedRoomMenu::setIsMale(bool isMale)
     mIsMale = isMale;
     setPosition(isMale ? BOY_POSITION : GIRL_POSITION);
     if (mSleepButton != nullptr) {
-        mSleepButton->loadTextureNormal(tivoro::UiAssets::ASSET_FOLDER +
+        mSleepButton->loadTextureNormal(std::string(tivoro::UiAssets::ASSET_FOLDER) +
                                         (isMale ? BOY_SLEEP_BUTTON : GIRL_SLEEP_BUTTON));
     }
 }

@@ -12,9 +12,9 @@
 class BedRoomMenu : public engine::ui::Button {
 public:
     // Pictures relative to the asset folder.
-    static const std::string CLOUD;
-    static const std::string BOY_SLEEP_BUTTON;
-    static const std::string GIRL_SLEEP_BUTTON;
+    static constexpr const char* CLOUD = "person/menu/rightEndCloud.png";
+    static constexpr const char* BOY_SLEEP_BUTTON = "person/menu/boySleepButton.png";
+    static constexpr const char* GIRL_SLEEP_BUTTON = "person/menu/girlSleepButton.png";
     static const engine::Vec2 BOY_POSITION;
     static const engine::Vec2 GIRL_POSITION;
     static const engine::Vec2 SLEEP_BUTTON_POSITION;

@@ -8,7 +8,6 @@
 #include <engine/Log.h>
 #include <engine/Node.h>
 
-const char* const ChatAvatars::TAKEN_FROM_PARENT_LOG = "ChatAvatars: took the avatar from the node that still held it";
 
 void ChatAvatars::hold(engine::Node* view, Person* person, int localZOrder)
 {

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-const char* const ChatBackdrop::MISSING_PIECE_LOG = "ChatBackdrop: no piece made for \"%s\"; it is left out";
 
 ChatBackdrop::Maker ChatBackdrop::defaultMaker()
 {

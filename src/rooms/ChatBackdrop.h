@@ -26,7 +26,7 @@ public:
     // Makes a new autoreleased room component of the kind, or null.
     using Maker = std::function<engine::Node*(Kind kind)>;
 
-    static const char* const MISSING_PIECE_LOG;
+    static constexpr const char* MISSING_PIECE_LOG = "ChatBackdrop: no piece made for \"%s\"; it is left out";
 
     // Installs the maker of the pieces; an empty one goes back to the default.
     static void setMaker(Maker maker);

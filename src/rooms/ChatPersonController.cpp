@@ -85,9 +85,6 @@ void runAfter(Person* person, float seconds, std::function<void(ChatPersonContro
 
 } // namespace
 
-const std::string ChatPersonController::RANDOM_STAND_KEY = "RandomStand";
-const std::string ChatPersonController::ME_SUFFIX = "Me";
-const std::string ChatPersonController::SPOUSE_SUFFIX = "Spouse";
 
 ChatPersonController* ChatPersonController::sInstance = nullptr;
 
@@ -126,8 +123,8 @@ ChatPersonController::ChatPersonController()
 ChatPersonController::~ChatPersonController()
 {
     if (engine::Director* director = engine::Director::getInstanceOrNull()) {
-        director->getScheduler()->unschedule(RANDOM_STAND_KEY + ME_SUFFIX, this);
-        director->getScheduler()->unschedule(RANDOM_STAND_KEY + SPOUSE_SUFFIX, this);
+        director->getScheduler()->unschedule(std::string(RANDOM_STAND_KEY) + ME_SUFFIX, this);
+        director->getScheduler()->unschedule(std::string(RANDOM_STAND_KEY) + SPOUSE_SUFFIX, this);
     }
 }
 
@@ -153,7 +150,7 @@ const engine::Vec2& ChatPersonController::getHomePosition(const Person* person) 
 
 std::string ChatPersonController::randomStandKey(const Person* person)
 {
-    return RANDOM_STAND_KEY + (person->mIsMe ? ME_SUFFIX : SPOUSE_SUFFIX);
+    return std::string(RANDOM_STAND_KEY) + (person->mIsMe ? ME_SUFFIX : SPOUSE_SUFFIX);
 }
 
 bool ChatPersonController::canPlayAction(const Person* me, const Person* partner, Person::Action action,

@@ -16,9 +16,9 @@
 class ChatPersonController {
 public:
     // The random-stand timer keys are this followed by the suffix of the avatar.
-    static const std::string RANDOM_STAND_KEY;
-    static const std::string ME_SUFFIX;
-    static const std::string SPOUSE_SUFFIX;
+    static constexpr const char* RANDOM_STAND_KEY = "RandomStand";
+    static constexpr const char* ME_SUFFIX = "Me";
+    static constexpr const char* SPOUSE_SUFFIX = "Spouse";
     // Units per second, counted along x only.
     static constexpr float WALK_SPEED = 512.0f;
     static constexpr float SINGLE_ACTION_SECONDS = 2.5f;

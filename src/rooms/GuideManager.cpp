@@ -6,13 +6,6 @@
 #include <array>
 #include <utility>
 
-const std::string GuideManager::MODULE_NAME = "newUserGuide";
-const std::string GuideManager::OPERATION_INFORM_PROGRESS = "informProgress";
-const std::string GuideManager::OPERATION_INFORM_TASK = "informTask";
-const std::string GuideManager::PROGRESS = "PROGRESS";
-const std::string GuideManager::TASK = "TASK";
-const std::string GuideManager::MISSING_PROGRESS = "missing PROGRESS";
-const std::string GuideManager::MISSING_TASK = "missing TASK";
 
 GuideManager* GuideManager::sInstance = nullptr;
 
@@ -52,7 +45,7 @@ std::string GuideManager::handleOperation(const std::string& operation, const ra
 std::string GuideManager::informProgress(const rapidjson::Value& content)
 {
     std::string text;
-    if (!JsonReader::readString(content, PROGRESS.c_str(), text)) {
+    if (!JsonReader::readString(content, PROGRESS, text)) {
         return MISSING_PROGRESS;
     }
     ProgressSubject::Progress progress = ProgressSubject::stringToProgress(text);
@@ -68,7 +61,7 @@ std::string GuideManager::informProgress(const rapidjson::Value& content)
 std::string GuideManager::informTask(const rapidjson::Value& content)
 {
     std::string text;
-    if (!JsonReader::readString(content, TASK.c_str(), text)) {
+    if (!JsonReader::readString(content, TASK, text)) {
         return MISSING_TASK;
     }
     if (mTaskSubject.mTask != TaskSubject::DONE) {
@@ -86,8 +79,8 @@ void GuideManager::setAndSendProgressMessage(ProgressSubject::Progress progress)
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                      rapidjson::Value(OPERATION_INFORM_PROGRESS.c_str(), allocator), allocator);
-    content.AddMember(rapidjson::Value(PROGRESS.c_str(), allocator),
+                      rapidjson::Value(OPERATION_INFORM_PROGRESS, allocator), allocator);
+    content.AddMember(rapidjson::Value(PROGRESS, allocator),
                       rapidjson::Value(ProgressSubject::progressToString(progress).c_str(), allocator), allocator);
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }

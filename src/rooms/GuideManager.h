@@ -13,13 +13,13 @@
 // task subject. Frame thread only.
 class GuideManager : public ConventionHandler {
 public:
-    static const std::string MODULE_NAME;
-    static const std::string OPERATION_INFORM_PROGRESS;
-    static const std::string OPERATION_INFORM_TASK;
-    static const std::string PROGRESS;
-    static const std::string TASK;
-    static const std::string MISSING_PROGRESS;
-    static const std::string MISSING_TASK;
+    static constexpr const char* MODULE_NAME = "newUserGuide";
+    static constexpr const char* OPERATION_INFORM_PROGRESS = "informProgress";
+    static constexpr const char* OPERATION_INFORM_TASK = "informTask";
+    static constexpr const char* PROGRESS = "PROGRESS";
+    static constexpr const char* TASK = "TASK";
+    static constexpr const char* MISSING_PROGRESS = "missing PROGRESS";
+    static constexpr const char* MISSING_TASK = "missing TASK";
     // Seconds between two tutorial steps, for the tutorials that pause.
     static constexpr float GUIDE_TIME_BETWEEN_TWO_STEP = 1.0f;
 

@@ -20,12 +20,6 @@
 
 namespace tivoro {
 
-const std::string GuideAssets::TASK_ARROW = "default/guide/taskArrow.png";
-const std::string GuideAssets::CAT_HOUSE_BOTTOM = "person/figure/cat/0/house/bottom.png";
-const std::string GuideAssets::CAT_HOUSE_TOP = "person/figure/cat/0/house/top.png";
-const std::string GuideAssets::TEXT = "TEXT";
-const std::string GuideAssets::COLOR = "COLOR";
-const std::string GuideAssets::COLOR_RED = "red";
 
 namespace {
 
@@ -80,13 +74,13 @@ engine::ui::RichText* createLine(const rapidjson::Value& line)
         if (!segment.IsObject()) {
             continue;
         }
-        const auto words = segment.FindMember(GuideAssets::TEXT.c_str());
+        const auto words = segment.FindMember(GuideAssets::TEXT);
         if (words == segment.MemberEnd() || !words->value.IsString()) {
             continue;
         }
-        const auto colour = segment.FindMember(GuideAssets::COLOR.c_str());
+        const auto colour = segment.FindMember(GuideAssets::COLOR);
         const bool red = colour != segment.MemberEnd() && colour->value.IsString() &&
-                         GuideAssets::COLOR_RED == colour->value.GetString();
+                         std::string(GuideAssets::COLOR_RED) == colour->value.GetString();
         text->pushBackElement(engine::ui::RichElementText::create(tag++, red ? TEXT_RED : TEXT_GREY, 255,
                                                                   words->value.GetString(), UiAssets::SYSTEM_FONT,
                                                                   TEXT_FONT_SIZE));

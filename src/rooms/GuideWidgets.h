@@ -20,12 +20,12 @@ namespace tivoro {
 using GuideCallback = std::function<void()>;
 
 struct GuideAssets {
-    static const std::string TASK_ARROW;
-    static const std::string CAT_HOUSE_BOTTOM;
-    static const std::string CAT_HOUSE_TOP;
-    static const std::string TEXT;
-    static const std::string COLOR;
-    static const std::string COLOR_RED;
+    static constexpr const char* TASK_ARROW = "default/guide/taskArrow.png";
+    static constexpr const char* CAT_HOUSE_BOTTOM = "person/figure/cat/0/house/bottom.png";
+    static constexpr const char* CAT_HOUSE_TOP = "person/figure/cat/0/house/top.png";
+    static constexpr const char* TEXT = "TEXT";
+    static constexpr const char* COLOR = "COLOR";
+    static constexpr const char* COLOR_RED = "red";
 };
 
 // A 1080 x 430 panel with one rich-text line per line of the JSON file: an array of lines, each an

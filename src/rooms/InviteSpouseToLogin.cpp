@@ -8,8 +8,6 @@
 #include <engine/Create.h>
 #include <engine/ui/Button.h>
 
-const std::string InviteSpouseToLogin::NODE_NAME = "INVITE_NODE_NAME";
-const std::string InviteSpouseToLogin::OPERATION_INVITE_SPOUSE_TO_LOGIN = "inviteSpouseToLogin";
 const std::string InviteSpouseToLogin::BOY_PICTURE =
     tivoro::RoomComponentAssets::asset("default/livingRoom/guide_invite_boy_to_login.png");
 const std::string InviteSpouseToLogin::GIRL_PICTURE =

@@ -15,8 +15,8 @@ class Button;
 // is). The partner is not owned and must outlive the prompt. Frame thread only.
 class InviteSpouseToLogin : public engine::Node {
 public:
-    static const std::string NODE_NAME;
-    static const std::string OPERATION_INVITE_SPOUSE_TO_LOGIN;
+    static constexpr const char* NODE_NAME = "INVITE_NODE_NAME";
+    static constexpr const char* OPERATION_INVITE_SPOUSE_TO_LOGIN = "inviteSpouseToLogin";
     static const std::string BOY_PICTURE;
     static const std::string GIRL_PICTURE;
     // Above the partner's position, in units of its scale.

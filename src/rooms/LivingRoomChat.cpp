@@ -1,6 +1,5 @@
 #include "rooms/LivingRoomChat.h"
 
-const std::string LivingRoomChat::SCENE = "livingRoom";
 
 const std::vector<ChatBackdrop::Piece>& LivingRoomChat::backdrop()
 {

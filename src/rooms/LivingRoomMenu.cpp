@@ -5,12 +5,6 @@
 
 #include <engine/ui/Button.h>
 
-const std::string LivingRoomMenu::LEFT_CHAIR_CLOUD = "person/menu/leftChairCloud.png";
-const std::string LivingRoomMenu::RIGHT_CHAIR_CLOUD = "person/menu/rightChairCloud.png";
-const std::string LivingRoomMenu::BOY_EAT_BUTTON = "person/menu/boyEatButton.png";
-const std::string LivingRoomMenu::BOY_LEARN_BUTTON = "person/menu/boyLearnButton.png";
-const std::string LivingRoomMenu::GIRL_EAT_BUTTON = "person/menu/girlEatButton.png";
-const std::string LivingRoomMenu::GIRL_LEARN_BUTTON = "person/menu/girlLearnButton.png";
 
 // Over the left chair the cloud stands right of it, pointing back at it, and the other way round.
 const LivingRoomMenu::ChairLayout LivingRoomMenu::LEFT_CHAIR_LAYOUT = {

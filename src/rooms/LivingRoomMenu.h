@@ -18,12 +18,12 @@ class Button;
 class LivingRoomMenu : public engine::ui::ImageView {
 public:
     // Pictures relative to the asset folder.
-    static const std::string LEFT_CHAIR_CLOUD;
-    static const std::string RIGHT_CHAIR_CLOUD;
-    static const std::string BOY_EAT_BUTTON;
-    static const std::string BOY_LEARN_BUTTON;
-    static const std::string GIRL_EAT_BUTTON;
-    static const std::string GIRL_LEARN_BUTTON;
+    static constexpr const char* LEFT_CHAIR_CLOUD = "person/menu/leftChairCloud.png";
+    static constexpr const char* RIGHT_CHAIR_CLOUD = "person/menu/rightChairCloud.png";
+    static constexpr const char* BOY_EAT_BUTTON = "person/menu/boyEatButton.png";
+    static constexpr const char* BOY_LEARN_BUTTON = "person/menu/boyLearnButton.png";
+    static constexpr const char* GIRL_EAT_BUTTON = "person/menu/girlEatButton.png";
+    static constexpr const char* GIRL_LEARN_BUTTON = "person/menu/girlLearnButton.png";
 
     // Null when initialisation fails; autoreleased.
     static LivingRoomMenu* create();
@@ -41,7 +41,7 @@ public:
 private:
     // Where the cloud and its buttons stand for one chair.
     struct ChairLayout {
-        const std::string* cloud;
+        const char* const* cloud;
         engine::Vec2 menu;
         engine::Vec2 eat;
         engine::Vec2 learn;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-const std::string ProgressSubject::ERROR_PROGRESS = "error progress";
 
 namespace {
 

@@ -11,7 +11,7 @@ class ProgressSubject : public Subject {
 public:
     static constexpr const char* NAME = "ProgressSubject";
     // Written for a value that names no step.
-    static const std::string ERROR_PROGRESS;
+    static constexpr const char* ERROR_PROGRESS = "error progress";
 
     // Steps 1-17 walk the partner who invites, 18-32 the invited partner; 0 is no tutorial.
     enum Progress : int32_t {

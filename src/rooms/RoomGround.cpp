@@ -22,10 +22,7 @@
 #include <utility>
 
 const std::vector<GridMap::Grid> RoomGround::CLOSED_CELLS = {{3, 7}, {4, 8}};
-const std::string RoomGround::DRAWING_ORDER_KEY = "RoomGround::updatePersonLocalZOrder";
-const std::string RoomGround::OPERATION_TO_ADOPT_PET_VIEW = "toAdoptPetView";
 const engine::Vec2 RoomGround::PERSON_ARROW_POINT{0.0f, 300.0f};
-const char* const RoomGround::TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
 
 void RoomGround::sendToAdoptPetView()
 {

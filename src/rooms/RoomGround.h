@@ -86,11 +86,11 @@ public:
     static constexpr int HIT_ALPHA_THRESHOLD = 8;
     // The door, the pet menu, the person menus and the guest strip.
     static constexpr int TOP_Z_ORDER = 20;
-    static const std::string DRAWING_ORDER_KEY;
-    static const std::string OPERATION_TO_ADOPT_PET_VIEW;
+    static constexpr const char* DRAWING_ORDER_KEY = "RoomGround::updatePersonLocalZOrder";
+    static constexpr const char* OPERATION_TO_ADOPT_PET_VIEW = "toAdoptPetView";
     // The arrow that stands on my person for the happy-action task.
     static const engine::Vec2 PERSON_ARROW_POINT;
-    static const char* const TAKEN_FROM_PARENT_LOG;
+    static constexpr const char* TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
 
     ~RoomGround() override;
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-const std::string TaskSubject::ERROR_TASK = "error task";
 
 namespace {
 

@@ -11,7 +11,7 @@ class TaskSubject : public Subject {
 public:
     static constexpr const char* NAME = "TaskSubject";
     // Written for a value that names no task.
-    static const std::string ERROR_TASK;
+    static constexpr const char* ERROR_TASK = "error task";
     // A task's arrow is a child of this name on top of everything; whoever shows a new arrow removes the
     // old one by the name first.
     static constexpr const char* GUIDE_TASK_NODE_NAME = "GUIDE_TASK_NODE_NAME";

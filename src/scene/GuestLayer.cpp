@@ -9,15 +9,6 @@
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 
-const std::string GuestLayer::MODULE_NAME = "guest";
-const std::string GuestLayer::OPERATION_TRANSITION = "transition";
-const std::string GuestLayer::OPERATION_CHANGE_SEX = "changeSex";
-const std::string GuestLayer::KEY_TO_VIEW = "TO_VIEW";
-const std::string GuestLayer::KEY_SEX = "SEX";
-const std::string GuestLayer::VIEW_LOGIN = "login";
-const std::string GuestLayer::VIEW_REGISTER = "register";
-const std::string GuestLayer::SEX_BOY = "boy";
-const std::string GuestLayer::SEX_GIRL = "girl";
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bridge/channel/HostSender.h"
+
 #include <engine/ui/Layout.h>
 
 #include <string>
@@ -13,15 +15,15 @@ class ImageView;
 // register, and the user's sex. Its clicks only send messages to module "guest".
 class GuestLayer : public engine::ui::Layout {
 public:
-    static const std::string MODULE_NAME;
-    static const std::string OPERATION_TRANSITION;
-    static const std::string OPERATION_CHANGE_SEX;
-    static const std::string KEY_TO_VIEW;
-    static const std::string KEY_SEX;
-    static const std::string VIEW_LOGIN;
-    static const std::string VIEW_REGISTER;
-    static const std::string SEX_BOY;
-    static const std::string SEX_GIRL;
+    static constexpr const char* MODULE_NAME = "guest";
+    static constexpr const char* OPERATION_TRANSITION = tivoro::HostMessage::TRANSITION;
+    static constexpr const char* OPERATION_CHANGE_SEX = "changeSex";
+    static constexpr const char* KEY_TO_VIEW = "TO_VIEW";
+    static constexpr const char* KEY_SEX = "SEX";
+    static constexpr const char* VIEW_LOGIN = "login";
+    static constexpr const char* VIEW_REGISTER = "register";
+    static constexpr const char* SEX_BOY = "boy";
+    static constexpr const char* SEX_GIRL = "girl";
 
     // Null when init fails.
     static GuestLayer* create();

@@ -5,15 +5,6 @@
 
 #include <array>
 
-const std::string Account::MODULE_NAME = "account";
-const std::string Account::OPERATION_SET_BALANCE = "setBalance";
-const std::string Account::OPERATION_RECHARGE = "recharge";
-const std::string Account::KEY_CANDY = "CANDY";
-const std::string Account::KEY_DIAMOND = "DIAMOND";
-const std::string Account::KEY_CURRENCY = "CURRENCY";
-const std::string Account::CURRENCY_CANDY = "candy";
-const std::string Account::CURRENCY_DIAMOND = "diamond";
-const std::string Account::REASON_MISSING_BALANCE = "missing CANDY or DIAMOND";
 
 Account* Account::sInstance = nullptr;
 
@@ -48,8 +39,8 @@ std::string Account::handleSetBalance(const rapidjson::Value& content) {
     std::string candyText;
     std::string diamondText;
     // A balance that is not a text counts as missing.
-    if (!JsonReader::readString(content, KEY_CANDY.c_str(), candyText) ||
-        !JsonReader::readString(content, KEY_DIAMOND.c_str(), diamondText)) {
+    if (!JsonReader::readString(content, KEY_CANDY, candyText) ||
+        !JsonReader::readString(content, KEY_DIAMOND, diamondText)) {
         return REASON_MISSING_BALANCE;
     }
     const int candy = stringToInt(candyText);

@@ -11,15 +11,15 @@
 // Created at login and destroyed at logout by the module host; engine thread only.
 class Account : public ConventionHandler {
 public:
-    static const std::string MODULE_NAME;
-    static const std::string OPERATION_SET_BALANCE;
-    static const std::string OPERATION_RECHARGE;
-    static const std::string KEY_CANDY;
-    static const std::string KEY_DIAMOND;
-    static const std::string KEY_CURRENCY;
-    static const std::string CURRENCY_CANDY;
-    static const std::string CURRENCY_DIAMOND;
-    static const std::string REASON_MISSING_BALANCE;
+    static constexpr const char* MODULE_NAME = "account";
+    static constexpr const char* OPERATION_SET_BALANCE = "setBalance";
+    static constexpr const char* OPERATION_RECHARGE = "recharge";
+    static constexpr const char* KEY_CANDY = "CANDY";
+    static constexpr const char* KEY_DIAMOND = "DIAMOND";
+    static constexpr const char* KEY_CURRENCY = "CURRENCY";
+    static constexpr const char* CURRENCY_CANDY = "candy";
+    static constexpr const char* CURRENCY_DIAMOND = "diamond";
+    static constexpr const char* REASON_MISSING_BALANCE = "missing CANDY or DIAMOND";
 
     // Creates the account on first use; the new account registers itself as "account".
     static Account* getInstance();

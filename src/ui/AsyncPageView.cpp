@@ -12,7 +12,6 @@
 #include <cstdlib>
 
 const int AsyncPageView::SCROLLBAR_HEIGHT = 14;
-const std::string AsyncPageView::SCROLLBAR_PICTURE = "stage/default/cloakRoom/scrollBar.png";
 const int AsyncPageView::CACHE_SWEEP_PERIOD = 20;
 
 int AsyncPageView::sLoadCounter = 0;

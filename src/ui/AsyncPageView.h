@@ -20,7 +20,7 @@ public:
 
     // The view is this much taller than its pages, for the scroll bar.
     static const int SCROLLBAR_HEIGHT;
-    static const std::string SCROLLBAR_PICTURE;
+    static constexpr const char* SCROLLBAR_PICTURE = "stage/default/cloakRoom/scrollBar.png";
     // Every this many pages built across all views, unused textures are swept.
     static const int CACHE_SWEEP_PERIOD;
 

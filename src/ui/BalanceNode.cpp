@@ -15,17 +15,6 @@
 
 #include <algorithm>
 
-const std::string BalanceNode::BALANCE_BACKGROUND = "BALANCE_BACKGROUND";
-const std::string BalanceNode::DIAMOND_VIEW = "DIAMOND_VIEW";
-const std::string BalanceNode::DIAMOND_TEXT = "DIAMOND_TEXT";
-const std::string BalanceNode::GAP_VIEW = "GAP_VIEW";
-const std::string BalanceNode::CANDY_VIEW = "CANDY_VIEW";
-const std::string BalanceNode::CANDY_TEXT = "CANDY_TEXT";
-const std::string BalanceNode::DIAMOND_BUTTON = "DIAMOND_BUTTON";
-const std::string BalanceNode::CANDY_BUTTON = "CANDY_BUTTON";
-const std::string BalanceNode::WHITE_BACKGROUND_PICTURE = "stage/default/house/white_ellipse.png";
-const std::string BalanceNode::PINK_BACKGROUND_PICTURE = "stage/default/house/pink_ellipse.png";
-const std::string BalanceNode::GAP_PICTURE = "stage/default/house/balance_cap_line.png";
 const int BalanceNode::MAX_SHOWN_AMOUNT = 999999;
 
 namespace {
@@ -160,8 +149,8 @@ void sendRechargeMessage(const std::string& currency) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                      rapidjson::Value(Account::OPERATION_RECHARGE.c_str(), allocator), allocator);
-    content.AddMember(rapidjson::StringRef(Account::KEY_CURRENCY.c_str()),
+                      rapidjson::Value(Account::OPERATION_RECHARGE, allocator), allocator);
+    content.AddMember(rapidjson::StringRef(Account::KEY_CURRENCY),
                       rapidjson::Value(currency.c_str(), allocator), allocator);
     StageMessageHandler::getInstance()->sendMessage(Account::MODULE_NAME, content);
 }

@@ -15,17 +15,17 @@ class Text;
 // background and anchored at its left middle, so its position is the bar's left middle.
 class BalanceNode : public engine::Node {
 public:
-    static const std::string BALANCE_BACKGROUND;
-    static const std::string DIAMOND_VIEW;
-    static const std::string DIAMOND_TEXT;
-    static const std::string GAP_VIEW;
-    static const std::string CANDY_VIEW;
-    static const std::string CANDY_TEXT;
-    static const std::string DIAMOND_BUTTON;
-    static const std::string CANDY_BUTTON;
-    static const std::string WHITE_BACKGROUND_PICTURE;
-    static const std::string PINK_BACKGROUND_PICTURE;
-    static const std::string GAP_PICTURE;
+    static constexpr const char* BALANCE_BACKGROUND = "BALANCE_BACKGROUND";
+    static constexpr const char* DIAMOND_VIEW = "DIAMOND_VIEW";
+    static constexpr const char* DIAMOND_TEXT = "DIAMOND_TEXT";
+    static constexpr const char* GAP_VIEW = "GAP_VIEW";
+    static constexpr const char* CANDY_VIEW = "CANDY_VIEW";
+    static constexpr const char* CANDY_TEXT = "CANDY_TEXT";
+    static constexpr const char* DIAMOND_BUTTON = "DIAMOND_BUTTON";
+    static constexpr const char* CANDY_BUTTON = "CANDY_BUTTON";
+    static constexpr const char* WHITE_BACKGROUND_PICTURE = "stage/default/house/white_ellipse.png";
+    static constexpr const char* PINK_BACKGROUND_PICTURE = "stage/default/house/pink_ellipse.png";
+    static constexpr const char* GAP_PICTURE = "stage/default/house/balance_cap_line.png";
     // Amounts above this show as this.
     static const int MAX_SHOWN_AMOUNT;
 

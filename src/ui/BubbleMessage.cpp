@@ -29,7 +29,7 @@ enum class Bubble { YELLOW, WHITE, CAT_LEFT, CAT_RIGHT, PERSON_LEFT, PERSON_RIGH
 
 // Built on first use, after the shared asset names exist.
 const BubbleStyle& styleOf(Bubble bubble) {
-    static const std::string folder = UiAssets::ASSET_FOLDER + "default/community/label/";
+    static const std::string folder = std::string(UiAssets::ASSET_FOLDER) + "default/community/label/";
     static const BubbleStyle styles[] = {
         {folder + "yellow_bubble.png", {47, 41, 19, 1}, 36, 21, 21, folder + "yellow_bubble_corner.png",
          engine::Vec2{0.5f, 0.0f}},

@@ -10,7 +10,6 @@ const float Button::TOUCH_ZOOM_SCALE = 1.025f;
 const float Button::TOUCH_ZOOM_DURATION = 0.2f;
 const float Button::LONG_PRESS_TRIGGER_TIME = 0.5f;
 const float Button::TRACK_MIN_MOVE = 7.0f;
-const std::string Button::LONG_PRESS_KEY = "tivoro::Button::longPress";
 
 Button* Button::create() {
     return engine::create<Button>();

@@ -48,7 +48,7 @@ protected:
     void releaseUpEvent() override;
 
 private:
-    static const std::string LONG_PRESS_KEY;
+    static constexpr const char* LONG_PRESS_KEY = "tivoro::Button::longPress";
 
     void zoomBack();
     // Ends the long-press wait of a touch that is over.

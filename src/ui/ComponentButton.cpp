@@ -5,7 +5,6 @@
 
 namespace tivoro {
 
-const std::string ComponentButton::ATTR_BACKGROUND_PICTURE = "backgroundPicture";
 const float ComponentButton::ZOOM_SCALE = 0.03f;
 
 bool ComponentButton::setAttr(const std::string& name, const std::string& value) {

@@ -16,7 +16,7 @@ class ComponentButton : public Component {
 public:
     using ClickCallback = std::function<void(ComponentButton*)>;
 
-    static const std::string ATTR_BACKGROUND_PICTURE;
+    static constexpr const char* ATTR_BACKGROUND_PICTURE = "backgroundPicture";
     // The zoom that derived components give their button while it is pressed.
     static const float ZOOM_SCALE;
 

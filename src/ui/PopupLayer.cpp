@@ -10,8 +10,6 @@
 #include <engine/Scale9Sprite.h>
 #include <engine/ui/Button.h>
 
-const std::string PopupLayer::BACKGROUND = "BACKGROUND";
-const std::string PopupLayer::DISMISSBUTTON = "DISMISSBUTTON";
 const float PopupLayer::PANEL_WIDTH = 862.0f;
 const float PopupLayer::PANEL_HEIGHT = 402.0f;
 

@@ -16,8 +16,8 @@ public:
     // Called with the pressed button after the popup has left its parent.
     using Callback = std::function<void(engine::Ref*)>;
 
-    static const std::string BACKGROUND;
-    static const std::string DISMISSBUTTON;
+    static constexpr const char* BACKGROUND = "BACKGROUND";
+    static constexpr const char* DISMISSBUTTON = "DISMISSBUTTON";
     static const float PANEL_WIDTH;
     static const float PANEL_HEIGHT;
 

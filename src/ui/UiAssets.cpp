@@ -2,18 +2,16 @@
 
 namespace tivoro {
 
-const std::string UiAssets::ASSET_FOLDER = "stage/";
-const std::string UiAssets::TRANSPARENT = ASSET_FOLDER + "default/transparent.png";
-const std::string UiAssets::TRANSPARENT_30 = ASSET_FOLDER + "default/transparent30%.png";
-const std::string UiAssets::POPUP_BACKGROUND = ASSET_FOLDER + "default/common/popup_layer_bg.png";
-const std::string UiAssets::POPUP_BUTTON = ASSET_FOLDER + "default/common/popup_layer_button.png";
+const std::string UiAssets::TRANSPARENT = std::string(ASSET_FOLDER) + "default/transparent.png";
+const std::string UiAssets::TRANSPARENT_30 = std::string(ASSET_FOLDER) + "default/transparent30%.png";
+const std::string UiAssets::POPUP_BACKGROUND = std::string(ASSET_FOLDER) + "default/common/popup_layer_bg.png";
+const std::string UiAssets::POPUP_BUTTON = std::string(ASSET_FOLDER) + "default/common/popup_layer_button.png";
 const std::string UiAssets::POPUP_DISMISS_BUTTON =
-    ASSET_FOLDER + "default/common/popup_layer_dismissBtn.png";
+    std::string(ASSET_FOLDER) + "default/common/popup_layer_dismissBtn.png";
 const std::string UiAssets::PET_NOT_ENOUGH_LEVEL_BOX =
-    ASSET_FOLDER + "default/petCloakRoom/petNotEnoughLevelMessageBox.png";
-const std::string UiAssets::CANDY_ICON = ASSET_FOLDER + "default/cloakRoomMall/candy.png";
-const std::string UiAssets::DIAMOND_ICON = ASSET_FOLDER + "default/cloakRoomMall/diamond.png";
-const std::string UiAssets::SYSTEM_FONT = "sans-serif";
+    std::string(ASSET_FOLDER) + "default/petCloakRoom/petNotEnoughLevelMessageBox.png";
+const std::string UiAssets::CANDY_ICON = std::string(ASSET_FOLDER) + "default/cloakRoomMall/candy.png";
+const std::string UiAssets::DIAMOND_ICON = std::string(ASSET_FOLDER) + "default/cloakRoomMall/diamond.png";
 const engine::Color4B UiAssets::PINK{249, 98, 130, 255};
 const engine::Color4B UiAssets::WHITE{255, 255, 255, 255};
 

@@ -9,7 +9,7 @@ namespace tivoro {
 // Pictures, font and colours that several widgets of the kit share. Picture names are
 // relative to the asset root and carry the packaged asset folder.
 struct UiAssets {
-    static const std::string ASSET_FOLDER;
+    static constexpr const char* ASSET_FOLDER = "stage/";
     // Invisible picture for backdrops and tap areas.
     static const std::string TRANSPARENT;
     static const std::string TRANSPARENT_30;
@@ -20,7 +20,7 @@ struct UiAssets {
     static const std::string CANDY_ICON;
     static const std::string DIAMOND_ICON;
     // Font name handed to labels that use the system font.
-    static const std::string SYSTEM_FONT;
+    static constexpr const char* SYSTEM_FONT = "sans-serif";
     // Pink of message, popup and amount texts.
     static const engine::Color4B PINK;
     static const engine::Color4B WHITE;

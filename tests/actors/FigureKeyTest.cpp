@@ -43,7 +43,7 @@ TEST(FigureKeyTest, EmptyFieldsBecomeInvalidConstants)
         EXPECT_EQ(c.key.getId(), c.itemId);
         EXPECT_EQ(c.key.isValid(), c.valid);
     }
-    EXPECT_EQ(FigureKey::TRANSPARENT_ID, "0");
+    EXPECT_EQ(std::string(FigureKey::TRANSPARENT_ID), "0");
 }
 
 TEST(FigureKeyTest, OrderFollowsTheJoinedTexts)

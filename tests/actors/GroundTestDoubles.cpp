@@ -255,7 +255,6 @@ engine::Vec2 SquareConvertor::gridToPoint(const GridMap::Grid& grid)
     return {grid.x * 100.0f + 50.0f, grid.y * 100.0f + 50.0f};
 }
 
-const std::string TestGround::SCENE = "house";
 
 TestGround::TestGround() : Ground(GridMap::Grid(0, 0), GridMap::Grid(0, 1))
 {

@@ -85,7 +85,7 @@ private:
 // (100 x + 50, 100 y + 50)), with the door at (0, 0) and the hidden cell at (0, 1).
 class TestGround : public Ground {
 public:
-    static const std::string SCENE;
+    static constexpr const char* SCENE = "house";
 
     TestGround();
     std::string getCurSceneName() override { return SCENE; }

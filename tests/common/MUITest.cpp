@@ -24,7 +24,7 @@ protected:
 TEST_F(MUITest, TextsComeFromTheLocalisedPlist) {
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(stagetest::fixturePath("common"));
     struct Case {
-        const std::string& key;
+        std::string key;
         std::string text;
     };
     const std::vector<Case> cases = {
@@ -39,8 +39,8 @@ TEST_F(MUITest, TextsComeFromTheLocalisedPlist) {
         EXPECT_EQ(MUI::getString_MUI(c.key), c.text);
     }
     EXPECT_EQ(MUI::getString_MUI("no such key"), "");
-    EXPECT_EQ(MUI::RIGHT_SQUARE_GRACKET, "RIGHT_SQUARE_GRACKET");
-    EXPECT_EQ(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, "RECYCLE_REMIND_KEY");
+    EXPECT_EQ(std::string(MUI::RIGHT_SQUARE_GRACKET), "RIGHT_SQUARE_GRACKET");
+    EXPECT_EQ(std::string(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY), "RECYCLE_REMIND_KEY");
 }
 
 TEST_F(MUITest, MissingOrBrokenFileGivesEmptyTexts) {

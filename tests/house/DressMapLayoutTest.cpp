@@ -58,6 +58,15 @@ TEST_F(DressMapLayoutTest, TheLastCarpetRecordWinsAndALayoutWithoutOneKeepsTheCu
     map->setDressWithItemVector({});
     EXPECT_EQ(map->mHouseObjects.size(), 2u);
 
+    // A selection goes with the layout it belongs to.
+    map->selectObjectAtPos(map->objectOnScreen(*map->tagged("bed")));
+    ASSERT_GE(map->mSelectedIndex, 0);
+    map->setDressWithItemVector({item("chair 3", "chair", 2, 2, -1)});
+    EXPECT_EQ(map->mSelectedIndex, -1);
+    map->deselectObject();
+    EXPECT_EQ(map->tagged("chair 3")->getMainSprite()->getOpacity(), DressMap::NORMAL_OPACITY);
+    EXPECT_EQ(map->floor(0, 2, 2), "chair 3");
+
     // A carpet or wallpaper without files falls back to the default theme.
     map->setCarpet(HouseItem::Key("gone", "carpet"));
     EXPECT_EQ(map->mMapSize.width, 16.0f);
@@ -111,7 +120,7 @@ TEST_F(DressMapLayoutTest, AllItemsInfoListsTheObjectsThenTheWallpaperThenTheCar
 
 TEST_F(DressMapLayoutTest, TheHostsLayoutReplacesTheMapsOnlyUntilTheUserChangesIt)
 {
-    mAssets.text("stage/" + HouseItem::DEFAULT_DRESS_FILE,
+    mAssets.text(std::string("stage/") + HouseItem::DEFAULT_DRESS_FILE,
                  R"({"HOUSE_ITEMS": [{"TAG": "default chair", "ID": "chair1", "TYPE": "chair", "X": "3", "Y": "3", "Z": "-1"},
                                      {"TAG": "c", "ID": "c1", "TYPE": "carpet", "X": "0", "Y": "0", "Z": "0"}],
                      "ROOF_ITEMS": []})");

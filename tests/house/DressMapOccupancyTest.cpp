@@ -217,6 +217,25 @@ TEST_F(DressMapTestScene, BadLayoutsAreSkippedAndNeverWrittenOutsideTheTables)
     EXPECT_EQ(map->getAllItemsInfo().size(), 6u);
 }
 
+// A surface at height 0 would be the object's own cells: it opens nothing and blocks nothing.
+TEST_F(DressMapTestScene, APlaceHeightOfZeroLeavesTheObjectsOwnCells)
+{
+    writeItem("stool1", "desk", config("desk", HouseItem::LAND_FLOOR, 2, 2, 1, R"("CAN_PLACE": "yes")"));
+    OpenHouseMap* map = createHouse({record("stool", "stool1", "desk", 3, 3, -1)});
+    HouseObject* stool = map->tagged("stool");
+    ASSERT_NE(stool, nullptr);
+    map->removeObjectFromFloorHeightPoint(stool);
+    EXPECT_EQ(map->floor(0, 3, 3), "-1");
+    map->moveObjectToFloorHeightPoint(stool, Vec2(6, 6), 0, "stool");
+    for (int x = 6; x <= 7; ++x) {
+        for (int y = 6; y <= 7; ++y) {
+            EXPECT_EQ(map->floor(0, x, y), "stool") << x << "," << y;
+        }
+    }
+    EXPECT_EQ(stool->getGridPosition().x, 6.0f);
+    EXPECT_EQ(stool->getGridPosition().z, -1.0f);
+}
+
 TEST_F(DressMapTestScene, TenThousandItemsLoadAndEditWithoutHanging)
 {
     std::vector<HouseItem::PosKey> layout;

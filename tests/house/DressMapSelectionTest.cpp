@@ -1,6 +1,7 @@
 #include "DressMapTestScene.h"
 
 #include <engine/Director.h>
+#include <engine/DrawNode.h>
 #include <engine/RenderTexture.h>
 #include <engine/ui/Button.h>
 
@@ -80,8 +81,11 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         const char* tag;
         const char* grid;
         bool flipButton;
+        // Floor: the 17 lines between rows and the 17 between columns of the 16 x 16 floor. Walls: 17 and
+        // 16 uprights, and 9 row lines on each wall.
+        size_t lines;
     };
-    const Case cases[] = {{"chair", "FLOOR_GRID_LAYER", true}, {"painting", "WALL_GRID_LAYER", false}};
+    const Case cases[] = {{"chair", "FLOOR_GRID_LAYER", true, 34}, {"painting", "WALL_GRID_LAYER", false, 51}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         select(c.tag);
@@ -90,17 +94,20 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         EXPECT_EQ(node->getOpacity(), DressMap::SELECTED_OPACITY);
         EXPECT_EQ(node->getLocalZOrder(), DressMap::SELECTED_Z_ORDER);
         ASSERT_NE(node->getChildByName(HouseObject::CIRCLE_VIEW), nullptr);
-        for (const std::string* name : {&DressMap::CONTROL_LAYER_CANCEL_BUTTON, &DressMap::CONTROL_LAYER_SURE_BUTTON,
+        for (const char* const* name : {&DressMap::CONTROL_LAYER_CANCEL_BUTTON, &DressMap::CONTROL_LAYER_SURE_BUTTON,
                                         &DressMap::CONTROL_LAYER_MOVE_BUTTON}) {
             EXPECT_NE(control(*object)->getChildByName(*name), nullptr) << *name;
         }
         EXPECT_EQ(button(*object, DressMap::CONTROL_LAYER_FLIP_BUTTON) != nullptr, c.flipButton);
-        EXPECT_TRUE(mMap->mMapLayer->getChildByName(c.grid)->isVisible());
+        engine::Node* grid = mMap->mMapLayer->getChildByName(c.grid);
+        EXPECT_TRUE(grid->isVisible());
+        EXPECT_EQ(grid->getPosition(), Vec2(mMap->mFloorOriginX, mMap->mFloorOriginY));
+        EXPECT_EQ(dynamic_cast<engine::DrawNode*>(grid->getChildren()[0])->getShapeCount(), c.lines);
         EXPECT_NE(mMap->mMapLayer->getChildByName(c.flipButton ? DressMap::FILL_FLOOR_GRID_LAYER
                                                                 : DressMap::FILL_WALL_GRID_LAYER),
                   nullptr);
         EXPECT_EQ(button(*object, DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
-                  "stage/" + DressMap::SURE_BUTTON_PICTURE);
+                  std::string("stage/") + DressMap::SURE_BUTTON_PICTURE);
         // The move button and the object's pixels cover; empty floor does not.
         const Vec2 move = control(*object)->convertToWorldSpace(
             control(*object)->getChildByName(DressMap::CONTROL_LAYER_MOVE_BUTTON)->getPosition());
@@ -130,11 +137,11 @@ TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold)
     dragSelectedTo(8, 8);
     expectColour(cellColour(8, 8, 0), mMap->mFreeColor);
     EXPECT_EQ(button(*mMap->tagged("chair"), DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
-              "stage/" + DressMap::SURE_BUTTON_PICTURE);
+              std::string("stage/") + DressMap::SURE_BUTTON_PICTURE);
     mMap->moveSelectedObjectToPos(mMap->cellOnScreen(10, 10));
     expectColour(cellColour(10, 10, 0), mMap->mOccupiedColor);
     EXPECT_EQ(button(*mMap->tagged("chair"), DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
-              "stage/" + DressMap::SURE_BUTTON_DISABLE_PICTURE);
+              std::string("stage/") + DressMap::SURE_BUTTON_DISABLE_PICTURE);
     mMap->deselectObject();
 
     // The bed's 2 x 3 cells: the two that lie on the desk are red, the rest green.
@@ -145,6 +152,13 @@ TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold)
     expectColour(cellColour(5, 5, 0), mMap->mOccupiedColor);
     expectColour(cellColour(5, 4, 0), mMap->mFreeColor);
     EXPECT_EQ(mMap->mMapLayer->getChildByName(DressMap::FILL_FLOOR_GRID_LAYER)->getChildren().size(), 6u);
+    mMap->deselectObject();
+
+    // A free cell above the floor, on the desk's top.
+    mMap->addHouseItemToLayer(HouseItem::Key("vase1", "plant"));
+    dragSelectedTo(6, 6);
+    mMap->moveSelectedObjectToPos(mMap->cellOnScreen(6, 6, 2));
+    expectColour(cellColour(6, 6, 2), mMap->mRaisedFreeColor);
 }
 
 TEST_F(DressMapSelectionTest, DropsOnOccupiedCellsOrOffTheMapReturnToTheLastValidPlace)

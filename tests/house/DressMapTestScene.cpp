@@ -86,16 +86,16 @@ void DressMapTestScene::SetUp()
     mAssets.plist("stage/config/MUI.plist", texts);
     engine::ValueMap names;
     names["bed"] = engine::Value(BED_NAME);
-    mAssets.plist("stage/" + HouseItem::CHINESE_TYPE_FILE, names);
+    mAssets.plist(std::string("stage/") + HouseItem::CHINESE_TYPE_FILE, names);
     const engine::Color4B white(255, 255, 255, 255);
-    mAssets.picture("stage/" + DressMap::BIG_CIRCLE_PICTURE, 100, 100, white);
-    for (const std::string* button :
+    mAssets.picture(std::string("stage/") + DressMap::BIG_CIRCLE_PICTURE, 100, 100, white);
+    for (const char* const* button :
          {&DressMap::CANCEL_BUTTON_PICTURE, &DressMap::SURE_BUTTON_PICTURE, &DressMap::SURE_BUTTON_DISABLE_PICTURE,
           &DressMap::MOVE_BUTTON_PICTURE, &DressMap::FLIP_BUTTON_PICTURE}) {
-        mAssets.picture("stage/" + *button, 80, 80, engine::Color4B(0, 120, 255, 255));
+        mAssets.picture(std::string("stage/") + *button, 80, 80, engine::Color4B(0, 120, 255, 255));
     }
-    writeCarpet("stage/" + DressMap::DEFAULT_CARPET_FOLDER + HouseDressMap::CARPET_FILE, CARPET_CELLS, CARPET_CELLS);
-    writeCarpet("stage/" + DressMap::DEFAULT_CARPET_FOLDER + RoofDressMap::CARPET_FILE, 8, 8);
+    writeCarpet(std::string("stage/") + DressMap::DEFAULT_CARPET_FOLDER + HouseDressMap::CARPET_FILE, CARPET_CELLS, CARPET_CELLS);
+    writeCarpet(std::string("stage/") + DressMap::DEFAULT_CARPET_FOLDER + RoofDressMap::CARPET_FILE, 8, 8);
     mAssets.picture("stage/default/house/defaultTheme/Tessaroc/game/game.png", 40, 30, engine::Color4B(9, 9, 9, 255));
     for (const auto& [name, entry] : items()) {
         writeItem(entry.id, entry.type, entry.config);

@@ -27,6 +27,7 @@ public:
     using Map::comfirmSelectedObjectInBound;
     using Map::flipHouseObject;
     using Map::getSelectedObject;
+    using Map::selectIndex;
     using Map::initOccupyArray;
     using Map::mBlanketOccupy;
     using Map::mFloorOccupy;
@@ -49,7 +50,9 @@ public:
     using Map::mFloorOriginY;
     using Map::mMapSizeInPoints;
     using Map::mLevelHeight;
+    using Map::moveObjectToFloorHeightPoint;
     using Map::moveObjectToFloorOptionCoord;
+    using Map::removeObjectFromFloorHeightPoint;
     using Map::moveObjectToWallOptionCoord;
     using Map::printFloorOccupy;
     using Map::removeHouseObject;

@@ -44,7 +44,7 @@ void GuideMapTestScene::informProgress(ProgressSubject::Progress progress)
 std::vector<std::string> GuideMapTestScene::sentProgress() const
 {
     std::vector<std::string> sent;
-    const std::string prefix = GuideManager::MODULE_NAME + " ";
+    const std::string prefix = std::string(GuideManager::MODULE_NAME) + " ";
     for (const std::string& request : mSpy.requests()) {
         if (request.compare(0, prefix.size(), prefix) != 0) {
             continue;

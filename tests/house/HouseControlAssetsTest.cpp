@@ -1,5 +1,7 @@
 #include "rooms/RoomTestScene.h"
 
+#include "PictureFiles.h"
+
 #include "house/BaseOneMenu.h"
 #include "house/ChairMenu.h"
 #include "house/MainControlLayer.h"
@@ -21,17 +23,7 @@
 
 namespace {
 
-// Every picture file that the node and its descendants show.
-void collectPictures(const engine::Node* node, std::vector<std::string>& files) {
-    if (const auto* button = dynamic_cast<const engine::ui::Button*>(node)) {
-        files.push_back(button->getNormalFile());
-    } else if (const auto* view = dynamic_cast<const engine::ui::ImageView*>(node)) {
-        files.push_back(view->getFileName());
-    }
-    for (const engine::Node* child : node->getChildren()) {
-        collectPictures(child, files);
-    }
-}
+using housetest::collectPictures;
 
 // The bar and the menus over the demo asset pack, which comes before the test's empty asset root.
 class HouseControlAssetsTest : public roomstest::RoomTestScene {

@@ -35,7 +35,7 @@ void HouseTestScene::SetUp()
     director->setAnimationInterval(1.0 / 60.0);
     mScene = engine::Scene::create();
     director->runWithScene(mScene);
-    mAssets.picture("stage/" + HouseMap::BACKGROUND_PICTURE, 108, 192, engine::Color4B(200, 220, 255, 255));
+    mAssets.picture(std::string("stage/") + HouseMap::BACKGROUND_PICTURE, 108, 192, engine::Color4B(200, 220, 255, 255));
     mCarpet = writeCarpet("stage/test/carpet.tmx", CARPET_CELLS, CARPET_CELLS);
 }
 

@@ -21,7 +21,7 @@ protected:
         mAssets.text("house/h1/handrail/config.json", R"({"1": "a.png", "2": "b.png"})");
         mAssets.picture("house/h1/handrail/a.png", 60, 40, engine::Color4B(250, 0, 0, 255));
         mAssets.picture("house/h1/handrail/b.png", 60, 40, engine::Color4B(0, 250, 0, 255));
-        const std::string theme = "stage/" + RoofDressMap::DEFAULT_HANDRAIL_FOLDER;
+        const std::string theme = std::string("stage/") + RoofDressMap::DEFAULT_HANDRAIL_FOLDER;
         mAssets.text(theme + "config.json", R"({"1": "p.png", "2": "p.png", "3": "p.png", "4": "missing.png"})");
         mAssets.picture(theme + "p.png", 60, 40, engine::Color4B(0, 0, 250, 255));
         writeItem("w9", "wallpaper", config("wallpaper", HouseItem::LAND_FLOOR, 1, 1, 1));
@@ -116,7 +116,7 @@ TEST_F(RoofDressMapTest, AWallItemIsAFloorObjectOnTheRoof)
     auto* sure = added->getMainSprite()
                      ->getChildByName(HouseObject::CONTROL_LAYER)
                      ->getChildByName<engine::ui::Button*>(DressMap::CONTROL_LAYER_SURE_BUTTON);
-    EXPECT_EQ(sure->getNormalFile(), "stage/" + DressMap::SURE_BUTTON_DISABLE_PICTURE);
+    EXPECT_EQ(sure->getNormalFile(), std::string("stage/") + DressMap::SURE_BUTTON_DISABLE_PICTURE);
     EXPECT_FALSE(sure->isPressedActionEnabled());
     map->moveSelectedObjectToPos(map->cellOnScreen(4, 4));
     EXPECT_TRUE(sure->isPressedActionEnabled());

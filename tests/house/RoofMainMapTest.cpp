@@ -168,8 +168,8 @@ TEST_F(RoofMainMapTest, APickedPropIsCountedForTheDayAndReported) {
         mSpy.clear();
         tapProp(mess.front());
         EXPECT_EQ(requests(), Requests{R"(roof {"OPERATION":"pickupTreasure","TREASURE":"petShit"})"});
-        EXPECT_EQ(store()->getIntegerForKey(BalconyPropManager::LAST_PET_SHIT_DAY.c_str(), 0), c.day);
-        EXPECT_EQ(store()->getIntegerForKey(BalconyPropManager::PET_SHIT_COUNT_TODAY.c_str(), 0), c.count);
+        EXPECT_EQ(store()->getIntegerForKey(BalconyPropManager::LAST_PET_SHIT_DAY, 0), c.day);
+        EXPECT_EQ(store()->getIntegerForKey(BalconyPropManager::PET_SHIT_COUNT_TODAY, 0), c.count);
         EXPECT_TRUE(props(map, BalconyPropManager::PET_SHIT_PICTURE).empty());
         map->removeFromParent();
     }

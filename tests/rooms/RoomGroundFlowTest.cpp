@@ -420,7 +420,7 @@ TEST_F(RoomGroundFlowTest, TheNestFollowsThePetsNestAndItsSleep)
     const engine::Vec2 centre = ground->getCatHouseTop()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     tapAt(centre);
     ASSERT_TRUE(ground->getBalconyMenu()->isVisible());
-    EXPECT_EQ(ground->getBalconyMenu()->getButton()->getNormalFile(), "stage/" + BalconyMenu::WAKEUP_BUTTON);
+    EXPECT_EQ(ground->getBalconyMenu()->getButton()->getNormalFile(), std::string("stage/") + BalconyMenu::WAKEUP_BUTTON);
     tapAt(centre);
     EXPECT_FALSE(ground->getBalconyMenu()->isVisible());
 }

@@ -31,8 +31,8 @@ const std::vector<Area>& areas() {
         {"house controls", houseControlAssets},
         {"room grounds", roomGroundAssets},
         {"house", houseAssets},
-        {"house dress", houseDressAssets},
         {"live house", houseLiveAssets},
+        {"house dress", houseDressAssets},
         {"house guide", houseGuideAssets},
     };
     return list;

@@ -12,8 +12,8 @@ AreaAssets roomAssets();
 AreaAssets houseControlAssets();
 AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
-AreaAssets houseDressAssets();
 AreaAssets houseLiveAssets();
+AreaAssets houseDressAssets();
 AreaAssets houseGuideAssets();
 
 struct Area {

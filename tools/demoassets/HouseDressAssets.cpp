@@ -10,10 +10,11 @@ namespace {
 
 const std::string HANDRAIL = "default/house/defaultTheme/Tessaroc/handrail/";
 
-// Four pieces along the roof's two back edges, each four columns of the 8 x 8 roof (tiles 256 x 128) long.
+// Four pieces along the roof's two back edges, each four columns of the 8 x 8 roof (tiles 256 x 128) long;
+// a piece's centre stands 248 points above the edge, so this height puts its lower side on the edge.
 constexpr int HANDRAIL_PIECES = 4;
 constexpr int HANDRAIL_WIDTH = 512;
-constexpr int HANDRAIL_HEIGHT = 360;
+constexpr int HANDRAIL_HEIGHT = 496;
 
 void addHandrail(AreaAssets& assets)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/channel/PlatformMessage.h"
+#include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageManager.h"
 
 #include <rapidjson/document.h>
@@ -34,7 +35,7 @@ public:
     static constexpr const char* MODULE = "MODULE";
     static constexpr const char* LEVEL = "LEVEL";
     static constexpr const char* CONTENT = "CONTENT";
-    static constexpr const char* OPERATION = "OPERATION";
+    static constexpr const char* OPERATION = tivoro::HostMessage::OPERATION;
     static constexpr const char* RESULT = "RESULT";
     static constexpr const char* REASON = "REASON";
     static constexpr const char* INIT_DATA = "INIT_DATA";

@@ -47,7 +47,7 @@ int AttackAnimationCalculator::getMaxThrowTime() const {
 }
 
 std::string AttackAnimationCalculator::getShellPath() const {
-    const std::array<std::pair<const std::string*, const char*>, 2> shells = {{
+    const std::array<std::pair<const char* const*, const char*>, 2> shells = {{
         {&skill::DIZZY, SHELL_TENNIS},
         {&skill::POISON, SHELL_FISH_BONE},
     }};

@@ -8,32 +8,32 @@
 namespace game {
 
 namespace prop {
-extern const std::string ADD_BLOOD_BAND_AID;
-extern const std::string ADD_BLOOD_MEDICAL_KIT;
-extern const std::string POWER_PILL;
-extern const std::string DOUBLE_HIT;
-extern const std::string SHIELD;
+inline constexpr const char* ADD_BLOOD_BAND_AID = "add_blood_band_aid";
+inline constexpr const char* ADD_BLOOD_MEDICAL_KIT = "add_blood_medical_kit";
+inline constexpr const char* POWER_PILL = "power_pill";
+inline constexpr const char* DOUBLE_HIT = "double_hit";
+inline constexpr const char* SHIELD = "shield";
 // Mall goods that never enter a fight.
-extern const std::string ENERGY;
-extern const std::string RESET_SKILL;
-extern const std::string SHELL_AID_LINE;
-extern const std::string BOMB;
-extern const std::string SHOTGUN;
+inline constexpr const char* ENERGY = "energy";
+inline constexpr const char* RESET_SKILL = "reset_skill";
+inline constexpr const char* SHELL_AID_LINE = "aid_line";
+inline constexpr const char* BOMB = "bomb";
+inline constexpr const char* SHOTGUN = "shotgun";
 } // namespace prop
 
 namespace skill {
-extern const std::string DODGE;
-extern const std::string DEFEND;
-extern const std::string GAMBLE_LAST_HIT;
-extern const std::string DOUBLE_HIT;
-extern const std::string PRETEND_DEATH;
-extern const std::string DIZZY;
-extern const std::string RAGE;
-extern const std::string COQUETRY;
-extern const std::string POISON;
-extern const std::string ADD_BLOOD_COW;
-extern const std::string ADD_DEFEND_SKIN;
-extern const std::string ADD_ATTACK_STRONG;
+inline constexpr const char* DODGE = "dodge";
+inline constexpr const char* DEFEND = "defend";
+inline constexpr const char* GAMBLE_LAST_HIT = "gamble_last_hit";
+inline constexpr const char* DOUBLE_HIT = "double_hit";
+inline constexpr const char* PRETEND_DEATH = "pretend_death";
+inline constexpr const char* DIZZY = "dizzy";
+inline constexpr const char* RAGE = "rage";
+inline constexpr const char* COQUETRY = "coquetry";
+inline constexpr const char* POISON = "poison";
+inline constexpr const char* ADD_BLOOD_COW = "add_blood_cow";
+inline constexpr const char* ADD_DEFEND_SKIN = "add_defend_skin";
+inline constexpr const char* ADD_ATTACK_STRONG = "add_attack_strong";
 
 // Active skills are triggered by the player in a round ("dizzy", "rage", "coquetry", "poison"); every
 // other id acts by itself.
@@ -41,22 +41,22 @@ bool isActiveSkill(const std::string& skillId);
 } // namespace skill
 
 namespace status {
-extern const std::string SHIELDED;
-extern const std::string POISONED;
-extern const std::string BLEEDING;
-extern const std::string FASCINATED;
-extern const std::string DIZZY;
+inline constexpr const char* SHIELDED = "shielded";
+inline constexpr const char* POISONED = "poisoned";
+inline constexpr const char* BLEEDING = "bleeding";
+inline constexpr const char* FASCINATED = "fascinated";
+inline constexpr const char* DIZZY = "dizzy";
 } // namespace status
 
 namespace armature {
-extern const std::string ATK_UP;
-extern const std::string DEF_UP;
-extern const std::string HP_UP;
-extern const std::string BLEEDING;
-extern const std::string COQUETRY;
-extern const std::string DIZZY;
-extern const std::string FASCINATED;
-extern const std::string POISONED;
+inline constexpr const char* ATK_UP = "ATK_up";
+inline constexpr const char* DEF_UP = "DEF_up";
+inline constexpr const char* HP_UP = "HP_up";
+inline constexpr const char* BLEEDING = "bleeding";
+inline constexpr const char* COQUETRY = "coquetry";
+inline constexpr const char* DIZZY = "dizzy";
+inline constexpr const char* FASCINATED = "fascinated";
+inline constexpr const char* POISONED = "poisoned";
 } // namespace armature
 
 } // namespace game

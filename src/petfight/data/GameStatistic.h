@@ -1,5 +1,8 @@
 #pragma once
 
+#include "bridge/channel/HostSender.h"
+#include "ui/Statistic.h"
+
 #include <rapidjson/document.h>
 
 #include <string>
@@ -18,10 +21,10 @@ public:
     static constexpr const char* OPERATION_BUY_ITEM = "statisticBuyItem";
     static constexpr const char* OPERATION_CONSUME_ITEM = "statisticConsumeItem";
     static constexpr const char* OPERATION_GAIN_ITEM = "statisticGainItem";
-    static constexpr const char* OPERATION_EVENT = "statisticEvent";
+    static constexpr const char* OPERATION_EVENT = Statistic::OPERATION_STATISTIC_EVENT;
     static constexpr const char* OPERATION_RECORD_ERROR = "recordError";
 
-    static constexpr const char* OPERATION = "OPERATION";
+    static constexpr const char* OPERATION = tivoro::HostMessage::OPERATION;
     static constexpr const char* CURRENCY_TYPE = "CURRENCY_TYPE";
     static constexpr const char* CURRENCY_CONSUME = "CURRENCY_CONSUME";
     static constexpr const char* CURRENCY_GAIN = "CURRENCY_GAIN";

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Achievement::NAME = "achievement";
 const std::string Achievement::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/bedRoom/achievement.png");
 const engine::Vec2 Achievement::POSITION{700.0f, 1360.0f};

@@ -7,7 +7,7 @@ namespace tivoro {
 // The bedroom's achievement board.
 class Achievement : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "achievement";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

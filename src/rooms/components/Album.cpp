@@ -5,8 +5,6 @@
 
 namespace tivoro {
 
-const std::string Album::NAME = "album";
-const std::string Album::ATTR_HOME_PICTURE = "homePicture";
 const std::string Album::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/album.png");
 const std::string Album::DEFAULT_HOME_PICTURE =

@@ -12,8 +12,8 @@ namespace tivoro {
 // on a holder that sways while there is news.
 class Album : public AttentionComponent {
 public:
-    static const std::string NAME;
-    static const std::string ATTR_HOME_PICTURE;
+    static constexpr const char* NAME = "album";
+    static constexpr const char* ATTR_HOME_PICTURE = "homePicture";
     static const std::string DEFAULT_PICTURE;
     static const std::string DEFAULT_HOME_PICTURE;
     // The holder's rest position.

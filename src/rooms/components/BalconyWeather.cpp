@@ -58,9 +58,6 @@ const std::vector<Look>& looks() {
 
 } // namespace
 
-const std::string BalconyWeather::NAME = "weather";
-const std::string BalconyWeather::ATTR_WEATHER = "weather";
-const std::string BalconyWeather::TYPE_FINE = "fine";
 const std::string BalconyWeather::SKY_DUSK_PICTURE =
     RoomComponentAssets::asset("person/balcony/weather_dusk.png");
 const std::string BalconyWeather::SKY_DAY_PICTURE =
@@ -73,7 +70,6 @@ const ComponentArmature BalconyWeather::WEATHER_ARMATURE =
     ComponentArmature::inFolder("person/balcony/weather/", "weather");
 const ComponentArmature BalconyWeather::TREES_ARMATURE =
     ComponentArmature::inFolder("person/balcony/trees/", "trees");
-const std::string BalconyWeather::UPDATE_KEY = "updateWeather";
 const float BalconyWeather::UPDATE_SECONDS = 1200.0f;
 const engine::Vec2 BalconyWeather::POSITION{540.0f, 1243.0f};
 

@@ -24,9 +24,9 @@ public:
     // The part of the day the sky shows.
     enum class Phase { DAWN, DUSK, DAY, NIGHT };
 
-    static const std::string NAME;
-    static const std::string ATTR_WEATHER;
-    static const std::string TYPE_FINE;
+    static constexpr const char* NAME = "weather";
+    static constexpr const char* ATTR_WEATHER = "weather";
+    static constexpr const char* TYPE_FINE = "fine";
     // Dawn and dusk share one sky.
     static const std::string SKY_DUSK_PICTURE;
     static const std::string SKY_DAY_PICTURE;
@@ -34,7 +34,7 @@ public:
     static const std::string SKY_STORM_PICTURE;
     static const ComponentArmature WEATHER_ARMATURE;
     static const ComponentArmature TREES_ARMATURE;
-    static const std::string UPDATE_KEY;
+    static constexpr const char* UPDATE_KEY = "updateWeather";
     static const float UPDATE_SECONDS;
     static const engine::Vec2 POSITION;
 

@@ -6,13 +6,6 @@
 
 namespace tivoro {
 
-const std::string Balloon::NAME = "balloon";
-const std::string Balloon::ATTR_STATUS = "status";
-const std::string Balloon::STATUS_INVISIBLE = "invisible";
-const std::string Balloon::STATUS_NORMAL = "normal";
-const std::string Balloon::STATUS_SHAKING = "shaking";
-const std::string Balloon::MOVEMENT_NORMAL = "activity";
-const std::string Balloon::MOVEMENT_SHAKING = "newActivity";
 const ComponentArmature Balloon::ARMATURE =
     ComponentArmature::inFolder("default/livingRoom/activity/", "activity");
 const engine::Vec2 Balloon::POSITION{370.0f, 1785.0f};
@@ -41,7 +34,7 @@ bool Balloon::setAttr(const std::string& name, const std::string& value) {
         setVisible(false);
         return true;
     }
-    const std::string* movement = value == STATUS_NORMAL    ? &MOVEMENT_NORMAL
+    const char* const* movement = value == STATUS_NORMAL    ? &MOVEMENT_NORMAL
                                   : value == STATUS_SHAKING ? &MOVEMENT_SHAKING
                                                             : nullptr;
     if (movement == nullptr) {

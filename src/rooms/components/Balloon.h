@@ -13,13 +13,13 @@ namespace tivoro {
 // animation.
 class Balloon : public RoomComponent {
 public:
-    static const std::string NAME;
-    static const std::string ATTR_STATUS;
-    static const std::string STATUS_INVISIBLE;
-    static const std::string STATUS_NORMAL;
-    static const std::string STATUS_SHAKING;
-    static const std::string MOVEMENT_NORMAL;
-    static const std::string MOVEMENT_SHAKING;
+    static constexpr const char* NAME = "balloon";
+    static constexpr const char* ATTR_STATUS = "status";
+    static constexpr const char* STATUS_INVISIBLE = "invisible";
+    static constexpr const char* STATUS_NORMAL = "normal";
+    static constexpr const char* STATUS_SHAKING = "shaking";
+    static constexpr const char* MOVEMENT_NORMAL = "activity";
+    static constexpr const char* MOVEMENT_SHAKING = "newActivity";
     static const ComponentArmature ARMATURE;
     // Before the status-bar offset.
     static const engine::Vec2 POSITION;

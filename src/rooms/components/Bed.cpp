@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Bed::NAME = "bed";
 const std::string Bed::DEFAULT_PICTURE = RoomComponentAssets::asset("person/figure/woshi/0/bed/bed.png");
 const engine::Vec2 Bed::POSITION{490.0f, 790.0f};
 

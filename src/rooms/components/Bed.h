@@ -7,7 +7,7 @@ namespace tivoro {
 // The bedroom's bed, itself the button; the ground tests taps on its opaque pixels.
 class Bed : public ButtonComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "bed";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

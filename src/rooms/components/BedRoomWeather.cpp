@@ -2,10 +2,6 @@
 
 namespace tivoro {
 
-const std::string BedRoomWeather::NAME = "weather";
-const std::string BedRoomWeather::ATTR_TIME = "time";
-const std::string BedRoomWeather::TIME_DAY = "day";
-const std::string BedRoomWeather::TIME_NIGHT = "night";
 const std::string BedRoomWeather::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/bedRoom/bedroom_weather_day.png");
 const std::string BedRoomWeather::NIGHT_PICTURE =

@@ -7,10 +7,10 @@ namespace tivoro {
 // The sky seen through the bedroom window, by day or by night.
 class BedRoomWeather : public RoomComponent {
 public:
-    static const std::string NAME;
-    static const std::string ATTR_TIME;
-    static const std::string TIME_DAY;
-    static const std::string TIME_NIGHT;
+    static constexpr const char* NAME = "weather";
+    static constexpr const char* ATTR_TIME = "time";
+    static constexpr const char* TIME_DAY = "day";
+    static constexpr const char* TIME_NIGHT = "night";
     static const std::string DEFAULT_PICTURE;
     static const std::string NIGHT_PICTURE;
     static const engine::Vec2 POSITION;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string BedRoomWindow::NAME = "window";
 const std::string BedRoomWindow::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/woshi/0/wallpaper/window.png");
 const engine::Vec2 BedRoomWindow::POSITION{270.0f, 1238.0f};

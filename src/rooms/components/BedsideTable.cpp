@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string BedsideTable::NAME = "bedtable";
 const std::string BedsideTable::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/woshi/0/bedtable/bedtable.png");
 const engine::Vec2 BedsideTable::POSITION{860.0f, 690.0f};

@@ -7,7 +7,7 @@ namespace tivoro {
 // The bedside table; the room paints it with its furniture.
 class BedsideTable : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "bedtable";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

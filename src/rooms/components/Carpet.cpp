@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Carpet::NAME = "carpet";
 const std::string Carpet::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/livingRoom/carpet_transparent.png");
 const engine::Vec2 Carpet::POSITION{540.0f, 200.0f};

@@ -7,7 +7,7 @@ namespace tivoro {
 // The carpet of a chat module's backdrop; the module paints it with its furniture.
 class Carpet : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "carpet";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string ChairLeft::NAME = "leftchair";
 const std::string ChairLeft::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/chair/leftchair.png");
 const engine::Vec2 ChairLeft::POSITION{204.0f, 625.0f};

@@ -7,7 +7,7 @@ namespace tivoro {
 // The living room's left chair, itself the button; the ground tests taps on its opaque pixels.
 class ChairLeft : public ButtonComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "leftchair";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
     static const int Z_ORDER;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string ChairRight::NAME = "rightchair";
 const std::string ChairRight::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/chair/rightchair.png");
 const engine::Vec2 ChairRight::POSITION{876.0f, 625.0f};

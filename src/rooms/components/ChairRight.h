@@ -7,7 +7,7 @@ namespace tivoro {
 // The living room's right chair, itself the button; the ground tests taps on its opaque pixels.
 class ChairRight : public ButtonComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "rightchair";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -5,15 +5,15 @@
 #include <engine/Label.h>
 #include <engine/ui/ImageView.h>
 
+#include <string_view>
+
 namespace tivoro {
 
-const std::string Chat::NAME = "chat";
 const std::string Chat::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/chat.png");
 const std::string Chat::RED_DOT_PICTURE = RoomComponentAssets::asset("default/livingRoom/chatRedDot.png");
 const std::string Chat::MANY_PICTURE =
     RoomComponentAssets::asset("default/livingRoom/chatNewMessageNumMany.png");
-const std::string Chat::COUNTED_DIGITS = "123";
 const float Chat::COUNT_FONT_SIZE = 40.0f;
 const engine::Vec2 Chat::POSITION{927.0f, 1790.0f};
 
@@ -37,7 +37,7 @@ bool Chat::showNewMessageNum(const std::string& value) {
     mRedDot->removeAllChildren();
     mRedDot->setVisible(true);
     engine::Node* count = nullptr;
-    if (value.size() == 1 && COUNTED_DIGITS.find(value[0]) != std::string::npos) {
+    if (value.size() == 1 && std::string_view(COUNTED_DIGITS).find(value[0]) != std::string_view::npos) {
         count = engine::Label::createWithSystemFont(value, UiAssets::SYSTEM_FONT, COUNT_FONT_SIZE);
     } else {
         count = engine::ui::ImageView::create(MANY_PICTURE);

@@ -7,13 +7,13 @@ namespace tivoro {
 // The chat button: a tap opens the couple's chat; the red dot counts unread messages.
 class Chat : public RedDotComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "chat";
     static const std::string DEFAULT_PICTURE;
     static const std::string RED_DOT_PICTURE;
     // Shown on the red dot for a count that is not one of COUNTED_DIGITS.
     static const std::string MANY_PICTURE;
     // The single digits written on the red dot.
-    static const std::string COUNTED_DIGITS;
+    static constexpr const char* COUNTED_DIGITS = "123";
     static const float COUNT_FONT_SIZE;
     // Before the status-bar offset.
     static const engine::Vec2 POSITION;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Diary::NAME = "diary";
 const std::string Diary::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/desk/diary.png");
 const engine::Vec2 Diary::POSITION{530.0f, 795.0f};

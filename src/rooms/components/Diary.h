@@ -7,7 +7,7 @@ namespace tivoro {
 // The couple's diary on the desk; it jumps while there are new entries.
 class Diary : public AttentionComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "diary";
     static const std::string DEFAULT_PICTURE;
     // The button's rest position.
     static const engine::Vec2 POSITION;

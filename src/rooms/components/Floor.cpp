@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Floor::NAME = "floor";
 const std::string Floor::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/carpet/floor.png");
 const engine::Vec2 Floor::POSITION{540.0f, 440.0f};

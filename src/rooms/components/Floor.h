@@ -7,7 +7,7 @@ namespace tivoro {
 // The room's floor; the room paints it with its furniture.
 class Floor : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "floor";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

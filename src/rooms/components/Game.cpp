@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Game::NAME = "game";
 const std::string Game::DEFAULT_PICTURE = RoomComponentAssets::asset("default/bedRoom/game_w250h190.png");
 const engine::Vec2 Game::POSITION{183.0f, 351.0f};
 

@@ -7,7 +7,7 @@ namespace tivoro {
 // The bedroom's game corner; the bedroom module may remove it.
 class Game : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "game";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string GiftBox::NAME = "giftbox";
 const std::string GiftBox::DEFAULT_PICTURE = RoomComponentAssets::asset("default/bedRoom/giftbox.png");
 const engine::Vec2 GiftBox::POSITION{370.0f, 1120.0f};
 const float GiftBox::JUMP_SECONDS = 1.2f;

@@ -7,7 +7,7 @@ namespace tivoro {
 // The bedroom's gift box; it jumps while there are gifts.
 class GiftBox : public AttentionComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "giftbox";
     static const std::string DEFAULT_PICTURE;
     // The button's rest position.
     static const engine::Vec2 POSITION;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Handrail::NAME = "handrail";
 const std::string Handrail::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/balcony/0/handrail/handrail.png");
 const engine::Vec2 Handrail::POSITION{540.0f, 831.0f};

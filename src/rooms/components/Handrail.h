@@ -7,7 +7,7 @@ namespace tivoro {
 // The balcony's handrail; it never takes touches.
 class Handrail : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "handrail";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string InAppPurchase::NAME = "inAppPurchase";
 const std::string InAppPurchase::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/bedRoom/inAppPurchase.png");
 const engine::Vec2 InAppPurchase::POSITION{860.0f, 770.0f};

@@ -7,7 +7,7 @@ namespace tivoro {
 // The bedroom's shop entrance on the bedside table.
 class InAppPurchase : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "inAppPurchase";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Map::NAME = "map";
 const std::string Map::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/map.png");
 const engine::Vec2 Map::POSITION{946.0f, 1054.0f};

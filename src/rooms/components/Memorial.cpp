@@ -48,15 +48,8 @@ bool readColor(const rapidjson::Value& object, const std::string& name, uint8_t&
 
 } // namespace
 
-const std::string Memorial::NAME = "calendar";
 const std::string Memorial::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/calendar.png");
-const std::string Memorial::ATTR_TOGETHER_DAY = "togetherDay";
-const std::string Memorial::ATTR_DIGIT_COLOR = "digitColor";
-const std::string Memorial::ATTR_NAME_DIGIT_COLOR = "CALENDAR_DIGIT_COLOR";
-const std::string Memorial::COLOR_RED = "RED";
-const std::string Memorial::COLOR_GREEN = "GREEN";
-const std::string Memorial::COLOR_BLUE = "BLUE";
 const std::array<Memorial::DigitColor, 6> Memorial::cDigitColors{{
     {"pink", {255, 179, 185}},
     {"yellow", {255, 209, 95}},

@@ -23,16 +23,16 @@ public:
     };
     static constexpr size_t DIGIT_COUNT = 4;
 
-    static const std::string NAME;
+    static constexpr const char* NAME = "calendar";
     static const std::string DEFAULT_PICTURE;
-    static const std::string ATTR_TOGETHER_DAY;
-    static const std::string ATTR_DIGIT_COLOR;
+    static constexpr const char* ATTR_TOGETHER_DAY = "togetherDay";
+    static constexpr const char* ATTR_DIGIT_COLOR = "digitColor";
     // The member of a calendar furniture's configuration that holds its digit colour; taken like the
     // object form of "digitColor".
-    static const std::string ATTR_NAME_DIGIT_COLOR;
-    static const std::string COLOR_RED;
-    static const std::string COLOR_GREEN;
-    static const std::string COLOR_BLUE;
+    static constexpr const char* ATTR_NAME_DIGIT_COLOR = "CALENDAR_DIGIT_COLOR";
+    static constexpr const char* COLOR_RED = "RED";
+    static constexpr const char* COLOR_GREEN = "GREEN";
+    static constexpr const char* COLOR_BLUE = "BLUE";
     // Indexed by colour name; an unknown name colours the digits with the first, "pink".
     static const std::array<DigitColor, 6> cDigitColors;
     // The picture of each decimal digit.

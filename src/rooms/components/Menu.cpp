@@ -4,7 +4,6 @@
 
 namespace tivoro {
 
-const std::string Menu::NAME = "menu";
 const std::string Menu::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/menu.png");
 const std::string Menu::RED_DOT_PICTURE = RoomComponentAssets::asset("default/livingRoom/menuRedDot.png");

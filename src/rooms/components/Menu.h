@@ -7,7 +7,7 @@ namespace tivoro {
 // The menu button: a tap opens the app's menu; the red dot shows while there is news.
 class Menu : public RedDotComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "menu";
     static const std::string DEFAULT_PICTURE;
     static const std::string RED_DOT_PICTURE;
     // Before the status-bar offset.

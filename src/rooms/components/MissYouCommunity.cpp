@@ -9,13 +9,8 @@
 
 namespace tivoro {
 
-const std::string MissYouCommunity::NAME = "missYouCommunity";
 const ComponentArmature MissYouCommunity::ARMATURE =
     ComponentArmature::inFolder("default/livingRoom/communityWobboEntrance/", "communityWobboEntrance");
-const std::string MissYouCommunity::MOVEMENT_NORMAL = "normal";
-const std::string MissYouCommunity::MOVEMENT_NEWS = "news";
-const std::string MissYouCommunity::VIEW_COMMUNITY = "missYouCommunity";
-const std::string MissYouCommunity::VIEW_MAILBOX = "missYouCommunityMailbox";
 const engine::Vec2 MissYouCommunity::ARMATURE_POSITION{700.0f, 950.0f};
 const engine::Vec2 MissYouCommunity::NORMAL_HIT_POSITION{706.0f, 910.0f};
 const engine::Size MissYouCommunity::NORMAL_HIT_AREA{180.0f, 210.0f};

@@ -13,13 +13,13 @@ namespace tivoro {
 // it, which leads to the community or, while there is mail, to the mailbox. It handles its own taps.
 class MissYouCommunity : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "missYouCommunity";
     static const ComponentArmature ARMATURE;
-    static const std::string MOVEMENT_NORMAL;
-    static const std::string MOVEMENT_NEWS;
+    static constexpr const char* MOVEMENT_NORMAL = "normal";
+    static constexpr const char* MOVEMENT_NEWS = "news";
     // The views a tap asks the living room's host for.
-    static const std::string VIEW_COMMUNITY;
-    static const std::string VIEW_MAILBOX;
+    static constexpr const char* VIEW_COMMUNITY = "missYouCommunity";
+    static constexpr const char* VIEW_MAILBOX = "missYouCommunityMailbox";
     static const engine::Vec2 ARMATURE_POSITION;
     static const engine::Vec2 NORMAL_HIT_POSITION;
     static const engine::Size NORMAL_HIT_AREA;

@@ -5,7 +5,6 @@
 
 namespace tivoro {
 
-const std::string Potal::NAME = "world";
 const std::string Potal::DEFAULT_PICTURE = RoomComponentAssets::asset("default/world/potal.png");
 const std::string Potal::OUTDOOR_PICTURE = RoomComponentAssets::asset("default/world/potal_outdoor.png");
 const std::string Potal::LIVING_ROOM_PICTURE =

@@ -10,7 +10,7 @@ namespace tivoro {
 // two other rooms.
 class Potal : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "world";
     static const std::string DEFAULT_PICTURE;
     static const std::string OUTDOOR_PICTURE;
     static const std::string LIVING_ROOM_PICTURE;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Quilt::NAME = "quilt";
 const std::string Quilt::DEFAULT_PICTURE = RoomComponentAssets::asset("person/figure/woshi/0/bed/quilt.png");
 const engine::Vec2 Quilt::POSITION{430.0f, 770.0f};
 

@@ -5,8 +5,6 @@
 
 namespace tivoro {
 
-const std::string RoomComponent::ATTR_NEW_MESSAGE_NUM = "newMessageNum";
-const std::string RoomComponent::NO_NEW_MESSAGE = "0";
 
 ButtonSetup& ButtonSetup::loaded() {
     loadDefault = true;

@@ -87,8 +87,8 @@ struct RoomComponentAssets {
 class RoomComponent : public engine::Node, public ComponentButton {
 public:
     // A count of news as text; "0" means none.
-    static const std::string ATTR_NEW_MESSAGE_NUM;
-    static const std::string NO_NEW_MESSAGE;
+    static constexpr const char* ATTR_NEW_MESSAGE_NUM = "newMessageNum";
+    static constexpr const char* NO_NEW_MESSAGE = "0";
 
 protected:
     // Creates the button as set up, stores it as the component's button and adds it to the parent

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string SignWob::NAME = "signWob";
 const std::string SignWob::DEFAULT_PICTURE = RoomComponentAssets::asset("default/bedRoom/signWob.png");
 const engine::Vec2 SignWob::POSITION{870.0f, 1300.0f};
 const float SignWob::BUTTON_SCALE = 1.21519f;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string SwingClosed::NAME = "swingclosed";
 const std::string SwingClosed::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/balcony/0/swing/swingclosed.png");
 const engine::Vec2 SwingClosed::POSITION{700.0f, 880.0f};

@@ -8,7 +8,7 @@ namespace tivoro {
 // ground handles taps on the swing).
 class SwingClosed : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "swingclosed";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string SwingFar::NAME = "swingfar";
 const std::string SwingFar::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/balcony/0/swing/swingfar.png");
 const engine::Vec2 SwingFar::POSITION{702.0f, 880.0f};

@@ -8,7 +8,7 @@ namespace tivoro {
 // handles taps on the swing).
 class SwingFar : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "swingfar";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

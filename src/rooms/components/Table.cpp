@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Table::NAME = "desk";
 const std::string Table::DEFAULT_PICTURE = RoomComponentAssets::asset("person/figure/keting/0/desk/desk.png");
 const engine::Vec2 Table::POSITION{540.0f, 769.0f};
 const int Table::BUTTON_Z = 2;

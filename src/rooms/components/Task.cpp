@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Task::NAME = "task";
 const std::string Task::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/livingRoom/house_task_flag.png");
 const std::string Task::NEW_MESSAGE_PICTURE =

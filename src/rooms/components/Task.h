@@ -7,7 +7,7 @@ namespace tivoro {
 // The living room's task board: its flag shows whether there are new tasks.
 class Task : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "task";
     static const std::string DEFAULT_PICTURE;
     static const std::string NEW_MESSAGE_PICTURE;
     static const engine::Vec2 POSITION;

@@ -7,13 +7,10 @@
 
 namespace tivoro {
 
-const std::string Television::NAME = "television";
-const std::string Television::TV_NODE_NAME = "TV_NODE_NAME";
 const std::string Television::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/livingRoom/TVAnimation.png");
 const ComponentArmature Television::ARMATURE =
     ComponentArmature::inFolder("default/livingRoom/TVAnimation/", "TVAnimation");
-const std::string Television::MOVEMENT_PLAY = "ADplay";
 const engine::Vec2 Television::POSITION{420.0f, 1030.0f};
 const engine::Size Television::HIT_AREA{300.0f, 200.0f};
 const int Television::BUTTON_Z = 1;

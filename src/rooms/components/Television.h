@@ -9,12 +9,12 @@ namespace tivoro {
 // a transparent tap area.
 class Television : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "television";
     // The name of the still picture or the playing armature, a child of the component.
-    static const std::string TV_NODE_NAME;
+    static constexpr const char* TV_NODE_NAME = "TV_NODE_NAME";
     static const std::string DEFAULT_PICTURE;
     static const ComponentArmature ARMATURE;
-    static const std::string MOVEMENT_PLAY;
+    static constexpr const char* MOVEMENT_PLAY = "ADplay";
     static const engine::Vec2 POSITION;
     static const engine::Size HIT_AREA;
     static const int BUTTON_Z;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Wall::NAME = "wallpaper";
 const std::string Wall::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/wallpaper.png");
 const engine::Vec2 Wall::POSITION{540.0f, 1243.0f};

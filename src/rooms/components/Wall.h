@@ -7,7 +7,7 @@ namespace tivoro {
 // The room's wallpaper; the room paints it with its furniture.
 class Wall : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "wallpaper";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -13,21 +13,15 @@
 
 namespace tivoro {
 
-const std::string WeatherReport::MEMBER_TIME = "TIME";
-const std::string WeatherReport::MEMBER_TYPE = "TYPE";
 
-const std::string Weather::NAME = "weather";
-const std::string Weather::ATTR_WEATHER = "weather";
 const std::string Weather::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/weather/weather_fine_day_1_w366h559.png");
 const std::string Weather::PINK_LIGHT_PICTURE =
     RoomComponentAssets::asset("default/livingRoom/pink_light_pink_w494h490.png");
 const std::string Weather::FRAME_PREFIX = RoomComponentAssets::asset("default/weather/weather_");
-const std::string Weather::FRAME_SUFFIX = "_w366h559.png";
 const int Weather::FRAME_COUNT = 6;
 const float Weather::FRAME_SECONDS = 0.3f;
 const unsigned Weather::FRAME_LOOPS = 1000000;
-const std::string Weather::TIME_DAY = "day";
 const std::array<std::string, 3> Weather::PINK_LIGHT_TYPES = {"fine", "gale", "cloudy"};
 const engine::Vec2 Weather::POSITION{260.0f, 1308.0f};
 const engine::Vec2 Weather::PINK_LIGHT_POSITION{568.0f, 1105.0f};

@@ -19,8 +19,8 @@ namespace tivoro {
 
 // The host's weather report: {"TIME": ..., "TYPE": ...}, both texts, both optional.
 struct WeatherReport {
-    static const std::string MEMBER_TIME;
-    static const std::string MEMBER_TYPE;
+    static constexpr const char* MEMBER_TIME = "TIME";
+    static constexpr const char* MEMBER_TYPE = "TYPE";
 
     std::optional<std::string> time;
     std::optional<std::string> type;
@@ -34,17 +34,17 @@ struct WeatherReport {
 // loop, and a pink light in the room on fine, windy or cloudy days.
 class Weather : public RoomComponent {
 public:
-    static const std::string NAME;
-    static const std::string ATTR_WEATHER;
+    static constexpr const char* NAME = "weather";
+    static constexpr const char* ATTR_WEATHER = "weather";
     static const std::string DEFAULT_PICTURE;
     static const std::string PINK_LIGHT_PICTURE;
     // The frames are FRAME_PREFIX + type + "_" + time + "_" + n + FRAME_SUFFIX, n from 1 to FRAME_COUNT.
     static const std::string FRAME_PREFIX;
-    static const std::string FRAME_SUFFIX;
+    static constexpr const char* FRAME_SUFFIX = "_w366h559.png";
     static const int FRAME_COUNT;
     static const float FRAME_SECONDS;
     static const unsigned FRAME_LOOPS;
-    static const std::string TIME_DAY;
+    static constexpr const char* TIME_DAY = "day";
     // The weather types that light the room pink by day.
     static const std::array<std::string, 3> PINK_LIGHT_TYPES;
     static const engine::Vec2 POSITION;

@@ -2,7 +2,6 @@
 
 namespace tivoro {
 
-const std::string Window::NAME = "window";
 const std::string Window::DEFAULT_PICTURE =
     RoomComponentAssets::asset("person/figure/keting/0/wallpaper/window.png");
 const engine::Vec2 Window::POSITION{270.0f, 1238.0f};

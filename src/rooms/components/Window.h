@@ -7,7 +7,7 @@ namespace tivoro {
 // The living-room window in front of the weather; the room paints it with its furniture.
 class Window : public RoomComponent {
 public:
-    static const std::string NAME;
+    static constexpr const char* NAME = "window";
     static const std::string DEFAULT_PICTURE;
     static const engine::Vec2 POSITION;
 

@@ -129,11 +129,11 @@ TEST_F(PropItemTest, ADownloadedDefinitionWinsOverTheBuiltInOne) {
 
 TEST(GameIdsTest, OnlyTheFourTriggeredSkillsAreActive) {
     using namespace game::skill;
-    for (const std::string* id : {&DIZZY, &RAGE, &COQUETRY, &POISON}) {
+    for (const char* const* id : {&DIZZY, &RAGE, &COQUETRY, &POISON}) {
         SCOPED_TRACE(*id);
         EXPECT_TRUE(isActiveSkill(*id));
     }
-    for (const std::string* id : {&DODGE, &DEFEND, &GAMBLE_LAST_HIT, &DOUBLE_HIT, &PRETEND_DEATH,
+    for (const char* const* id : {&DODGE, &DEFEND, &GAMBLE_LAST_HIT, &DOUBLE_HIT, &PRETEND_DEATH,
                                   &ADD_BLOOD_COW, &ADD_DEFEND_SKIN, &ADD_ATTACK_STRONG}) {
         SCOPED_TRACE(*id);
         EXPECT_FALSE(isActiveSkill(*id));

@@ -26,9 +26,9 @@ engine::ValueMap table(std::initializer_list<std::pair<const char*, const char*>
 using MUITest = PetFightDataTest;
 
 TEST_F(MUITest, KeysHoldTheirOwnNames) {
-    EXPECT_EQ(MUI::KEY_dialogBtn_confirm, "KEY_dialogBtn_confirm");
-    EXPECT_EQ(MUI::KEY_update_updating, "KEY_update_updating");
-    EXPECT_EQ(MUI::KEY_symbol_slight_pause_mark, "KEY_symbol_slight_pause_mark");
+    EXPECT_EQ(std::string(MUI::KEY_dialogBtn_confirm), "KEY_dialogBtn_confirm");
+    EXPECT_EQ(std::string(MUI::KEY_update_updating), "KEY_update_updating");
+    EXPECT_EQ(std::string(MUI::KEY_symbol_slight_pause_mark), "KEY_symbol_slight_pause_mark");
 }
 
 TEST_F(MUITest, DownloadedTableWinsThenBuiltInThenEmpty) {

@@ -300,10 +300,10 @@ TEST_F(RoomComponentsTest, EachComponentStartsWithItsPictureAtItsPlace) {
         EXPECT_EQ(button->getZoomScale(), c.zoom.value_or(engine::ui::Button::DEFAULT_ZOOM_SCALE));
     }
     // The names the rooms give them.
-    EXPECT_EQ(tivoro::Memorial::NAME, "calendar");
-    EXPECT_EQ(tivoro::Potal::NAME, "world");
-    EXPECT_EQ(tivoro::BedsideTable::NAME, "bedtable");
-    EXPECT_EQ(tivoro::Table::NAME, "desk");
+    EXPECT_EQ(std::string(tivoro::Memorial::NAME), "calendar");
+    EXPECT_EQ(std::string(tivoro::Potal::NAME), "world");
+    EXPECT_EQ(std::string(tivoro::BedsideTable::NAME), "bedtable");
+    EXPECT_EQ(std::string(tivoro::Table::NAME), "desk");
 }
 
 TEST_F(RoomComponentsTest, ComponentsThatNeedAPositionOrScaleOfTheirOwnHaveIt) {
