@@ -11,28 +11,28 @@ namespace demoassets {
 
 namespace {
 
-// One guide text: its lines, each a red lead-in and the rest in grey.
+// One guide text: its lines, each a red lead-in and the rest in grey, either of them empty.
 struct GuideText {
     const char* file;
     std::vector<std::pair<const char*, const char*>> lines;
 };
 
+// The panel leaves about 20 characters a line beside the mascot.
 const GuideText GUIDE_TEXTS[] = {
-    {"house_start.json", {{"Good morning! ", "This is your house."}, {"", "Let us look around together."}}},
-    {"house_getup.json", {{"Tap ", "the cloud to get up."}}},
-    {"house_goToCloakRoom.json", {{"New clothes? ", "The wardrobe waits."}, {"", "Open the dress bar below."}}},
-    {"house_wakeupSpouse.json", {{"Your partner ", "is still asleep."}, {"", "Wake them up gently."}}},
-    {"house_inviteSpouse.json", {{"Invite ", "your partner to join you."}}},
-    {"house_introduceComponents.json",
-     {{"These things ", "on the walls and the desk"}, {"", "lead to your diary, album,"}, {"", "calendar and map."}}},
-    {"house_goToCalendar.json", {{"The calendar ", "keeps your days."}, {"", "Tap it."}}},
-    {"house_goToAlbum.json", {{"The album ", "keeps your pictures."}, {"", "Tap it."}}},
-    {"house_goToTask.json", {{"Tasks ", "bring rewards."}, {"", "Open the tools."}}},
-    {"house_goToRoof.json", {{"Upstairs ", "is the roof garden."}, {"", "Let us go up."}}},
-    {"roof_start.json", {{"A pet ", "would love this garden."}, {"", "How will you find one?"}}},
-    {"roof_goToPetHouse_1.json", {{"Tap ", "the pet house to adopt a pet."}}},
-    {"balcony_petHouse_2.json", {{"Tap ", "the pet house to meet your pet."}}},
-    {"roof_goToSeasideTown.json", {{"The seaside town ", "is next."}, {"", "Your neighbours wait there."}}},
+    {"house_start.json", {{"Good morning! ", ""}, {"", "This is your house."}}},
+    {"house_getup.json", {{"Tap ", "the cloud"}, {"", "to get up."}}},
+    {"house_goToCloakRoom.json", {{"New clothes? ", ""}, {"", "Open the dress bar."}}},
+    {"house_wakeupSpouse.json", {{"Your partner ", ""}, {"", "is still asleep."}}},
+    {"house_inviteSpouse.json", {{"Invite ", "your partner"}, {"", "to join you."}}},
+    {"house_introduceComponents.json", {{"The diary, ", "album,"}, {"", "calendar and map"}, {"", "keep your days."}}},
+    {"house_goToCalendar.json", {{"The calendar ", ""}, {"", "counts your days."}}},
+    {"house_goToAlbum.json", {{"The album ", ""}, {"", "keeps your photos."}}},
+    {"house_goToTask.json", {{"Tasks ", "bring gifts."}, {"", "Open the tools."}}},
+    {"house_goToRoof.json", {{"Upstairs ", "is"}, {"", "the roof garden."}}},
+    {"roof_start.json", {{"A pet ", "would love"}, {"", "this garden."}}},
+    {"roof_goToPetHouse_1.json", {{"Tap ", "the pet house"}, {"", "to adopt a pet."}}},
+    {"balcony_petHouse_2.json", {{"Tap ", "the pet house"}, {"", "to meet your pet."}}},
+    {"roof_goToSeasideTown.json", {{"The seaside town ", ""}, {"", "is next."}}},
 };
 
 std::string guideTextJson(const GuideText& text)
@@ -42,9 +42,12 @@ std::string guideTextJson(const GuideText& text)
         const auto& [lead, rest] = text.lines[i];
         json += i == 0 ? "\n  [" : ",\n  [";
         if (*lead != '\0') {
-            json += std::string(R"({"TEXT": ")") + lead + R"(", "COLOR": "red"}, )";
+            json += std::string(R"({"TEXT": ")") + lead + R"(", "COLOR": "red"})" + (*rest != '\0' ? ", " : "");
         }
-        json += std::string(R"({"TEXT": ")") + rest + R"(", "COLOR": "grey"}])";
+        if (*rest != '\0') {
+            json += std::string(R"({"TEXT": ")") + rest + R"(", "COLOR": "grey"})";
+        }
+        json += "]";
     }
     return json + "\n]\n";
 }
