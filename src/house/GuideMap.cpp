@@ -60,9 +60,14 @@ engine::Node* GuideMap::getGuideWidget() const
     return getChildByName(GUIDE_LAYER_NODE_NAME);
 }
 
-void GuideMap::loadDress(const std::vector<HouseItem::PosKey>& records, const std::string& carpetFile,
-                         const std::string& dressType)
+void GuideMap::loadDefaultDress(const LiveHouseMap::Traits& live)
 {
+    mFloorOffsetY = live.floorOffsetY;
+    setMapLayerToParentScale(live.mapLayerScale);
+    mMaxMapScale = live.maxMapScale;
+    const std::vector<HouseItem::PosKey> records = live.defaultDress();
+    const std::string carpetFile = live.carpetFile;
+    const std::string dressType = live.dressType;
     HouseItem::Key carpet;
     HouseItem::Key dress;
     std::vector<HouseItem::PosKey> items;

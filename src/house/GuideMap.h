@@ -4,6 +4,7 @@
 #include "common/Observer.h"
 #include "common/ScopedObservation.h"
 #include "house/HouseMap.h"
+#include "house/LiveHouseMap.h"
 #include "house/MainControlLayer.h"
 #include "rooms/ProgressSubject.h"
 
@@ -31,6 +32,8 @@ class GuideMap : public HouseMap, public Observer {
 public:
     static constexpr const char* GUIDE_LAYER_NODE_NAME = "GUIDE_LAYER_NODE_NAME";
     static constexpr const char* MASK_PICTURE = "default/guide/halfTransparent.png";
+    // The mascot's pictures are this followed by "01.png" to "05.png".
+    static constexpr const char* MASCOT_PICTURE = "default/guide/wobbo_";
     static constexpr int32_t TOP_Z_ORDER = 2147483647;
     static constexpr int32_t GUIDE_LAYER_Z_ORDER = 2147483646;
     static constexpr int32_t MASK_LAYER_Z_ORDER = GUIDE_LAYER_Z_ORDER - 1;
@@ -62,10 +65,10 @@ protected:
     // Observes the guide manager's progress until the map goes.
     GuideMap();
 
-    // Shows the default dress: the carpet (the key's floor tile map, else the default theme's) and the
-    // other dressing record, which decorate(key) puts on the map; the rest placed as items.
-    void loadDress(const std::vector<HouseItem::PosKey>& records, const std::string& carpetFile,
-                   const std::string& dressType);
+    // The live map's scales, then its default dress: the carpet (the key's floor tile map, else the
+    // default theme's) and the other dressing record, which decorate(key) puts on the map; the rest placed
+    // as items.
+    void loadDefaultDress(const LiveHouseMap::Traits& live);
     virtual void decorate(const HouseItem::Key& key) = 0;
     // The key's folder holding the file, or the default theme's folder of the type when the key has none;
     // ends with "/".

@@ -111,10 +111,7 @@ bool HouseMapGuide::init()
     if (!GuideMap::init()) {
         return false;
     }
-    mFloorOffsetY = HouseMainMap::FLOOR_OFFSET_Y;
-    setMapLayerToParentScale(HouseMainMap::MAP_LAYER_SCALE);
-    mMaxMapScale = HouseMainMap::MAX_MAP_SCALE;
-    loadDefaultDress();
+    loadDefaultDress(HouseMainMap::TRAITS);
     mConvertor = std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY);
     mGridMap = std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height));
     fillWalkingGrid(*mGridMap);
@@ -150,11 +147,6 @@ bool HouseMapGuide::init()
     }
     scheduleUpdate();
     return true;
-}
-
-void HouseMapGuide::loadDefaultDress()
-{
-    loadDress(HouseItem::getHouseDefaultDress(), HouseMainMap::CARPET_FILE, HouseItem::WALLPAPER_TYPE);
 }
 
 void HouseMapGuide::decorate(const HouseItem::Key& key)

@@ -131,7 +131,6 @@ private:
 
     void goToStep(Step step);
     void goToStepAfterPause(Step step);
-    void loadDefaultDress();
     void initGuidePoints();
     void setCloseView();
     void setWideView();
@@ -162,6 +161,11 @@ private:
     void showGuide_betweenBackFromTaskAheadAndGoToRoof();
     void showGuide_goToRoof();
     void showGuide_invitee_betweenBackFromCloakRoomAndIntroduceComponent();
+
+    // A step whose text stands over a cloud menu beside the person, holding the button for the person's
+    // sex, whose tap leads to next.
+    void showCloudStep(const std::string& file, const std::string& mascot, Person* person, const char* boyButton,
+                       const char* girlButton, Step next);
 
     // Widgets of the steps.
     static engine::Node* createOneButtonWidget(const std::string& file, const std::string& picture,

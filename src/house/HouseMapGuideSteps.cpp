@@ -23,11 +23,11 @@
 
 namespace {
 
-const std::string MASCOT_1 = "default/guide/wobbo_01.png";
-const std::string MASCOT_2 = "default/guide/wobbo_02.png";
-const std::string MASCOT_3 = "default/guide/wobbo_03.png";
-const std::string MASCOT_4 = "default/guide/wobbo_04.png";
-const std::string MASCOT_5 = "default/guide/wobbo_05.png";
+const std::string MASCOT_1 = GuideMap::MASCOT_PICTURE + std::string("01.png");
+const std::string MASCOT_2 = GuideMap::MASCOT_PICTURE + std::string("02.png");
+const std::string MASCOT_3 = GuideMap::MASCOT_PICTURE + std::string("03.png");
+const std::string MASCOT_4 = GuideMap::MASCOT_PICTURE + std::string("04.png");
+const std::string MASCOT_5 = GuideMap::MASCOT_PICTURE + std::string("05.png");
 const std::string START_TEXT = "default/guide/house_start.json";
 const std::string GETUP_TEXT = "default/guide/house_getup.json";
 const std::string GO_TO_CLOAK_ROOM_TEXT = "default/guide/house_goToCloakRoom.json";
@@ -203,7 +203,7 @@ void HouseMapGuide::showGoToLiftedObject(const std::string& file, const std::str
     tapArea->setPosition(at + offset);
     tapArea->addClickEventListener([this, next](engine::Ref*) {
         mLiftedObjects.clear();
-        loadDefaultDress();
+        loadDefaultDress(HouseMainMap::TRAITS);
         sendProgress(next);
     });
     widget->addChild(tapArea, TOP_Z_ORDER);
@@ -227,15 +227,21 @@ void HouseMapGuide::showGuide_betweenStartAtHouseAndGetup()
     goToStepAfterPause(GETUP);
 }
 
-void HouseMapGuide::showGuide_getup()
+void HouseMapGuide::showCloudStep(const std::string& file, const std::string& mascot, Person* person,
+                                  const char* boyButton, const char* girlButton, Step next)
 {
-    engine::LayerColor* widget = tivoro::createGuide_0button(GETUP_TEXT, MASCOT_1);
-    if (mMe != nullptr) {
-        const std::string& button = mMe->isMale() ? PersonMenu::BOY_GETUP_BUTTON : PersonMenu::GIRL_GETUP_BUTTON;
-        widget->addChild(createCloudMenu(worldPositionOf(mMe) + CLOUD_OFFSET, button,
-                                         [this] { goToStep(BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM); }));
+    engine::LayerColor* widget = tivoro::createGuide_0button(file, mascot);
+    if (person != nullptr) {
+        widget->addChild(createCloudMenu(worldPositionOf(person) + CLOUD_OFFSET,
+                                         person->isMale() ? boyButton : girlButton, [this, next] { goToStep(next); }));
     }
     showWidget(widget);
+}
+
+void HouseMapGuide::showGuide_getup()
+{
+    showCloudStep(GETUP_TEXT, MASCOT_1, mMe, PersonMenu::BOY_GETUP_BUTTON, PersonMenu::GIRL_GETUP_BUTTON,
+                  BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM);
 }
 
 void HouseMapGuide::showGuide_betweenGetupAndGoToCloakRoom()
@@ -275,13 +281,8 @@ void HouseMapGuide::showGuide_betweenBackFromCloakRoomAndWakeupSpouse()
 
 void HouseMapGuide::showGuide_wakeupSpouse()
 {
-    engine::LayerColor* widget = tivoro::createGuide_0button(WAKEUP_SPOUSE_TEXT, MASCOT_3);
-    if (mSpouse != nullptr) {
-        const std::string& button = mSpouse->isMale() ? PersonMenu::BOY_WAKE_BUTTON : PersonMenu::GIRL_WAKE_BUTTON;
-        widget->addChild(createCloudMenu(worldPositionOf(mSpouse) + CLOUD_OFFSET, button,
-                                         [this] { goToStep(BETWEEN_WAKEUP_SPOUSE_AND_INVITE_SPOUSE); }));
-    }
-    showWidget(widget);
+    showCloudStep(WAKEUP_SPOUSE_TEXT, MASCOT_3, mSpouse, PersonMenu::BOY_WAKE_BUTTON, PersonMenu::GIRL_WAKE_BUTTON,
+                  BETWEEN_WAKEUP_SPOUSE_AND_INVITE_SPOUSE);
 }
 
 void HouseMapGuide::showGuide_betweenWakeupSpouseAndInviteSpouse()
@@ -316,7 +317,7 @@ void HouseMapGuide::showGuide_introduceComponent()
 {
     engine::Node* widget = createOneButtonWidget(INTRODUCE_COMPONENTS_TEXT, MASCOT_4, [this] {
         mLiftedObjects.clear();
-        loadDefaultDress();
+        loadDefaultDress(HouseMainMap::TRAITS);
         goToStep(isInvitor() ? BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR : BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM);
     });
     showWidget(widget);

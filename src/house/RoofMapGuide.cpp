@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::string MASCOT = "default/guide/wobbo_02.png";
+const std::string MASCOT = GuideMap::MASCOT_PICTURE + std::string("02.png");
 const std::string START_TEXT = "default/guide/roof_start.json";
 // The pet house's texts after the first and the second adoption choice.
 const std::string PET_HOUSE_TEXT_1 = "default/guide/roof_goToPetHouse_1.json";
@@ -34,10 +34,7 @@ bool RoofMapGuide::init()
     if (!GuideMap::init()) {
         return false;
     }
-    mFloorOffsetY = RoofMainMap::FLOOR_OFFSET_Y;
-    setMapLayerToParentScale(RoofMainMap::MAP_LAYER_SCALE);
-    mMaxMapScale = RoofMainMap::MAX_MAP_SCALE;
-    loadDress(HouseItem::getRoofDefaultDress(), RoofMainMap::CARPET_FILE, HouseItem::HANDRAIL_TYPE);
+    loadDefaultDress(RoofMainMap::TRAITS);
     if (tivoro::BalconyWeather* weather = tivoro::BalconyWeather::create()) {
         // At the back corner of the floor, the sky stands behind the garden.
         weather->setName(RoofMainMap::WEATHER_LAYER);
