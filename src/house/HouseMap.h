@@ -18,6 +18,7 @@ class Node;
 class TMXTiledMap;
 } // namespace engine
 
+class GridMap;
 class HouseItemConfig;
 
 // The common base of every isometric house and roof map: the node tree (backdrop, background picture,
@@ -37,6 +38,7 @@ public:
 
     static constexpr const char* FLOOR_LAYER = "FLOOR_LAYER";
     static constexpr const char* WALL_LAYER = "WALL_LAYER";
+    static constexpr const char* HANDRAIL_LAYER = "HANDRAIL_LAYER";
     static constexpr const char* BOUNDARY_LAYER = "BOUNDARY_LAYER";
     static constexpr const char* MESSAGE_BOX_NODE_NAME = "MESSAGE_BOX_NODE_NAME";
     static constexpr const char* BACKGROUND_PICTURE = "default/house/bg_map.png";
@@ -51,6 +53,7 @@ public:
     static constexpr int32_t BACKGROUND_Z_ORDER = -1;
     static constexpr int32_t FLOOR_Z_ORDER = 2;
     static constexpr int32_t WALL_Z_ORDER = 3;
+    static constexpr int32_t HANDRAIL_Z_ORDER = 4;
     static constexpr int32_t BOUNDARY_Z_ORDER = 5;
     static constexpr int32_t ITEM_Z_ORDER = 100;
     static constexpr int32_t TIP_Z_ORDER = 100000;
@@ -72,6 +75,9 @@ public:
     void setCarpet(const std::string& path);
     // Replaces the wallpaper with the pieces named by folder + "config.json"; folder ends with "/".
     void setWallpaper(const std::string& folder);
+    // Replaces the roof's handrail with the pieces named by folder + "config.json" ("1" to "4"): two along
+    // each back edge of the floor, rising to the back corner and falling from it; folder ends with "/".
+    void setHandrail(const std::string& folder);
 
     // Replaces every placed item; records that cannot be placed from their folder are tried in the
     // default theme, and skipped (logged) when that fails too. attachUpper: an item's upper part becomes a
@@ -90,6 +96,19 @@ public:
     void initAllHouseObjectZOrder();
     // Whether a must be drawn in front of b: a has a footprint cell past b's footprint. Never for wall items.
     bool isFirstObjZorderBiggerSecondObj(HouseObject* a, HouseObject* b) const;
+
+    // The placed item with an opaque pixel under the screen point and the highest z order (the later one
+    // on a tie); null when there is none.
+    HouseObject* getObjectAtScreenPoint(const engine::Vec2& point) const;
+    // The drawing order of an actor standing on the floor cell (x, y): just behind the rearmost item that
+    // stands on the floor, blocks it and has a footprint cell in front of the cell; above every item when
+    // there is none.
+    int32_t getActorZOrderAtCell(int32_t x, int32_t y) const;
+    // An item that stands on the floor and blocks the cells under it: no wall item, no blanket, nothing
+    // raised.
+    static bool blocksFloor(const HouseObject& object);
+    // Every cell of the grid free, then every cell under an item that blocks the floor blocked.
+    void fillWalkingGrid(GridMap& grid) const;
 
     // The tag of the item at index; an index outside the list selects index 0; "" for an empty list.
     std::string getObjectTagAtIndex(int32_t index) const;

@@ -23,10 +23,6 @@
 
 const GridMap::Grid LiveHouseMap::gDoorGrid{-1, -1};
 const GridMap::Grid LiveHouseMap::gInvisibleGrid{-1, -1};
-const std::string LiveHouseMap::EXCLAMATION_PICTURE =
-    tivoro::RoomComponentAssets::asset("default/house/exclamation.png");
-const std::string LiveHouseMap::EXCLAMATION_NODE_NAME = "EXCLAMATION_NODE_NAME";
-const engine::Vec2 LiveHouseMap::EXCLAMATION_ANCHOR{0.5f, 0.0f};
 const engine::Vec2 LiveHouseMap::PET_NEST_MENU_ANCHOR{0.5f, 0.1f};
 const engine::Vec2 LiveHouseMap::SLEEPING_PET_MENU_OFFSET{50.0f, 50.0f};
 
@@ -170,33 +166,9 @@ std::string LiveHouseMap::defaultThemeFolder(const std::string& type) {
 }
 
 void LiveHouseMap::initFloorGridStatus() {
-    if (!mGridMap) {
-        return;
+    if (mGridMap) {
+        fillWalkingGrid(*mGridMap);
     }
-    for (int32_t y = 0; y < mGridMap->getHeight(); ++y) {
-        for (int32_t x = 0; x < mGridMap->getWidth(); ++x) {
-            mGridMap->setGridStatus(GridMap::Grid(x, y), GridMap::FREE);
-        }
-    }
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        if (!blocksFloor(*object)) {
-            continue;
-        }
-        // Positions were checked when the items were placed: whole cells of the tables.
-        const HouseObject::GridPosition& position = object->getGridPosition();
-        const int32_t x = static_cast<int32_t>(position.x);
-        const int32_t y = static_cast<int32_t>(position.y);
-        for (int32_t i = 0; i < object->getXLength(); ++i) {
-            for (int32_t j = 0; j < object->getYLength(); ++j) {
-                mGridMap->setGridStatus(GridMap::Grid(x + i, y + j), GridMap::BLOCKED);
-            }
-        }
-    }
-}
-
-bool LiveHouseMap::blocksFloor(const HouseObject& object) {
-    return object.getLandType() == HouseItem::LAND_FLOOR && object.getItemType() != BLANKET_TYPE &&
-           object.getGridPosition().z <= 0.0f;
 }
 
 HouseObject* LiveHouseMap::findObjectByTag(const std::string& tag) const {

@@ -110,12 +110,6 @@ public:
     static constexpr int32_t TOP_Z_ORDER = 2147483647;
     // The drawing order answered for a blocked cell; actors keep theirs there.
     static constexpr int32_t BLOCKED_CELL_Z_ORDER = -100;
-    static const std::string EXCLAMATION_PICTURE;
-    static const std::string EXCLAMATION_NODE_NAME;
-    static const engine::Vec2 EXCLAMATION_ANCHOR;
-    static constexpr float EXCLAMATION_BOB = 10.0f;
-    static constexpr float EXCLAMATION_BOB_SECONDS = 0.1f;
-    static constexpr float EXCLAMATION_WAIT_SECONDS = 0.5f;
     // Item menus take this share of the map layer's scale.
     static constexpr float ITEM_MENU_SCALE = 0.9f;
     static const engine::Vec2 PET_NEST_MENU_ANCHOR;
@@ -231,8 +225,6 @@ protected:
     // The free action point nearest to q (the lower index on equal distances); -1 when none is free.
     static int32_t nearestFreeActionPoint(HouseObject* object, const engine::Vec2& q);
     static bool hasFreeActionPoint(HouseObject* object);
-    // Stands on the floor and blocks the cells under it: no wall item, no blanket, nothing raised.
-    static bool blocksFloor(const HouseObject& object);
     // The built-in default theme's folder for an item type, ending in "/".
     static std::string defaultThemeFolder(const std::string& type);
     // The first placed item of the type; null when there is none.
@@ -303,7 +295,6 @@ private:
     bool& autoZOrderFlagOf(const Person* person);
     // The item with the tag that has a free action point at index.
     HouseObject* itemWithFreePoint(const std::string& tag, int32_t index) const;
-    HouseObject* hitObjectAt(const engine::Vec2& screenPoint) const;
     void showMeMenu(Person* mine);
     void showSpouseMenu(Person* partner);
     float transitToChatMode();

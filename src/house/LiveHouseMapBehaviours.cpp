@@ -11,7 +11,6 @@
 #include "house/DiyPersonLeaveStatus.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -21,23 +20,6 @@ void occupy(HouseObject* object, int32_t index) {
     if (!object->isActionPointIndexOccupy(index)) {
         object->getOccupiedActionPointIndexes().push_back(index);
     }
-}
-
-// Whether a footprint cell of the item lies in front of the cell: further along x on a row at or past
-// it, or on its column further along y.
-bool hasCellInFront(const HouseObject& object, const GridMap::Grid& cell) {
-    const int32_t x = static_cast<int32_t>(object.getGridPosition().x);
-    const int32_t y = static_cast<int32_t>(object.getGridPosition().y);
-    for (int32_t i = 0; i < object.getXLength(); ++i) {
-        for (int32_t j = 0; j < object.getYLength(); ++j) {
-            const int32_t cx = x + i;
-            const int32_t cy = y + j;
-            if ((cx > cell.x && cy >= cell.y) || (cx == cell.x && cy > cell.y)) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 void face(Person* person, const LiveHouseMap::ItemPosture& posture, bool flipped, int32_t index,
@@ -256,25 +238,7 @@ int32_t LiveHouseMap::getSpriteZOrderAtGLPos(const engine::Vec2& point) {
     if (!mGridMap || mGridMap->getGridStatus(cell) == GridMap::BLOCKED) {
         return BLOCKED_CELL_Z_ORDER;
     }
-    HouseObject* winner = nullptr;
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        if (!blocksFloor(*object) || !hasCellInFront(*object, cell)) {
-            continue;
-        }
-        // The candidate drawn furthest back decides.
-        if (winner == nullptr || isFirstObjZorderBiggerSecondObj(winner, object.get())) {
-            winner = object.get();
-        }
-    }
-    int64_t z = static_cast<int64_t>(mTopObjectZOrder) + cell.x + cell.y;
-    if (winner != nullptr) {
-        const HouseObject::GridPosition& position = winner->getGridPosition();
-        const float reach = position.x + position.y +
-                            static_cast<float>(winner->getXLength() + winner->getYLength()) - 2.0f -
-                            static_cast<float>(cell.x + cell.y);
-        z = static_cast<int64_t>(winner->getZOrder()) - 2 - static_cast<int64_t>(reach);
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(z, INT32_MIN, INT32_MAX));
+    return getActorZOrderAtCell(cell.x, cell.y);
 }
 
 void LiveHouseMap::updatePersonLocalZOrder(float /*dt*/) {

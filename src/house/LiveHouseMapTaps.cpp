@@ -11,13 +11,11 @@
 #include "actors/PersonMenu.h"
 #include "bridge/channel/HostSender.h"
 #include "house/BaseObjectMenu.h"
+#include "house/MapExclamation.h"
 #include "house/PetNestMenu.h"
 #include "rooms/RoomGround.h"
 #include "ui/Button.h"
 
-#include <engine/ActionInstant.h>
-#include <engine/ActionInterval.h>
-#include <engine/Sprite.h>
 
 namespace {
 
@@ -44,7 +42,7 @@ void LiveHouseMap::handleClick(const engine::Vec2& screenPoint) {
     if (isActionDoing()) {
         return;
     }
-    HouseObject* hit = hitObjectAt(screenPoint);
+    HouseObject* hit = getObjectAtScreenPoint(screenPoint);
     if (hit == nullptr) {
         handleGroundClick(m);
         return;
@@ -55,21 +53,6 @@ void LiveHouseMap::handleClick(const engine::Vec2& screenPoint) {
         q.x = picture->getContentSize().width - q.x;
     }
     handleItemClick(hit, q, m);
-}
-
-HouseObject* LiveHouseMap::hitObjectAt(const engine::Vec2& screenPoint) const {
-    HouseObject* hit = nullptr;
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        engine::Node* picture = object->getMainSprite();
-        if (picture == nullptr || !object->isLocateAtOpaqueArea(picture->convertToNodeSpace(screenPoint))) {
-            continue;
-        }
-        // On equal orders the later item, drawn last, is the one seen.
-        if (hit == nullptr || object->getZOrder() >= hit->getZOrder()) {
-            hit = object.get();
-        }
-    }
-    return hit;
 }
 
 bool LiveHouseMap::validGroundClicked(const GridMap::Grid& cell) {
@@ -101,22 +84,7 @@ void LiveHouseMap::sendMeStatus(PersonStatus::Status status, const std::string& 
 }
 
 void LiveHouseMap::showExclamation(const engine::Vec2& m) {
-    if (engine::Node* earlier = mMapLayer->getChildByName(EXCLAMATION_NODE_NAME)) {
-        earlier->removeFromParent();
-    }
-    engine::Sprite* mark = engine::Sprite::create(EXCLAMATION_PICTURE);
-    mark->setPosition(m);
-    mark->setAnchorPoint(EXCLAMATION_ANCHOR);
-    mark->setScale(mMapLayerScale);
-    mark->setName(EXCLAMATION_NODE_NAME);
-    mMapLayer->addChild(mark, TOP_Z_ORDER);
-    const engine::Vec2 up(0.0f, EXCLAMATION_BOB);
-    mark->runAction(engine::Sequence::create(engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, up),
-                                             engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, -up),
-                                             engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, up),
-                                             engine::MoveBy::create(EXCLAMATION_BOB_SECONDS, -up),
-                                             engine::DelayTime::create(EXCLAMATION_WAIT_SECONDS),
-                                             engine::RemoveSelf::create()));
+    MapExclamation::show(mMapLayer, m, mMapLayerScale);
 }
 
 void LiveHouseMap::showObjectMenu(BaseObjectMenu* menu, const engine::Vec2& m, float scale) {

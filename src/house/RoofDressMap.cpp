@@ -4,8 +4,6 @@
 #include "rooms/components/BalconyWeather.h"
 
 #include <engine/Create.h>
-#include <engine/Layer.h>
-#include <engine/Sprite.h>
 
 #include <algorithm>
 #include <array>
@@ -18,14 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 4> FIXED_TYPES{"giftbox", "moneybox", "game", "communityWobboEntrance"};
 // The roof keeps the last one of each.
 constexpr std::array<std::string_view, 5> LAST_ONE_TYPES{"diary", "album", "calendar", "map", "tv"};
-
-// Handrail pieces: the centres run up the left back edge and down the right one, this far below the
-// edges' tile line.
-constexpr float HANDRAIL_DROP = 38.0f;
-constexpr float HANDRAIL_STEP = 4.0f;
-constexpr float HANDRAIL_OFFSET = 2.0f;
-constexpr float HANDRAIL_FALL_START = 14.0f;
-constexpr int HANDRAIL_RISING_PIECES = 2;
 
 template <size_t N> bool isOneOf(const std::array<std::string_view, N>& types, const std::string& type)
 {
@@ -79,30 +69,11 @@ bool RoofDressMap::init()
 
 void RoofDressMap::setHandrail(const HouseItem::Key& key)
 {
-    if (engine::Node* old = mMapLayer->getChildByName(HANDRAIL_LAYER)) {
-        old->removeFromParent();
-    }
-    engine::Layer* layer = engine::Layer::create();
-    layer->setName(HANDRAIL_LAYER);
-    layer->setAnchorPoint(engine::Vec2::ZERO);
-    layer->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
-    mMapLayer->addChild(layer, HANDRAIL_Z_ORDER);
     if (key != mHandrailKey) {
         mIsDressChanged = true;
     }
     mHandrailKey = key;
-
-    const std::string folder = getItemResource(key, "", DEFAULT_HANDRAIL_FOLDER);
-    const float halfHeight = mTileSize.height / 2.0f;
-    forEachDressPiece(folder, HANDRAIL_PIECES, [this, layer, halfHeight](int k, const std::string& path) {
-        const float step = HANDRAIL_STEP * static_cast<float>(k);
-        const float rise = k < HANDRAIL_RISING_PIECES ? step + HANDRAIL_OFFSET : HANDRAIL_FALL_START - step;
-        engine::Sprite* piece = engine::Sprite::create(path);
-        piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        piece->setPosition((step + HANDRAIL_OFFSET) * mHalfTileWidth,
-                           2.0f * mTileSideLength - HANDRAIL_DROP + halfHeight * rise);
-        layer->addChild(piece, HANDRAIL_PIECE_Z_ORDER);
-    });
+    HouseMap::setHandrail(getItemResource(key, "", DEFAULT_HANDRAIL_FOLDER));
 }
 
 bool RoofDressMap::canRemoveHouseObject(HouseObject* object)

@@ -10,14 +10,10 @@
 // calendar, map and television stay. Saving is checked with the house's crowding rule.
 class RoofDressMap : public DressMap {
 public:
-    static constexpr const char* HANDRAIL_LAYER = "HANDRAIL_LAYER";
     static constexpr const char* WEATHER_LAYER = "WEATHER_LAYER";
     static constexpr const char* DEFAULT_HANDRAIL_FOLDER = "default/house/defaultTheme/Tessaroc/handrail/";
     static constexpr const char* CARPET_FILE = "carpet8x8.tmx";
-    static constexpr int32_t HANDRAIL_Z_ORDER = 4;
     static constexpr int32_t WEATHER_Z_ORDER = 1;
-    static constexpr int32_t HANDRAIL_PIECE_Z_ORDER = 1;
-    static constexpr int32_t HANDRAIL_PIECES = 4;
 
     static RoofDressMap* create();
     bool init() override;

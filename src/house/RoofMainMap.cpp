@@ -9,8 +9,6 @@
 
 #include <engine/Clock.h>
 #include <engine/Create.h>
-#include <engine/Layer.h>
-#include <engine/Sprite.h>
 #include <engine/ui/Button.h>
 
 const engine::Vec2 RoofMainMap::START_ORIGIN{-363.0f, -664.0f};
@@ -89,32 +87,12 @@ bool RoofMainMap::setWeatherAttrs(const rapidjson::Value& attrs) {
 }
 
 void RoofMainMap::setHandrail(const HouseItem::Key& key) {
-    if (engine::Node* earlier = mMapLayer->getChildByName(HANDRAIL_LAYER)) {
-        earlier->removeFromParent();
-    }
-    engine::Layer* rail = engine::Layer::create();
-    rail->setName(HANDRAIL_LAYER);
-    rail->setAnchorPoint(engine::Vec2::ZERO);
-    rail->setPosition(mFloorOriginX, mFloorOriginY + mMapSizeInPoints.height / 2.0f);
-    mMapLayer->addChild(rail, HANDRAIL_Z_ORDER);
-
     std::string folder =
         FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key));
     if (folder.empty()) {
         folder = defaultThemeFolder(HouseItem::HANDRAIL_TYPE);
     }
-    // Two segments along each back edge, each four columns wide.
-    const float halfTileHeight = mTileSize.height / 2.0f;
-    forEachDressPiece(
-        folder, HANDRAIL_SEGMENTS, [this, rail, halfTileHeight](int k, const std::string& path) {
-            const float rise =
-                k < HANDRAIL_SEGMENTS / 2 ? static_cast<float>(4 * k + 2) : static_cast<float>(14 - 4 * k);
-            engine::Sprite* segment = engine::Sprite::create(path);
-            segment->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-            segment->setPosition(static_cast<float>(4 * k + 2) * mHalfTileWidth,
-                                 2.0f * mTileSideLength - HANDRAIL_DROP + halfTileHeight * rise);
-            rail->addChild(segment, HANDRAIL_SEGMENT_Z_ORDER);
-        });
+    HouseMap::setHandrail(folder);
 }
 
 bool RoofMainMap::tagLocPlusActionPointIndex_to_pos(const std::string& tag, int32_t index,

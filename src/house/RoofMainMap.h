@@ -18,13 +18,7 @@ public:
     static constexpr const char* CARPET_FILE = "carpet8x8.tmx";
     static constexpr const char* SWING_TYPE = "swing";
     static constexpr const char* WEATHER_LAYER = "WEATHER_LAYER";
-    static constexpr const char* HANDRAIL_LAYER = "HANDRAIL_LAYER";
     static constexpr int32_t WEATHER_Z_ORDER = 1;
-    static constexpr int32_t HANDRAIL_Z_ORDER = 4;
-    static constexpr int32_t HANDRAIL_SEGMENTS = 4;
-    static constexpr int32_t HANDRAIL_SEGMENT_Z_ORDER = 1;
-    // The handrail stands this far below two wall rows above the back edges.
-    static constexpr float HANDRAIL_DROP = 38.0f;
     static constexpr float FLOOR_OFFSET_Y = -240.0f;
     static constexpr float MAP_LAYER_SCALE = 1.2f;
     static constexpr float MAX_MAP_SCALE = 1.6666666f;

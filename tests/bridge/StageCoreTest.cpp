@@ -107,7 +107,8 @@ TEST(StageCoreTest, StartingAgainEndsTheRunningCoreAndKeepsTheHostsSender)
     EXPECT_EQ(spy.count(), 0U);
     StageCore::resume();
     ASSERT_EQ(spy.count(), 1U);
-    EXPECT_EQ(spy.lastMessage().reason, "error creating module");
+    EXPECT_EQ(spy.lastMessage().reason, "handlePlatformMessage success");
+    EXPECT_EQ(StageManager::getInstance()->getCurModuleName(), "house");
     StageCore::reset();
     EXPECT_EQ(StageCore::getDelegate(), nullptr);
 }

@@ -353,10 +353,10 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
     EXPECT_EQ(manager->getModuleCount(), 1U);
 
     // A refused request leaves the module on screen; a failed creation leaves the screen empty.
-    deliver(loadModule("house", "{}"));
+    deliver(loadModule("gashapon", "{}"));
     EXPECT_EQ(spy.lastMessage().reason, "invalid INIT_DATA");
     EXPECT_EQ(manager->getCurModuleName(), "neighborLivingRoom");
-    deliver(loadModule("house"));
+    deliver(loadModule("gashapon"));
     EXPECT_EQ(spy.lastMessage().reason, "error creating module");
     EXPECT_EQ(manager->getModuleCount(), 0U);
     EXPECT_EQ(FakeModule::destroyed(), (std::vector<std::string>{"livingRoom0", "neighborLivingRoom1"}));

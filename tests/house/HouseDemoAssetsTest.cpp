@@ -23,12 +23,13 @@ protected:
         engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
     }
 
-    // The default layout without its carpet and wallpaper records, which the live maps take out.
+    // The default layout without its carpet, wallpaper and handrail records, which the live maps take out.
     static std::vector<HouseItem::PosKey> furnitureOf(std::vector<HouseItem::PosKey> records)
     {
         records.erase(std::remove_if(records.begin(), records.end(),
                                      [](const HouseItem::PosKey& r) {
-                                         return r.type == HouseItem::CARPET_TYPE || r.type == HouseItem::WALLPAPER_TYPE;
+                                         return r.type == HouseItem::CARPET_TYPE || r.type == HouseItem::WALLPAPER_TYPE ||
+                                                r.type == HouseItem::HANDRAIL_TYPE;
                                      }),
                       records.end());
         return records;

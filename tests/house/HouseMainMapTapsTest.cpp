@@ -6,6 +6,7 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
+#include "house/MapExclamation.h"
 #include "house/BaseOneMenu.h"
 #include "house/ChairMenu.h"
 #include "house/MissYouCommunity.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     static bool hasExclamation(const LiveHouseMap* map) {
-        return map->getMapLayer()->getChildByName(LiveHouseMap::EXCLAMATION_NODE_NAME) != nullptr;
+        return map->getMapLayer()->getChildByName(MapExclamation::NODE_NAME) != nullptr;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "LiveMapTestScene.h"
+#include "house/MapExclamation.h"
 
 #include "actors/PersonManager.h"
 
@@ -31,7 +32,7 @@ TEST_F(LiveMapDemoAssetsTest, TheDefaultHouseStandsWithEveryItemAndTheExclamatio
     notifyRoles();
     map->handleClick(map->getMapLayer()->convertToWorldSpace(map->gridToPoint(GridMap::Grid(8, 8))));
     const auto* mark = dynamic_cast<const engine::Sprite*>(
-        map->getMapLayer()->getChildByName(LiveHouseMap::EXCLAMATION_NODE_NAME));
+        map->getMapLayer()->getChildByName(MapExclamation::NODE_NAME));
     ASSERT_NE(mark, nullptr);
     EXPECT_GT(mark->getContentSize().width, 0.0f);
 }
@@ -40,8 +41,12 @@ TEST_F(LiveMapDemoAssetsTest, TheDefaultRoofStandsWithEveryItemUnderItsSky) {
     TestRoofMainMap* map = createRoof();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getGridMap()->getWidth(), CARPET_CELLS / 2);
-    EXPECT_EQ(map->mHouseObjects.size() + 1, HouseItem::getRoofDefaultDress().size());
+    // The carpet and the handrail dress the map; the rest stand on it.
+    EXPECT_EQ(map->mHouseObjects.size() + 2, HouseItem::getRoofDefaultDress().size());
     EXPECT_NE(map->getMapLayer()->getChildByName(RoofMainMap::WEATHER_LAYER), nullptr);
+    const engine::Node* handrail = map->getMapLayer()->getChildByName(RoofMainMap::HANDRAIL_LAYER);
+    ASSERT_NE(handrail, nullptr);
+    EXPECT_EQ(handrail->getChildrenCount(), 4u);
 }
 
 } // namespace

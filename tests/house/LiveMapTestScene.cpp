@@ -8,6 +8,7 @@
 #include "bridge/channel/StageMessageManager.h"
 #include "rooms/BalconyPropManager.h"
 #include "rooms/GuideManager.h"
+#include "house/MapExclamation.h"
 #include "support/FrameDriver.h"
 
 #include <engine/Create.h>
@@ -41,7 +42,7 @@ void LiveMapTestScene::SetUp() {
     const std::string theme = "stage/default/house/defaultTheme/Tessaroc/carpet/";
     writeCarpet(theme + "carpet16x16.tmx", CARPET_CELLS, CARPET_CELLS, TILE, TILE / 2);
     writeCarpet(theme + "carpet8x8.tmx", CARPET_CELLS / 2, CARPET_CELLS / 2, TILE, TILE / 2);
-    mAssets.picture(LiveHouseMap::EXCLAMATION_PICTURE, 20, 40, engine::Color4B(255, 0, 0, 255));
+    mAssets.picture(std::string("stage/") + MapExclamation::PICTURE, 20, 40, engine::Color4B(255, 0, 0, 255));
     mAssets.picture(BalconyPropManager::PET_SHIT_PICTURE, 60, 40, engine::Color4B(120, 80, 20, 255));
     mAssets.picture(BalconyPropManager::FALLEN_LEAVES_PICTURE, 60, 40, engine::Color4B(200, 120, 20, 255));
 

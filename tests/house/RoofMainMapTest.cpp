@@ -7,6 +7,7 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
+#include "house/MapExclamation.h"
 #include "house/PetNestMenu.h"
 #include "rooms/BalconyPropManager.h"
 #include "rooms/GuideManager.h"
@@ -228,7 +229,7 @@ TEST_F(RoofMainMapTest, AFloorTapInAnotherPostureOpensTheEndMenuUnlessMyMenuWasO
     mSpy.clear();
     map->handleClick(floor);
     EXPECT_TRUE(map->getMeMenu()->isMenuOpened());
-    EXPECT_EQ(map->getMapLayer()->getChildByName(LiveHouseMap::EXCLAMATION_NODE_NAME), nullptr);
+    EXPECT_EQ(map->getMapLayer()->getChildByName(MapExclamation::NODE_NAME), nullptr);
     map->handleClick(floor);
     EXPECT_FALSE(map->getMeMenu()->isMenuOpened()) << "the tap closed the open menu";
     EXPECT_TRUE(requests().empty());

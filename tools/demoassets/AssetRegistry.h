@@ -16,6 +16,7 @@ AreaAssets houseLiveAssets();
 AreaAssets houseDressAssets();
 AreaAssets shopAssets();
 AreaAssets roomModuleAssets();
+AreaAssets houseGuideAssets();
 
 struct Area {
     const char* name;

@@ -34,6 +34,8 @@ enum class Kind {
     // An isometric floor tile: a framed diamond touching the middle of each side, the corners clear;
     // never labelled.
     FLOOR_TILE,
+    // A half-transparent dark veil over the whole picture, for masks; never labelled.
+    SHADE,
 };
 
 // A placeholder picture. The label is written on it; an empty label writes the file's base name.

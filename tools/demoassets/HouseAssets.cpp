@@ -141,7 +141,7 @@ const char* const DEFAULT_DRESS = R"({
   "HOUSE_ITEMS": [
     {"TAG": "house_carpet", "ID": "Tessaroc", "TYPE": "carpet", "X": "0", "Y": "0", "Z": "-1", "FLIPPINGX": "false"},
     {"TAG": "house_wallpaper", "ID": "Tessaroc", "TYPE": "wallpaper", "X": "0", "Y": "0", "Z": "-1", "FLIPPINGX": "false"},
-    {"TAG": "house_bed", "ID": "Tessaroc", "TYPE": "bed", "X": "1", "Y": "1", "Z": "-1", "FLIPPINGX": "false"},
+    {"TAG": "15", "ID": "Tessaroc", "TYPE": "bed", "X": "1", "Y": "1", "Z": "-1", "FLIPPINGX": "false"},
     {"TAG": "house_desk", "ID": "Tessaroc", "TYPE": "desk", "X": "8", "Y": "1", "Z": "-1", "FLIPPINGX": "false"},
     {"TAG": "house_diary", "ID": "Tessaroc", "TYPE": "diary", "X": "8", "Y": "1", "Z": "2", "FLIPPINGX": "false"},
     {"TAG": "house_moneybox", "ID": "Tessaroc", "TYPE": "moneybox", "X": "9", "Y": "1", "Z": "2", "FLIPPINGX": "false"},
@@ -164,6 +164,7 @@ const char* const DEFAULT_DRESS = R"({
   ],
   "ROOF_ITEMS": [
     {"TAG": "roof_carpet", "ID": "Tessaroc", "TYPE": "carpet", "X": "0", "Y": "0", "Z": "-1", "FLIPPINGX": "false"},
+    {"TAG": "roof_handrail", "ID": "Tessaroc", "TYPE": "handrail", "X": "0", "Y": "0", "Z": "-1", "FLIPPINGX": "false"},
     {"TAG": "roof_plant_1", "ID": "Tessaroc", "TYPE": "plant", "X": "0", "Y": "0", "Z": "-1", "FLIPPINGX": "false"},
     {"TAG": "roof_plant_2", "ID": "Tessaroc", "TYPE": "plant", "X": "7", "Y": "0", "Z": "-1", "FLIPPINGX": "false"},
     {"TAG": "roof_sofa", "ID": "Tessaroc", "TYPE": "sofa", "X": "3", "Y": "5", "Z": "-1", "FLIPPINGX": "false"},

@@ -57,6 +57,8 @@ Look lookOf(Kind kind) {
         return {rgb(255, 255, 255), rgb(255, 255, 255)};
     case Kind::FLOOR_TILE:
         return {rgb(222, 196, 150), rgb(176, 146, 104)};
+    case Kind::SHADE:
+        return {rgb(20, 20, 40, 110), rgb(20, 20, 40, 110)};
     case Kind::CLEAR:
         break;
     }
@@ -106,6 +108,9 @@ void drawShape(engine::DrawNode* shapes, Kind kind, float width, float height) {
     case Kind::SKY:
         shapes->drawSolidRect(origin, corner, look.fill);
         shapes->drawSolidRect(engine::Vec2(0, height / 2), corner, lighter(look.fill));
+        break;
+    case Kind::SHADE:
+        shapes->drawSolidRect(origin, corner, look.fill);
         break;
     case Kind::FURNITURE: {
         const std::vector<engine::Vec2> points = roundedShape(width, height, std::min(width, height) * 0.04f);
@@ -166,7 +171,7 @@ engine::Node* PlaceholderPainter::build(Kind kind, int width, int height, const 
     drawShape(shapes, kind, static_cast<float>(width), static_cast<float>(height));
     root->addChild(shapes);
     // Floor tiles repeat over the whole floor, so they carry no name.
-    if (kind == Kind::CLEAR || kind == Kind::FLOOR_TILE || label.empty()) {
+    if (kind == Kind::CLEAR || kind == Kind::FLOOR_TILE || kind == Kind::SHADE || label.empty()) {
         return root;
     }
     const auto w = static_cast<float>(width);

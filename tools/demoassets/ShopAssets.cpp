@@ -120,7 +120,6 @@ AreaAssets shopAssets() {
         {"default/estate/straw_stack.png", 200, 200, Kind::FURNITURE, "straw"},
         {"default/community/pic/home1.png", 420, 380, Kind::FURNITURE, "house"},
         {"default/community/pic/grand1.png", 420, 300, Kind::FURNITURE, "garden"},
-        {"default/guide/halfTransparent.png", 60, 60, Kind::GLOW, " "},
         {"default/guide/cloakRoomMall/candy_diamond_text.png", 300, 120, Kind::BOARD, "balances"},
         {"default/guide/cloakRoomMall/buy_gift_for_spouse.png", 500, 160, Kind::BOARD, "buy a gift"},
         {"default/guide/cloakRoomMall/buy_gift_arrow.png", 160, 100, Kind::GLYPH, ">"},

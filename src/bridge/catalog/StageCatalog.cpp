@@ -9,6 +9,8 @@
 #include "rooms/BedRoom.h"
 #include "rooms/ChatOnBedRoom.h"
 #include "rooms/ChatOnLivingRoom.h"
+#include "house/House.h"
+#include "house/Roof.h"
 #include "rooms/GuideManager.h"
 #include "shops/ShopModules.h"
 #include "rooms/LivingRoom.h"
@@ -33,6 +35,9 @@ void StageCatalog::install()
                             [] { return static_cast<SceneModule*>(ChatOnLivingRoom::create()); });
     ModuleTable::setFactory(ChatOnBedRoom::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(ChatOnBedRoom::create()); });
+    // The house and its roof garden.
+    ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
+    ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });

@@ -134,6 +134,12 @@ TEST_F(DemoAssetPackTest, EveryPictureDecodesAtItsSizeWithTheTransparencyOfItsKi
         case Kind::GLYPH:
             EXPECT_EQ(alphaAt(0, 0), 0);
             break;
+        case Kind::SHADE:
+            // Half-transparent all over, corners included.
+            EXPECT_EQ(alphaAt(0, 0), alphaAt(cx, cy));
+            EXPECT_GT(alphaAt(cx, cy), 0);
+            EXPECT_LT(alphaAt(cx, cy), 255);
+            break;
         }
     }
 }
