@@ -20,8 +20,7 @@ struct Floor {
     std::vector<std::vector<Grid>> neighbors;
 };
 
-Floor staggeredFloor(int side)
-{
+Floor staggeredFloor(int side) {
     Floor floor{side, std::vector<uint8_t>(static_cast<size_t>(side * side), 1), {}};
     bool gapAtTop = true;
     for (int x = 4; x < side; x += 8) {
@@ -49,8 +48,7 @@ Floor staggeredFloor(int side)
     return floor;
 }
 
-CommunityGridMap buildMap(const Floor& floor)
-{
+CommunityGridMap buildMap(const Floor& floor) {
     CommunityGridMap map(floor.side, floor.side);
     for (int y = 0; y < floor.side; ++y) {
         for (int x = 0; x < floor.side; ++x) {
@@ -68,8 +66,7 @@ struct FlatLists {
     std::vector<int> cells;
 };
 
-FlatLists flatLists(const Floor& floor)
-{
+FlatLists flatLists(const Floor& floor) {
     FlatLists lists;
     for (const auto& list : floor.neighbors) {
         lists.first.push_back(static_cast<int>(lists.cells.size()));
@@ -82,33 +79,30 @@ FlatLists flatLists(const Floor& floor)
 }
 
 // The baseline over the flat lists, from the top left cell to the bottom right one.
-std::vector<Grid> flatSearch(const Floor& floor, const FlatLists& lists, size_t* expanded = nullptr)
-{
+std::vector<Grid> flatSearch(const Floor& floor, const FlatLists& lists, size_t* expanded = nullptr) {
     const auto forEachNext = [&lists](int at, const auto& visit) {
         for (int i = lists.first[at]; i < lists.first[at + 1]; ++i) {
             visit(lists.cells[i]);
         }
     };
-    return benchpath::flatSearch(floor.side, floor.open, 0, floor.side * floor.side - 1, forEachNext, expanded);
+    return benchpath::flatSearch(floor.side, floor.open, 0, floor.side * floor.side - 1, forEachNext,
+                                 expanded);
 }
 
-size_t expandedCells(const Floor& floor)
-{
+size_t expandedCells(const Floor& floor) {
     size_t expanded = 0;
     flatSearch(floor, flatLists(floor), &expanded);
     return expanded;
 }
 
-void CommunityPath(benchmark::State& state)
-{
+void CommunityPath(benchmark::State& state) {
     const Floor floor = staggeredFloor(static_cast<int>(state.range(0)));
     CommunityGridMap map = buildMap(floor);
     const Grid goal(floor.side - 1, floor.side - 1);
     benchpath::runSearch(state, expandedCells(floor), [&] { return map.searchPath(Grid(0, 0), goal); });
 }
 
-void CommunityFlatBfs(benchmark::State& state)
-{
+void CommunityFlatBfs(benchmark::State& state) {
     const Floor floor = staggeredFloor(static_cast<int>(state.range(0)));
     const FlatLists lists = flatLists(floor);
     benchpath::runSearch(state, expandedCells(floor), [&] { return flatSearch(floor, lists); });

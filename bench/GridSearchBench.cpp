@@ -21,8 +21,7 @@ struct Layout {
 };
 
 // A 10 x 10 room with a bed and a table on the floor.
-Layout roomLayout()
-{
+Layout roomLayout() {
     Layout layout{10, 10, std::vector<uint8_t>(100, 1), {0, 0}, {9, 9}};
     for (int x = 3; x <= 4; ++x) {
         for (int y = 2; y <= 4; ++y) {
@@ -39,10 +38,9 @@ Layout roomLayout()
 
 // A side x side floor cut by walls every eighth column, each with a gap at alternating ends, so the path
 // winds through the whole floor.
-Layout wallLayout(int side)
-{
-    Layout layout{side, side, std::vector<uint8_t>(static_cast<size_t>(side * side), 1), {0, 0},
-                  {side - 1, side - 1}};
+Layout wallLayout(int side) {
+    Layout layout{
+        side, side, std::vector<uint8_t>(static_cast<size_t>(side * side), 1), {0, 0}, {side - 1, side - 1}};
     bool gapAtTop = true;
     for (int x = 4; x < side; x += 8) {
         for (int y = 0; y < side; ++y) {
@@ -56,8 +54,7 @@ Layout wallLayout(int side)
     return layout;
 }
 
-SimpleGridMap buildMap(const Layout& layout)
-{
+SimpleGridMap buildMap(const Layout& layout) {
     SimpleGridMap map(layout.width, layout.height);
     for (int y = 0; y < layout.height; ++y) {
         for (int x = 0; x < layout.width; ++x) {
@@ -68,11 +65,11 @@ SimpleGridMap buildMap(const Layout& layout)
 }
 
 // The map's neighbour order.
-constexpr std::array<std::array<int, 2>, 8> STEPS{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<std::array<int, 2>, 8> STEPS{
+    {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 // The baseline over the layout's cells.
-std::vector<Grid> flatSearch(const Layout& layout, size_t* expanded = nullptr)
-{
+std::vector<Grid> flatSearch(const Layout& layout, size_t* expanded = nullptr) {
     const int w = layout.width;
     const int h = layout.height;
     const auto forEachNext = [w, h](int at, const auto& visit) {
@@ -90,28 +87,34 @@ std::vector<Grid> flatSearch(const Layout& layout, size_t* expanded = nullptr)
                                  layout.goal.y * w + layout.goal.x, forEachNext, expanded);
 }
 
-size_t expandedCells(const Layout& layout)
-{
+size_t expandedCells(const Layout& layout) {
     size_t expanded = 0;
     flatSearch(layout, &expanded);
     return expanded;
 }
 
-void runGridMap(benchmark::State& state, const Layout& layout)
-{
+void runGridMap(benchmark::State& state, const Layout& layout) {
     SimpleGridMap map = buildMap(layout);
-    benchpath::runSearch(state, expandedCells(layout), [&] { return map.searchPath(layout.start, layout.goal); });
+    benchpath::runSearch(state, expandedCells(layout),
+                         [&] { return map.searchPath(layout.start, layout.goal); });
 }
 
-void runFlat(benchmark::State& state, const Layout& layout)
-{
+void runFlat(benchmark::State& state, const Layout& layout) {
     benchpath::runSearch(state, expandedCells(layout), [&] { return flatSearch(layout); });
 }
 
-void GridPathRoom(benchmark::State& state) { runGridMap(state, roomLayout()); }
-void FlatBfsRoom(benchmark::State& state) { runFlat(state, roomLayout()); }
-void GridPathWalls(benchmark::State& state) { runGridMap(state, wallLayout(static_cast<int>(state.range(0)))); }
-void FlatBfsWalls(benchmark::State& state) { runFlat(state, wallLayout(static_cast<int>(state.range(0)))); }
+void GridPathRoom(benchmark::State& state) {
+    runGridMap(state, roomLayout());
+}
+void FlatBfsRoom(benchmark::State& state) {
+    runFlat(state, roomLayout());
+}
+void GridPathWalls(benchmark::State& state) {
+    runGridMap(state, wallLayout(static_cast<int>(state.range(0))));
+}
+void FlatBfsWalls(benchmark::State& state) {
+    runFlat(state, wallLayout(static_cast<int>(state.range(0))));
+}
 
 } // namespace
 

@@ -11,8 +11,7 @@ namespace benchfiles {
 
 inline constexpr const char* MEMORY_FOLDER = "/dev/shm";
 
-inline stagetest::TempDir memoryDir()
-{
+inline stagetest::TempDir memoryDir() {
     std::error_code error;
     if (std::filesystem::is_directory(MEMORY_FOLDER, error)) {
         setenv("TMPDIR", MEMORY_FOLDER, 1);

@@ -18,8 +18,7 @@ namespace benchpath {
 // non-zero for a walkable cell. Counts the cells taken from the queue when expanded is given.
 template <typename ForEachNext>
 std::vector<GridMap::Grid> flatSearch(int width, const std::vector<uint8_t>& open, int start, int goal,
-                                      const ForEachNext& forEachNext, size_t* expanded = nullptr)
-{
+                                      const ForEachNext& forEachNext, size_t* expanded = nullptr) {
     std::vector<int> parent(open.size(), -1);
     std::vector<int> queue;
     queue.reserve(open.size());
@@ -49,8 +48,7 @@ std::vector<GridMap::Grid> flatSearch(int width, const std::vector<uint8_t>& ope
 }
 
 template <typename Search>
-void runSearch(benchmark::State& state, size_t expandedCells, const Search& search)
-{
+void runSearch(benchmark::State& state, size_t expandedCells, const Search& search) {
     size_t length = 0;
     for (auto _ : state) {
         std::vector<GridMap::Grid> path = search();
@@ -58,9 +56,9 @@ void runSearch(benchmark::State& state, size_t expandedCells, const Search& sear
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["path"] = static_cast<double>(length);
-    state.counters["per_cell"] = benchmark::Counter(static_cast<double>(expandedCells),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_cell"] =
+        benchmark::Counter(static_cast<double>(expandedCells),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace benchpath

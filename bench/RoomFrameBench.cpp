@@ -17,9 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -38,22 +38,21 @@ public:
     bool stageSendMessageToPlatform(const std::string&) override { return true; }
 };
 
-std::string request(int seq, const std::string& module, const std::string& level, const std::string& content)
-{
+std::string request(int seq, const std::string& module, const std::string& level,
+                    const std::string& content) {
     return R"({"SEQ_ID":")" + std::to_string(seq) + R"(","MODULE":")" + module + R"(","LEVEL":")" + level +
            R"(","CONTENT":)" + content + "}";
 }
 
-std::string attrs(const std::string& component, const std::string& attributes)
-{
-    return R"({"OPERATION":"setComponentAttrs","COMPONENT":")" + component + R"(","ATTRS":)" + attributes + "}";
+std::string attrs(const std::string& component, const std::string& attributes) {
+    return R"({"OPERATION":"setComponentAttrs","COMPONENT":")" + component + R"(","ATTRS":)" + attributes +
+           "}";
 }
 
 // The core started, the couple logged in with their pet, and the living room loaded and running.
 class LivingRoomScene {
 public:
-    LivingRoomScene()
-    {
+    LivingRoomScene() {
         std::filesystem::create_directories(mSettings);
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(STAGE_DEMO_ASSET_DIR);
@@ -63,10 +62,13 @@ public:
         StageCatalog::install();
         mDelegate.run();
         const std::vector<std::string> news = {
-            attrs("chat", R"({"newMessageNum":"2"})"),         attrs("menu", R"({"newMessageNum":"1"})"),
-            attrs("album", R"({"newMessageNum":"1"})"),        attrs("task", R"({"newMessageNum":"1"})"),
+            attrs("chat", R"({"newMessageNum":"2"})"),
+            attrs("menu", R"({"newMessageNum":"1"})"),
+            attrs("album", R"({"newMessageNum":"1"})"),
+            attrs("task", R"({"newMessageNum":"1"})"),
             attrs("calendar", R"({"togetherDay":"520","newMessageNum":"1"})"),
-            attrs("diary", R"({"newMessageNum":"1"})"),        attrs("television", R"({"newMessageNum":"1"})"),
+            attrs("diary", R"({"newMessageNum":"1"})"),
+            attrs("television", R"({"newMessageNum":"1"})"),
             attrs("missYouCommunity", R"({"newMessageNum":"1"})"),
             attrs("weather", R"({"weather":{"TIME":"day","TYPE":"fine"}})"),
         };
@@ -75,8 +77,9 @@ public:
             initData += (initData.empty() ? "" : ",") + item;
         }
         const std::vector<std::string> texts = {
-            request(1, "communication", "manager",
-                    R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"Ming"},"SPOUSE_INFO":{"SEX":"girl","NAME":"Hong"},"IS_GUEST":"false"})"),
+            request(
+                1, "communication", "manager",
+                R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"Ming"},"SPOUSE_INFO":{"SEX":"girl","NAME":"Hong"},"IS_GUEST":"false"})"),
             request(2, "pet", "scene", R"({"OPERATION":"setAdoptionStatus","STATUS":"keeping"})"),
             request(3, "person", "scene", R"({"OPERATION":"setSpouseLoginInfo","IS_NEVER_LOGINED":"false"})"),
             request(4, "person", "scene", R"({"OPERATION":"updateSpouseScene","SCENE":"livingRoom"})"),
@@ -92,8 +95,7 @@ public:
             frame();
         }
     }
-    ~LivingRoomScene()
-    {
+    ~LivingRoomScene() {
         StageCore::reset();
         std::filesystem::remove_all(mSettings);
     }
@@ -101,8 +103,7 @@ public:
     LivingRoomScene& operator=(const LivingRoomScene&) = delete;
 
     // One frame: the clock moves on, the director updates and renders.
-    void frame()
-    {
+    void frame() {
         mClock.advance(static_cast<int64_t>(FRAME * 1000));
         engine::Director* director = engine::Director::getInstance();
         director->requestRender();
@@ -118,16 +119,14 @@ private:
     StageDelegate mDelegate;
 };
 
-void LivingRoomFrame(benchmark::State& state)
-{
+void LivingRoomFrame(benchmark::State& state) {
     LivingRoomScene scene;
     for (auto _ : state) {
         scene.frame();
     }
 }
 
-void LivingRoomFrameCairoReplay(benchmark::State& state)
-{
+void LivingRoomFrameCairoReplay(benchmark::State& state) {
     LivingRoomScene scene;
     CairoRecorder recorder;
     recorder.start();

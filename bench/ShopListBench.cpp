@@ -22,23 +22,23 @@ namespace {
 constexpr int OWNED_ITEMS = 2000;
 
 // An owned list as the host sends it, dates in a scrambled order.
-std::string ownedList(int count)
-{
+std::string ownedList(int count) {
     std::string text = R"({"OPERATION":"setMyOwnedFigure","FIGURES":[)";
     for (int i = 0; i < count; ++i) {
         const int day = (i * 7919) % 3650;
         char date[32];
         std::snprintf(date, sizeof(date), "2015%04d%09d", day % 10000, i);
-        text += std::string(i > 0 ? "," : "") + R"({"SEX":"boy","TYPE":"shirt","NAME":")" + std::to_string(1000 + i) +
-                R"(","SOURCE":"mine","DATE":")" + date + R"(","NUMBER":"2","RECYCLE_RATE":"0.3","PRICE":"30","PRICE_TYPE":"candy","SALE_STATE":"normal"})";
+        text +=
+            std::string(i > 0 ? "," : "") + R"({"SEX":"boy","TYPE":"shirt","NAME":")" +
+            std::to_string(1000 + i) + R"(","SOURCE":"mine","DATE":")" + date +
+            R"(","NUMBER":"2","RECYCLE_RATE":"0.3","PRICE":"30","PRICE_TYPE":"candy","SALE_STATE":"normal"})";
     }
     return text + "]}";
 }
 
 // The wardrobe's reading: the text parsed, every member read with its type check and the owned list
 // sorted newest first.
-void OwnedListParseSort(benchmark::State& state)
-{
+void OwnedListParseSort(benchmark::State& state) {
     const std::string text = ownedList(OWNED_ITEMS);
     for (auto _ : state) {
         rapidjson::Document document;
@@ -51,8 +51,7 @@ void OwnedListParseSort(benchmark::State& state)
 BENCHMARK(OwnedListParseSort);
 
 // The baseline: the same text parsed by RapidJSON, the same fields read unchecked, std::stable_sort alone.
-void RapidjsonParseStableSort(benchmark::State& state)
-{
+void RapidjsonParseStableSort(benchmark::State& state) {
     const std::string text = ownedList(OWNED_ITEMS);
     for (auto _ : state) {
         rapidjson::Document document;
@@ -60,7 +59,8 @@ void RapidjsonParseStableSort(benchmark::State& state)
         std::vector<OwnedItem> items;
         for (const auto& figure : document["FIGURES"].GetArray()) {
             OwnedItem item;
-            item.key = FigureKey(figure["SEX"].GetString(), figure["TYPE"].GetString(), figure["NAME"].GetString());
+            item.key =
+                FigureKey(figure["SEX"].GetString(), figure["TYPE"].GetString(), figure["NAME"].GetString());
             item.date = figure["DATE"].GetString();
             item.number = std::atoi(figure["NUMBER"].GetString());
             item.recycleRate = std::strtof(figure["RECYCLE_RATE"].GetString(), nullptr);
@@ -69,14 +69,14 @@ void RapidjsonParseStableSort(benchmark::State& state)
             item.recyclable = std::string_view(figure["SALE_STATE"].GetString()) != "sys";
             items.push_back(std::move(item));
         }
-        std::stable_sort(items.begin(), items.end(), [](const OwnedItem& a, const OwnedItem& b) { return b < a; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const OwnedItem& a, const OwnedItem& b) { return b < a; });
         benchmark::DoNotOptimize(items.data());
     }
 }
 BENCHMARK(RapidjsonParseStableSort);
 
-engine::Scene* designScene()
-{
+engine::Scene* designScene() {
     static engine::Scene* scene = [] {
         engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
         engine::Director* director = engine::Director::getInstance();
@@ -92,8 +92,7 @@ engine::Scene* designScene()
 
 // With the list ready (the empty pages of one category made and shown), the time to build the first page
 // with its neighbour and to scroll one page on; lazy pages keep it flat as the list grows.
-void ShopFirstPageAndScroll(benchmark::State& state)
-{
+void ShopFirstPageAndScroll(benchmark::State& state) {
     engine::Scene* scene = designScene();
     engine::RefPtr<engine::Layer> owner(engine::Layer::create());
     scene->addChild(owner.get());
@@ -101,8 +100,11 @@ void ShopFirstPageAndScroll(benchmark::State& state)
     style.large = {false};
     style.emptyPicture = [](int) { return std::string(CategoryGrid::SMALL_PAGE_PICTURE); };
     CategoryGrid grid(owner.get(), style);
-    grid.setHandlers([](int, int i) { return std::string(i % 2 == 0 ? "stage/person/figure/boy/2201/shirt/preview.png" : ""); },
-                     nullptr, nullptr);
+    grid.setHandlers(
+        [](int, int i) {
+            return std::string(i % 2 == 0 ? "stage/person/figure/boy/2201/shirt/preview.png" : "");
+        },
+        nullptr, nullptr);
     const size_t count = static_cast<size_t>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();

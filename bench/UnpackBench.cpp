@@ -2,8 +2,8 @@
 // archive read into memory in one go, its directory parsed in place, each entry inflated by zlib straight
 // from it and checked against its CRC, and the same file writes (a staging folder, temporary names
 // renamed, then every file moved in).
-#include "petfight/data/ZipUnpacker.h"
 #include "MemoryDir.h"
+#include "petfight/data/ZipUnpacker.h"
 
 #include <benchmark/benchmark.h>
 #include <minizip/zip.h>
@@ -27,21 +27,20 @@ constexpr int FILES_PER_FOLDER = 15;
 
 // Deterministic bytes: plist-like text that deflate shrinks a few times, and noise it cannot shrink
 // (as pictures are).
-std::string textContent(int seed, size_t size)
-{
+std::string textContent(int seed, size_t size) {
     std::string text;
     uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1;
     while (text.size() < size) {
         state = state * 1664525u + 1013904223u;
-        text += "<key>frame_" + std::to_string(state % 977) + "</key><string>{{" + std::to_string(state % 512) +
-                "," + std::to_string((state >> 9) % 512) + "},{64,64}}</string>\n";
+        text += "<key>frame_" + std::to_string(state % 977) + "</key><string>{{" +
+                std::to_string(state % 512) + "," + std::to_string((state >> 9) % 512) +
+                "},{64,64}}</string>\n";
     }
     text.resize(size);
     return text;
 }
 
-std::string noiseContent(int seed, size_t size)
-{
+std::string noiseContent(int seed, size_t size) {
     std::string bytes(size, '\0');
     uint32_t state = static_cast<uint32_t>(seed) * 747796405u + 2891336453u;
     for (char& c : bytes) {
@@ -52,8 +51,7 @@ std::string noiseContent(int seed, size_t size)
 }
 
 // About 5 MB unpacked in 60 files under four folders, every fifth file stored rather than deflated.
-void writePackage(const std::string& path)
-{
+void writePackage(const std::string& path) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     int index = 0;
     for (int folder = 0; folder < FOLDERS; ++folder) {
@@ -67,8 +65,8 @@ void writePackage(const std::string& path)
             const std::string content = picture ? noiseContent(index, size) : textContent(index, size);
             const std::string name = prefix + "file" + std::to_string(file) + (picture ? ".png" : ".plist");
             const bool stored = index % 5 == 0;
-            zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, stored ? 0 : Z_DEFLATED,
-                                  stored ? 0 : Z_DEFAULT_COMPRESSION, 0);
+            zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                  stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0);
             zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
             zipCloseFileInZip(zip);
         }
@@ -85,8 +83,7 @@ struct Entry {
     uint32_t crc = 0;
 };
 
-uint32_t littleEndian(const unsigned char* at, int bytes)
-{
+uint32_t littleEndian(const unsigned char* at, int bytes) {
     uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) {
         value = value << 8 | at[i];
@@ -100,8 +97,7 @@ struct ArchiveBytes {
     size_t size = 0;
 };
 
-ArchiveBytes readArchive(const std::string& path)
-{
+ArchiveBytes readArchive(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     std::fseek(file, 0, SEEK_END);
     ArchiveBytes archive{nullptr, static_cast<size_t>(std::ftell(file))};
@@ -113,8 +109,7 @@ ArchiveBytes readArchive(const std::string& path)
 }
 
 // The central directory read straight from memory (the package has no comment and no 64-bit fields).
-std::vector<Entry> listEntries(const ArchiveBytes& archive)
-{
+std::vector<Entry> listEntries(const ArchiveBytes& archive) {
     constexpr size_t END_RECORD = 22;
     constexpr size_t CENTRAL_HEADER = 46;
     constexpr size_t LOCAL_HEADER = 30;
@@ -136,8 +131,7 @@ std::vector<Entry> listEntries(const ArchiveBytes& archive)
 }
 
 // Inflates (or copies) one entry into the file; false when its bytes do not match its CRC.
-bool writeEntry(const ArchiveBytes& archive, const Entry& entry, unsigned char* out, std::FILE* file)
-{
+bool writeEntry(const ArchiveBytes& archive, const Entry& entry, unsigned char* out, std::FILE* file) {
     const unsigned char* data = archive.data.get() + entry.offset;
     uLong crc = crc32(0, nullptr, 0);
     if (entry.method == 0) {
@@ -163,8 +157,7 @@ bool writeEntry(const ArchiveBytes& archive, const Entry& entry, unsigned char* 
     return rc == Z_STREAM_END && crc == entry.crc;
 }
 
-bool rawUnpackWhole(const std::string& zipPath, const fs::path& folder, const fs::path& staging)
-{
+bool rawUnpackWhole(const std::string& zipPath, const fs::path& folder, const fs::path& staging) {
     bool ok = true;
     std::error_code error;
     fs::remove_all(staging, error);
@@ -200,8 +193,7 @@ bool rawUnpackWhole(const std::string& zipPath, const fs::path& folder, const fs
     return ok;
 }
 
-void UnpackPackage(benchmark::State& state)
-{
+void UnpackPackage(benchmark::State& state) {
     const stagetest::TempDir dir = benchfiles::memoryDir();
     const std::string zip = dir.file("package.zip");
     writePackage(zip);
@@ -213,8 +205,7 @@ void UnpackPackage(benchmark::State& state)
     }
 }
 
-void RawInflatePackage(benchmark::State& state)
-{
+void RawInflatePackage(benchmark::State& state) {
     const stagetest::TempDir dir = benchfiles::memoryDir();
     const std::string zip = dir.file("package.zip");
     writePackage(zip);

@@ -12,14 +12,12 @@
 // look-up and the order of discovery is the order of the queue.
 class GridSearchQueue {
 public:
-    GridSearchQueue(int32_t width, size_t cellCount) : mWidth(width), mFrom(cellCount, NONE)
-    {
+    GridSearchQueue(int32_t width, size_t cellCount) : mWidth(width), mFrom(cellCount, NONE) {
         mCells.reserve(cellCount);
     }
 
     // Queues a cell not queued before, reached from `from` (the start is reached from itself).
-    void push(int32_t cell, int32_t from)
-    {
+    void push(int32_t cell, int32_t from) {
         if (mFrom[static_cast<size_t>(cell)] == NONE) {
             mFrom[static_cast<size_t>(cell)] = from;
             mCells.push_back(cell);
@@ -32,8 +30,7 @@ public:
     // Breadth-first from start until goal is taken from the queue: expand(queue, cell) queues the cell's
     // neighbours. From start to goal, both included; empty when the goal is never reached.
     template <typename Expand>
-    std::vector<GridMap::Grid> searchPath(int32_t start, int32_t goal, const Expand& expand)
-    {
+    std::vector<GridMap::Grid> searchPath(int32_t start, int32_t goal, const Expand& expand) {
         push(start, start);
         while (hasNext()) {
             const int32_t cell = next();
@@ -47,8 +44,7 @@ public:
 
     GridMap::Grid gridOf(int32_t cell) const { return GridMap::Grid(cell % mWidth, cell / mWidth); }
     // From the start to the queued cell, both included.
-    std::vector<GridMap::Grid> pathTo(int32_t cell) const
-    {
+    std::vector<GridMap::Grid> pathTo(int32_t cell) const {
         std::vector<GridMap::Grid> path;
         for (; mFrom[static_cast<size_t>(cell)] != cell; cell = mFrom[static_cast<size_t>(cell)]) {
             path.push_back(gridOf(cell));

@@ -6,40 +6,39 @@
 
 namespace {
 
-// Side-by-side cells on one screen row: (x + 1, y - 1) lies one cell to the left, (x - 1, y + 1) to the right.
-GridMap::Grid leftSide(const GridMap::Grid& g) { return {g.x + 1, g.y - 1}; }
-GridMap::Grid rightSide(const GridMap::Grid& g) { return {g.x - 1, g.y + 1}; }
+// Side-by-side cells on one screen row: (x + 1, y - 1) lies one cell to the left, (x - 1, y + 1) to the
+// right.
+GridMap::Grid leftSide(const GridMap::Grid& g) {
+    return {g.x + 1, g.y - 1};
+}
+GridMap::Grid rightSide(const GridMap::Grid& g) {
+    return {g.x - 1, g.y + 1};
+}
 
 } // namespace
 
 SimpleGridMap::SimpleGridMap(int width, int height)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
-      mCells(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED)
-{
-}
+      mCells(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED) {}
 
-GridMap::GridStatus SimpleGridMap::getGridStatus(const Grid& grid) const
-{
+GridMap::GridStatus SimpleGridMap::getGridStatus(const Grid& grid) const {
     if (!validGrid(grid)) {
         return OUTSIDE;
     }
     return mCells[static_cast<size_t>(grid.y) * mWidth + grid.x];
 }
 
-void SimpleGridMap::setGridStatus(const Grid& grid, const GridStatus& status)
-{
+void SimpleGridMap::setGridStatus(const Grid& grid, const GridStatus& status) {
     if (validGrid(grid)) {
         mCells[static_cast<size_t>(grid.y) * mWidth + grid.x] = status;
     }
 }
 
-void SimpleGridMap::setGridStatus(int x, int y, const GridStatus& status)
-{
+void SimpleGridMap::setGridStatus(int x, int y, const GridStatus& status) {
     setGridStatus(Grid(x, y), status);
 }
 
-bool SimpleGridMap::pushObstacle(const Grid& grid)
-{
+bool SimpleGridMap::pushObstacle(const Grid& grid) {
     if (!validGrid(grid) || getGridStatus(grid) == BLOCKED) {
         return false;
     }
@@ -48,13 +47,11 @@ bool SimpleGridMap::pushObstacle(const Grid& grid)
     return true;
 }
 
-bool SimpleGridMap::pushObstacle(int x, int y)
-{
+bool SimpleGridMap::pushObstacle(int x, int y) {
     return pushObstacle(Grid(x, y));
 }
 
-bool SimpleGridMap::pushObstacle(const Grid& a, const Grid& b)
-{
+bool SimpleGridMap::pushObstacle(const Grid& a, const Grid& b) {
     if (!isGridRectStatusConsistent(FREE, a, b)) {
         return false;
     }
@@ -63,8 +60,7 @@ bool SimpleGridMap::pushObstacle(const Grid& a, const Grid& b)
     return true;
 }
 
-bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b)
-{
+bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b) {
     if (!isGridRectStatusConsistent(BLOCKED, a, b)) {
         return false;
     }
@@ -76,8 +72,7 @@ bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b)
     return true;
 }
 
-void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, const Grid& b)
-{
+void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, const Grid& b) {
     for (int32_t y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
         for (int32_t x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) {
             setGridStatus(Grid(x, y), status);
@@ -85,8 +80,7 @@ void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, c
     }
 }
 
-bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const Grid& a, const Grid& b) const
-{
+bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const Grid& a, const Grid& b) const {
     if (!validGrid(a) || !validGrid(b)) {
         return false;
     }
@@ -101,8 +95,7 @@ bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const G
 }
 
 template <typename Visit>
-bool SimpleGridMap::forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const
-{
+bool SimpleGridMap::forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const {
     // Copies, so that the queue's writes cannot make the compiler read the size again for every step.
     const int32_t width = mWidth;
     const int32_t height = mHeight;
@@ -116,8 +109,7 @@ bool SimpleGridMap::forEachNeighbor(int32_t x, int32_t y, const Visit& visit) co
     return false;
 }
 
-void SimpleGridMap::queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, int32_t y, int32_t from) const
-{
+void SimpleGridMap::queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, int32_t y, int32_t from) const {
     forEachNeighbor(x, y, [&](int32_t next) {
         if (mCells[next] != BLOCKED) {
             queue.push(next, from);
@@ -126,8 +118,7 @@ void SimpleGridMap::queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, in
     });
 }
 
-std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Grid& goal)
-{
+std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Grid& goal) {
     if (!validGrid(start) || !validGrid(goal)) {
         return {};
     }
@@ -143,8 +134,7 @@ std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Gr
         });
 }
 
-GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid)
-{
+GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid) {
     if (!validGrid(grid) || getGridStatus(grid) != BLOCKED) {
         return grid;
     }
@@ -169,8 +159,7 @@ GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid)
     return grid;
 }
 
-bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second)
-{
+bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second) {
     for (int32_t x = 0; x < mWidth; ++x) {
         for (int32_t y = 0; y < mHeight; ++y) {
             const Grid cell(x, y);
@@ -190,8 +179,8 @@ bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second)
 }
 
 template <typename Picker>
-bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const
-{
+bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first,
+                                           Grid& second) const {
     Grid partner;
     auto answers = [&](const Grid& cell) {
         if (!pick(cell, partner)) {
@@ -222,8 +211,7 @@ bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick
     return false;
 }
 
-bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second)
-{
+bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) {
     return searchPairBreadthFirst(
         start,
         [this](const Grid& cell, Grid& partner) {
@@ -238,8 +226,8 @@ bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, G
         first, second);
 }
 
-bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first, Grid& second)
-{
+bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first,
+                                               Grid& second) {
     const bool leftFirst = partner.x > start.x;
     return searchPairBreadthFirst(
         start,

@@ -15,7 +15,9 @@ public:
     struct Obstacle {
         Grid first;
         Grid second;
-        bool operator==(const Obstacle& other) const { return first == other.first && second == other.second; }
+        bool operator==(const Obstacle& other) const {
+            return first == other.first && second == other.second;
+        }
     };
 
     SimpleGridMap(int width, int height);
@@ -36,7 +38,8 @@ public:
 
     std::vector<Grid> searchPath(const Grid& start, const Grid& goal) override;
     bool searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) override;
-    bool searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first, Grid& second) override;
+    bool searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first,
+                                    Grid& second) override;
     bool searchFreeAdjacentGridPair(Grid& first, Grid& second) override;
     Grid searchNearestFreeGrid(const Grid& grid) override;
 
@@ -55,11 +58,9 @@ private:
     bool searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const;
     // Calls visit(cell index) for each neighbour of (x, y) inside the map, in NEIGHBOR_STEPS order, until
     // visit answers true; answers whether it did.
-    template <typename Visit>
-    bool forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const;
+    template <typename Visit> bool forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const;
     void queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, int32_t y, int32_t from) const;
-    bool isInside(const Grid& grid) const
-    {
+    bool isInside(const Grid& grid) const {
         return grid.x >= 0 && grid.x < mWidth && grid.y >= 0 && grid.y < mHeight;
     }
     bool isWalkable(const Grid& grid) const { return isInside(grid) && mCells[indexOf(grid)] != BLOCKED; }

@@ -6,35 +6,30 @@
 
 CommunityGridMap::CommunityGridMap(int width, int height)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
-      mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED), mNeighbors(mStatus.size()),
-      mNeighborSlots(mStatus.size())
-{
-}
+      mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED),
+      mNeighbors(mStatus.size()), mNeighborSlots(mStatus.size()) {}
 
-GridMap::GridStatus CommunityGridMap::getGridStatus(const Grid& grid) const
-{
+GridMap::GridStatus CommunityGridMap::getGridStatus(const Grid& grid) const {
     if (!validGrid(grid)) {
         return OUTSIDE;
     }
     return mStatus[indexOf(grid)];
 }
 
-void CommunityGridMap::setGridStatus(const Grid& grid, const GridStatus& status)
-{
+void CommunityGridMap::setGridStatus(const Grid& grid, const GridStatus& status) {
     if (validGrid(grid)) {
         mStatus[indexOf(grid)] = status;
     }
 }
 
-void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Grid>& neighbors)
-{
+void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Grid>& neighbors) {
     if (!validGrid(grid)) {
         return;
     }
     mNeighbors[indexOf(grid)] = neighbors;
     NeighborSlot& slot = mNeighborSlots[indexOf(grid)];
-    const auto count = static_cast<uint32_t>(
-        std::count_if(neighbors.begin(), neighbors.end(), [this](const Grid& next) { return isInside(next); }));
+    const auto count = static_cast<uint32_t>(std::count_if(
+        neighbors.begin(), neighbors.end(), [this](const Grid& next) { return isInside(next); }));
     if (count > slot.capacity) {
         slot.capacity = std::max(count, 2 * slot.capacity);
         slot.first = static_cast<uint32_t>(mNeighborPool.size());
@@ -48,16 +43,14 @@ void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Gr
     }
 }
 
-std::vector<GridMap::Grid> CommunityGridMap::getNeighborOfGrid(const Grid& grid) const
-{
+std::vector<GridMap::Grid> CommunityGridMap::getNeighborOfGrid(const Grid& grid) const {
     if (!validGrid(grid)) {
         return {};
     }
     return mNeighbors[indexOf(grid)];
 }
 
-void CommunityGridMap::queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const
-{
+void CommunityGridMap::queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const {
     uint32_t count = 0;
     const int32_t* next = neighborCells(cell, count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -67,8 +60,7 @@ void CommunityGridMap::queuePassableNeighbors(GridSearchQueue& queue, int32_t ce
     }
 }
 
-std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const Grid& goal)
-{
+std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const Grid& goal) {
     if (!validGrid(start) || !validGrid(goal)) {
         return {};
     }
@@ -83,8 +75,7 @@ std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const
                     [this](GridSearchQueue& queue, int32_t cell) { queuePassableNeighbors(queue, cell); });
 }
 
-GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
-{
+GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid) {
     if (!validGrid(grid) || getGridStatus(grid) != BLOCKED) {
         return grid;
     }
@@ -106,8 +97,7 @@ GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
 
 template <typename Picker>
 bool CommunityGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first,
-                                              Grid& second) const
-{
+                                              Grid& second) const {
     // An off-map start has no neighbours and is no cell to stand on.
     if (!validGrid(start)) {
         return false;
@@ -128,8 +118,7 @@ bool CommunityGridMap::searchPairBreadthFirst(const Grid& start, const Picker& p
     return false;
 }
 
-bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second)
-{
+bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) {
     return searchPairBreadthFirst(
         start,
         [this](const Grid& cell, Grid& partner) {
@@ -145,8 +134,7 @@ bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first
 }
 
 bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, const Grid& target, Grid& first,
-                                                  Grid& second)
-{
+                                                  Grid& second) {
     const bool rightFirst = start.x >= target.x;
     return searchPairBreadthFirst(
         start,

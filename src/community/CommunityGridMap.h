@@ -55,14 +55,10 @@ private:
     bool searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const;
     void queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const;
     int32_t indexOf(const Grid& grid) const { return grid.y * mWidth + grid.x; }
-    bool isInside(const Grid& grid) const
-    {
+    bool isInside(const Grid& grid) const {
         return grid.x >= 0 && grid.x < mWidth && grid.y >= 0 && grid.y < mHeight;
     }
-    bool isPassable(const Grid& grid) const
-    {
-        return isInside(grid) && mStatus[indexOf(grid)] != BLOCKED;
-    }
+    bool isPassable(const Grid& grid) const { return isInside(grid) && mStatus[indexOf(grid)] != BLOCKED; }
 
     int32_t mWidth;
     int32_t mHeight;
@@ -78,8 +74,7 @@ private:
     };
     std::vector<NeighborSlot> mNeighborSlots;
     std::vector<int32_t> mNeighborPool;
-    const int32_t* neighborCells(int32_t cell, uint32_t& count) const
-    {
+    const int32_t* neighborCells(int32_t cell, uint32_t& count) const {
         const NeighborSlot& slot = mNeighborSlots[cell];
         count = slot.count;
         return mNeighborPool.data() + slot.first;

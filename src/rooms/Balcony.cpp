@@ -32,58 +32,48 @@ const std::string Balcony::WATER_BUTTON_PICTURE = RoomComponentAssets::asset("de
 const engine::Size Balcony::WATER_BUTTON_SIZE{200.0f, 120.0f};
 const engine::Vec2 Balcony::WATER_BUTTON_POSITION{50.0f, 200.0f};
 
-Balcony* Balcony::create()
-{
+Balcony* Balcony::create() {
     return createRoom<Balcony>();
 }
 
 Balcony::Balcony() : RoomModule(balconyTraits()) {}
 
-Balcony::~Balcony()
-{
+Balcony::~Balcony() {
     unschedule(FLOWER_TIMER_KEY);
 }
 
-void Balcony::initRoom()
-{
+void Balcony::initRoom() {
     initFlower();
 }
 
-std::string Balcony::potKey(const char* key, int pot)
-{
+std::string Balcony::potKey(const char* key, int pot) {
     return key + std::to_string(pot);
 }
 
-int Balcony::getStoredKind(int pot)
-{
+int Balcony::getStoredKind(int pot) {
     return engine::UserDefault::getInstance()->getIntegerForKey(potKey(FLOWER_TYPE_KEY, pot), -1);
 }
 
-bool Balcony::isStoredWithered(int pot)
-{
+bool Balcony::isStoredWithered(int pot) {
     return engine::UserDefault::getInstance()->getBoolForKey(potKey(IS_FLOWER_WITHERED_KEY, pot), false);
 }
 
-engine::armature::Armature* Balcony::getFlower(int pot) const
-{
+engine::armature::Armature* Balcony::getFlower(int pot) const {
     return pot >= 0 && pot < POT_COUNT ? mFlowers[static_cast<size_t>(pot)].get() : nullptr;
 }
 
-engine::Vec2 Balcony::cellPoint(const GridMap::Grid& cell) const
-{
+engine::Vec2 Balcony::cellPoint(const GridMap::Grid& cell) const {
     RoomGround* ground = getGround();
     return ground != nullptr ? ground->gridToPoint(cell) : engine::Vec2();
 }
 
-void Balcony::playOnPot(int pot, const char* movement)
-{
+void Balcony::playOnPot(int pot, const char* movement) {
     if (engine::armature::Armature* flower = getFlower(pot)) {
         flower->getAnimation()->play(movement);
     }
 }
 
-void Balcony::initFlower()
-{
+void Balcony::initFlower() {
     auto* cache = engine::armature::ArmatureDataManager::getInstance();
     cache->addArmatureFileInfo(FLOWER_ANIMATION_PICTURE, FLOWER_ANIMATION_PLIST, FLOWER_ANIMATION_FILE);
     // Just below the floor, so that the persons walk in front of the pots.
@@ -120,8 +110,7 @@ void Balcony::initFlower()
     }
 }
 
-void Balcony::setFlowerType(int pot, int kind)
-{
+void Balcony::setFlowerType(int pot, int kind) {
     if (kind < 0 || kind >= KIND_COUNT) {
         kind = static_cast<int>(engine::Random::next() % KIND_COUNT);
         engine::UserDefault::getInstance()->setIntegerForKey(potKey(FLOWER_TYPE_KEY, pot), kind);
@@ -133,7 +122,8 @@ void Balcony::setFlowerType(int pot, int kind)
     }
     const auto* files = engine::FileUtils::getInstance();
     for (size_t display = 0; display < FLOWER_PICTURES.size(); ++display) {
-        const std::string picture = FLOWER_FOLDER + KIND_FOLDERS[static_cast<size_t>(kind)] + FLOWER_PICTURES[display];
+        const std::string picture =
+            FLOWER_FOLDER + KIND_FOLDERS[static_cast<size_t>(kind)] + FLOWER_PICTURES[display];
         // A missing picture leaves that display as it was.
         if (files->isFileExist(picture)) {
             bone->addDisplay(engine::armature::Skin::create(picture), static_cast<int>(display));
@@ -141,8 +131,7 @@ void Balcony::setFlowerType(int pot, int kind)
     }
 }
 
-void Balcony::timeForFlower(float)
-{
+void Balcony::timeForFlower(float) {
     const engine::LocalTime now = engine::Clock::get().localNow();
     if (now.hour < NOON_HOUR) {
         return;
@@ -159,8 +148,7 @@ void Balcony::timeForFlower(float)
     unschedule(FLOWER_TIMER_KEY);
 }
 
-void Balcony::timeForFlowerToWither(int pot)
-{
+void Balcony::timeForFlowerToWither(int pot) {
     engine::armature::Armature* flower = getFlower(pot);
     if (flower == nullptr) {
         return;
@@ -170,7 +158,8 @@ void Balcony::timeForFlowerToWither(int pot)
         auto* button = engine::ui::Button::create(WATER_BUTTON_PICTURE);
         const engine::Size picture = button->getContentSize();
         if (picture.width > 0.0f && picture.height > 0.0f) {
-            button->setScale(WATER_BUTTON_SIZE.width / picture.width, WATER_BUTTON_SIZE.height / picture.height);
+            button->setScale(WATER_BUTTON_SIZE.width / picture.width,
+                             WATER_BUTTON_SIZE.height / picture.height);
         }
         button->setPosition(WATER_BUTTON_POSITION);
         button->addClickEventListener([this, pot](engine::Ref*) { waterFlower(pot); });
@@ -179,8 +168,7 @@ void Balcony::timeForFlowerToWither(int pot)
     engine::UserDefault::getInstance()->setBoolForKey(potKey(IS_FLOWER_WITHERED_KEY, pot), true);
 }
 
-void Balcony::waterFlower(int pot)
-{
+void Balcony::waterFlower(int pot) {
     const int kind = static_cast<int>(engine::Random::next() % WATERED_KIND_COUNT);
     setFlowerType(pot, kind);
     auto* settings = engine::UserDefault::getInstance();
@@ -190,9 +178,10 @@ void Balcony::waterFlower(int pot)
     // The same report as a prop picked up from the floor.
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
-                      rapidjson::StringRef(BalconyPropManager::OPERATION_PICKUP_TREASURE), content.GetAllocator());
-    content.AddMember(rapidjson::StringRef(BalconyPropManager::TREASURE), rapidjson::StringRef(TREASURE_WATER_FLOWER),
+                      rapidjson::StringRef(BalconyPropManager::OPERATION_PICKUP_TREASURE),
                       content.GetAllocator());
+    content.AddMember(rapidjson::StringRef(BalconyPropManager::TREASURE),
+                      rapidjson::StringRef(TREASURE_WATER_FLOWER), content.GetAllocator());
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 
     playOnPot(pot, MOVEMENT_WATER);

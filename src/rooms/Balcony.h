@@ -50,7 +50,8 @@ public:
     static const std::string FLOWER_FOLDER;
     // The kinds' folders under the flower folder, by kind.
     static constexpr std::array<const char*, KIND_COUNT> KIND_FOLDERS{
-        "blueFlower/", "callaLily/", "peachblossom/", "pinkFlower/", "purpleFlower/", "redFlower/", "yellowFlower/",
+        "blueFlower/",   "callaLily/", "peachblossom/", "pinkFlower/",
+        "purpleFlower/", "redFlower/", "yellowFlower/",
     };
     // The pictures of a kind, by display index of the flower bone.
     static constexpr std::array<const char*, 3> FLOWER_PICTURES{

@@ -1,8 +1,6 @@
 #include "rooms/BedRoom.h"
 
-
-BedRoom* BedRoom::create()
-{
+BedRoom* BedRoom::create() {
     return createRoom<BedRoom>();
 }
 

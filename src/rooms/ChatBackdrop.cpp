@@ -21,9 +21,7 @@
 
 #include <utility>
 
-
-ChatBackdrop::Maker ChatBackdrop::defaultMaker()
-{
+ChatBackdrop::Maker ChatBackdrop::defaultMaker() {
     return [](Kind kind) -> engine::Node* {
         switch (kind) {
         case Kind::TABLE:
@@ -61,19 +59,16 @@ ChatBackdrop::Maker ChatBackdrop::defaultMaker()
     };
 }
 
-ChatBackdrop::Maker& ChatBackdrop::maker()
-{
+ChatBackdrop::Maker& ChatBackdrop::maker() {
     static Maker current = defaultMaker();
     return current;
 }
 
-void ChatBackdrop::setMaker(Maker maker)
-{
+void ChatBackdrop::setMaker(Maker maker) {
     ChatBackdrop::maker() = maker ? std::move(maker) : defaultMaker();
 }
 
-void ChatBackdrop::addPieces(engine::Node* view, const std::vector<Piece>& pieces)
-{
+void ChatBackdrop::addPieces(engine::Node* view, const std::vector<Piece>& pieces) {
     const Maker& make = maker();
     for (const Piece& piece : pieces) {
         engine::Node* node = make ? make(piece.kind) : nullptr;

@@ -12,16 +12,14 @@ constexpr float FEET_ANCHOR_X = 0.5f;
 constexpr float FEET_ANCHOR_Y = 0.0f;
 } // namespace
 
-void ChatCouple::attach(Observer* observer)
-{
+void ChatCouple::attach(Observer* observer) {
     mPersons = PersonManager::peekInstance();
     if (mPersons != nullptr) {
         mPersons->mChatAction.attach(observer);
     }
 }
 
-void ChatCouple::stand(Person* person, const Pose& pose)
-{
+void ChatCouple::stand(Person* person, const Pose& pose) {
     if (pose.onTheirFeet) {
         person->setScale(ChatPersonController::AVATAR_SCALE);
         person->setAnchorPoint(engine::Vec2(FEET_ANCHOR_X, FEET_ANCHOR_Y));
@@ -30,8 +28,7 @@ void ChatCouple::stand(Person* person, const Pose& pose)
     }
 }
 
-void ChatCouple::show(engine::Node* view, const Pose& pose)
-{
+void ChatCouple::show(engine::Node* view, const Pose& pose) {
     if (mPersons == nullptr) {
         return;
     }
@@ -53,8 +50,7 @@ void ChatCouple::show(engine::Node* view, const Pose& pose)
     }
 }
 
-bool ChatCouple::playReported(Subject* subject)
-{
+bool ChatCouple::playReported(Subject* subject) {
     if (mPersons == nullptr || subject != &mPersons->mChatAction) {
         return false;
     }
@@ -62,17 +58,15 @@ bool ChatCouple::playReported(Subject* subject)
     return true;
 }
 
-void ChatCouple::playAction(bool isMeSponsor, const std::string& actionName)
-{
+void ChatCouple::playAction(bool isMeSponsor, const std::string& actionName) {
     if (mLeft) {
         return;
     }
-    ChatPersonController::getInstance()->playAction(mMe.get(), mPartner.get(),
-                                                    Person::parseProtocolNameToAction(actionName), isMeSponsor);
+    ChatPersonController::getInstance()->playAction(
+        mMe.get(), mPartner.get(), Person::parseProtocolNameToAction(actionName), isMeSponsor);
 }
 
-void ChatCouple::leave(engine::Node* view, Observer* observer, bool clearTapCallbacks)
-{
+void ChatCouple::leave(engine::Node* view, Observer* observer, bool clearTapCallbacks) {
     if (mLeft) {
         return;
     }

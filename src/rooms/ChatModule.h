@@ -38,9 +38,7 @@ protected:
 
     std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override;
 
-    template <typename Module>
-    static Module* createModule()
-    {
+    template <typename Module> static Module* createModule() {
         auto* module = new Module();
         if (!module->init()) {
             delete module;

@@ -1,7 +1,6 @@
 #include "rooms/ChatOnBedRoom.h"
 
-const std::vector<ChatBackdrop::Piece>& ChatOnBedRoom::backdrop()
-{
+const std::vector<ChatBackdrop::Piece>& ChatOnBedRoom::backdrop() {
     // The host's names for the backdrop, in drawing order; the bedside table is "bedsideTable" here.
     static const std::vector<ChatBackdrop::Piece> pieces = {
         {ChatBackdrop::Kind::WALL, "wallpaper", 0},
@@ -16,8 +15,7 @@ const std::vector<ChatBackdrop::Piece>& ChatOnBedRoom::backdrop()
     return pieces;
 }
 
-ChatOnBedRoom* ChatOnBedRoom::create()
-{
+ChatOnBedRoom* ChatOnBedRoom::create() {
     return createModule<ChatOnBedRoom>();
 }
 

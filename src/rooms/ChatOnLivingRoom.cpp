@@ -1,7 +1,6 @@
 #include "rooms/ChatOnLivingRoom.h"
 
-const std::vector<ChatBackdrop::Piece>& ChatOnLivingRoom::backdrop()
-{
+const std::vector<ChatBackdrop::Piece>& ChatOnLivingRoom::backdrop() {
     // The host's names for the backdrop, in drawing order; the chairs are "leftChair" and "rightChair" here.
     static const std::vector<ChatBackdrop::Piece> pieces = {
         {ChatBackdrop::Kind::WALL, "wallpaper", 0},       {ChatBackdrop::Kind::FLOOR, "floor", 0},
@@ -12,8 +11,7 @@ const std::vector<ChatBackdrop::Piece>& ChatOnLivingRoom::backdrop()
     return pieces;
 }
 
-ChatOnLivingRoom* ChatOnLivingRoom::create()
-{
+ChatOnLivingRoom* ChatOnLivingRoom::create() {
     return createModule<ChatOnLivingRoom>();
 }
 

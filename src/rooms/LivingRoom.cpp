@@ -1,8 +1,6 @@
 #include "rooms/LivingRoom.h"
 
-
-LivingRoom* LivingRoom::create()
-{
+LivingRoom* LivingRoom::create() {
     return createRoom<LivingRoom>();
 }
 

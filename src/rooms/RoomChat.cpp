@@ -5,20 +5,17 @@
 #include <utility>
 
 RoomChat::RoomChat(std::string scene, const std::vector<ChatBackdrop::Piece>& backdrop)
-    : mScene(std::move(scene)), mBackdrop(backdrop)
-{
+    : mScene(std::move(scene)), mBackdrop(backdrop) {
     if (PersonManager* persons = PersonManager::peekInstance()) {
         persons->mMeScene = mScene;
     }
 }
 
-RoomChat::~RoomChat()
-{
+RoomChat::~RoomChat() {
     mCouple.leave(this, this, true);
 }
 
-bool RoomChat::init()
-{
+bool RoomChat::init() {
     if (!engine::Node::init()) {
         return false;
     }
@@ -28,23 +25,19 @@ bool RoomChat::init()
     return true;
 }
 
-void RoomChat::initBackground()
-{
+void RoomChat::initBackground() {
     ChatBackdrop::addPieces(this, mBackdrop);
 }
 
-void RoomChat::playActionWithIsMeSponsor(bool isMeSponsor, const std::string& actionName)
-{
+void RoomChat::playActionWithIsMeSponsor(bool isMeSponsor, const std::string& actionName) {
     mCouple.playAction(isMeSponsor, actionName);
 }
 
-void RoomChat::update(Subject* subject)
-{
+void RoomChat::update(Subject* subject) {
     mCouple.playReported(subject);
 }
 
-void RoomChat::cleanup()
-{
+void RoomChat::cleanup() {
     mCouple.leave(this, this, true);
     engine::Node::cleanup();
 }

@@ -41,8 +41,7 @@ protected:
     // Records the room as my current scene in the person manager.
     RoomChat(std::string scene, const std::vector<ChatBackdrop::Piece>& backdrop);
 
-    template <typename View> static View* createView()
-    {
+    template <typename View> static View* createView() {
         auto* view = new View();
         if (!view->init()) {
             delete view;

@@ -21,8 +21,8 @@
 
 #include <array>
 
-RoomModule::RoomModule(const Traits& traits) : SceneModule(traits.moduleName, FrameRate::FOLLOW_ACTORS), mTraits(traits)
-{
+RoomModule::RoomModule(const Traits& traits)
+    : SceneModule(traits.moduleName, FrameRate::FOLLOW_ACTORS), mTraits(traits) {
     if (PersonManager* persons = PersonManager::peekInstance()) {
         persons->mMeScene = mTraits.moduleName;
         mFurnitureObservation.observe(&persons->mFurnitureSubject, this);
@@ -35,8 +35,7 @@ RoomModule::RoomModule(const Traits& traits) : SceneModule(traits.moduleName, Fr
 
 RoomModule::~RoomModule() = default;
 
-bool RoomModule::init()
-{
+bool RoomModule::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -49,7 +48,8 @@ bool RoomModule::init()
     }
     for (const std::string& name : mTraits.tappedFixedComponents) {
         if (tivoro::ComponentButton* component = getComponentByName(name)) {
-            component->setClickEventListener([this, name](tivoro::ComponentButton*) { onComponentTapped(name); });
+            component->setClickEventListener(
+                [this, name](tivoro::ComponentButton*) { onComponentTapped(name); });
         }
     }
     loadGroundMode();
@@ -62,8 +62,7 @@ bool RoomModule::init()
     return true;
 }
 
-std::string RoomModule::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string RoomModule::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<RoomModule>, 3> operations{{
         {OPERATION_SET_COMPONENT_ATTRS, &RoomModule::setComponentAttrs},
         {OPERATION_ENTER_CHAT_MODE, &RoomModule::enterChatMode},
@@ -76,13 +75,11 @@ std::string RoomModule::handleOperation(const std::string& operation, const rapi
     return runOperation(*this, operations, operation, content);
 }
 
-bool RoomModule::shouldRecord(const std::string& component) const
-{
+bool RoomModule::shouldRecord(const std::string& component) const {
     return mTraits.neverRecorded.empty() || component != mTraits.neverRecorded;
 }
 
-std::vector<engine::Node*> RoomModule::componentViews() const
-{
+std::vector<engine::Node*> RoomModule::componentViews() const {
     if (mGround != nullptr) {
         return {mGround};
     }
@@ -92,8 +89,7 @@ std::vector<engine::Node*> RoomModule::componentViews() const
     return {};
 }
 
-std::string RoomModule::enterChatMode(const rapidjson::Value&)
-{
+std::string RoomModule::enterChatMode(const rapidjson::Value&) {
     // A second switch would build a second view around avatars that the first one holds.
     if (mIsChatMode) {
         engine::log(REPEATED_SWITCH_LOG, getModuleName().c_str(), OPERATION_ENTER_CHAT_MODE);
@@ -110,8 +106,7 @@ std::string RoomModule::enterChatMode(const rapidjson::Value&)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string RoomModule::exitChatMode(const rapidjson::Value&)
-{
+std::string RoomModule::exitChatMode(const rapidjson::Value&) {
     if (!mIsChatMode) {
         engine::log(REPEATED_SWITCH_LOG, getModuleName().c_str(), OPERATION_EXIT_CHAT_MODE);
         return StageMessageHandler::HANDLE_SUCCESS;
@@ -127,8 +122,7 @@ std::string RoomModule::exitChatMode(const rapidjson::Value&)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string RoomModule::removeTv(const rapidjson::Value&)
-{
+std::string RoomModule::removeTv(const rapidjson::Value&) {
     auto* television = dynamic_cast<tivoro::Television*>(getComponentByName(tivoro::Television::NAME));
     if (television == nullptr) {
         return CANNOT_FIND_TELEVISION;
@@ -137,8 +131,7 @@ std::string RoomModule::removeTv(const rapidjson::Value&)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string RoomModule::removeGame(const rapidjson::Value& content)
-{
+std::string RoomModule::removeGame(const rapidjson::Value& content) {
     if (mGround == nullptr) {
         return NO_BED_ROOM_GROUND;
     }
@@ -151,8 +144,7 @@ std::string RoomModule::removeGame(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-engine::Node* RoomModule::addComponent(const ComponentEntry& entry)
-{
+engine::Node* RoomModule::addComponent(const ComponentEntry& entry) {
     engine::Node* node = entry.create();
     if (node != nullptr) {
         addChild(node, 0, entry.name);
@@ -160,12 +152,12 @@ engine::Node* RoomModule::addComponent(const ComponentEntry& entry)
     return node;
 }
 
-void RoomModule::loadGroundMode()
-{
+void RoomModule::loadGroundMode() {
     for (const ComponentEntry& entry : mTraits.groundModeComponents) {
         if (auto* component = dynamic_cast<tivoro::ComponentButton*>(addComponent(entry))) {
             const std::string name = entry.name;
-            component->setClickEventListener([this, name](tivoro::ComponentButton*) { onComponentTapped(name); });
+            component->setClickEventListener(
+                [this, name](tivoro::ComponentButton*) { onComponentTapped(name); });
         }
     }
     for (const std::string& name : mTraits.emptiedBackgrounds) {
@@ -179,8 +171,7 @@ void RoomModule::loadGroundMode()
     }
 }
 
-void RoomModule::unloadGroundMode()
-{
+void RoomModule::unloadGroundMode() {
     if (mGround != nullptr) {
         mGround->removeFromParentAndCleanup(true);
         mGround = nullptr;
@@ -190,8 +181,7 @@ void RoomModule::unloadGroundMode()
     }
 }
 
-void RoomModule::onComponentTapped(const std::string& name)
-{
+void RoomModule::onComponentTapped(const std::string& name) {
     for (const TapTask& tap : mTraits.tapTasks) {
         if (tap.beforeTransition && tap.component == name) {
             doneTaskGuide(tap.task);
@@ -205,8 +195,7 @@ void RoomModule::onComponentTapped(const std::string& name)
     }
 }
 
-void RoomModule::update(Subject* subject)
-{
+void RoomModule::update(Subject* subject) {
     if (subject == nullptr) {
         return;
     }
@@ -218,22 +207,19 @@ void RoomModule::update(Subject* subject)
     }
 }
 
-void RoomModule::paintAllFurniture()
-{
+void RoomModule::paintAllFurniture() {
     if (Subject* furniture = mFurnitureObservation.getSubject()) {
         update(furniture);
     }
 }
 
-void RoomModule::updateFurnitureForKeys(const std::vector<Furniture::Key>& keys)
-{
+void RoomModule::updateFurnitureForKeys(const std::vector<Furniture::Key>& keys) {
     for (const Furniture::Key& key : keys) {
         updateFurnitureForKey(key);
     }
 }
 
-void RoomModule::updateFurnitureForKey(const Furniture::Key& key)
-{
+void RoomModule::updateFurnitureForKey(const Furniture::Key& key) {
     if (key.isSuit()) {
         // A suit paints every slot of the room: its parts, and the default pieces where it has none.
         Furniture::Calculator suit;
@@ -241,7 +227,8 @@ void RoomModule::updateFurnitureForKey(const Furniture::Key& key)
         updateFurnitureForKeys(suit.getAllKeysWithoutSuit());
         return;
     }
-    const PaintedType* painted = key.getRoom() == mTraits.furnitureRoom ? findPaintedType(key.getType()) : nullptr;
+    const PaintedType* painted =
+        key.getRoom() == mTraits.furnitureRoom ? findPaintedType(key.getType()) : nullptr;
     if (painted == nullptr) {
         return;
     }
@@ -257,8 +244,7 @@ void RoomModule::updateFurnitureForKey(const Furniture::Key& key)
     }
 }
 
-void RoomModule::paintCalendarDigits(tivoro::ComponentButton* calendar, const Furniture::Key& key)
-{
+void RoomModule::paintCalendarDigits(tivoro::ComponentButton* calendar, const Furniture::Key& key) {
     const std::string file = Furniture::Calculator::getFilePath(key, FURNITURE_CONFIG_FILE);
     rapidjson::Document config;
     if (file.empty() || !tivoro::loadJsonFromFile(config, file) || !config.IsObject()) {
@@ -270,8 +256,7 @@ void RoomModule::paintCalendarDigits(tivoro::ComponentButton* calendar, const Fu
     }
 }
 
-const RoomModule::PaintedType* RoomModule::findPaintedType(const std::string& type) const
-{
+const RoomModule::PaintedType* RoomModule::findPaintedType(const std::string& type) const {
     for (const PaintedType& painted : mTraits.paintedTypes) {
         if (painted.type == type) {
             return &painted;
@@ -280,15 +265,13 @@ const RoomModule::PaintedType* RoomModule::findPaintedType(const std::string& ty
     return nullptr;
 }
 
-void RoomModule::removeNamedChild(const std::string& name)
-{
+void RoomModule::removeNamedChild(const std::string& name) {
     if (engine::Node* child = getChildByName(name)) {
         child->removeFromParentAndCleanup(true);
     }
 }
 
-void RoomModule::handleTaskGuide()
-{
+void RoomModule::handleTaskGuide() {
     removeNamedChild(TaskSubject::GUIDE_TASK_NODE_NAME);
     const GuideManager* guide = GuideManager::peekInstance();
     mCurTaskGuide = guide != nullptr ? guide->mTaskSubject.mTask : TaskSubject::DONE;
@@ -301,8 +284,7 @@ void RoomModule::handleTaskGuide()
     }
 }
 
-void RoomModule::doneTaskGuide(TaskSubject::Task task)
-{
+void RoomModule::doneTaskGuide(TaskSubject::Task task) {
     if (mTraits.taskArrows.empty() || task != mCurTaskGuide) {
         return;
     }

@@ -35,7 +35,8 @@ public:
     static constexpr const char* OPERATION_REMOVE_GAME = "removeGame";
     static constexpr const char* CANNOT_FIND_TELEVISION = "removeTv can not find television";
     static constexpr const char* NO_BED_ROOM_GROUND = "mBedRoomGround == nullptr";
-    static constexpr const char* REPEATED_SWITCH_LOG = "%s: \"%s\" while already in that mode changes nothing\n";
+    static constexpr const char* REPEATED_SWITCH_LOG =
+        "%s: \"%s\" while already in that mode changes nothing\n";
     static constexpr const char* PICTURE_SUFFIX = ".png";
     static constexpr const char* FURNITURE_CONFIG_FILE = "config.json";
 
@@ -127,9 +128,7 @@ protected:
     // Room set-up of its own, after the ground mode is loaded and before the furniture is painted.
     virtual void initRoom() {}
 
-    template <typename Room>
-    static Room* createRoom()
-    {
+    template <typename Room> static Room* createRoom() {
         auto* room = new Room();
         if (!room->init()) {
             delete room;

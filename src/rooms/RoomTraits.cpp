@@ -33,27 +33,19 @@
 
 namespace {
 
-template <typename Component>
-engine::Node* make()
-{
+template <typename Component> engine::Node* make() {
     return Component::create();
 }
 
-template <typename Component>
-RoomModule::ComponentEntry entry()
-{
+template <typename Component> RoomModule::ComponentEntry entry() {
     return {&make<Component>, Component::NAME};
 }
 
-template <typename Ground>
-RoomGround* makeGround()
-{
+template <typename Ground> RoomGround* makeGround() {
     return Ground::create();
 }
 
-template <typename Chat>
-RoomChat* makeChat()
-{
+template <typename Chat> RoomChat* makeChat() {
     return Chat::create();
 }
 
@@ -68,8 +60,7 @@ constexpr const char* BED_ROOM_FLOOR_PICTURE = "person/figure/woshi/0/carpet/flo
 
 } // namespace
 
-const RoomModule::Traits& RoomModule::livingRoomTraits()
-{
+const RoomModule::Traits& RoomModule::livingRoomTraits() {
     static const Traits traits{
         LivingRoom::MODULE_NAME,
         Furniture::Key::ROOM_LIVINGROOM,
@@ -105,8 +96,7 @@ const RoomModule::Traits& RoomModule::livingRoomTraits()
     return traits;
 }
 
-const RoomModule::Traits& RoomModule::bedRoomTraits()
-{
+const RoomModule::Traits& RoomModule::bedRoomTraits() {
     static const Traits traits{
         BedRoom::MODULE_NAME,
         Furniture::Key::ROOM_BEDROOM,
@@ -135,8 +125,7 @@ const RoomModule::Traits& RoomModule::bedRoomTraits()
     return traits;
 }
 
-const RoomModule::Traits& RoomModule::balconyTraits()
-{
+const RoomModule::Traits& RoomModule::balconyTraits() {
     static const Traits traits{
         Balcony::MODULE_NAME,
         Furniture::Key::ROOM_BALCONY,

@@ -30,13 +30,11 @@ const ShopWidgets::KeyMembers CLOTHES_KEYS{ShopRecords::SEX, ShopRecords::TYPE, 
 
 BuyLayer::BuyLayer() : ShopBuyLayer(TABLE_VIEW_NODE_NAME, BOTTOM_BAR_NODE_NAME) {}
 
-BuyLayer* BuyLayer::create()
-{
+BuyLayer* BuyLayer::create() {
     return engine::create<BuyLayer>();
 }
 
-void BuyLayer::buildExtras()
-{
+void BuyLayer::buildExtras() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     mPresentBar = engine::ui::Layout::create();
     mPresentBar->setPosition({0, bottomBarHeight()});
@@ -44,8 +42,9 @@ void BuyLayer::buildExtras()
     mPresentBar->setBackGroundImage(ShopWidgets::asset(PRESENT_PICTURE));
     mPresentBar->setTouchEnabled(true);
     mPresentBar->setSwallowTouches(true);
-    auto* label = engine::ui::Text::create(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_PRESENT_MESSAGE_LABEL),
-                                           tivoro::UiAssets::SYSTEM_FONT, LABEL_SIZE);
+    auto* label = engine::ui::Text::create(
+        tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_PRESENT_MESSAGE_LABEL),
+        tivoro::UiAssets::SYSTEM_FONT, LABEL_SIZE);
     label->setTextColor(ShopWidgets::PINK);
     label->setPosition({LABEL_X, PRESENT_BAR_HEIGHT / 2});
     mPresentBar->addChild(label);
@@ -60,14 +59,14 @@ void BuyLayer::buildExtras()
     setPresentMessage("");
 }
 
-void BuyLayer::setPresentMessage(const std::string& message)
-{
+void BuyLayer::setPresentMessage(const std::string& message) {
     mPresentMessage = message;
     if (mPresentLabel == nullptr) {
         return;
     }
     if (message.empty()) {
-        mPresentLabel->setString(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_DEFAULT_PRESENT_MESSAGE));
+        mPresentLabel->setString(
+            tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_DEFAULT_PRESENT_MESSAGE));
         mPresentLabel->setTextColor(DEFAULT_MESSAGE_COLOR);
     } else {
         mPresentLabel->setString(message);
@@ -75,13 +74,12 @@ void BuyLayer::setPresentMessage(const std::string& message)
     }
 }
 
-void BuyLayer::sendModifyPresentMessage()
-{
-    ShopWidgets::sendStrings(MODULE, {{tivoro::HostMessage::OPERATION, OPERATION_MODIFY_PRESENT_MESSAGE}, {ShopTexts::PRESENT_MESSAGE, mPresentMessage}});
+void BuyLayer::sendModifyPresentMessage() {
+    ShopWidgets::sendStrings(MODULE, {{tivoro::HostMessage::OPERATION, OPERATION_MODIFY_PRESENT_MESSAGE},
+                                      {ShopTexts::PRESENT_MESSAGE, mPresentMessage}});
 }
 
-void BuyLayer::setSelectedFigure(bool forMe, const std::vector<SaleItem>& items)
-{
+void BuyLayer::setSelectedFigure(bool forMe, const std::vector<SaleItem>& items) {
     mForMe = forMe;
     setPreviewNoSuit();
     rebuildTable(forMe ? 0 : PRESENT_BAR_HEIGHT);
@@ -89,35 +87,36 @@ void BuyLayer::setSelectedFigure(bool forMe, const std::vector<SaleItem>& items)
     fillBasket(items, true);
 }
 
-float BuyLayer::rowPreviewScale(const SaleItem& item) const
-{
+float BuyLayer::rowPreviewScale(const SaleItem& item) const {
     return item.key.getType() == SHIRT_TYPE ? SHIRT_SCALE : 1.0f;
 }
 
-void BuyLayer::onDeleteRow(int index)
-{
+void BuyLayer::onDeleteRow(int index) {
     engine::log(DELETE_LOG, index);
 }
 
-void BuyLayer::sendPurchase(const std::vector<FigureKey>& keys)
-{
+void BuyLayer::sendPurchase(const std::vector<FigureKey>& keys) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
-                      rapidjson::StringRef(mForMe ? OPERATION_BUY_FOR_ME : OPERATION_BUY_FOR_SPOUSE), allocator);
-    content.AddMember(rapidjson::StringRef(ShopTexts::FIGURES), ShopWidgets::keyArray(keys, CLOTHES_KEYS, allocator), allocator);
+                      rapidjson::StringRef(mForMe ? OPERATION_BUY_FOR_ME : OPERATION_BUY_FOR_SPOUSE),
+                      allocator);
+    content.AddMember(rapidjson::StringRef(ShopTexts::FIGURES),
+                      ShopWidgets::keyArray(keys, CLOTHES_KEYS, allocator), allocator);
     if (mForMe) {
         const Person* me = PersonManager::getInstance()->mMe;
-        FigureCalculator after(me == nullptr || me->isMale() ? ShopRecords::BOY_OWNER : ShopRecords::GIRL_OWNER);
+        FigureCalculator after(me == nullptr || me->isMale() ? ShopRecords::BOY_OWNER
+                                                             : ShopRecords::GIRL_OWNER);
         if (me != nullptr) {
             after.dress(me->getFigures());
         }
         after.dress(keys);
         content.AddMember(rapidjson::StringRef(DRESSED_FIGURES_AFTER_BUY),
-                          ShopWidgets::keyArray(after.getFiguresWithoutSuit(), CLOTHES_KEYS, allocator), allocator);
-    } else {
-        content.AddMember(rapidjson::StringRef(ShopTexts::PRESENT_MESSAGE), rapidjson::Value(mPresentMessage.c_str(), allocator),
+                          ShopWidgets::keyArray(after.getFiguresWithoutSuit(), CLOTHES_KEYS, allocator),
                           allocator);
+    } else {
+        content.AddMember(rapidjson::StringRef(ShopTexts::PRESENT_MESSAGE),
+                          rapidjson::Value(mPresentMessage.c_str(), allocator), allocator);
     }
     StageMessageHandler::getInstance()->sendMessage(MODULE, content);
 }

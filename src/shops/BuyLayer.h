@@ -5,7 +5,7 @@
 namespace engine::ui {
 class Layout;
 class Text;
-}
+} // namespace engine::ui
 
 // The clothes checkout: bought for me, with what I will wear afterwards, or as a present for my
 // partner with a present message.

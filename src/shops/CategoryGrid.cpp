@@ -23,8 +23,8 @@ namespace {
 
 constexpr int ROWS_OF_SMALL_PAGE = 2;
 
-engine::Sprite* pagePicture(const std::string& picture, const engine::Vec2& position, bool stretchTo, float height)
-{
+engine::Sprite* pagePicture(const std::string& picture, const engine::Vec2& position, bool stretchTo,
+                            float height) {
     auto* sprite = engine::Sprite::create(ShopWidgets::asset(picture));
     sprite->setPosition(position);
     if (stretchTo && sprite->getContentSize().height > 0) {
@@ -35,8 +35,7 @@ engine::Sprite* pagePicture(const std::string& picture, const engine::Vec2& posi
 
 } // namespace
 
-CategoryGrid::CategoryGrid(engine::Node* owner, Style style) : mOwner(owner), mStyle(std::move(style))
-{
+CategoryGrid::CategoryGrid(engine::Node* owner, Style style) : mOwner(owner), mStyle(std::move(style)) {
     const size_t count = mStyle.large.size();
     mViews.resize(count);
     mCounts.assign(count, 0);
@@ -47,15 +46,13 @@ CategoryGrid::CategoryGrid(engine::Node* owner, Style style) : mOwner(owner), mS
 
 CategoryGrid::~CategoryGrid() = default;
 
-void CategoryGrid::setHandlers(Preview preview, Decorator decorator, Clicked clicked)
-{
+void CategoryGrid::setHandlers(Preview preview, Decorator decorator, Clicked clicked) {
     mPreview = std::move(preview);
     mDecorator = std::move(decorator);
     mClicked = std::move(clicked);
 }
 
-void CategoryGrid::createPictureTabs(const std::vector<std::string>& pictures, float y)
-{
+void CategoryGrid::createPictureTabs(const std::vector<std::string>& pictures, float y) {
     const float width = std::floor(engine::Director::getInstance()->getVisibleSize().width / TAB_COLUMNS);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const std::string chosen = ShopWidgets::asset(ShopWidgets::chosenPicture(pictures[i]));
@@ -68,13 +65,13 @@ void CategoryGrid::createPictureTabs(const std::vector<std::string>& pictures, f
     }
 }
 
-void CategoryGrid::createTextTabs(const std::vector<std::string>& texts, float y)
-{
+void CategoryGrid::createTextTabs(const std::vector<std::string>& texts, float y) {
     const float width =
         std::floor((engine::Director::getInstance()->getVisibleSize().width - TEXT_TAB_MARGIN) / TAB_COLUMNS);
     for (size_t i = 0; i < texts.size(); ++i) {
-        auto* tab = ShopWidgets::createTapArea(engine::Size(TEXT_TAB_SIZE, TEXT_TAB_SIZE),
-                                               engine::Vec2(width * (static_cast<float>(i) + 0.5f) + TEXT_TAB_OFFSET, y));
+        auto* tab = ShopWidgets::createTapArea(
+            engine::Size(TEXT_TAB_SIZE, TEXT_TAB_SIZE),
+            engine::Vec2(width * (static_cast<float>(i) + 0.5f) + TEXT_TAB_OFFSET, y));
         auto* label = engine::ui::Text::create(texts[i], "", TAB_FONT_SIZE);
         label->setTextColor(TAB_COLOR);
         label->setPosition(engine::Vec2(TEXT_TAB_SIZE / 2, TEXT_TAB_SIZE / 2));
@@ -87,23 +84,19 @@ void CategoryGrid::createTextTabs(const std::vector<std::string>& texts, float y
     }
 }
 
-bool CategoryGrid::isLarge(int category) const
-{
+bool CategoryGrid::isLarge(int category) const {
     return category >= 0 && category < getCategoryCount() && mStyle.large[static_cast<size_t>(category)];
 }
 
-int CategoryGrid::cellsPerPage(int category) const
-{
+int CategoryGrid::cellsPerPage(int category) const {
     return isLarge(category) ? CELLS_PER_ROW : CELLS_PER_ROW * ROWS_OF_SMALL_PAGE;
 }
 
-float CategoryGrid::cellHeight(int category) const
-{
+float CategoryGrid::cellHeight(int category) const {
     return isLarge(category) ? mStyle.pageSize.height : mStyle.pageSize.height / ROWS_OF_SMALL_PAGE;
 }
 
-engine::Vec2 CategoryGrid::cellPosition(int category, int index) const
-{
+engine::Vec2 CategoryGrid::cellPosition(int category, int index) const {
     const float h = cellHeight(category);
     if (isLarge(category)) {
         return {(static_cast<float>(index % CELLS_PER_ROW) + 0.5f) * CELL_WIDTH, mStyle.pageSize.height / 2};
@@ -113,18 +106,15 @@ engine::Vec2 CategoryGrid::cellPosition(int category, int index) const
             mStyle.pageSize.height - (static_cast<float>(onPage / CELLS_PER_ROW) + 0.5f) * h};
 }
 
-void CategoryGrid::clearIndex()
-{
+void CategoryGrid::clearIndex() {
     mKeyIndex.clear();
 }
 
-void CategoryGrid::index(const FigureKey& key, int category, int position)
-{
+void CategoryGrid::index(const FigureKey& key, int category, int position) {
     mKeyIndex.emplace(key, Index{category, position});
 }
 
-bool CategoryGrid::figureKeyToIndex(const FigureKey& key, Index& out) const
-{
+bool CategoryGrid::figureKeyToIndex(const FigureKey& key, Index& out) const {
     const auto found = mKeyIndex.find(key);
     if (found == mKeyIndex.end()) {
         out = {getCategoryCount(), -1};
@@ -134,8 +124,7 @@ bool CategoryGrid::figureKeyToIndex(const FigureKey& key, Index& out) const
     return true;
 }
 
-void CategoryGrid::rebuild(const std::vector<size_t>& counts)
-{
+void CategoryGrid::rebuild(const std::vector<size_t>& counts) {
     mOwner->removeChildByName(PAGE_VIEW);
     for (int c = 0; c < getCategoryCount(); ++c) {
         const size_t n = static_cast<size_t>(c) < counts.size() ? counts[static_cast<size_t>(c)] : 0;
@@ -153,11 +142,12 @@ void CategoryGrid::rebuild(const std::vector<size_t>& counts)
         if (pages == 0) {
             const std::string empty = mStyle.emptyPicture ? mStyle.emptyPicture(c) : std::string();
             if (empty.empty()) {
-                view->addChild(engine::LayerColor::create(SOLD_OUT_COLOR, mStyle.pageSize.width, mStyle.pageSize.height));
+                view->addChild(engine::LayerColor::create(SOLD_OUT_COLOR, mStyle.pageSize.width,
+                                                          mStyle.pageSize.height));
                 view->addChild(pagePicture(SOLD_OUT_PICTURE, {mStyle.pageSize.width / 2, middle}, false, 0));
             } else {
-                view->addChild(pagePicture(empty, {mStyle.pageSize.width / 2, middle}, mStyle.stretchPagePicture,
-                                           mStyle.pageSize.height));
+                view->addChild(pagePicture(empty, {mStyle.pageSize.width / 2, middle},
+                                           mStyle.stretchPagePicture, mStyle.pageSize.height));
             }
         }
         view->setPagesInfo(pages, mStyle.pageSize.width, mStyle.pageSize.height,
@@ -166,8 +156,7 @@ void CategoryGrid::rebuild(const std::vector<size_t>& counts)
     }
 }
 
-void CategoryGrid::showTab(int category, bool chosen)
-{
+void CategoryGrid::showTab(int category, bool chosen) {
     if (category < 0 || static_cast<size_t>(category) >= mTabs.size()) {
         return;
     }
@@ -179,8 +168,7 @@ void CategoryGrid::showTab(int category, bool chosen)
     mTabs[static_cast<size_t>(category)]->setBright(!chosen);
 }
 
-void CategoryGrid::chooseCategory(int category)
-{
+void CategoryGrid::chooseCategory(int category) {
     if (category < 0 || category >= getCategoryCount()) {
         return;
     }
@@ -198,8 +186,7 @@ void CategoryGrid::chooseCategory(int category)
     }
 }
 
-engine::ui::Layout* CategoryGrid::createPageCallback(AsyncPageView* view, int page)
-{
+engine::ui::Layout* CategoryGrid::createPageCallback(AsyncPageView* view, int page) {
     int category = -1;
     for (size_t c = 0; c < mViews.size(); ++c) {
         if (mViews[c].get() == view) {
@@ -212,8 +199,8 @@ engine::ui::Layout* CategoryGrid::createPageCallback(AsyncPageView* view, int pa
     auto* layout = engine::ui::Layout::create();
     layout->setContentSize(mStyle.pageSize);
     layout->addChild(pagePicture(isLarge(category) ? LARGE_PAGE_PICTURE : SMALL_PAGE_PICTURE,
-                                 {mStyle.pageSize.width / 2, mStyle.pageSize.height / 2}, mStyle.stretchPagePicture,
-                                 mStyle.pageSize.height));
+                                 {mStyle.pageSize.width / 2, mStyle.pageSize.height / 2},
+                                 mStyle.stretchPagePicture, mStyle.pageSize.height));
     const size_t perPage = static_cast<size_t>(cellsPerPage(category));
     const size_t first = static_cast<size_t>(page) * perPage;
     const size_t end = std::min(first + perPage, mCounts[static_cast<size_t>(category)]);
@@ -223,9 +210,8 @@ engine::ui::Layout* CategoryGrid::createPageCallback(AsyncPageView* view, int pa
     return layout;
 }
 
-engine::Scale9Sprite* CategoryGrid::frame(std::vector<engine::RefPtr<engine::Scale9Sprite>>& frames, int index,
-                                          const char* picture, float height)
-{
+engine::Scale9Sprite* CategoryGrid::frame(std::vector<engine::RefPtr<engine::Scale9Sprite>>& frames,
+                                          int index, const char* picture, float height) {
     engine::RefPtr<engine::Scale9Sprite>& slot = frames[static_cast<size_t>(index)];
     if (!slot) {
         slot = engine::Scale9Sprite::create(ShopWidgets::asset(picture));
@@ -238,8 +224,7 @@ engine::Scale9Sprite* CategoryGrid::frame(std::vector<engine::RefPtr<engine::Sca
     return slot.get();
 }
 
-engine::ui::Button* CategoryGrid::createCell(int category, int index)
-{
+engine::ui::Button* CategoryGrid::createCell(int category, int index) {
     const float h = cellHeight(category);
     auto* cell = ShopWidgets::createTapArea(engine::Size(CELL_WIDTH, h), cellPosition(category, index));
     cell->addClickEventListener([this, category, index](engine::Ref*) {
@@ -254,7 +239,8 @@ engine::ui::Button* CategoryGrid::createCell(int category, int index)
     auto* preview = ShopWidgets::createAsyncPreview(mPreview ? mPreview(category, index) : std::string());
     preview->setPosition(engine::Vec2(CELL_WIDTH / 2, h / 2 + mStyle.previewRaise));
     cell->addChild(preview);
-    engine::Scale9Sprite* front = frame(mFronts[static_cast<size_t>(category)], index, FRONT_FRAME_PICTURE, h);
+    engine::Scale9Sprite* front =
+        frame(mFronts[static_cast<size_t>(category)], index, FRONT_FRAME_PICTURE, h);
     front->setVisible(marked);
     cell->addChild(front);
     if (mDecorator) {
@@ -267,8 +253,7 @@ engine::ui::Button* CategoryGrid::createCell(int category, int index)
     return cell;
 }
 
-void CategoryGrid::mark(const Index& index, bool marked)
-{
+void CategoryGrid::mark(const Index& index, bool marked) {
     if (index.category < 0 || index.category >= getCategoryCount() || index.index < 0 ||
         static_cast<size_t>(index.index) >= mMarks[static_cast<size_t>(index.category)].size()) {
         return;
@@ -283,16 +268,14 @@ void CategoryGrid::mark(const Index& index, bool marked)
     }
 }
 
-void CategoryGrid::mark(const FigureKey& key, bool marked)
-{
+void CategoryGrid::mark(const FigureKey& key, bool marked) {
     Index index{};
     if (figureKeyToIndex(key, index)) {
         mark(index, marked);
     }
 }
 
-bool CategoryGrid::isMarked(const FigureKey& key) const
-{
+bool CategoryGrid::isMarked(const FigureKey& key) const {
     Index index{};
     if (!figureKeyToIndex(key, index) || index.index < 0 ||
         static_cast<size_t>(index.index) >= mMarks[static_cast<size_t>(index.category)].size()) {
@@ -301,8 +284,7 @@ bool CategoryGrid::isMarked(const FigureKey& key) const
     return mMarks[static_cast<size_t>(index.category)][static_cast<size_t>(index.index)];
 }
 
-void CategoryGrid::unmarkAll()
-{
+void CategoryGrid::unmarkAll() {
     for (int c = 0; c < getCategoryCount(); ++c) {
         for (size_t i = 0; i < mMarks[static_cast<size_t>(c)].size(); ++i) {
             mark(Index{c, static_cast<int>(i)}, false);
@@ -310,18 +292,17 @@ void CategoryGrid::unmarkAll()
     }
 }
 
-AsyncPageView* CategoryGrid::getPageView(int category) const
-{
-    return category >= 0 && category < getCategoryCount() ? mViews[static_cast<size_t>(category)].get() : nullptr;
+AsyncPageView* CategoryGrid::getPageView(int category) const {
+    return category >= 0 && category < getCategoryCount() ? mViews[static_cast<size_t>(category)].get()
+                                                          : nullptr;
 }
 
-engine::ui::Button* CategoryGrid::getTab(int category) const
-{
-    return category >= 0 && static_cast<size_t>(category) < mTabs.size() ? mTabs[static_cast<size_t>(category)]
-                                                                          : nullptr;
+engine::ui::Button* CategoryGrid::getTab(int category) const {
+    return category >= 0 && static_cast<size_t>(category) < mTabs.size()
+               ? mTabs[static_cast<size_t>(category)]
+               : nullptr;
 }
 
-size_t CategoryGrid::getCount(int category) const
-{
+size_t CategoryGrid::getCount(int category) const {
     return category >= 0 && category < getCategoryCount() ? mCounts[static_cast<size_t>(category)] : 0;
 }

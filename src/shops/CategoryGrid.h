@@ -19,8 +19,8 @@ namespace ui {
 class Button;
 class Layout;
 class Text;
-}
-}
+} // namespace ui
+} // namespace engine
 
 // The list every shop screen shows: items in category tabs, each category in a lazily built paged view
 // of three-cell rows (one row of large cells or two rows of small ones a page), with a selection frame
@@ -70,7 +70,8 @@ public:
     };
 
     // Adds what a cell shows beside its frames and preview (prices, locks, badges).
-    using Decorator = std::function<void(engine::ui::Button* cell, int category, int index, float cellHeight)>;
+    using Decorator =
+        std::function<void(engine::ui::Button* cell, int category, int index, float cellHeight)>;
     using Clicked = std::function<void(int category, int index)>;
     // The resolved preview picture of an item, "" for none.
     using Preview = std::function<std::string(int category, int index)>;

@@ -21,20 +21,17 @@ const engine::Vec2 AVATAR_POSITION{730, 1000};
 constexpr float GIFT_X = 310;
 constexpr float GIFT_HEIGHT_SHARE = 0.13f;
 
-Person* myPerson()
-{
+Person* myPerson() {
     return PersonManager::getInstance()->mMe;
 }
 
-std::string emptyPicture(int category)
-{
+std::string emptyPicture(int category) {
     return category == CloakRoom::SUIT ? CategoryGrid::LARGE_PAGE_PICTURE : CategoryGrid::SMALL_PAGE_PICTURE;
 }
 
 } // namespace
 
-const Wardrobe::Shape& CloakRoom::shape()
-{
+const Wardrobe::Shape& CloakRoom::shape() {
     static const Shape clothes{
         ShopTexts::CLOAK_ROOM_MALL,
         OPERATION_SET_MY_OWNED_FIGURE,
@@ -43,7 +40,14 @@ const Wardrobe::Shape& CloakRoom::shape()
         ShopTexts::FIGURES,
         OPERATION_SAVE_MY_FIGURE,
         {ShopRecords::SEX, ShopRecords::TYPE, ShopRecords::NAME},
-        {{true, false, false, false, false, false, false}, {1080, 584}, {0, 158}, 0, 2, emptyPicture, false, false},
+        {{true, false, false, false, false, false, false},
+         {1080, 584},
+         {0, 158},
+         0,
+         2,
+         emptyPicture,
+         false,
+         false},
         ShopCategories::clothesTypes(),
         HAIR,
     };
@@ -52,58 +56,50 @@ const Wardrobe::Shape& CloakRoom::shape()
 
 CloakRoom::CloakRoom() : Wardrobe(MODULE_NAME, shape()) {}
 
-CloakRoom* CloakRoom::create()
-{
+CloakRoom* CloakRoom::create() {
     return engine::create<CloakRoom>();
 }
 
-void CloakRoom::buildBackdrop()
-{
+void CloakRoom::buildBackdrop() {
     ShopWidgets::addSprite(this, isDay() ? DAY_PICTURE : NIGHT_PICTURE, TOP_POSITION);
     ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, BANNER_POSITION);
 }
 
-void CloakRoom::buildTabs()
-{
+void CloakRoom::buildTabs() {
     getGrid().createPictureTabs(ShopCategories::clothesTabs(), BANNER_POSITION.y);
 }
 
-void CloakRoom::buildPreview()
-{
+void CloakRoom::buildPreview() {
     const Person* me = myPerson();
-    mAvatar = me == nullptr || me->isMale() ? static_cast<Person*>(Boy::create()) : static_cast<Person*>(Girl::create());
+    mAvatar = me == nullptr || me->isMale() ? static_cast<Person*>(Boy::create())
+                                            : static_cast<Person*>(Girl::create());
     mAvatar->setPosition(AVATAR_POSITION);
     mAvatar->play(Person::STAND);
     mAvatar->dressFigures(realFigures());
     addChild(mAvatar);
 }
 
-std::string CloakRoom::calculatorOwner() const
-{
+std::string CloakRoom::calculatorOwner() const {
     const Person* me = myPerson();
     return me == nullptr || me->isMale() ? ShopRecords::BOY_OWNER : ShopRecords::GIRL_OWNER;
 }
 
-std::vector<FigureKey> CloakRoom::realFigures() const
-{
+std::vector<FigureKey> CloakRoom::realFigures() const {
     const Person* me = myPerson();
     return me == nullptr ? std::vector<FigureKey>{} : me->getFigures();
 }
 
-void CloakRoom::showWorn()
-{
+void CloakRoom::showWorn() {
     if (mAvatar != nullptr) {
         mAvatar->dressFigures(getCalculator().getFiguresWithoutSuit());
     }
 }
 
-RecycleLayer* CloakRoom::createRecycleLayer()
-{
+RecycleLayer* CloakRoom::createRecycleLayer() {
     return createFilledRecycleLayer<CloakRoomRecycle>();
 }
 
-void CloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight)
-{
+void CloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight) {
     if (getItems(category)[static_cast<size_t>(index)].source != ShopRecords::SOURCE_GIFT) {
         return;
     }
@@ -112,8 +108,8 @@ void CloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, 
     cell->addChild(gift);
 }
 
-bool CloakRoom::isMallButtonShown() const
-{
+bool CloakRoom::isMallButtonShown() const {
     const auto progress = GuideManager::getInstance()->mProgressSubject.mProgress;
-    return progress != ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM && progress != ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM;
+    return progress != ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM &&
+           progress != ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM;
 }

@@ -14,13 +14,11 @@
 
 CloakRoomMall::CloakRoomMall() : ShopMallOf(MODULE_NAME) {}
 
-CloakRoomMall* CloakRoomMall::create()
-{
+CloakRoomMall* CloakRoomMall::create() {
     return engine::create<CloakRoomMall>();
 }
 
-std::string CloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string CloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<CloakRoomMall>, 4> operations{{
         {OPERATION_SET_SALE_FIGURE, &CloakRoomMall::setSaleFigure},
         {OPERATION_SET_PRESENT_MESSAGE, &CloakRoomMall::setPresentMessage},
@@ -30,8 +28,8 @@ std::string CloakRoomMall::handleOperation(const std::string& operation, const r
     return runOperation(*this, operations, operation, content);
 }
 
-void CloakRoomMall::parseFigrues(const rapidjson::Value& content, const char* member, std::vector<Item>& items)
-{
+void CloakRoomMall::parseFigrues(const rapidjson::Value& content, const char* member,
+                                 std::vector<Item>& items) {
     items = ShopRecords::readSale(content, member, ShopRecords::CLOTHES);
     items.erase(std::remove_if(items.begin(), items.end(),
                                [](const Item& item) {
@@ -42,8 +40,7 @@ void CloakRoomMall::parseFigrues(const rapidjson::Value& content, const char* me
     ShopRecords::sortSale(items);
 }
 
-std::string CloakRoomMall::setSaleFigure(const rapidjson::Value& content)
-{
+std::string CloakRoomMall::setSaleFigure(const rapidjson::Value& content) {
     const Person* me = PersonManager::getInstance()->mMe;
     const bool male = me == nullptr || me->isMale();
     parseFigrues(content, ME_FIGURES, male ? mBoyItems : mGirlItems);
@@ -55,20 +52,17 @@ std::string CloakRoomMall::setSaleFigure(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CloakRoomMall::setPresentMessage(const rapidjson::Value& content)
-{
+std::string CloakRoomMall::setPresentMessage(const rapidjson::Value& content) {
     getCheckout()->setPresentMessage(std::string(JsonReader::view(content, ShopTexts::PRESENT_MESSAGE)));
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CloakRoomMall::showGuideView(const rapidjson::Value&)
-{
+std::string CloakRoomMall::showGuideView(const rapidjson::Value&) {
     getFitting()->showGuideView();
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-void CloakRoomMall::passSelection()
-{
+void CloakRoomMall::passSelection() {
     bool boyShown = false;
     const std::vector<Item> items = getFitting()->getSelectedFigure(boyShown);
     const Person* me = PersonManager::getInstance()->mMe;

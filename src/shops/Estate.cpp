@@ -11,15 +11,13 @@
 
 namespace {
 
-std::string emptyPicture(int)
-{
+std::string emptyPicture(int) {
     return CategoryGrid::LARGE_PAGE_PICTURE;
 }
 
 } // namespace
 
-const Wardrobe::Shape& Estate::shape()
-{
+const Wardrobe::Shape& Estate::shape() {
     static const Shape estate{
         ShopTexts::ESTATE_MALL,
         ShopTexts::OPERATION_SET_OWNED_ITEMS,
@@ -37,38 +35,34 @@ const Wardrobe::Shape& Estate::shape()
 
 Estate::Estate() : Wardrobe(MODULE_NAME, shape()) {}
 
-Estate* Estate::create()
-{
+Estate* Estate::create() {
     return engine::create<Estate>();
 }
 
-void Estate::addPlot(engine::Node* parent)
-{
+void Estate::addPlot(engine::Node* parent) {
     for (int a = 0; a < LAND_TILES; ++a) {
         for (int b = 0; b < LAND_TILES; ++b) {
             ShopWidgets::addSprite(parent, LAND_PICTURE,
-                      {(static_cast<float>(a) + 0.5f) * LAND_TILE_SIZE, 1920 - (static_cast<float>(b) + 0.5f) * LAND_TILE_SIZE});
+                                   {(static_cast<float>(a) + 0.5f) * LAND_TILE_SIZE,
+                                    1920 - (static_cast<float>(b) + 0.5f) * LAND_TILE_SIZE});
         }
     }
     ShopWidgets::addSprite(parent, FOUNDATION_PICTURE, {540, 1166});
     ShopWidgets::addSprite(parent, STRAW_PICTURE, {934, 830});
 }
 
-void Estate::buildBackdrop()
-{
+void Estate::buildBackdrop() {
     addPlot(this);
     ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, {540, BANNER_Y});
 }
 
-void Estate::buildTabs()
-{
+void Estate::buildTabs() {
     getGrid().createTextTabs({tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_HOUSE),
                               tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_GARDEN)},
                              BANNER_Y);
 }
 
-void Estate::buildPreview()
-{
+void Estate::buildPreview() {
     mHouseSlot = EstatePicture::createHouseSlot();
     addChild(mHouseSlot);
     mGardenSlot = EstatePicture::createGardenSlot();
@@ -78,30 +72,25 @@ void Estate::buildPreview()
     }
 }
 
-std::string Estate::calculatorOwner() const
-{
+std::string Estate::calculatorOwner() const {
     return ShopRecords::ESTATE_OWNER;
 }
 
-std::vector<FigureKey> Estate::realFigures() const
-{
+std::vector<FigureKey> Estate::realFigures() const {
     return PersonManager::getInstance()->mEstateCalculator.getFigures();
 }
 
-void Estate::updateEstateForFigureKey(const FigureKey& key)
-{
+void Estate::updateEstateForFigureKey(const FigureKey& key) {
     EstatePicture::showInSlot(mHouseSlot, mGardenSlot, key);
 }
 
-void Estate::showWorn()
-{
+void Estate::showWorn() {
     for (const FigureKey& key : getCalculator().getFigures()) {
         updateEstateForFigureKey(key);
     }
 }
 
-void Estate::reconcile()
-{
+void Estate::reconcile() {
     // No suits here: the owned list always decides.
     const std::vector<FigureKey> tried = getCalculator().getFigures();
     calculator().dress(realFigures());
@@ -113,8 +102,7 @@ void Estate::reconcile()
     showWorn();
 }
 
-void Estate::itemClicked(int category, int index)
-{
+void Estate::itemClicked(int category, int index) {
     if (category < 0 || category >= getCategoryCount() || index < 0 ||
         static_cast<size_t>(index) >= getItems(category).size()) {
         return;
@@ -133,7 +121,6 @@ void Estate::itemClicked(int category, int index)
     updateEstateForFigureKey(key);
 }
 
-RecycleLayer* Estate::createRecycleLayer()
-{
+RecycleLayer* Estate::createRecycleLayer() {
     return createFilledRecycleLayer<EstateRecycle>();
 }

@@ -11,15 +11,13 @@
 
 namespace {
 
-std::string soldOut(int)
-{
+std::string soldOut(int) {
     return {};
 }
 
 } // namespace
 
-const ShopFittingLayer::Shape& EstateFittingLayer::shape()
-{
+const ShopFittingLayer::Shape& EstateFittingLayer::shape() {
     static const Shape estate{
         {{"house"}, {"garden"}},
         {{true, true}, {1080, 426}, {0, 158}, 15, 2, soldOut, true, true},
@@ -33,26 +31,22 @@ EstateFittingLayer::EstateFittingLayer() : ShopFittingLayer(shape()) {}
 
 EstateFittingLayer::~EstateFittingLayer() = default;
 
-EstateFittingLayer* EstateFittingLayer::create()
-{
+EstateFittingLayer* EstateFittingLayer::create() {
     return engine::create<EstateFittingLayer>();
 }
 
-void EstateFittingLayer::buildBackdrop()
-{
+void EstateFittingLayer::buildBackdrop() {
     Estate::addPlot(this);
     ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, {540, Estate::BANNER_Y});
 }
 
-void EstateFittingLayer::buildTabs()
-{
+void EstateFittingLayer::buildTabs() {
     getGrid().createTextTabs({tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_HOUSE),
                               tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_GARDEN)},
                              Estate::BANNER_Y);
 }
 
-void EstateFittingLayer::buildStage()
-{
+void EstateFittingLayer::buildStage() {
     mHouseHolder = EstatePicture::createHouseSlot();
     addChild(mHouseHolder);
     mGardenHolder = EstatePicture::createGardenSlot();
@@ -65,13 +59,11 @@ void EstateFittingLayer::buildStage()
     mCalculator->dress(estate);
 }
 
-void EstateFittingLayer::updateEstateForFigureKey(const FigureKey& key)
-{
+void EstateFittingLayer::updateEstateForFigureKey(const FigureKey& key) {
     EstatePicture::showInSlot(mHouseHolder, mGardenHolder, key);
 }
 
-void EstateFittingLayer::itemClicked(int category, int index)
-{
+void EstateFittingLayer::itemClicked(int category, int index) {
     const SaleItem* found = itemAt(category, index);
     if (found == nullptr) {
         return;
@@ -79,18 +71,16 @@ void EstateFittingLayer::itemClicked(int category, int index)
     const SaleItem item = *found;
     const bool chosen = isFigureKeySelected(item.key);
     tryOnWith(*mCalculator, item);
-    updateEstateForFigureKey(chosen ? FigureKey(item.key.getOwner(), item.key.getType(), FigureKey::TRANSPARENT_ID)
-                                    : item.key);
+    updateEstateForFigureKey(
+        chosen ? FigureKey(item.key.getOwner(), item.key.getType(), FigureKey::TRANSPARENT_ID) : item.key);
     updateBuyButton();
 }
 
-bool EstateFittingLayer::isSelectedFigureAvailiable() const
-{
+bool EstateFittingLayer::isSelectedFigureAvailiable() const {
     return !getSelectedKeys().empty() && !isAnyChosenLocked();
 }
 
-std::string EstateFittingLayer::checkConditionForBuy() const
-{
+std::string EstateFittingLayer::checkConditionForBuy() const {
     if (isSelectedFigureAvailiable()) {
         return {};
     }

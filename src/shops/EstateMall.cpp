@@ -10,13 +10,11 @@
 
 EstateMall::EstateMall() : ShopMallOf(MODULE_NAME) {}
 
-EstateMall* EstateMall::create()
-{
+EstateMall* EstateMall::create() {
     return engine::create<EstateMall>();
 }
 
-std::string EstateMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string EstateMall::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<EstateMall>, 2> operations{{
         {ShopTexts::OPERATION_SET_SALE_ITEMS, &EstateMall::setSaleItems},
         {ShopTexts::OPERATION_ANDROID_BACK_PRESSED, &EstateMall::androidBackPressed},
@@ -24,8 +22,7 @@ std::string EstateMall::handleOperation(const std::string& operation, const rapi
     return runOperation(*this, operations, operation, content);
 }
 
-std::string EstateMall::setSaleItems(const rapidjson::Value& content)
-{
+std::string EstateMall::setSaleItems(const rapidjson::Value& content) {
     // Every element is listed, gifts of any type included.
     mItems = ShopRecords::readSale(content, ShopTexts::ITEMS, ShopRecords::ESTATE);
     ShopRecords::sortSale(mItems);
@@ -34,7 +31,6 @@ std::string EstateMall::setSaleItems(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-void EstateMall::passSelection()
-{
+void EstateMall::passSelection() {
     getCheckout()->setSelectedFigure(getFitting()->getSelectedFigure());
 }

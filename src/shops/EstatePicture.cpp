@@ -11,13 +11,11 @@
 #include <engine/armature/ArmatureDataManager.h>
 #include <engine/ui/ImageView.h>
 
-bool EstatePicture::isEstateKey(const FigureKey& key)
-{
+bool EstatePicture::isEstateKey(const FigureKey& key) {
     return key.isValid() && (key.getType() == HOUSE_TYPE || key.getType() == GARDEN_TYPE);
 }
 
-engine::Node* EstatePicture::create(const FigureKey& key)
-{
+engine::Node* EstatePicture::create(const FigureKey& key) {
     if (!isEstateKey(key)) {
         return nullptr;
     }
@@ -28,7 +26,8 @@ engine::Node* EstatePicture::create(const FigureKey& key)
     }
     const std::string& type = key.getType();
     if (JsonReader::view(document, IS_ARMATURE) == FALSE_TEXT) {
-        auto* image = engine::ui::ImageView::create(FigureCalculator::getFilePath(key, type + ShopWidgets::PNG_SUFFIX));
+        auto* image =
+            engine::ui::ImageView::create(FigureCalculator::getFilePath(key, type + ShopWidgets::PNG_SUFFIX));
         image->setName(IMAGE_NAME);
         return image;
     }
@@ -50,8 +49,7 @@ engine::Node* EstatePicture::create(const FigureKey& key)
     return armature;
 }
 
-void EstatePicture::showInSlot(engine::Node* houseSlot, engine::Node* gardenSlot, const FigureKey& key)
-{
+void EstatePicture::showInSlot(engine::Node* houseSlot, engine::Node* gardenSlot, const FigureKey& key) {
     engine::Node* picture = create(key);
     if (picture == nullptr) {
         return;
@@ -63,8 +61,7 @@ void EstatePicture::showInSlot(engine::Node* houseSlot, engine::Node* gardenSlot
 
 namespace {
 
-engine::Node* slotWith(const char* picture, const engine::Vec2& position, float scale)
-{
+engine::Node* slotWith(const char* picture, const engine::Vec2& position, float scale) {
     auto* slot = engine::Node::create();
     slot->setPosition(position);
     slot->setScale(scale);
@@ -74,12 +71,10 @@ engine::Node* slotWith(const char* picture, const engine::Vec2& position, float 
 
 } // namespace
 
-engine::Node* EstatePicture::createHouseSlot()
-{
+engine::Node* EstatePicture::createHouseSlot() {
     return slotWith(DEFAULT_HOUSE_PICTURE, {447, 1359}, 1.43f);
 }
 
-engine::Node* EstatePicture::createGardenSlot()
-{
+engine::Node* EstatePicture::createGardenSlot() {
     return slotWith(DEFAULT_GARDEN_PICTURE, {664, 1097}, 1.45f);
 }

@@ -14,8 +14,7 @@
 
 namespace {
 
-bool contains(const std::vector<FigureKey>& keys, const FigureKey& key)
-{
+bool contains(const std::vector<FigureKey>& keys, const FigureKey& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -26,8 +25,7 @@ constexpr int PET_TAB_COLUMNS = 7;
 
 } // namespace
 
-void FigureRecycle::setRecycleData(const std::vector<OwnedItem>* lists, int count)
-{
+void FigureRecycle::setRecycleData(const std::vector<OwnedItem>* lists, int count) {
     std::vector<std::vector<RecycleEntry>> entries(count > 0 ? static_cast<size_t>(count) : 0);
     for (int c = 0; c < count; ++c) {
         for (const OwnedItem& item : lists[c]) {
@@ -47,29 +45,26 @@ void FigureRecycle::setRecycleData(const std::vector<OwnedItem>* lists, int coun
 
 CloakRoomRecycle::CloakRoomRecycle()
     : FigureRecycle(ShopTexts::CLOAK_ROOM,
-                    {{"default/cloakRoom/hair_icon.png", "default/cloakRoom/face_icon.png", "default/cloakRoom/tshirt_icon.png",
-                      "default/cloakRoom/pants_icon.png", "default/cloakRoom/shoes_icon.png",
-                      "default/cloakRoom/ornament_icon.png"},
+                    {{"default/cloakRoom/hair_icon.png", "default/cloakRoom/face_icon.png",
+                      "default/cloakRoom/tshirt_icon.png", "default/cloakRoom/pants_icon.png",
+                      "default/cloakRoom/shoes_icon.png", "default/cloakRoom/ornament_icon.png"},
                      {},
                      CLOTHES_TAB_COLUMNS,
-                     CLOTHES_TAB_Y})
-{
-}
+                     CLOTHES_TAB_Y}) {}
 
-CloakRoomRecycle* CloakRoomRecycle::create()
-{
+CloakRoomRecycle* CloakRoomRecycle::create() {
     return engine::create<CloakRoomRecycle>();
 }
 
-bool CloakRoomRecycle::isFigureInUsing(const FigureKey& key) const
-{
+bool CloakRoomRecycle::isFigureInUsing(const FigureKey& key) const {
     const PersonManager* manager = PersonManager::getInstance();
     return manager->mMe != nullptr && contains(manager->mMe->getFigures(), key);
 }
 
-std::vector<std::pair<std::string, std::string>> CloakRoomRecycle::itemMembers(const FigureKey& key) const
-{
-    return {{ShopRecords::SEX, key.getOwner()}, {ShopRecords::TYPE, key.getType()}, {ShopRecords::NAME, key.getId()}};
+std::vector<std::pair<std::string, std::string>> CloakRoomRecycle::itemMembers(const FigureKey& key) const {
+    return {{ShopRecords::SEX, key.getOwner()},
+            {ShopRecords::TYPE, key.getType()},
+            {ShopRecords::NAME, key.getId()}};
 }
 
 PetCloakRoomRecycle::PetCloakRoomRecycle()
@@ -78,17 +73,13 @@ PetCloakRoomRecycle::PetCloakRoomRecycle()
                       "default/petCloakRoom/skin_icon.png"},
                      {},
                      PET_TAB_COLUMNS,
-                     PET_TAB_Y})
-{
-}
+                     PET_TAB_Y}) {}
 
-PetCloakRoomRecycle* PetCloakRoomRecycle::create()
-{
+PetCloakRoomRecycle* PetCloakRoomRecycle::create() {
     return engine::create<PetCloakRoomRecycle>();
 }
 
-bool PetCloakRoomRecycle::isFigureInUsing(const FigureKey& key) const
-{
+bool PetCloakRoomRecycle::isFigureInUsing(const FigureKey& key) const {
     const CatManager* manager = CatManager::getInstance();
     if (manager->mCatHouse.getValue() == key) {
         return true;
@@ -96,43 +87,37 @@ bool PetCloakRoomRecycle::isFigureInUsing(const FigureKey& key) const
     return manager->getCat() != nullptr && contains(manager->getCat()->getFigures(), key);
 }
 
-std::vector<std::pair<std::string, std::string>> PetCloakRoomRecycle::itemMembers(const FigureKey& key) const
-{
-    return {{ShopRecords::SPECIES, key.getOwner()}, {ShopRecords::TYPE, key.getType()}, {ShopRecords::ID, key.getId()}};
+std::vector<std::pair<std::string, std::string>>
+PetCloakRoomRecycle::itemMembers(const FigureKey& key) const {
+    return {{ShopRecords::SPECIES, key.getOwner()},
+            {ShopRecords::TYPE, key.getType()},
+            {ShopRecords::ID, key.getId()}};
 }
 
 EstateRecycle::EstateRecycle()
-    : FigureRecycle(ShopTexts::ESTATE,
-                    {{},
-                     {tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_HOUSE),
-                      tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_GARDEN)},
-                     PET_TAB_COLUMNS,
-                     PET_TAB_Y})
-{
-}
+    : FigureRecycle(ShopTexts::ESTATE, {{},
+                                        {tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_HOUSE),
+                                         tivoro::MUI::getString_MUI(tivoro::MUI::ESTATE_COLUMN_TEXT_GARDEN)},
+                                        PET_TAB_COLUMNS,
+                                        PET_TAB_Y}) {}
 
-EstateRecycle* EstateRecycle::create()
-{
+EstateRecycle* EstateRecycle::create() {
     return engine::create<EstateRecycle>();
 }
 
-bool EstateRecycle::isFigureInUsing(const FigureKey& key) const
-{
+bool EstateRecycle::isFigureInUsing(const FigureKey& key) const {
     return contains(PersonManager::getInstance()->mEstateCalculator.getFigures(), key);
 }
 
-std::vector<std::pair<std::string, std::string>> EstateRecycle::itemMembers(const FigureKey& key) const
-{
+std::vector<std::pair<std::string, std::string>> EstateRecycle::itemMembers(const FigureKey& key) const {
     return {{ShopRecords::ID, key.getId()}, {ShopRecords::TYPE, key.getType()}};
 }
 
-std::string EstateRecycle::slotPictureName(int slot) const
-{
+std::string EstateRecycle::slotPictureName(int slot) const {
     return IMAGE_NODE + std::to_string(slot);
 }
 
-engine::Node* EstateRecycle::createPicture(const RecycleEntry& entry, int, float)
-{
+engine::Node* EstateRecycle::createPicture(const RecycleEntry& entry, int, float) {
     auto* node = engine::Node::create();
     node->setContentSize({PICTURE_SIZE, PICTURE_SIZE});
     node->setAnchorPoint({0.5f, 0.5f});
@@ -145,8 +130,7 @@ engine::Node* EstateRecycle::createPicture(const RecycleEntry& entry, int, float
     return node;
 }
 
-void EstateRecycle::setImageViewForFigureKey(engine::Node* node, const FigureKey& key, float size)
-{
+void EstateRecycle::setImageViewForFigureKey(engine::Node* node, const FigureKey& key, float size) {
     engine::Node* picture = EstatePicture::create(key);
     if (picture == nullptr) {
         return;

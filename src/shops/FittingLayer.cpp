@@ -28,24 +28,20 @@ const engine::Vec2 GIRL_POSITION{860, 1000};
 const engine::Vec2 TOP_POSITION{540, 1413};
 const engine::Vec2 BANNER_POSITION{540, 824};
 
-bool iAmMale()
-{
+bool iAmMale() {
     const Person* me = PersonManager::getInstance()->mMe;
     return me == nullptr || me->isMale();
 }
 
-std::vector<FigureKey> figuresOf(const Person* person)
-{
+std::vector<FigureKey> figuresOf(const Person* person) {
     return person == nullptr ? std::vector<FigureKey>{} : person->getFigures();
 }
 
-std::string emptyPicture(int)
-{
+std::string emptyPicture(int) {
     return {};
 }
 
-engine::armature::Armature* createCurtain()
-{
+engine::armature::Armature* createCurtain() {
     const std::string folder = ShopWidgets::asset(FittingLayer::CURTAIN_FOLDER) + FittingLayer::CURTAIN;
     auto* manager = engine::armature::ArmatureDataManager::getInstance();
     manager->addArmatureFileInfo(folder + "0.png", folder + "0.plist", folder + ".ExportJson");
@@ -54,8 +50,7 @@ engine::armature::Armature* createCurtain()
     return curtain;
 }
 
-void playOnce(engine::armature::Armature* curtain, const char* movement)
-{
+void playOnce(engine::armature::Armature* curtain, const char* movement) {
     if (curtain != nullptr && curtain->getAnimation()->hasMovement(movement)) {
         curtain->getAnimation()->play(movement, -1, 0);
     }
@@ -63,11 +58,17 @@ void playOnce(engine::armature::Armature* curtain, const char* movement)
 
 } // namespace
 
-const ShopFittingLayer::Shape& FittingLayer::shape()
-{
+const ShopFittingLayer::Shape& FittingLayer::shape() {
     static const Shape clothes{
         ShopCategories::clothesTypes(),
-        {{true, false, false, false, false, false, false}, {1080, 584}, {0, 158}, 15, 2, emptyPicture, false, true},
+        {{true, false, false, false, false, false, false},
+         {1080, 584},
+         {0, 158},
+         15,
+         2,
+         emptyPicture,
+         false,
+         true},
         0.15f,
         0,
     };
@@ -78,24 +79,20 @@ FittingLayer::FittingLayer() : ShopFittingLayer(shape()) {}
 
 FittingLayer::~FittingLayer() = default;
 
-FittingLayer* FittingLayer::create()
-{
+FittingLayer* FittingLayer::create() {
     return engine::create<FittingLayer>();
 }
 
-void FittingLayer::buildBackdrop()
-{
+void FittingLayer::buildBackdrop() {
     ShopWidgets::addSprite(this, TOP_PICTURE, TOP_POSITION);
     ShopWidgets::addSprite(this, ShopTexts::BANNER_PICTURE, BANNER_POSITION);
 }
 
-void FittingLayer::buildTabs()
-{
+void FittingLayer::buildTabs() {
     getGrid().createPictureTabs(ShopCategories::clothesTabs(), BANNER_POSITION.y);
 }
 
-void FittingLayer::buildStage()
-{
+void FittingLayer::buildStage() {
     mLeftCurtain = createCurtain();
     mRightCurtain = createCurtain();
     const bool male = iAmMale();
@@ -128,21 +125,18 @@ void FittingLayer::buildStage()
     switchPerson(male, true);
 }
 
-void FittingLayer::setFigures(const std::vector<SaleItem>& boyItems, const std::vector<SaleItem>& girlItems)
-{
+void FittingLayer::setFigures(const std::vector<SaleItem>& boyItems, const std::vector<SaleItem>& girlItems) {
     mBoyItems = boyItems;
     mGirlItems = girlItems;
     setUiFigure(mIsBoyShown ? mBoyItems : mGirlItems);
 }
 
-std::vector<SaleItem> FittingLayer::getSelectedFigure(bool& isBoyShown) const
-{
+std::vector<SaleItem> FittingLayer::getSelectedFigure(bool& isBoyShown) const {
     isBoyShown = mIsBoyShown;
     return getSelectedItems();
 }
 
-void FittingLayer::switchPerson(bool toBoy, bool delayed)
-{
+void FittingLayer::switchPerson(bool toBoy, bool delayed) {
     if (toBoy == mIsBoyShown && !delayed) {
         return;
     }
@@ -160,20 +154,17 @@ void FittingLayer::switchPerson(bool toBoy, bool delayed)
     }
 }
 
-void FittingLayer::playCurtains(bool towardsBoy)
-{
+void FittingLayer::playCurtains(bool towardsBoy) {
     playOnce(mLeftCurtain, towardsBoy ? CURTAIN_OPEN : CURTAIN_CLOSE);
     playOnce(mRightCurtain, towardsBoy ? CURTAIN_CLOSE : CURTAIN_OPEN);
 }
 
-void FittingLayer::pose(bool towardsBoy)
-{
+void FittingLayer::pose(bool towardsBoy) {
     (towardsBoy ? mGirl : mBoy)->play(Person::STAND);
     (towardsBoy ? mBoy : mGirl)->play(Person::POSE);
 }
 
-void FittingLayer::itemClicked(int category, int index)
-{
+void FittingLayer::itemClicked(int category, int index) {
     const SaleItem* item = itemAt(category, index);
     if (item == nullptr) {
         return;
@@ -184,8 +175,7 @@ void FittingLayer::itemClicked(int category, int index)
     updateBuyButton();
 }
 
-void FittingLayer::showGuideView()
-{
+void FittingLayer::showGuideView() {
     removeChildByName(GUIDE_LAYER_NODE_NAME);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 centre{visible.width / 2, visible.height / 2};
@@ -195,7 +185,8 @@ void FittingLayer::showGuideView()
     auto* shade = engine::Sprite::create(ShopWidgets::asset(GUIDE_SHADE_PICTURE));
     shade->setPosition(centre);
     if (shade->getContentSize().width > 0 && shade->getContentSize().height > 0) {
-        shade->setScale(visible.width / shade->getContentSize().width, visible.height / shade->getContentSize().height);
+        shade->setScale(visible.width / shade->getContentSize().width,
+                        visible.height / shade->getContentSize().height);
     }
     guide->addChild(shade, -1);
     Account* account = Account::getInstance();

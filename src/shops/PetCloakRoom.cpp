@@ -2,8 +2,8 @@
 #include "shops/ShopTexts.h"
 
 #include "actors/Cat.h"
-#include "actors/FigureItem.h"
 #include "actors/CatManager.h"
+#include "actors/FigureItem.h"
 #include "common/MUI.h"
 #include "shops/FigureRecycle.h"
 #include "shops/PetRules.h"
@@ -18,24 +18,23 @@ namespace {
 const engine::Vec2 TOP_POSITION{540, 1413};
 const engine::Vec2 BANNER_POSITION{540, 824};
 
-std::string emptyPicture(int category)
-{
-    return category == PetCloakRoom::SUIT ? CategoryGrid::LARGE_PAGE_PICTURE : CategoryGrid::SMALL_PAGE_PICTURE;
+std::string emptyPicture(int category) {
+    return category == PetCloakRoom::SUIT ? CategoryGrid::LARGE_PAGE_PICTURE
+                                          : CategoryGrid::SMALL_PAGE_PICTURE;
 }
 
-std::string unlockText(const std::string& owner, const std::string& type)
-{
+std::string unlockText(const std::string& owner, const std::string& type) {
     if (PetRules::isSuitLike(owner, type)) {
         return tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_MALL_FIGURE_UNLOCK_DESCRIPTION);
     }
-    return type == PetRules::SKIN_TYPE ? tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION)
-                                       : std::string();
+    return type == PetRules::SKIN_TYPE
+               ? tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION)
+               : std::string();
 }
 
 } // namespace
 
-const Wardrobe::Shape& PetCloakRoom::shape()
-{
+const Wardrobe::Shape& PetCloakRoom::shape() {
     static const Shape pet{
         ShopTexts::PET_CLOAK_ROOM_MALL,
         ShopTexts::OPERATION_SET_OWNED_ITEMS,
@@ -53,13 +52,11 @@ const Wardrobe::Shape& PetCloakRoom::shape()
 
 PetCloakRoom::PetCloakRoom() : Wardrobe(MODULE_NAME, shape()) {}
 
-PetCloakRoom* PetCloakRoom::create()
-{
+PetCloakRoom* PetCloakRoom::create() {
     return engine::create<PetCloakRoom>();
 }
 
-void PetCloakRoom::buildBackdrop()
-{
+void PetCloakRoom::buildBackdrop() {
     engine::Node* top = ShopWidgets::addSprite(this, petIsDay() ? DAY_PICTURE : NIGHT_PICTURE, TOP_POSITION);
     // Scaled to the visible width; a missing picture keeps its scale.
     ShopWidgets::scaleToWidth(top, engine::Director::getInstance()->getVisibleSize().width);
@@ -67,46 +64,39 @@ void PetCloakRoom::buildBackdrop()
     PetRules::addNest(this, PetRules::nestKey());
 }
 
-void PetCloakRoom::buildTabs()
-{
+void PetCloakRoom::buildTabs() {
     getGrid().createPictureTabs({"default/cloakRoom/suit_icon.png", "default/cloakRoom/tshirt_icon.png",
                                  "default/cloakRoom/ornament_icon.png", "default/petCloakRoom/skin_icon.png"},
                                 BANNER_POSITION.y);
 }
 
-void PetCloakRoom::buildPreview()
-{
+void PetCloakRoom::buildPreview() {
     mPet = PetRules::createPet();
     addChild(mPet);
 }
 
-std::string PetCloakRoom::calculatorOwner() const
-{
+std::string PetCloakRoom::calculatorOwner() const {
     return PetRules::speciesOwner();
 }
 
-std::vector<FigureKey> PetCloakRoom::realFigures() const
-{
+std::vector<FigureKey> PetCloakRoom::realFigures() const {
     const Cat* pet = CatManager::getInstance()->getCat();
     std::vector<FigureKey> figures = pet == nullptr ? std::vector<FigureKey>{} : pet->getFigures();
     figures.push_back(PetRules::nestKey());
     return figures;
 }
 
-void PetCloakRoom::showWorn()
-{
+void PetCloakRoom::showWorn() {
     if (mPet != nullptr) {
         mPet->dressFigures(getCalculator().getFiguresWithoutSuit());
     }
 }
 
-bool PetCloakRoom::accept(const OwnedItem& item) const
-{
+bool PetCloakRoom::accept(const OwnedItem& item) const {
     return item.key.getOwner() == calculatorOwner() || item.key.getOwner() == FigureItem::PET_OWNER;
 }
 
-void PetCloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight)
-{
+void PetCloakRoom::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight) {
     const std::string& type = getItems(category)[static_cast<size_t>(index)].key.getType();
     const int level = PetRules::level();
     const bool skinLocked = level < PetRules::SKIN_LEVEL && type == PetRules::SKIN_TYPE;
@@ -117,8 +107,7 @@ void PetCloakRoom::decorateCell(engine::ui::Button* cell, int category, int inde
     }
 }
 
-void PetCloakRoom::itemClicked(int category, int index)
-{
+void PetCloakRoom::itemClicked(int category, int index) {
     if (category < 0 || category >= getCategoryCount() || index < 0 ||
         static_cast<size_t>(index) >= getItems(category).size()) {
         return;
@@ -128,7 +117,8 @@ void PetCloakRoom::itemClicked(int category, int index)
     const int level = PetRules::level();
     if (level < PetRules::SUIT_LEVEL) {
         const std::string text = unlockText(calculatorOwner(), type);
-        PetRules::updateBubbleDescription(this, item.name, text.empty() ? std::vector<std::string>{} : PetRules::lines(text));
+        PetRules::updateBubbleDescription(this, item.name,
+                                          text.empty() ? std::vector<std::string>{} : PetRules::lines(text));
         return;
     }
     if (!isFigureKeySelected(item.key)) {
@@ -139,23 +129,23 @@ void PetCloakRoom::itemClicked(int category, int index)
     if (level <= PetRules::SUIT_LEVEL && type == PetRules::SKIN_TYPE) {
         PetRules::updateBubbleDescription(
             this, tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_MALL_UNLOCK_TITLE),
-            PetRules::lines(tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION)));
+            PetRules::lines(
+                tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION)));
     }
 }
 
-void PetCloakRoom::save()
-{
+void PetCloakRoom::save() {
     const FigureKey skin = getCalculator().getFigureKeyByType(PetRules::SKIN_TYPE);
     if (skin.getId() != FigureKey::INVALID_ID && skin.getId() != FigureKey::TRANSPARENT_ID &&
         PetRules::level() <= PetRules::SUIT_LEVEL) {
-        ShopWidgets::showToast(this, tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_LEVEL_6_TO_SAVE_SKIN),
+        ShopWidgets::showToast(this,
+                               tivoro::MUI::getString_MUI(tivoro::MUI::PET_CLOAKROOM_LEVEL_6_TO_SAVE_SKIN),
                                ShopWidgets::SHOP_TOAST_HOLD_SECONDS);
         return;
     }
     Wardrobe::save();
 }
 
-RecycleLayer* PetCloakRoom::createRecycleLayer()
-{
+RecycleLayer* PetCloakRoom::createRecycleLayer() {
     return createFilledRecycleLayer<PetCloakRoomRecycle>();
 }

@@ -16,13 +16,11 @@
 
 PetCloakRoomMall::PetCloakRoomMall() : ShopMallOf(MODULE_NAME) {}
 
-PetCloakRoomMall* PetCloakRoomMall::create()
-{
+PetCloakRoomMall* PetCloakRoomMall::create() {
     return engine::create<PetCloakRoomMall>();
 }
 
-std::string PetCloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string PetCloakRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<PetCloakRoomMall>, 3> operations{{
         {ShopTexts::OPERATION_SET_SALE_ITEMS, &PetCloakRoomMall::setSaleItems},
         {OPERATION_SHOW_COLUMN, &PetCloakRoomMall::showColumn},
@@ -31,8 +29,7 @@ std::string PetCloakRoomMall::handleOperation(const std::string& operation, cons
     return runOperation(*this, operations, operation, content);
 }
 
-std::vector<SaleItem> PetCloakRoomMall::parseItems(const rapidjson::Value& content)
-{
+std::vector<SaleItem> PetCloakRoomMall::parseItems(const rapidjson::Value& content) {
     std::vector<SaleItem> items = ShopRecords::readSale(content, ShopTexts::ITEMS, ShopRecords::PET);
     const Cat* pet = CatManager::getInstance()->getCat();
     const std::string species = pet == nullptr ? std::string() : Cat::getSpeciesWord(pet->getSpecies());
@@ -40,7 +37,8 @@ std::vector<SaleItem> PetCloakRoomMall::parseItems(const rapidjson::Value& conte
     items.erase(std::remove_if(items.begin(), items.end(),
                                [&](const SaleItem& item) {
                                    const std::string& owner = item.key.getOwner();
-                                   const bool otherSpecies = known && owner != species && owner != FigureItem::PET_OWNER;
+                                   const bool otherSpecies =
+                                       known && owner != species && owner != FigureItem::PET_OWNER;
                                    const bool giftPart = item.saleState == ShopRecords::SALE_STATE_GIFT &&
                                                          item.key.getType() != FigureItem::SUIT_TYPE;
                                    return otherSpecies || giftPart;
@@ -50,22 +48,20 @@ std::vector<SaleItem> PetCloakRoomMall::parseItems(const rapidjson::Value& conte
     return items;
 }
 
-std::string PetCloakRoomMall::setSaleItems(const rapidjson::Value& content)
-{
+std::string PetCloakRoomMall::setSaleItems(const rapidjson::Value& content) {
     mItems = parseItems(content);
     getFitting()->setFigures(mItems);
     getCheckout()->setAllFigure(mItems);
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PetCloakRoomMall::showColumn(const rapidjson::Value& content)
-{
+std::string PetCloakRoomMall::showColumn(const rapidjson::Value& content) {
     // A COLUMN of no category opens nothing.
-    getFitting()->chooseCategory(getFitting()->typeToCategory(std::string(JsonReader::view(content, COLUMN))));
+    getFitting()->chooseCategory(
+        getFitting()->typeToCategory(std::string(JsonReader::view(content, COLUMN))));
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-void PetCloakRoomMall::passSelection()
-{
+void PetCloakRoomMall::passSelection() {
     getCheckout()->setSelectedFigure(getFitting()->getSelectedFigure());
 }

@@ -47,44 +47,39 @@ constexpr float DELETE_SIZE = 110;
 constexpr float MARGIN = 20;
 constexpr int TOP_Z = INT_MAX;
 
-engine::ui::Text* pinkText(const std::string& content, float size)
-{
+engine::ui::Text* pinkText(const std::string& content, float size) {
     auto* text = engine::ui::Text::create(content, "", size);
     text->setTextColor(ShopWidgets::PINK);
     return text;
 }
 
-std::string countText(int count, int number)
-{
+std::string countText(int count, int number) {
     return intToString(count) + "/" + intToString(number);
 }
 
 } // namespace
 
 RecycleLayer::RecycleLayer(std::string moduleName, Tabs tabs)
-    : mModuleName(std::move(moduleName)), mTabDesign(std::move(tabs))
-{
-}
+    : mModuleName(std::move(moduleName)), mTabDesign(std::move(tabs)) {}
 
-int64_t RecycleLayer::unitPayout(int price, float rate)
-{
+int64_t RecycleLayer::unitPayout(int price, float rate) {
     const float product = static_cast<float>(price) * rate;
     const double payout = std::ceil(static_cast<double>(product));
     // NaN or huge products (a rate the host got wrong) are capped rather than converted.
     if (!(payout > 0)) {
         return 0;
     }
-    return payout >= static_cast<double>(ShopMoney::MAX_AMOUNT) ? ShopMoney::MAX_AMOUNT : static_cast<int64_t>(payout);
+    return payout >= static_cast<double>(ShopMoney::MAX_AMOUNT) ? ShopMoney::MAX_AMOUNT
+                                                                : static_cast<int64_t>(payout);
 }
 
-bool RecycleLayer::init()
-{
+bool RecycleLayer::init() {
     if (!engine::Layer::init()) {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const auto [offset, bar] = tivoro::calcNavigationBarParam(static_cast<int>(visible.width),
-                                                              static_cast<int>(visible.height));
+    const auto [offset, bar] =
+        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
     const float header = static_cast<float>(offset + bar);
     mTableWidth = static_cast<int>(visible.width);
     mTableHeight = static_cast<int>(visible.height - header - TAB_BAR_HEIGHT - BOTTOM_BAR_HEIGHT);
@@ -100,8 +95,7 @@ bool RecycleLayer::init()
     return true;
 }
 
-void RecycleLayer::buildHeader(const engine::Size& visible, float header)
-{
+void RecycleLayer::buildHeader(const engine::Size& visible, float header) {
     auto* bar = engine::LayerColor::create(HEADER_COLOR, visible.width, header);
     bar->setPosition(0, visible.height - header);
     auto* title = engine::ui::Text::create(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE),
@@ -119,8 +113,7 @@ void RecycleLayer::buildHeader(const engine::Size& visible, float header)
     addChild(shield, TOP_Z - 1);
 }
 
-void RecycleLayer::buildBottomBar(const engine::Size& visible)
-{
+void RecycleLayer::buildBottomBar(const engine::Size& visible) {
     auto* bottom = engine::LayerColor::create(engine::Color4B::WHITE, visible.width, BOTTOM_BAR_HEIGHT);
     bottom->setName(BOTTOM_LAYER);
     auto* blocker = ShopWidgets::createTapArea({visible.width, BOTTOM_BAR_HEIGHT},
@@ -130,29 +123,31 @@ void RecycleLayer::buildBottomBar(const engine::Size& visible)
     label->setAnchorPoint({0, 0});
     label->setPosition({80, 110});
     bottom->addChild(label);
-    for (const auto& [picture, y] : {std::pair{ShopTexts::CANDY_PICTURE, 155.0f}, std::pair{ShopTexts::DIAMOND_PICTURE, 65.0f}}) {
+    for (const auto& [picture, y] :
+         {std::pair{ShopTexts::CANDY_PICTURE, 155.0f}, std::pair{ShopTexts::DIAMOND_PICTURE, 65.0f}}) {
         auto* icon = engine::Sprite::create(ShopWidgets::asset(picture));
         icon->setAnchorPoint({0, 0});
         icon->setPosition(360, y);
         bottom->addChild(icon);
     }
-    for (const auto& [name, y] : {std::pair{RECYCLE_CANDY_TEXT, 165.0f}, std::pair{RECYCLE_DIAMOND_TEXT, 60.0f}}) {
+    for (const auto& [name, y] :
+         {std::pair{RECYCLE_CANDY_TEXT, 165.0f}, std::pair{RECYCLE_DIAMOND_TEXT, 60.0f}}) {
         auto* total = pinkText("0", COUNT_FONT_SIZE);
         total->setName(name);
         total->setAnchorPoint({0, 0});
         total->setPosition({450, y});
         bottom->addChild(total);
     }
-    auto* recycle = ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, {740, 140}, ShopWidgets::BUTTON_ZOOM,
-                                              tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE), BUTTON_FONT_SIZE);
+    auto* recycle =
+        ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, {740, 140}, ShopWidgets::BUTTON_ZOOM,
+                                  tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE), BUTTON_FONT_SIZE);
     recycle->setAnchorPoint({0, 0.5f});
     recycle->addClickEventListener([this](engine::Ref*) { comfirmRecycle(); });
     bottom->addChild(recycle);
     addChild(bottom, TOP_Z);
 }
 
-void RecycleLayer::buildTabs(const engine::Size& visible, float header)
-{
+void RecycleLayer::buildTabs(const engine::Size& visible, float header) {
     auto* bar = engine::LayerColor::create(HEADER_COLOR, visible.width, TAB_BAR_HEIGHT);
     bar->setPosition(0, visible.height - header - TAB_BAR_HEIGHT);
     auto* line = engine::LayerColor::create(LINE_COLOR, visible.width, 2);
@@ -166,7 +161,8 @@ void RecycleLayer::buildTabs(const engine::Size& visible, float header)
         const int category = static_cast<int>(i);
         engine::ui::Button* tab = nullptr;
         if (mTabDesign.pictures.empty()) {
-            tab = ShopWidgets::createTapArea({150, 150}, {textWidth * (static_cast<float>(i) + 0.5f) + 20, mTabDesign.y});
+            tab = ShopWidgets::createTapArea({150, 150},
+                                             {textWidth * (static_cast<float>(i) + 0.5f) + 20, mTabDesign.y});
             auto* text = engine::ui::Text::create(mTabDesign.texts[i], "", 40);
             text->setPosition({75, 75});
             tab->addChild(text);
@@ -182,8 +178,7 @@ void RecycleLayer::buildTabs(const engine::Size& visible, float header)
     }
 }
 
-void RecycleLayer::setRecycleData(std::vector<std::vector<RecycleEntry>> lists)
-{
+void RecycleLayer::setRecycleData(std::vector<std::vector<RecycleEntry>> lists) {
     mCurrentCategory = 0;
     showTab(0, true);
     mItems = std::move(lists);
@@ -214,8 +209,7 @@ void RecycleLayer::setRecycleData(std::vector<std::vector<RecycleEntry>> lists)
     pageViewEvent();
 }
 
-void RecycleLayer::pageViewEvent()
-{
+void RecycleLayer::pageViewEvent() {
     if (mPageView == nullptr || mPageView->getCurrentPageIndex() < 0 ||
         static_cast<size_t>(mPageView->getCurrentPageIndex()) >= mPageView->getPages().size()) {
         return;
@@ -224,8 +218,8 @@ void RecycleLayer::pageViewEvent()
     if (page->getChildByName(TABLEVIEW) != nullptr) {
         return;
     }
-    auto* table = engine::ui::TableView::create(this, engine::Size(static_cast<float>(mTableWidth),
-                                                                   static_cast<float>(mTableHeight)));
+    auto* table = engine::ui::TableView::create(
+        this, engine::Size(static_cast<float>(mTableWidth), static_cast<float>(mTableHeight)));
     table->setName(TABLEVIEW);
     table->setDelegate(this);
     table->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
@@ -237,14 +231,14 @@ void RecycleLayer::pageViewEvent()
     table->reloadData();
 }
 
-void RecycleLayer::showTab(int category, bool chosen)
-{
+void RecycleLayer::showTab(int category, bool chosen) {
     if (category < 0) {
         return;
     }
     if (!mCategoryTexts.empty()) {
         if (static_cast<size_t>(category) < mCategoryTexts.size()) {
-            mCategoryTexts[static_cast<size_t>(category)]->setTextColor(chosen ? ShopWidgets::PINK : ShopWidgets::WHITE);
+            mCategoryTexts[static_cast<size_t>(category)]->setTextColor(chosen ? ShopWidgets::PINK
+                                                                               : ShopWidgets::WHITE);
         }
         return;
     }
@@ -254,8 +248,7 @@ void RecycleLayer::showTab(int category, bool chosen)
     }
 }
 
-void RecycleLayer::chooseCategory(int category)
-{
+void RecycleLayer::chooseCategory(int category) {
     if (mClosing || category < 0 || static_cast<size_t>(category) >= mItems.size()) {
         return;
     }
@@ -268,8 +261,7 @@ void RecycleLayer::chooseCategory(int category)
     }
 }
 
-void RecycleLayer::removeFromParentAfterArmature()
-{
+void RecycleLayer::removeFromParentAfterArmature() {
     if (mClosing) {
         return;
     }
@@ -278,19 +270,18 @@ void RecycleLayer::removeFromParentAfterArmature()
                                        engine::RemoveSelf::create()));
 }
 
-bool RecycleLayer::inRange(int category, int index) const
-{
+bool RecycleLayer::inRange(int category, int index) const {
     return category >= 0 && static_cast<size_t>(category) < mItems.size() && index >= 0 &&
            static_cast<size_t>(index) < mItems[static_cast<size_t>(category)].size();
 }
 
-int RecycleLayer::getSelectedCount(int category, int index) const
-{
-    return inRange(category, index) ? mSelectedCounts[static_cast<size_t>(category)][static_cast<size_t>(index)] : 0;
+int RecycleLayer::getSelectedCount(int category, int index) const {
+    return inRange(category, index)
+               ? mSelectedCounts[static_cast<size_t>(category)][static_cast<size_t>(index)]
+               : 0;
 }
 
-void RecycleLayer::writeTotals()
-{
+void RecycleLayer::writeTotals() {
     engine::Node* bottom = getChildByName(BOTTOM_LAYER);
     if (bottom == nullptr) {
         return;
@@ -303,8 +294,7 @@ void RecycleLayer::writeTotals()
     }
 }
 
-void RecycleLayer::selectFigureItem(int category, int index)
-{
+void RecycleLayer::selectFigureItem(int category, int index) {
     if (mClosing || !inRange(category, index)) {
         return;
     }
@@ -327,8 +317,7 @@ void RecycleLayer::selectFigureItem(int category, int index)
     refreshSlot(category, index);
 }
 
-void RecycleLayer::unSelectFigureItem(int category, int index)
-{
+void RecycleLayer::unSelectFigureItem(int category, int index) {
     if (mClosing || !inRange(category, index)) {
         return;
     }
@@ -343,8 +332,7 @@ void RecycleLayer::unSelectFigureItem(int category, int index)
     refreshSlot(category, index);
 }
 
-void RecycleLayer::refreshSlot(int category, int index)
-{
+void RecycleLayer::refreshSlot(int category, int index) {
     if (mPageView == nullptr || category != mCurrentCategory) {
         return;
     }
@@ -359,11 +347,11 @@ void RecycleLayer::refreshSlot(int category, int index)
         return;
     }
     const int k = index % ITEMS_PER_ROW;
-    fillSlot(cell->getChildByName(ITEM + std::to_string(k)), category, index, static_cast<float>(mTableWidth / 3));
+    fillSlot(cell->getChildByName(ITEM + std::to_string(k)), category, index,
+             static_cast<float>(mTableWidth / 3));
 }
 
-void RecycleLayer::checkToRemindSelectMore()
-{
+void RecycleLayer::checkToRemindSelectMore() {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     if (!settings->getBoolForKey(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, false)) {
         displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_REMIND_SELECT_MORE));
@@ -371,13 +359,11 @@ void RecycleLayer::checkToRemindSelectMore()
     }
 }
 
-void RecycleLayer::displayTip(const std::string& text)
-{
+void RecycleLayer::displayTip(const std::string& text) {
     ShopWidgets::showToast(this, text, ShopWidgets::RECYCLE_TOAST_HOLD_SECONDS);
 }
 
-void RecycleLayer::comfirmRecycle()
-{
+void RecycleLayer::comfirmRecycle() {
     if (mClosing) {
         return;
     }
@@ -400,8 +386,7 @@ void RecycleLayer::comfirmRecycle()
     addChild(popup, TOP_Z);
 }
 
-void RecycleLayer::popupLayCallback(engine::Ref*)
-{
+void RecycleLayer::popupLayCallback(engine::Ref*) {
     if (mClosing) {
         return;
     }
@@ -423,26 +408,27 @@ void RecycleLayer::popupLayCallback(engine::Ref*)
             }
             rapidjson::Value item(rapidjson::kObjectType);
             for (const auto& [name, value] : mItems[c][i].members) {
-                item.AddMember(rapidjson::Value(name.c_str(), allocator), rapidjson::Value(value.c_str(), allocator),
-                               allocator);
+                item.AddMember(rapidjson::Value(name.c_str(), allocator),
+                               rapidjson::Value(value.c_str(), allocator), allocator);
             }
             item.AddMember(rapidjson::StringRef(ShopRecords::NUMBER),
-                           rapidjson::Value(intToString(mSelectedCounts[c][i]).c_str(), allocator), allocator);
+                           rapidjson::Value(intToString(mSelectedCounts[c][i]).c_str(), allocator),
+                           allocator);
             items.PushBack(item, allocator);
         }
     }
     content.AddMember(rapidjson::StringRef(ShopTexts::ITEMS), items, allocator);
-    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(OPERATION_RECYCLE_ITEMS), allocator);
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
+                      rapidjson::StringRef(OPERATION_RECYCLE_ITEMS), allocator);
     StageMessageHandler::getInstance()->sendMessage(mModuleName, content);
 }
 
-engine::Size RecycleLayer::tableCellSizeForIndex(engine::ui::TableView*, ssize_t)
-{
-    return {static_cast<float>(static_cast<int>(engine::Director::getInstance()->getVisibleSize().width)), ROW_HEIGHT};
+engine::Size RecycleLayer::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
+    return {static_cast<float>(static_cast<int>(engine::Director::getInstance()->getVisibleSize().width)),
+            ROW_HEIGHT};
 }
 
-ssize_t RecycleLayer::numberOfCellsInTableView(engine::ui::TableView*)
-{
+ssize_t RecycleLayer::numberOfCellsInTableView(engine::ui::TableView*) {
     if (static_cast<size_t>(mCurrentCategory) >= mItems.size()) {
         return 0;
     }
@@ -450,20 +436,17 @@ ssize_t RecycleLayer::numberOfCellsInTableView(engine::ui::TableView*)
     return static_cast<ssize_t>((n + ITEMS_PER_ROW - 1) / ITEMS_PER_ROW);
 }
 
-std::string RecycleLayer::slotPictureName(int slot) const
-{
+std::string RecycleLayer::slotPictureName(int slot) const {
     return IMAGE_VIEW + std::to_string(slot);
 }
 
-engine::Node* RecycleLayer::createPicture(const RecycleEntry& entry, int, float)
-{
+engine::Node* RecycleLayer::createPicture(const RecycleEntry& entry, int, float) {
     auto* image = engine::ui::ImageView::create(entry.preview);
     ShopWidgets::scaleLongestSideTo(image, PICTURE_SIZE);
     return image;
 }
 
-engine::Node* RecycleLayer::buildSlot(int k, float itemWidth)
-{
+engine::Node* RecycleLayer::buildSlot(int k, float itemWidth) {
     const std::string suffix = std::to_string(k);
     auto* slot = engine::Node::create();
     slot->setName(ITEM + suffix);
@@ -482,7 +465,8 @@ engine::Node* RecycleLayer::buildSlot(int k, float itemWidth)
     right->setPosition(itemWidth - 4, 0);
     tivoro::scaleToHeight(right, ROW_HEIGHT);
     slot->addChild(right, 100);
-    auto* selected = engine::Scale9Sprite::create(ShopWidgets::asset(SELECTED_PICTURE), SELECTED_RECT, SELECTED_CAP_INSETS);
+    auto* selected = engine::Scale9Sprite::create(ShopWidgets::asset(SELECTED_PICTURE), SELECTED_RECT,
+                                                  SELECTED_CAP_INSETS);
     selected->setContentSize({itemWidth, ROW_HEIGHT});
     selected->setPosition(itemWidth / 2, ROW_HEIGHT / 2);
     selected->setName(SELECT_IMAGE_VIEW + suffix);
@@ -513,8 +497,7 @@ engine::Node* RecycleLayer::buildSlot(int k, float itemWidth)
     return slot;
 }
 
-void RecycleLayer::fillSlot(engine::Node* slot, int category, int index, float itemWidth)
-{
+void RecycleLayer::fillSlot(engine::Node* slot, int category, int index, float itemWidth) {
     if (slot == nullptr) {
         return;
     }
@@ -535,8 +518,7 @@ void RecycleLayer::fillSlot(engine::Node* slot, int category, int index, float i
     slot->getChildByName(DELETE_BUTTON + suffix)->setVisible(true);
 }
 
-engine::ui::TableViewCell* RecycleLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx)
-{
+engine::ui::TableViewCell* RecycleLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) {
     const float itemWidth = static_cast<float>(mTableWidth / 3);
     engine::ui::TableViewCell* cell = table->dequeueCell();
     if (cell == nullptr) {
@@ -554,8 +536,8 @@ engine::ui::TableViewCell* RecycleLayer::tableCellAtIndex(engine::ui::TableView*
         if (!inRange(mCurrentCategory, index)) {
             continue;
         }
-        engine::Node* picture = createPicture(mItems[static_cast<size_t>(mCurrentCategory)][static_cast<size_t>(index)],
-                                              k, itemWidth);
+        engine::Node* picture = createPicture(
+            mItems[static_cast<size_t>(mCurrentCategory)][static_cast<size_t>(index)], k, itemWidth);
         picture->setName(slotPictureName(k));
         picture->setPosition(itemWidth / 2, 164);
         slot->addChild(picture);

@@ -19,8 +19,8 @@ class Ref;
 namespace ui {
 class Button;
 class Text;
-}
-}
+} // namespace ui
+} // namespace engine
 
 // One owned item offered for sale back: what the request names it by, its picture and the numbers of
 // the payout. House and furniture items fill it as well as figures.

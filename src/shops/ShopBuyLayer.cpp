@@ -35,23 +35,18 @@ constexpr int PRICE_FONT_SIZE = 42;
 } // namespace
 
 ShopBuyLayer::ShopBuyLayer(const char* tableName, const char* bottomBarName)
-    : mTableName(tableName), mBottomBarName(bottomBarName)
-{
-}
+    : mTableName(tableName), mBottomBarName(bottomBarName) {}
 
-float ShopBuyLayer::navigationHeight() const
-{
+float ShopBuyLayer::navigationHeight() const {
     const auto [offset, bar] = tivoro::calcNavigationBarParam(0, 0);
     return static_cast<float>(offset + bar);
 }
 
-float ShopBuyLayer::bottomBarHeight() const
-{
+float ShopBuyLayer::bottomBarHeight() const {
     return mBottomBar != nullptr ? mBottomBar->getContentSize().height : 0.0f;
 }
 
-bool ShopBuyLayer::init()
-{
+bool ShopBuyLayer::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -71,8 +66,9 @@ bool ShopBuyLayer::init()
     navigation->setBackGroundImage(ShopWidgets::asset(NAVIGATION_PICTURE));
     navigation->setTouchEnabled(true);
     navigation->setSwallowTouches(true);
-    auto* title = engine::ui::Text::create(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_NAVIGATIONBAR_BUY),
-                                           tivoro::UiAssets::SYSTEM_FONT, NAVIGATION_TITLE_SIZE);
+    auto* title =
+        engine::ui::Text::create(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_NAVIGATIONBAR_BUY),
+                                 tivoro::UiAssets::SYSTEM_FONT, NAVIGATION_TITLE_SIZE);
     title->setPosition({visible.width / 2, HEADER_Y});
     navigation->addChild(title);
     auto* back = ShopWidgets::createButton(NAVIGATION_BACK_PICTURE, {60, HEADER_Y});
@@ -106,8 +102,7 @@ bool ShopBuyLayer::init()
     return true;
 }
 
-void ShopBuyLayer::rebuildTable(float reservedBelow)
-{
+void ShopBuyLayer::rebuildTable(float reservedBelow) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float top = navigationHeight();
     const float height = visible.height - top - TABLE_TOP_GAP - bottomBarHeight() - reservedBelow;
@@ -116,50 +111,48 @@ void ShopBuyLayer::rebuildTable(float reservedBelow)
     auto* table = engine::ui::TableView::create(this, size);
     table->setName(mTableName);
     // Its top centre below the navigation bar; layouts are placed by their lower-left corner.
-    table->setPosition({(visible.width - size.width) / 2, visible.height - top - TABLE_TOP_GAP - size.height});
+    table->setPosition(
+        {(visible.width - size.width) / 2, visible.height - top - TABLE_TOP_GAP - size.height});
     table->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
     table->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
     addChild(table, 0);
 }
 
-void ShopBuyLayer::setAllFigure(const std::vector<SaleItem>& items)
-{
+void ShopBuyLayer::setAllFigure(const std::vector<SaleItem>& items) {
     for (const SaleItem& item : items) {
         mAllFigures.emplace(item.key, item);
     }
 }
 
-void ShopBuyLayer::setCandy(int amount)
-{
+void ShopBuyLayer::setCandy(int amount) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     removeChildByName(BALANCE_CANDY);
     engine::Node* node = tivoro::createBalanceNode(amount, true, true);
     node->setName(BALANCE_CANDY);
-    node->setPosition(visible.width - BALANCE_CANDY_RIGHT, visible.height - navigationHeight() - BALANCE_BELOW_BAR);
+    node->setPosition(visible.width - BALANCE_CANDY_RIGHT,
+                      visible.height - navigationHeight() - BALANCE_BELOW_BAR);
     addChild(node);
     mCandyBalance = amount;
 }
 
-void ShopBuyLayer::setDiamond(int amount)
-{
+void ShopBuyLayer::setDiamond(int amount) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     removeChildByName(BALANCE_DIAMOND);
     engine::Node* node = tivoro::createBalanceNode(amount, false, true);
     node->setName(BALANCE_DIAMOND);
-    node->setPosition(visible.width - BALANCE_DIAMOND_RIGHT, visible.height - navigationHeight() - BALANCE_BELOW_BAR);
+    node->setPosition(visible.width - BALANCE_DIAMOND_RIGHT,
+                      visible.height - navigationHeight() - BALANCE_BELOW_BAR);
     addChild(node);
     mDiamondBalance = amount;
 }
 
-void ShopBuyLayer::setPreviewNoSuit()
-{
+void ShopBuyLayer::setPreviewNoSuit() {
     mSuit = SaleItem{};
     mFirstSuitRow = -1;
     mEndSuitRow = -1;
 }
 
-void ShopBuyLayer::fillBasket(const std::vector<SaleItem>& items, bool expandSuits)
-{
+void ShopBuyLayer::fillBasket(const std::vector<SaleItem>& items, bool expandSuits) {
     setPreviewNoSuit();
     mBasket.clear();
     for (const SaleItem& item : items) {
@@ -182,8 +175,7 @@ void ShopBuyLayer::fillBasket(const std::vector<SaleItem>& items, bool expandSui
     refreshPrice();
 }
 
-void ShopBuyLayer::refreshPrice()
-{
+void ShopBuyLayer::refreshPrice() {
     if (auto* table = dynamic_cast<engine::ui::TableView*>(getChildByName(mTableName))) {
         table->reloadData();
     }
@@ -195,7 +187,8 @@ void ShopBuyLayer::refreshPrice()
     for (size_t row = 0; row < mBasket.size(); ++row) {
         const SaleItem& item = mBasket[row];
         (item.isDiamond ? fullDiamond : fullCandy).add(item.price);
-        const bool suitRow = hasSuit && static_cast<int>(row) >= mFirstSuitRow && static_cast<int>(row) < mEndSuitRow;
+        const bool suitRow =
+            hasSuit && static_cast<int>(row) >= mFirstSuitRow && static_cast<int>(row) < mEndSuitRow;
         if (!suitRow) {
             (item.isDiamond ? payDiamond : payCandy).add(item.price);
         }
@@ -211,8 +204,8 @@ void ShopBuyLayer::refreshPrice()
     removeChildByName(PAY_SUMMARY_NODE);
     auto* summary = engine::Node::create();
     summary->setName(PAY_SUMMARY_NODE);
-    summary->addChild(hasSuit ? tivoro::createPaySummary(payCandy.shown(), payDiamond.shown(), fullCandy.shown(),
-                                                         fullDiamond.shown())
+    summary->addChild(hasSuit ? tivoro::createPaySummary(payCandy.shown(), payDiamond.shown(),
+                                                         fullCandy.shown(), fullDiamond.shown())
                               : tivoro::createPaySummary(payCandy.shown(), payDiamond.shown()));
     addChild(summary, INT_MAX);
 
@@ -228,8 +221,7 @@ void ShopBuyLayer::refreshPrice()
     }
 }
 
-std::vector<FigureKey> ShopBuyLayer::keysToBuy() const
-{
+std::vector<FigureKey> ShopBuyLayer::keysToBuy() const {
     std::vector<FigureKey> keys;
     const bool hasSuit = mSuit.key.isValid();
     for (size_t row = 0; row < mBasket.size(); ++row) {
@@ -244,14 +236,13 @@ std::vector<FigureKey> ShopBuyLayer::keysToBuy() const
     return keys;
 }
 
-void ShopBuyLayer::sendMoneyNotEnough(const std::string& currency)
-{
-    ShopWidgets::sendStrings(Account::MODULE_NAME,
-                             {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH}, {Account::KEY_CURRENCY, currency}});
+void ShopBuyLayer::sendMoneyNotEnough(const std::string& currency) {
+    ShopWidgets::sendStrings(
+        Account::MODULE_NAME,
+        {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH}, {Account::KEY_CURRENCY, currency}});
 }
 
-void ShopBuyLayer::handleBuyButtonClicked(bool candyEnough, bool diamondEnough)
-{
+void ShopBuyLayer::handleBuyButtonClicked(bool candyEnough, bool diamondEnough) {
     if (!candyEnough) {
         sendMoneyNotEnough(Account::CURRENCY_CANDY);
         return;
@@ -263,8 +254,7 @@ void ShopBuyLayer::handleBuyButtonClicked(bool candyEnough, bool diamondEnough)
     sendPurchase(keysToBuy());
 }
 
-void ShopBuyLayer::deleteRow(int index)
-{
+void ShopBuyLayer::deleteRow(int index) {
     if (index < 0 || static_cast<size_t>(index) >= mBasket.size()) {
         return;
     }
@@ -279,23 +269,19 @@ void ShopBuyLayer::deleteRow(int index)
     refreshPrice();
 }
 
-ssize_t ShopBuyLayer::numberOfCellsInTableView(engine::ui::TableView*)
-{
+ssize_t ShopBuyLayer::numberOfCellsInTableView(engine::ui::TableView*) {
     return static_cast<ssize_t>(mBasket.size());
 }
 
-engine::Size ShopBuyLayer::tableCellSizeForIndex(engine::ui::TableView*, ssize_t)
-{
+engine::Size ShopBuyLayer::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
     return {ROW_WIDTH, ROW_HEIGHT};
 }
 
-std::string ShopBuyLayer::rowPreview(const SaleItem& item) const
-{
+std::string ShopBuyLayer::rowPreview(const SaleItem& item) const {
     return FigureCalculator::getPreviewFileName(item.key);
 }
 
-engine::ui::TableViewCell* ShopBuyLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx)
-{
+engine::ui::TableViewCell* ShopBuyLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) {
     engine::ui::TableViewCell* cell = table->dequeueCell();
     if (cell != nullptr) {
         cell->removeAllChildren();
@@ -314,7 +300,8 @@ engine::ui::TableViewCell* ShopBuyLayer::tableCellAtIndex(engine::ui::TableView*
     title->setAnchorPoint({0, 0.5f});
     title->setPosition({380, 180});
     cell->addChild(title);
-    auto* icon = engine::Sprite::create(ShopWidgets::asset(item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE));
+    auto* icon = engine::Sprite::create(
+        ShopWidgets::asset(item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE));
     icon->setPosition(420, 105);
     cell->addChild(icon);
     auto* price = engine::ui::Text::create(intToString(item.price), "", PRICE_FONT_SIZE);

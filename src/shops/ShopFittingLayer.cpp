@@ -26,15 +26,13 @@ const engine::Vec2 BUY_POSITION{540, 82};
 
 } // namespace
 
-ShopFittingLayer::ShopFittingLayer(Shape shape) : mShape(std::move(shape))
-{
+ShopFittingLayer::ShopFittingLayer(Shape shape) : mShape(std::move(shape)) {
     mCategoryItems.resize(mShape.categoryTypes.size());
 }
 
 ShopFittingLayer::~ShopFittingLayer() = default;
 
-bool ShopFittingLayer::init()
-{
+bool ShopFittingLayer::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -42,7 +40,9 @@ bool ShopFittingLayer::init()
     addChild(engine::LayerColor::create(engine::Color4B::WHITE, visible.width, visible.height));
     mGrid = std::make_unique<CategoryGrid>(this, mShape.grid);
     mGrid->setHandlers(
-        [this](int c, int i) { return previewOf(mCategoryItems[static_cast<size_t>(c)][static_cast<size_t>(i)]); },
+        [this](int c, int i) {
+            return previewOf(mCategoryItems[static_cast<size_t>(c)][static_cast<size_t>(i)]);
+        },
         [this](engine::ui::Button* cell, int c, int i, float h) { decorateCell(cell, c, i, h); },
         [this](int c, int i) { itemClicked(c, i); });
     buildBackdrop();
@@ -63,8 +63,7 @@ bool ShopFittingLayer::init()
     return true;
 }
 
-void ShopFittingLayer::buildBuyButton()
-{
+void ShopFittingLayer::buildBuyButton() {
     auto* buy = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
                                            ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
     buy->setName(BUY_BUTTON);
@@ -89,8 +88,7 @@ void ShopFittingLayer::buildBuyButton()
     addChild(buy);
 }
 
-int ShopFittingLayer::typeToCategory(const std::string& type) const
-{
+int ShopFittingLayer::typeToCategory(const std::string& type) const {
     for (size_t c = 0; c < mShape.categoryTypes.size(); ++c) {
         const auto& types = mShape.categoryTypes[c];
         if (std::find(types.begin(), types.end(), type) != types.end()) {
@@ -100,27 +98,24 @@ int ShopFittingLayer::typeToCategory(const std::string& type) const
     return static_cast<int>(mShape.categoryTypes.size());
 }
 
-const std::vector<SaleItem>& ShopFittingLayer::getItems(int category) const
-{
+const std::vector<SaleItem>& ShopFittingLayer::getItems(int category) const {
     static const std::vector<SaleItem> none;
     return category >= 0 && static_cast<size_t>(category) < mCategoryItems.size()
                ? mCategoryItems[static_cast<size_t>(category)]
                : none;
 }
 
-const SaleItem* ShopFittingLayer::itemAt(int category, int index) const
-{
+const SaleItem* ShopFittingLayer::itemAt(int category, int index) const {
     const auto& items = getItems(category);
-    return index >= 0 && static_cast<size_t>(index) < items.size() ? &items[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < items.size() ? &items[static_cast<size_t>(index)]
+                                                                   : nullptr;
 }
 
-std::string ShopFittingLayer::previewOf(const SaleItem& item) const
-{
+std::string ShopFittingLayer::previewOf(const SaleItem& item) const {
     return FigureCalculator::getPreviewFileName(item.key);
 }
 
-void ShopFittingLayer::setUiFigure(const std::vector<SaleItem>& items)
-{
+void ShopFittingLayer::setUiFigure(const std::vector<SaleItem>& items) {
     for (auto& list : mCategoryItems) {
         list.clear();
     }
@@ -145,8 +140,7 @@ void ShopFittingLayer::setUiFigure(const std::vector<SaleItem>& items)
     mGrid->chooseCategory(mGrid->getCurCategory());
 }
 
-bool ShopFittingLayer::findItem(const FigureKey& key, SaleItem& out) const
-{
+bool ShopFittingLayer::findItem(const FigureKey& key, SaleItem& out) const {
     CategoryGrid::Index index{};
     if (!mGrid->figureKeyToIndex(key, index)) {
         return false;
@@ -159,8 +153,7 @@ bool ShopFittingLayer::findItem(const FigureKey& key, SaleItem& out) const
     return true;
 }
 
-std::vector<SaleItem> ShopFittingLayer::getSelectedItems() const
-{
+std::vector<SaleItem> ShopFittingLayer::getSelectedItems() const {
     // The chosen set and the key index share one order.
     std::vector<SaleItem> items;
     for (const FigureKey& key : mSelectedKeys) {
@@ -172,20 +165,17 @@ std::vector<SaleItem> ShopFittingLayer::getSelectedItems() const
     return items;
 }
 
-void ShopFittingLayer::selectFigureKey(const FigureKey& key)
-{
+void ShopFittingLayer::selectFigureKey(const FigureKey& key) {
     mSelectedKeys.insert(key);
     mGrid->mark(key, true);
 }
 
-void ShopFittingLayer::unSelecteFigureKey(const FigureKey& key)
-{
+void ShopFittingLayer::unSelecteFigureKey(const FigureKey& key) {
     mSelectedKeys.erase(key);
     mGrid->mark(key, false);
 }
 
-void ShopFittingLayer::tryOnWith(FigureCalculator& calculator, const SaleItem& item)
-{
+void ShopFittingLayer::tryOnWith(FigureCalculator& calculator, const SaleItem& item) {
     if (isFigureKeySelected(item.key)) {
         calculator.undress(item.key);
         unSelecteFigureKey(item.key);
@@ -199,16 +189,14 @@ void ShopFittingLayer::tryOnWith(FigureCalculator& calculator, const SaleItem& i
     selectFigureKey(item.key);
 }
 
-bool ShopFittingLayer::isAnyChosenLocked() const
-{
+bool ShopFittingLayer::isAnyChosenLocked() const {
     return std::any_of(mSelectedKeys.begin(), mSelectedKeys.end(), [this](const FigureKey& key) {
         SaleItem item;
         return findItem(key, item) && item.saleState == ShopRecords::SALE_STATE_GIFT;
     });
 }
 
-std::string ShopFittingLayer::checkConditionForBuy() const
-{
+std::string ShopFittingLayer::checkConditionForBuy() const {
     if (mSelectedKeys.empty()) {
         return tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_NO_ITEM_CHOOSEN);
     }
@@ -216,8 +204,7 @@ std::string ShopFittingLayer::checkConditionForBuy() const
                                : std::string();
 }
 
-void ShopFittingLayer::onBuyButtonClicked()
-{
+void ShopFittingLayer::onBuyButtonClicked() {
     const std::string refusal = checkConditionForBuy();
     if (!refusal.empty()) {
         ShopWidgets::showToast(this, refusal, ShopWidgets::SHOP_TOAST_HOLD_SECONDS);
@@ -228,8 +215,7 @@ void ShopFittingLayer::onBuyButtonClicked()
     }
 }
 
-void ShopFittingLayer::updateBuyButton()
-{
+void ShopFittingLayer::updateBuyButton() {
     engine::Node* buy = getChildByName(BUY_BUTTON);
     if (buy == nullptr) {
         return;
@@ -241,8 +227,7 @@ void ShopFittingLayer::updateBuyButton()
     tag->setString(std::to_string(count));
 }
 
-void ShopFittingLayer::setCandy(int amount)
-{
+void ShopFittingLayer::setCandy(int amount) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float s = static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView());
     removeChildByName(BALANCE_CANDY);
@@ -252,8 +237,7 @@ void ShopFittingLayer::setCandy(int amount)
     addChild(node);
 }
 
-void ShopFittingLayer::setDiamond(int amount)
-{
+void ShopFittingLayer::setDiamond(int amount) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float s = static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView());
     removeChildByName(BALANCE_DIAMOND);
@@ -263,8 +247,7 @@ void ShopFittingLayer::setDiamond(int amount)
     addChild(node);
 }
 
-void ShopFittingLayer::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight)
-{
+void ShopFittingLayer::decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight) {
     const SaleItem* item = itemAt(category, index);
     if (item == nullptr) {
         return;
@@ -278,16 +261,17 @@ void ShopFittingLayer::decorateCell(engine::ui::Button* cell, int category, int 
     addPriceRow(cell, *item, cellHeight);
 }
 
-void ShopFittingLayer::addPriceRow(engine::ui::Button* cell, const SaleItem& item, float cellHeight)
-{
+void ShopFittingLayer::addPriceRow(engine::ui::Button* cell, const SaleItem& item, float cellHeight) {
     const bool gift = item.saleState == ShopRecords::SALE_STATE_GIFT;
     const std::string lock = gift ? std::string() : levelLockText(item);
     const bool locked = gift || !lock.empty();
-    const char* picture = locked ? ShopTexts::LOCK_PICTURE : (item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE);
-    const std::string text = locked ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK)
-                                    : intToString(item.price);
+    const char* picture = locked ? ShopTexts::LOCK_PICTURE
+                                 : (item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE);
+    const std::string text =
+        locked ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK) : intToString(item.price);
     auto* row = engine::Node::create();
-    row->setPosition(CategoryGrid::CELL_WIDTH / 2, mShape.priceShare > 0 ? cellHeight * mShape.priceShare : mShape.priceY);
+    row->setPosition(CategoryGrid::CELL_WIDTH / 2,
+                     mShape.priceShare > 0 ? cellHeight * mShape.priceShare : mShape.priceY);
     auto* icon = engine::Sprite::create(ShopWidgets::asset(picture));
     auto* label = engine::ui::Text::create(text, COUNT_FONT, PRICE_FONT_SIZE);
     label->setTextColor(ShopWidgets::PINK);

@@ -6,8 +6,7 @@
 #include "shops/ShopTexts.h"
 #include "ui/Account.h"
 
-ShopMall::ShopMall(const std::string& moduleName) : SceneModule(moduleName, FrameRate::LOW)
-{
+ShopMall::ShopMall(const std::string& moduleName) : SceneModule(moduleName, FrameRate::LOW) {
     Account* account = Account::getInstance();
     mCandyObservation.observe(&account->mCandy, this);
     mDiamondObservation.observe(&account->mDiamond, this);
@@ -15,8 +14,7 @@ ShopMall::ShopMall(const std::string& moduleName) : SceneModule(moduleName, Fram
 
 ShopMall::~ShopMall() = default;
 
-bool ShopMall::init()
-{
+bool ShopMall::init() {
     if (!SceneModule::init()) {
         return false;
     }
@@ -26,7 +24,8 @@ bool ShopMall::init()
         return false;
     }
     const std::string module = getModuleName();
-    mFitting->setOnBackButtonClickedCallback([module] { tivoro::sendPureOperation(module, ShopTexts::OPERATION_TRANSITION_BACK); });
+    mFitting->setOnBackButtonClickedCallback(
+        [module] { tivoro::sendPureOperation(module, ShopTexts::OPERATION_TRANSITION_BACK); });
     mFitting->setOnBuyButtonClickedCallback([this] { showLayer(CHECKOUT); });
     mCheckout->setOnBackButtonClickedCallback([this] { showLayer(FITTING); });
     showLayer(FITTING);
@@ -36,14 +35,13 @@ bool ShopMall::init()
     return true;
 }
 
-bool ShopMall::isFittingShown() const
-{
+bool ShopMall::isFittingShown() const {
     return mFitting && mFitting->getParent() == this;
 }
 
-void ShopMall::showLayer(FunctionLayer layer)
-{
-    for (engine::Node* shown : {static_cast<engine::Node*>(mFitting.get()), static_cast<engine::Node*>(mCheckout.get())}) {
+void ShopMall::showLayer(FunctionLayer layer) {
+    for (engine::Node* shown :
+         {static_cast<engine::Node*>(mFitting.get()), static_cast<engine::Node*>(mCheckout.get())}) {
         if (shown != nullptr && shown->getParent() != nullptr) {
             shown->removeFromParent();
         }
@@ -56,8 +54,7 @@ void ShopMall::showLayer(FunctionLayer layer)
     passSelection();
 }
 
-void ShopMall::update(Subject* subject)
-{
+void ShopMall::update(Subject* subject) {
     if (!mFitting || !mCheckout) {
         return;
     }
@@ -71,8 +68,7 @@ void ShopMall::update(Subject* subject)
     }
 }
 
-std::string ShopMall::androidBackPressed(const rapidjson::Value&)
-{
+std::string ShopMall::androidBackPressed(const rapidjson::Value&) {
     if (isFittingShown()) {
         tivoro::sendPureOperation(getModuleName(), ShopTexts::OPERATION_TRANSITION_BACK);
     } else {

@@ -15,8 +15,7 @@ public:
     // A running total in one currency.
     class Total {
     public:
-        void add(int64_t amount)
-        {
+        void add(int64_t amount) {
             const int64_t sum = mValue + clamp(amount);
             mValue = sum > MAX_TOTAL ? MAX_TOTAL : sum;
         }
@@ -31,8 +30,7 @@ public:
     };
 
     // The amount capped to [0, MAX_AMOUNT]: prices below 0 add nothing.
-    static constexpr int64_t clamp(int64_t amount)
-    {
+    static constexpr int64_t clamp(int64_t amount) {
         return amount < 0 ? 0 : (amount > MAX_AMOUNT ? MAX_AMOUNT : amount);
     }
     static bool isEnough(int32_t balance, int64_t total) { return static_cast<int64_t>(balance) >= total; }

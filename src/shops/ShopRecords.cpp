@@ -10,7 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
-const RecordSchema ShopRecords::CLOTHES{ShopRecords::SEX, nullptr, ShopRecords::TYPE, ShopRecords::NAME, nullptr};
+const RecordSchema ShopRecords::CLOTHES{ShopRecords::SEX, nullptr, ShopRecords::TYPE, ShopRecords::NAME,
+                                        nullptr};
 const RecordSchema ShopRecords::PET{ShopRecords::SPECIES, nullptr, ShopRecords::TYPE, ShopRecords::ID,
                                     ShopRecords::NAME};
 const RecordSchema ShopRecords::ESTATE{nullptr, ShopRecords::ESTATE_OWNER, ShopRecords::TYPE, ShopRecords::ID,
@@ -18,15 +19,12 @@ const RecordSchema ShopRecords::ESTATE{nullptr, ShopRecords::ESTATE_OWNER, ShopR
 
 namespace {
 
-std::string text(const rapidjson::Value& element, const char* member)
-{
+std::string text(const rapidjson::Value& element, const char* member) {
     return member == nullptr ? std::string() : std::string(JsonReader::view(element, member));
 }
 
 // Calls read(element, index) for every element of the list, at most MAX_LIST_ITEMS of them.
-template <typename Read>
-void eachElement(const rapidjson::Value* list, Read read)
-{
+template <typename Read> void eachElement(const rapidjson::Value* list, Read read) {
     if (list == nullptr) {
         return;
     }
@@ -47,14 +45,13 @@ void eachElement(const rapidjson::Value* list, Read read)
 
 } // namespace
 
-const rapidjson::Value* ShopRecords::listOf(const rapidjson::Value& content, const char* member)
-{
+const rapidjson::Value* ShopRecords::listOf(const rapidjson::Value& content, const char* member) {
     return JsonReader::findArray(content, member);
 }
 
-bool ShopRecords::readKey(const rapidjson::Value& element, const RecordSchema& schema, FigureKey& key)
-{
-    const std::string owner = schema.ownerMember != nullptr ? text(element, schema.ownerMember) : schema.fixedOwner;
+bool ShopRecords::readKey(const rapidjson::Value& element, const RecordSchema& schema, FigureKey& key) {
+    const std::string owner =
+        schema.ownerMember != nullptr ? text(element, schema.ownerMember) : schema.fixedOwner;
     const std::string type = text(element, schema.typeMember);
     const std::string id = text(element, schema.idMember);
     // The parts become folders of the item's pictures and configuration.
@@ -65,8 +62,7 @@ bool ShopRecords::readKey(const rapidjson::Value& element, const RecordSchema& s
     return true;
 }
 
-float ShopRecords::readRate(const std::string& value)
-{
+float ShopRecords::readRate(const std::string& value) {
     const float rate = std::strtof(value.c_str(), nullptr);
     if (!std::isfinite(rate) || rate < 0.0f) {
         engine::log(REFUSED_RATE_LOG, value.c_str());
@@ -75,8 +71,7 @@ float ShopRecords::readRate(const std::string& value)
     return rate;
 }
 
-int ShopRecords::saleState(std::string_view value)
-{
+int ShopRecords::saleState(std::string_view value) {
     if (value == GIFT_TEXT) {
         return SALE_STATE_GIFT;
     }
@@ -84,8 +79,7 @@ int ShopRecords::saleState(std::string_view value)
 }
 
 std::vector<OwnedItem> ShopRecords::readOwned(const rapidjson::Value& content, const char* member,
-                                              const RecordSchema& schema)
-{
+                                              const RecordSchema& schema) {
     std::vector<OwnedItem> items;
     eachElement(listOf(content, member), [&](const rapidjson::Value& element, size_t index) {
         OwnedItem item;
@@ -95,7 +89,7 @@ std::vector<OwnedItem> ShopRecords::readOwned(const rapidjson::Value& content, c
         }
         const std::string_view source = JsonReader::view(element, SOURCE);
         item.source = source == SOURCE_MINE_TEXT       ? SOURCE_MINE
-                      : source == GIFT_TEXT     ? SOURCE_GIFT
+                      : source == GIFT_TEXT            ? SOURCE_GIFT
                       : source == SOURCE_SYS_GIFT_TEXT ? SOURCE_SYS_GIFT
                                                        : 0;
         item.date = text(element, DATE);
@@ -112,8 +106,7 @@ std::vector<OwnedItem> ShopRecords::readOwned(const rapidjson::Value& content, c
 }
 
 std::vector<SaleItem> ShopRecords::readSale(const rapidjson::Value& content, const char* member,
-                                            const RecordSchema& schema)
-{
+                                            const RecordSchema& schema) {
     std::vector<SaleItem> items;
     eachElement(listOf(content, member), [&](const rapidjson::Value& element, size_t index) {
         SaleItem item;
@@ -133,14 +126,13 @@ std::vector<SaleItem> ShopRecords::readSale(const rapidjson::Value& content, con
     return items;
 }
 
-void ShopRecords::sortOwned(std::vector<OwnedItem>& items)
-{
+void ShopRecords::sortOwned(std::vector<OwnedItem>& items) {
     std::sort(items.begin(), items.end());
     std::reverse(items.begin(), items.end());
 }
 
-void ShopRecords::sortSale(std::vector<SaleItem>& items)
-{
-    std::sort(items.begin(), items.end(), [](const SaleItem& a, const SaleItem& b) { return a.priority < b.priority; });
+void ShopRecords::sortSale(std::vector<SaleItem>& items) {
+    std::sort(items.begin(), items.end(),
+              [](const SaleItem& a, const SaleItem& b) { return a.priority < b.priority; });
     std::reverse(items.begin(), items.end());
 }

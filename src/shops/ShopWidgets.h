@@ -16,8 +16,8 @@ class Node;
 namespace ui {
 class Button;
 class ImageView;
-}
-}
+} // namespace ui
+} // namespace engine
 
 // Pieces that every shop screen builds alike: buttons, the refusal toast, asynchronously loaded
 // previews, and the key lists of the messages to the host.
@@ -46,7 +46,8 @@ public:
                                             float zoom = BUTTON_ZOOM, const std::string& title = {},
                                             float titleSize = 0);
     // Adds a sprite of the asset picture at the position to the parent; returns it.
-    static engine::Node* addSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& position);
+    static engine::Node* addSprite(engine::Node* parent, const std::string& picture,
+                                   const engine::Vec2& position);
     // A transparent tap area of the size at the position.
     static engine::ui::Button* createTapArea(const engine::Size& size, const engine::Vec2& position);
     // Replaces the parent's toast by a new one with the text, removed after the hold.

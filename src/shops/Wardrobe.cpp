@@ -29,29 +29,25 @@ const engine::Vec2 BADGE_POSITION{850, 1815};
 const engine::Vec2 SAVE_POSITION{540, 82};
 const engine::Vec2 RECYCLE_POSITION{110, 82};
 
-float statusBar()
-{
+float statusBar() {
     return static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView());
 }
 
 } // namespace
 
 Wardrobe::Wardrobe(const std::string& moduleName, Shape shape)
-    : SceneModule(moduleName, FrameRate::LOW), mShape(std::move(shape))
-{
+    : SceneModule(moduleName, FrameRate::LOW), mShape(std::move(shape)) {
     mItems.resize(mShape.categoryTypes.size());
 }
 
 Wardrobe::~Wardrobe() = default;
 
-bool Wardrobe::isDay()
-{
+bool Wardrobe::isDay() {
     const int hour = engine::Clock::get().localNow().hour;
     return hour >= FIRST_DAY_HOUR && hour <= LAST_DAY_HOUR;
 }
 
-int Wardrobe::typeToCategory(const std::string& type) const
-{
+int Wardrobe::typeToCategory(const std::string& type) const {
     for (size_t c = 0; c < mShape.categoryTypes.size(); ++c) {
         const auto& types = mShape.categoryTypes[c];
         if (std::find(types.begin(), types.end(), type) != types.end()) {
@@ -61,20 +57,19 @@ int Wardrobe::typeToCategory(const std::string& type) const
     return static_cast<int>(mShape.categoryTypes.size());
 }
 
-const std::vector<OwnedItem>& Wardrobe::getItems(int category) const
-{
+const std::vector<OwnedItem>& Wardrobe::getItems(int category) const {
     static const std::vector<OwnedItem> none;
-    return category >= 0 && static_cast<size_t>(category) < mItems.size() ? mItems[static_cast<size_t>(category)] : none;
+    return category >= 0 && static_cast<size_t>(category) < mItems.size()
+               ? mItems[static_cast<size_t>(category)]
+               : none;
 }
 
-bool Wardrobe::isOwned(const FigureKey& key) const
-{
+bool Wardrobe::isOwned(const FigureKey& key) const {
     CategoryGrid::Index index{};
     return mGrid->figureKeyToIndex(key, index);
 }
 
-bool Wardrobe::init()
-{
+bool Wardrobe::init() {
     if (!SceneModule::init()) {
         return false;
     }
@@ -82,7 +77,10 @@ bool Wardrobe::init()
     addChild(engine::LayerColor::create(engine::Color4B::WHITE, visible.width, visible.height));
     mGrid = std::make_unique<CategoryGrid>(this, mShape.grid);
     mGrid->setHandlers(
-        [this](int c, int i) { return FigureCalculator::getPreviewFileName(mItems[static_cast<size_t>(c)][static_cast<size_t>(i)].key); },
+        [this](int c, int i) {
+            return FigureCalculator::getPreviewFileName(
+                mItems[static_cast<size_t>(c)][static_cast<size_t>(i)].key);
+        },
         [this](engine::ui::Button* cell, int c, int i, float h) { decorateCell(cell, c, i, h); },
         [this](int c, int i) { itemClicked(c, i); });
     buildBackdrop();
@@ -95,21 +93,23 @@ bool Wardrobe::init()
     return true;
 }
 
-void Wardrobe::buildButtons()
-{
+void Wardrobe::buildButtons() {
     const float s = statusBar();
     auto* back = ShopWidgets::createButton(ShopTexts::BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - s});
     back->addClickEventListener([this](engine::Ref*) { sendTransitionBack(); });
     addChild(back);
-    auto* mall = ShopWidgets::createButton(MALL_PICTURE, {MALL_POSITION.x, MALL_POSITION.y - s}, ShopWidgets::BUTTON_ZOOM,
-                                           tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_STORE), TITLE_SIZE);
+    auto* mall = ShopWidgets::createButton(
+        MALL_PICTURE, {MALL_POSITION.x, MALL_POSITION.y - s}, ShopWidgets::BUTTON_ZOOM,
+        tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_STORE), TITLE_SIZE);
     const std::string mallModule = mShape.mallModule;
-    mall->addClickEventListener([this, mallModule](engine::Ref*) { tivoro::sendTransitionMessage(getModuleName(), mallModule); });
+    mall->addClickEventListener(
+        [this, mallModule](engine::Ref*) { tivoro::sendTransitionMessage(getModuleName(), mallModule); });
     mall->setVisible(isMallButtonShown());
     addChild(mall);
     buildTabs();
-    auto* saveButton = ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, SAVE_POSITION, ShopWidgets::BUTTON_ZOOM,
-                                                 tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_SAVE), TITLE_SIZE);
+    auto* saveButton =
+        ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, SAVE_POSITION, ShopWidgets::BUTTON_ZOOM,
+                                  tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_SAVE), TITLE_SIZE);
     saveButton->addClickEventListener([this](engine::Ref*) { save(); });
     addChild(saveButton);
     auto* recycle = ShopWidgets::createButton(RECYCLE_PICTURE, RECYCLE_POSITION);
@@ -117,8 +117,7 @@ void Wardrobe::buildButtons()
     addChild(recycle);
 }
 
-std::string Wardrobe::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string Wardrobe::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<Wardrobe>, 3> operations{{
         {OPERATION_SET_MALL_NEW_MESSAGE_NUM, &Wardrobe::setMallNewMessageNum},
         {OPERATION_RECYCLE_ITEMS_RESULT, &Wardrobe::recycleItemsResult},
@@ -130,8 +129,7 @@ std::string Wardrobe::handleOperation(const std::string& operation, const rapidj
     return runOperation(*this, operations, operation, content);
 }
 
-std::string Wardrobe::setOwnedItems(const rapidjson::Value& content)
-{
+std::string Wardrobe::setOwnedItems(const rapidjson::Value& content) {
     for (auto& list : mItems) {
         list.clear();
     }
@@ -153,8 +151,7 @@ std::string Wardrobe::setOwnedItems(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-void Wardrobe::reconcile()
-{
+void Wardrobe::reconcile() {
     const FigureKey suit = mCalculator->getFigureKeyByType(FigureItem::SUIT_TYPE);
     const bool suitWorn = suit.isValid() && suit.getId() != FigureKey::TRANSPARENT_ID;
     if (suitWorn && isOwned(suit)) {
@@ -170,8 +167,7 @@ void Wardrobe::reconcile()
     showWorn();
 }
 
-void Wardrobe::refreshAllFigureItem()
-{
+void Wardrobe::refreshAllFigureItem() {
     std::vector<size_t> counts;
     for (const auto& list : mItems) {
         counts.push_back(list.size());
@@ -180,21 +176,18 @@ void Wardrobe::refreshAllFigureItem()
     markWorn();
 }
 
-void Wardrobe::markWorn()
-{
+void Wardrobe::markWorn() {
     for (const FigureKey& key : mCalculator->getFigures()) {
         mGrid->mark(key, true);
     }
 }
 
-void Wardrobe::itemClicked(int category, int index)
-{
+void Wardrobe::itemClicked(int category, int index) {
     tryOn(category, index);
     showWorn();
 }
 
-void Wardrobe::tryOn(int category, int index)
-{
+void Wardrobe::tryOn(int category, int index) {
     if (category < 0 || category >= getCategoryCount() || index < 0 ||
         static_cast<size_t>(index) >= mItems[static_cast<size_t>(category)].size()) {
         return;
@@ -227,18 +220,18 @@ void Wardrobe::tryOn(int category, int index)
     }
 }
 
-void Wardrobe::save()
-{
+void Wardrobe::save() {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(mShape.saveMember),
-                      ShopWidgets::keyArray(mCalculator->getFiguresWithoutSuit(), mShape.saveKeys, allocator), allocator);
-    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(mShape.saveOperation), allocator);
+                      ShopWidgets::keyArray(mCalculator->getFiguresWithoutSuit(), mShape.saveKeys, allocator),
+                      allocator);
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
+                      rapidjson::StringRef(mShape.saveOperation), allocator);
     StageMessageHandler::getInstance()->sendMessage(getModuleName(), content);
 }
 
-std::vector<std::vector<OwnedItem>> Wardrobe::recyclableLists() const
-{
+std::vector<std::vector<OwnedItem>> Wardrobe::recyclableLists() const {
     std::vector<std::vector<OwnedItem>> lists;
     for (int c = mShape.firstRecycleCategory; c < getCategoryCount(); ++c) {
         lists.emplace_back();
@@ -251,13 +244,11 @@ std::vector<std::vector<OwnedItem>> Wardrobe::recyclableLists() const
     return lists;
 }
 
-void Wardrobe::sendTransitionBack()
-{
+void Wardrobe::sendTransitionBack() {
     tivoro::sendPureOperation(getModuleName(), ShopTexts::OPERATION_TRANSITION_BACK);
 }
 
-std::string Wardrobe::setMallNewMessageNum(const rapidjson::Value& content)
-{
+std::string Wardrobe::setMallNewMessageNum(const rapidjson::Value& content) {
     removeChildByName(MALL_NEW_MESSAGE_NODE_NAME);
     if (stringToInt(std::string(JsonReader::view(content, NUM))) > 0) {
         auto* badge = engine::ui::ImageView::create(ShopWidgets::asset(BADGE_PICTURE));
@@ -273,13 +264,11 @@ std::string Wardrobe::setMallNewMessageNum(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-RecycleLayer* Wardrobe::getRecycleLayer() const
-{
+RecycleLayer* Wardrobe::getRecycleLayer() const {
     return dynamic_cast<RecycleLayer*>(getChildByName(RECYCLE_LAYER));
 }
 
-void Wardrobe::openRecycleLayer()
-{
+void Wardrobe::openRecycleLayer() {
     if (getChildByName(RECYCLE_LAYER) != nullptr) {
         return;
     }
@@ -294,8 +283,7 @@ void Wardrobe::openRecycleLayer()
     layer->runAction(engine::MoveTo::create(RecycleLayer::SLIDE_SECONDS, {0, 0}));
 }
 
-std::string Wardrobe::recycleItemsResult(const rapidjson::Value& content)
-{
+std::string Wardrobe::recycleItemsResult(const rapidjson::Value& content) {
     RecycleLayer* layer = getRecycleLayer();
     if (JsonReader::view(content, IS_SUCC) == ShopRecords::TRUE_TEXT && layer != nullptr) {
         layer->removeFromParentAfterArmature();
@@ -303,8 +291,7 @@ std::string Wardrobe::recycleItemsResult(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string Wardrobe::androidBackPressed(const rapidjson::Value&)
-{
+std::string Wardrobe::androidBackPressed(const rapidjson::Value&) {
     RecycleLayer* layer = getRecycleLayer();
     // A layer already sliding out is no longer open.
     if (layer != nullptr && !layer->isClosing()) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shops/ShopTexts.h"
 #include "actors/FigureCalculator.h"
 #include "shops/CategoryGrid.h"
 #include "shops/ShopRecords.h"
+#include "shops/ShopTexts.h"
 #include "shops/ShopWidgets.h"
 #include "ui/SceneModule.h"
 
@@ -112,8 +112,7 @@ protected:
     // Copies of the categories offered for recycling, without the records that are not recyclable.
     std::vector<std::vector<OwnedItem>> recyclableLists() const;
     // The member's layer filled with recyclableLists.
-    template <typename Layer> RecycleLayer* createFilledRecycleLayer() const
-    {
+    template <typename Layer> RecycleLayer* createFilledRecycleLayer() const {
         std::vector<std::vector<OwnedItem>> lists = recyclableLists();
         Layer* layer = Layer::create();
         if (layer != nullptr) {

@@ -10,7 +10,7 @@
 namespace engine {
 class LayerColor;
 class Scale9Sprite;
-}
+} // namespace engine
 
 // A paged view that builds a page's content only when it comes within one page of the
 // current one and drops it again when it is more than two pages away.

@@ -38,7 +38,8 @@ public:
     static constexpr const char* FAILED = " failed";
     // The record keeps this many requests in arrival order; past that the oldest is dropped.
     static constexpr size_t MAX_RECORDED_REQUESTS = 1024;
-    static constexpr const char* RECORD_FULL_LOG = "%s: more than %zu recorded requests, the oldest one dropped\n";
+    static constexpr const char* RECORD_FULL_LOG =
+        "%s: more than %zu recorded requests, the oldest one dropped\n";
 
     const std::string& getModuleName() const { return mModuleName; }
     FrameRate getFrameRate() const { return mFrameRate; }

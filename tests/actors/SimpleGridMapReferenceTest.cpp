@@ -12,19 +12,17 @@ using Grid = GridMap::Grid;
 using stagetest::FloorDice;
 using stagetest::GridSearchReference;
 
-
-std::vector<Grid> eightNeighbors(const Grid& g)
-{
+std::vector<Grid> eightNeighbors(const Grid& g) {
     return {Grid(g.x + 1, g.y),     Grid(g.x, g.y + 1),     Grid(g.x - 1, g.y),     Grid(g.x, g.y - 1),
             Grid(g.x + 1, g.y + 1), Grid(g.x + 1, g.y - 1), Grid(g.x - 1, g.y + 1), Grid(g.x - 1, g.y - 1)};
 }
 
 // Blocked cells at a density of the floor's own, free ones, and now and then another walkable mark.
-SimpleGridMap generatedFloor(FloorDice& dice, int width, int height)
-{
+SimpleGridMap generatedFloor(FloorDice& dice, int width, int height) {
     SimpleGridMap map(width, height);
     const int blockedPercent = dice.between(0, 100);
-    const GridMap::GridStatus marks[] = {static_cast<GridMap::GridStatus>(2), static_cast<GridMap::GridStatus>(3),
+    const GridMap::GridStatus marks[] = {static_cast<GridMap::GridStatus>(2),
+                                         static_cast<GridMap::GridStatus>(3),
                                          static_cast<GridMap::GridStatus>(7)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -40,8 +38,7 @@ SimpleGridMap generatedFloor(FloorDice& dice, int width, int height)
     return map;
 }
 
-TEST(SimpleGridMapReferenceTest, SearchesAnswerAsThePlainSearchesOnGeneratedFloors)
-{
+TEST(SimpleGridMapReferenceTest, SearchesAnswerAsThePlainSearchesOnGeneratedFloors) {
     // Side by side on one screen row: (x + 1, y - 1) to the left, tried first, and (x - 1, y + 1) to the
     // right; beside a partner the left one first when the partner lies at a greater x than the start.
     GridSearchReference::PairRules rules;

@@ -18,8 +18,7 @@ constexpr int FAR_PERCENT = 10;
 constexpr int FAR_REACH = 3;
 constexpr int MAX_LIST = 8;
 
-std::vector<Grid> listAround(FloorDice& dice, int x, int y)
-{
+std::vector<Grid> listAround(FloorDice& dice, int x, int y) {
     std::vector<Grid> list(static_cast<size_t>(dice.between(0, MAX_LIST)));
     for (Grid& next : list) {
         const int reach = dice.chance(FAR_PERCENT) ? FAR_REACH : 1;
@@ -30,15 +29,15 @@ std::vector<Grid> listAround(FloorDice& dice, int x, int y)
 
 // Statuses of every kind, and for every cell a list drawn around it; then some cells' lists are drawn
 // again, longer or shorter, as a map that changes after it was built.
-CommunityGridMap generatedFloor(FloorDice& dice, int width, int height)
-{
+CommunityGridMap generatedFloor(FloorDice& dice, int width, int height) {
     CommunityGridMap map(width, height);
     const int blockedPercent = dice.between(0, 70);
     const GridMap::GridStatus passable[] = {GridMap::FREE, CommunityGridMap::CANNOT_STOP,
                                             CommunityGridMap::PROP_AREA};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            map.setGridStatus(Grid(x, y), dice.chance(blockedPercent) ? GridMap::BLOCKED : passable[dice.below(3)]);
+            map.setGridStatus(Grid(x, y),
+                              dice.chance(blockedPercent) ? GridMap::BLOCKED : passable[dice.below(3)]);
             map.setNeighborForGrid(Grid(x, y), listAround(dice, x, y));
         }
     }
@@ -50,8 +49,7 @@ CommunityGridMap generatedFloor(FloorDice& dice, int width, int height)
     return map;
 }
 
-TEST(CommunityGridMapReferenceTest, SearchesAnswerAsThePlainSearchesOnGeneratedFloors)
-{
+TEST(CommunityGridMapReferenceTest, SearchesAnswerAsThePlainSearchesOnGeneratedFloors) {
     // The cells left and right in the row, the left one tried first; beside a target the right one first
     // when the start lies at the target's x or right of it. An off-map start is no cell to stand on.
     GridSearchReference::PairRules rules;

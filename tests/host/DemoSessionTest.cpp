@@ -19,8 +19,7 @@ using stagetest::CaptureCheck;
 // A screen that shows rooms, furniture, avatars and labels has far more colours than this.
 constexpr size_t MIN_COLOURS = 64;
 
-std::vector<std::string> capturesOf(const std::string& script)
-{
+std::vector<std::string> capturesOf(const std::string& script) {
     std::ifstream file(script);
     std::vector<std::string> captures;
     const std::string directive = "!capture ";
@@ -32,12 +31,12 @@ std::vector<std::string> capturesOf(const std::string& script)
     return captures;
 }
 
-TEST(DemoSessionTest, EveryCaptureOfTheDemoShowsTheHome)
-{
+TEST(DemoSessionTest, EveryCaptureOfTheDemoShowsTheHome) {
     const std::string demo = STAGE_DEMO_DIR;
     const std::vector<std::string> captures = capturesOf(demo + "demo.script");
     ASSERT_FALSE(captures.empty());
-    for (const char* view : {"livingRoom.png", "bedRoom.png", "balcony.png", "livingRoomChat.png", "bedRoomChat.png"}) {
+    for (const char* view :
+         {"livingRoom.png", "bedRoom.png", "balcony.png", "livingRoomChat.png", "bedRoomChat.png"}) {
         EXPECT_NE(std::find(captures.begin(), captures.end(), view), captures.end()) << view;
     }
 

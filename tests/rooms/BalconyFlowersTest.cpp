@@ -37,8 +37,7 @@ protected:
 
     static engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
 
-    static void store(const Stored& stored)
-    {
+    static void store(const Stored& stored) {
         settings()->setIntegerForKey(Balcony::LAST_FLOWER_WITHER_DAY, stored.lastDay);
         settings()->setBoolForKey(Balcony::HAS_FLOWER_WITHERED_TODAY, stored.checkedToday);
         for (int pot = 0; pot < Balcony::POT_COUNT; ++pot) {
@@ -48,8 +47,7 @@ protected:
     }
 
     // Opens the balcony at the local time; the floor's own draws come from the seeded generator.
-    Balcony* open(int month, int day, int hour)
-    {
+    Balcony* open(int month, int day, int hour) {
         mClock.setLocal(2024, month, day, hour, 0, 0);
         report("balcony", PersonStatus::STAND, PersonStatus::STAND);
         Balcony* balcony = Balcony::create();
@@ -59,26 +57,24 @@ protected:
         return balcony;
     }
 
-    static std::string movementOf(const Balcony* balcony, int pot)
-    {
+    static std::string movementOf(const Balcony* balcony, int pot) {
         return balcony->getFlower(pot)->getAnimation()->getCurrentMovementID();
     }
 
-    static engine::ui::Button* waterButtonOf(const Balcony* balcony, int pot)
-    {
+    static engine::ui::Button* waterButtonOf(const Balcony* balcony, int pot) {
         return balcony->getFlower(pot)->getChildByName<engine::ui::Button*>(Balcony::WATER_BUTTON_NAME);
     }
 
     // Whether each display of the pot's flower shows the kind's picture of that display.
-    static bool showsKind(const Balcony* balcony, int pot, int kind)
-    {
+    static bool showsKind(const Balcony* balcony, int pot, int kind) {
         engine::armature::Bone* bone = balcony->getFlower(pot)->getBone(Balcony::FLOWER_BONE);
         for (int display = 0; display < 3; ++display) {
-            const std::string picture = std::string("stage/person/balcony/flower/") + Balcony::KIND_FOLDERS[kind] +
-                                        Balcony::FLOWER_PICTURES[display];
+            const std::string picture = std::string("stage/person/balcony/flower/") +
+                                        Balcony::KIND_FOLDERS[kind] + Balcony::FLOWER_PICTURES[display];
             bone->changeDisplayWithIndex(display, true);
             auto* sprite = dynamic_cast<engine::Sprite*>(bone->getDisplayRenderNode());
-            if (sprite == nullptr || sprite->getTexture() != engine::TextureCache::getInstance()->addImage(picture)) {
+            if (sprite == nullptr ||
+                sprite->getTexture() != engine::TextureCache::getInstance()->addImage(picture)) {
                 return false;
             }
         }
@@ -90,8 +86,7 @@ protected:
 };
 
 // A first start plants random kinds and keeps them; the pots stand on their cells just below the floor.
-TEST_F(BalconyFlowersTest, AFirstStartPlantsRandomKindsThatAreKept)
-{
+TEST_F(BalconyFlowersTest, AFirstStartPlantsRandomKindsThatAreKept) {
     Balcony* balcony = open(3, 5, 10);
     const std::array<GridMap::Grid, 3> cells{{{1, 0}, {3, 0}, {5, 0}}};
     std::array<int, 3> kinds{};
@@ -123,8 +118,7 @@ TEST_F(BalconyFlowersTest, AFirstStartPlantsRandomKindsThatAreKept)
 
 // The daily check runs every 600 s, first after 5 s, and withers one pot in three from noon on, once a
 // day; before noon it waits.
-TEST_F(BalconyFlowersTest, TheDailyCheckWithersPotsOnceAfterNoon)
-{
+TEST_F(BalconyFlowersTest, TheDailyCheckWithersPotsOnceAfterNoon) {
     store({4, true, {0, 1, 2}, {false, false, false}});
     Balcony* balcony = open(3, 5, 11);
     EXPECT_FALSE(settings()->getBoolForKey(Balcony::HAS_FLOWER_WITHERED_TODAY));
@@ -154,8 +148,7 @@ TEST_F(BalconyFlowersTest, TheDailyCheckWithersPotsOnceAfterNoon)
 // Opening the balcony shows the stored pots: withered ones withered and tappable, also when they withered
 // on an earlier day; the check runs unless it already ran on this day of the month, which is compared
 // alone, so the same day of a later month counts as checked.
-TEST_F(BalconyFlowersTest, OpeningShowsTheStoredPotsAndRunsTheCheckUnlessItRanOnThatDayOfTheMonth)
-{
+TEST_F(BalconyFlowersTest, OpeningShowsTheStoredPotsAndRunsTheCheckUnlessItRanOnThatDayOfTheMonth) {
     struct Case {
         const char* id;
         Stored stored;
@@ -192,8 +185,7 @@ TEST_F(BalconyFlowersTest, OpeningShowsTheStoredPotsAndRunsTheCheckUnlessItRanOn
 }
 
 // Watering plants a kind from the first six, stores it, tells the host and takes the button away.
-TEST_F(BalconyFlowersTest, WateringAWitheredPotPlantsANewKindAndTellsTheHost)
-{
+TEST_F(BalconyFlowersTest, WateringAWitheredPotPlantsANewKindAndTellsTheHost) {
     store({5, true, {6, 4, 2}, {false, true, false}});
     Balcony* balcony = open(3, 5, 13);
     engine::ui::Button* button = waterButtonOf(balcony, 1);

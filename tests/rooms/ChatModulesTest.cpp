@@ -38,16 +38,13 @@ using roomstest::GroundTestScene;
 
 constexpr float HOME_Y = 1920.0f / 9;
 
-template <typename Component>
-bool isA(engine::Node* node)
-{
+template <typename Component> bool isA(engine::Node* node) {
     return dynamic_cast<Component*>(node) != nullptr;
 }
 
 class ChatModulesTest : public GroundTestScene {
 protected:
-    static std::string handle(ChatModule* module, const std::string& content)
-    {
+    static std::string handle(ChatModule* module, const std::string& content) {
         rapidjson::Document document;
         document.Parse(content.c_str());
         return module->handlePlatformMessage(static_cast<const rapidjson::Value&>(document));
@@ -56,8 +53,7 @@ protected:
 
 // Each chat module is the whole room in the host's names, in drawing order, with the couple in front:
 // me at home facing left, the partner walking in from the left; both keep their anchors and facing sign.
-TEST_F(ChatModulesTest, EachModuleShowsItsRoomWithTheCoupleInFront)
-{
+TEST_F(ChatModulesTest, EachModuleShowsItsRoomWithTheCoupleInFront) {
     struct Case {
         std::string module;
         std::function<ChatModule*()> create;
@@ -127,27 +123,29 @@ TEST_F(ChatModulesTest, EachModuleShowsItsRoomWithTheCoupleInFront)
 
 // The module's own "setComponentAttrs": a direct child that is a component takes the attributes, and
 // what it makes of them does not change the answer.
-TEST_F(ChatModulesTest, ComponentAttributesAnswerByTheBackdropsNames)
-{
+TEST_F(ChatModulesTest, ComponentAttributesAnswerByTheBackdropsNames) {
     struct Case {
         const char* id;
         std::string content;
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {"refused-still-succeeds", R"({"OPERATION":"setComponentAttrs","COMPONENT":"leftChair","ATTRS":{"colour":"red"}})",
+        {"refused-still-succeeds",
+         R"({"OPERATION":"setComponentAttrs","COMPONENT":"leftChair","ATTRS":{"colour":"red"}})",
          "handlePlatformMessage success"},
         {"applied",
          R"({"OPERATION":"setComponentAttrs","COMPONENT":"desk","ATTRS":{"backgroundPicture":"stage/person/figure/keting/0/desk/desk.png"}})",
          "handlePlatformMessage success"},
         {"rooms-name", R"({"OPERATION":"setComponentAttrs","COMPONENT":"leftchair","ATTRS":{}})",
          "invalid COMPONENT: leftchair"},
-        {"no-component-node", R"({"OPERATION":"setComponentAttrs","COMPONENT":"","ATTRS":{}})", "invalid COMPONENT: "},
+        {"no-component-node", R"({"OPERATION":"setComponentAttrs","COMPONENT":"","ATTRS":{}})",
+         "invalid COMPONENT: "},
         {"no-attrs", R"({"OPERATION":"setComponentAttrs","COMPONENT":"desk"})", "missing COMPONENT or ATTRS"},
         {"attrs-not-object", R"({"OPERATION":"setComponentAttrs","COMPONENT":"desk","ATTRS":"x"})",
          "handlePlatformMessage success"},
         {"no-chat-mode-here", R"({"OPERATION":"enterChatMode"})", "invalid OPERATION: enterChatMode"},
-        {"load", R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"dance"}]})", "handlePlatformMessage success"},
+        {"load", R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"dance"}]})",
+         "handlePlatformMessage success"},
     };
     ChatModule* module = ChatOnLivingRoom::create();
     mScene->addChild(module);
@@ -161,8 +159,7 @@ TEST_F(ChatModulesTest, ComponentAttributesAnswerByTheBackdropsNames)
 }
 
 // The person manager's chat actions are acted out by the shared controller.
-TEST_F(ChatModulesTest, ChatActionsFromTheHostAreActedOut)
-{
+TEST_F(ChatModulesTest, ChatActionsFromTheHostAreActedOut) {
     ChatModule* module = ChatOnBedRoom::create();
     mScene->addChild(module);
     stagetest::FrameDriver::seconds(ChatAvatars::ENTRANCE_SECONDS + 0.05);

@@ -37,13 +37,12 @@ using roomstest::GroundTestScene;
 
 constexpr const char* SUCCESS = "handlePlatformMessage success";
 
-std::string attrs(const std::string& component, const std::string& attributes)
-{
-    return R"({"OPERATION":"setComponentAttrs","COMPONENT":")" + component + R"(","ATTRS":)" + attributes + "}";
+std::string attrs(const std::string& component, const std::string& attributes) {
+    return R"({"OPERATION":"setComponentAttrs","COMPONENT":")" + component + R"(","ATTRS":)" + attributes +
+           "}";
 }
 
-std::string operation(const std::string& name)
-{
+std::string operation(const std::string& name) {
     return R"({"OPERATION":")" + name + R"("})";
 }
 
@@ -51,8 +50,7 @@ std::string operation(const std::string& name)
 class RoomModulesTest : public GroundTestScene {
 protected:
     // Opens the room by its module name and runs one frame.
-    RoomModule* load(const std::string& name)
-    {
+    RoomModule* load(const std::string& name) {
         report(name, PersonStatus::STAND, PersonStatus::STAND);
         RoomModule* room = name == LivingRoom::MODULE_NAME ? static_cast<RoomModule*>(LivingRoom::create())
                            : name == BedRoom::MODULE_NAME  ? static_cast<RoomModule*>(BedRoom::create())
@@ -64,15 +62,13 @@ protected:
     }
 
     // Handles one CONTENT as the room's channel entry would and gives its reason.
-    static std::string handle(RoomModule* room, const std::string& content)
-    {
+    static std::string handle(RoomModule* room, const std::string& content) {
         rapidjson::Document document;
         document.Parse(content.c_str());
         return room->handlePlatformMessage(static_cast<const rapidjson::Value&>(document));
     }
 
-    static std::vector<std::string> childNames(const engine::Node* node)
-    {
+    static std::vector<std::string> childNames(const engine::Node* node) {
         std::vector<std::string> names;
         for (const engine::Node* child : node->getChildren()) {
             names.push_back(child->getName());
@@ -80,8 +76,7 @@ protected:
         return names;
     }
 
-    static void tapComponent(tivoro::ComponentButton* component)
-    {
+    static void tapComponent(tivoro::ComponentButton* component) {
         const engine::ui::Button* button = component->getButton();
         ASSERT_NE(button, nullptr);
         const engine::Size size = button->getContentSize();
@@ -92,8 +87,7 @@ protected:
 
 // Each room adds its fixed components, then its ground-mode row and its floor (the balcony then its pots),
 // in the family's order, and writes itself as my scene.
-TEST_F(RoomModulesTest, EachRoomShowsItsFixedComponentsThenItsGroundMode)
-{
+TEST_F(RoomModulesTest, EachRoomShowsItsFixedComponentsThenItsGroundMode) {
     struct Case {
         std::string room;
         std::vector<std::string> children;
@@ -102,11 +96,13 @@ TEST_F(RoomModulesTest, EachRoomShowsItsFixedComponentsThenItsGroundMode)
     };
     const std::vector<Case> cases = {
         {"livingRoom",
-         {"wallpaper", "floor", "weather", "window", "chat", "menu", "balloon", "album", "task", "map", "calendar", ""},
+         {"wallpaper", "floor", "weather", "window", "chat", "menu", "balloon", "album", "task", "map",
+          "calendar", ""},
          [](engine::Node* node) { return dynamic_cast<LivingRoomGround*>(node) != nullptr; },
          0},
         {"bedRoom",
-         {"wallpaper", "floor", "weather", "window", "chat", "menu", "balloon", "achievement", "giftbox", "signWob", ""},
+         {"wallpaper", "floor", "weather", "window", "chat", "menu", "balloon", "achievement", "giftbox",
+          "signWob", ""},
          [](engine::Node* node) { return dynamic_cast<BedRoomGround*>(node) != nullptr; },
          0},
         {"balcony",
@@ -135,8 +131,7 @@ TEST_F(RoomModulesTest, EachRoomShowsItsFixedComponentsThenItsGroundMode)
 
 // Every reason of "setComponentAttrs", and what the record keeps: everything with both members, before
 // the lookup, except the living room's "wobbo".
-TEST_F(RoomModulesTest, ComponentAttributesAnswerEveryReasonAndAreRecordedBeforeTheLookup)
-{
+TEST_F(RoomModulesTest, ComponentAttributesAnswerEveryReasonAndAreRecordedBeforeTheLookup) {
     struct Case {
         const char* id;
         std::string room;
@@ -149,8 +144,8 @@ TEST_F(RoomModulesTest, ComponentAttributesAnswerEveryReasonAndAreRecordedBefore
          SUCCESS, true},
         {"ground-mode", "livingRoom", attrs("chat", R"({"newMessageNum":"2"})"), SUCCESS, true},
         {"on-the-floor", "livingRoom", attrs("television", R"({"newMessageNum":"0"})"), SUCCESS, true},
-        {"refused", "livingRoom", attrs("task", R"({"backgroundPicture":"x.png"})"), "setComponentAttrs failed",
-         true},
+        {"refused", "livingRoom", attrs("task", R"({"backgroundPicture":"x.png"})"),
+         "setComponentAttrs failed", true},
         {"not-a-number", "bedRoom", attrs("weather", R"({"time":7})"), "setComponentAttrs failed", true},
         {"unknown", "bedRoom", attrs("sofa", "{}"), "invalid COMPONENT: sofa", true},
         {"wobbo-living-room", "livingRoom", attrs("wobbo", "{}"), "invalid COMPONENT: wobbo", false},
@@ -158,8 +153,8 @@ TEST_F(RoomModulesTest, ComponentAttributesAnswerEveryReasonAndAreRecordedBefore
         {"wobbo-balcony", "balcony", attrs("wobbo", "{}"), "invalid COMPONENT: wobbo", true},
         {"no-attrs", "balcony", R"({"OPERATION":"setComponentAttrs","COMPONENT":"floor"})",
          "missing COMPONENT or ATTRS", false},
-        {"no-component", "balcony", R"({"OPERATION":"setComponentAttrs","ATTRS":{}})", "missing COMPONENT or ATTRS",
-         false},
+        {"no-component", "balcony", R"({"OPERATION":"setComponentAttrs","ATTRS":{}})",
+         "missing COMPONENT or ATTRS", false},
         {"removeTv-elsewhere", "bedRoom", operation("removeTv"), "invalid OPERATION: removeTv", false},
         {"removeGame-elsewhere", "balcony", operation("removeGame"), "invalid OPERATION: removeGame", false},
         {"other", "balcony", operation("dance"), "invalid OPERATION: dance", false},
@@ -179,8 +174,7 @@ TEST_F(RoomModulesTest, ComponentAttributesAnswerEveryReasonAndAreRecordedBefore
 }
 
 // "loadModule" applies its INIT_DATA in order and succeeds whatever they answer.
-TEST_F(RoomModulesTest, LoadingAppliesTheInitialDataWhateverTheyAnswer)
-{
+TEST_F(RoomModulesTest, LoadingAppliesTheInitialDataWhateverTheyAnswer) {
     RoomModule* room = load("livingRoom");
     EXPECT_EQ(handle(room, R"({"OPERATION":"loadModule","INIT_DATA":[)" + attrs("sofa", "{}") + "," +
                                attrs("calendar", R"({"togetherDay":"520"})") + "]}"),
@@ -191,8 +185,7 @@ TEST_F(RoomModulesTest, LoadingAppliesTheInitialDataWhateverTheyAnswer)
 
 // Chat mode takes the floor and its row of buttons away and shows the chat view; the way back builds
 // them anew. Each switch replays the record and repaints the furniture; a repeated switch changes nothing.
-TEST_F(RoomModulesTest, ChatModeAndBackReplayTheRecordAndRepeatedSwitchesChangeNothing)
-{
+TEST_F(RoomModulesTest, ChatModeAndBackReplayTheRecordAndRepeatedSwitchesChangeNothing) {
     RoomModule* room = load("livingRoom");
     ASSERT_EQ(handle(room, attrs("chat", R"({"newMessageNum":"2"})")), SUCCESS);
     ASSERT_EQ(handle(room, attrs("wobbo", R"({"backgroundPicture":"a.png"})")), "invalid COMPONENT: wobbo");
@@ -234,8 +227,7 @@ TEST_F(RoomModulesTest, ChatModeAndBackReplayTheRecordAndRepeatedSwitchesChangeN
 
 // "removeTv" is not recorded, so the television comes back with the floor; "removeGame" is, so the game
 // stays away. Neither finds anything in chat mode.
-TEST_F(RoomModulesTest, TheTelevisionComesBackAfterChatModeAndTheGameDoesNot)
-{
+TEST_F(RoomModulesTest, TheTelevisionComesBackAfterChatModeAndTheGameDoesNot) {
     RoomModule* living = load("livingRoom");
     EXPECT_EQ(handle(living, operation("removeTv")), SUCCESS);
     EXPECT_EQ(living->getGround()->getChildByName("television"), nullptr);
@@ -263,12 +255,12 @@ TEST_F(RoomModulesTest, TheTelevisionComesBackAfterChatModeAndTheGameDoesNot)
 
 // The furniture subject repaints the room's pieces with the selected furniture; a key of another room is
 // left alone, and a suit paints every slot of the room, the default pieces where it has none.
-TEST_F(RoomModulesTest, FurnitureIsRepaintedWhenTheSelectionChanges)
-{
+TEST_F(RoomModulesTest, FurnitureIsRepaintedWhenTheSelectionChanges) {
     const std::string desk = "stage/person/figure/keting/7/desk/desk.png";
     mAssets.picture(desk, 40, 40, engine::Color4B(10, 20, 30, 255));
     mAssets.picture("stage/person/figure/keting/7/desk/diary.png", 20, 20, engine::Color4B(10, 20, 30, 255));
-    mAssets.picture("stage/person/figure/keting/8/wallpaper/calendar.png", 30, 30, engine::Color4B(9, 9, 9, 255));
+    mAssets.picture("stage/person/figure/keting/8/wallpaper/calendar.png", 30, 30,
+                    engine::Color4B(9, 9, 9, 255));
     mAssets.text("stage/person/figure/keting/8/wallpaper/config.json",
                  R"({"CALENDAR_DIGIT_COLOR":{"RED":"1","GREEN":"2","BLUE":"3"}})");
     mAssets.text("stage/person/figure/keting/9/suit/config.json",
@@ -292,17 +284,18 @@ TEST_F(RoomModulesTest, FurnitureIsRepaintedWhenTheSelectionChanges)
               component("wallpaper")->getDefaultBackgroundPicture());
 
     room->updateFurnitureForKey(Furniture::Key("keting", "chair", "7"));
-    EXPECT_EQ(component("leftchair")->getCurBackgroundPicture(), component("leftchair")->getDefaultBackgroundPicture());
+    EXPECT_EQ(component("leftchair")->getCurBackgroundPicture(),
+              component("leftchair")->getDefaultBackgroundPicture());
     mPersons->mFurnitureCalculator.reset();
     room->updateFurnitureForKey(Furniture::Key("keting", "suit", "9"));
     EXPECT_EQ(component("desk")->getCurBackgroundPicture(), desk);
-    EXPECT_EQ(component("leftchair")->getCurBackgroundPicture(), "stage/person/figure/keting/0/chair/leftchair.png");
+    EXPECT_EQ(component("leftchair")->getCurBackgroundPicture(),
+              "stage/person/figure/keting/0/chair/leftchair.png");
 }
 
 // The living room shows the arrow of the guide's task; a tap completes its task only while that task is
 // shown: "map" and "chat" before their transition, the weather after it.
-TEST_F(RoomModulesTest, TheLivingRoomShowsTheTaskArrowAndItsTapsCompleteTheirTasks)
-{
+TEST_F(RoomModulesTest, TheLivingRoomShowsTheTaskArrowAndItsTapsCompleteTheirTasks) {
     struct Case {
         const char* id;
         TaskSubject::Task task;
@@ -341,8 +334,7 @@ TEST_F(RoomModulesTest, TheLivingRoomShowsTheTaskArrowAndItsTapsCompleteTheirTas
 }
 
 // A tap on any button of the row sends the host to the view of that name, from the room it stands in.
-TEST_F(RoomModulesTest, TheRowOfButtonsSendsTheHostToTheirViews)
-{
+TEST_F(RoomModulesTest, TheRowOfButtonsSendsTheHostToTheirViews) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> rooms = {
         {"livingRoom", {"chat", "menu", "balloon", "album", "task", "map", "calendar", "weather"}},
         {"bedRoom", {"chat", "menu", "balloon", "achievement", "giftbox", "signWob"}},

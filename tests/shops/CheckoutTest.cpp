@@ -18,15 +18,20 @@ namespace {
 
 using shopstest::ShopTestScene;
 
-std::string sale(const std::string& owner, const std::string& type, const std::string& id, const std::string& price,
-                 const std::string& priceType = "candy")
-{
-    return ShopTestScene::element({{"SEX", owner}, {"SPECIES", owner}, {"TYPE", type}, {"NAME", id}, {"ID", id},
-                                   {"PRIORITY", "1"}, {"PRICE", price}, {"PRICE_TYPE", priceType}, {"IS_OWNED", "false"}});
+std::string sale(const std::string& owner, const std::string& type, const std::string& id,
+                 const std::string& price, const std::string& priceType = "candy") {
+    return ShopTestScene::element({{"SEX", owner},
+                                   {"SPECIES", owner},
+                                   {"TYPE", type},
+                                   {"NAME", id},
+                                   {"ID", id},
+                                   {"PRIORITY", "1"},
+                                   {"PRICE", price},
+                                   {"PRICE_TYPE", priceType},
+                                   {"IS_OWNED", "false"}});
 }
 
-std::string join(const std::vector<std::string>& elements)
-{
+std::string join(const std::vector<std::string>& elements) {
     std::string text;
     for (const std::string& element : elements) {
         text += (text.empty() ? "" : ",") + element;
@@ -37,16 +42,16 @@ std::string join(const std::vector<std::string>& elements)
 class CheckoutTest : public ShopTestScene {
 protected:
     // The clothes mall with my sale list, the keys chosen in the fitting layer and the checkout shown.
-    CloakRoomMall* clothesCheckout(const std::vector<std::string>& items, const std::vector<FigureKey>& chosen)
-    {
-        load("cloakRoomMall", R"([{"OPERATION":"setSaleFigure","ME_FIGURES":)" + join(items) + R"(,"SPOUSE_FIGURES":[]}])");
+    CloakRoomMall* clothesCheckout(const std::vector<std::string>& items,
+                                   const std::vector<FigureKey>& chosen) {
+        load("cloakRoomMall",
+             R"([{"OPERATION":"setSaleFigure","ME_FIGURES":)" + join(items) + R"(,"SPOUSE_FIGURES":[]}])");
         CloakRoomMall* mall = module<CloakRoomMall>("cloakRoomMall");
         choose(*mall->getFitting(), chosen);
         mall->showLayer(ShopMall::CHECKOUT);
         return mall;
     }
-    static void choose(ShopFittingLayer& fitting, const std::vector<FigureKey>& keys)
-    {
+    static void choose(ShopFittingLayer& fitting, const std::vector<FigureKey>& keys) {
         for (const FigureKey& key : keys) {
             const int category = fitting.typeToCategory(key.getType());
             const auto& items = fitting.getItems(category);
@@ -57,21 +62,20 @@ protected:
             }
         }
     }
-    void balance(int candy, int diamond)
-    {
-        request("account", R"({"OPERATION":"setBalance","CANDY":")" + std::to_string(candy) + R"(","DIAMOND":")" +
-                               std::to_string(diamond) + "\"}");
+    void balance(int candy, int diamond) {
+        request("account", R"({"OPERATION":"setBalance","CANDY":")" + std::to_string(candy) +
+                               R"(","DIAMOND":")" + std::to_string(diamond) + "\"}");
     }
     void pay() { tap({1080 - 200, 108}); }
 };
 
 const FigureKey SUIT("boy", "suit", "1001");
-const std::vector<std::string> SUIT_SALE = {sale("boy", "suit", "1001", "250"), sale("boy", "shirt", "1001", "100"),
-                                            sale("boy", "trouser", "1001", "100"), sale("boy", "shoes", "1001", "100"),
-                                            sale("boy", "hair", "2001", "40", "diamond")};
+const std::vector<std::string> SUIT_SALE = {
+    sale("boy", "suit", "1001", "250"), sale("boy", "shirt", "1001", "100"),
+    sale("boy", "trouser", "1001", "100"), sale("boy", "shoes", "1001", "100"),
+    sale("boy", "hair", "2001", "40", "diamond")};
 
-TEST_F(CheckoutTest, ASuitIsPaidAtItsOwnPriceAndBoughtAsOneKey)
-{
+TEST_F(CheckoutTest, ASuitIsPaidAtItsOwnPriceAndBoughtAsOneKey) {
     balance(1000, 100);
     BuyLayer* checkout = clothesCheckout(SUIT_SALE, {SUIT})->getCheckout();
     ASSERT_EQ(checkout->getBasket().size(), 3U);
@@ -80,14 +84,15 @@ TEST_F(CheckoutTest, ASuitIsPaidAtItsOwnPriceAndBoughtAsOneKey)
     clearSent();
     pay();
     ASSERT_EQ(sent().size(), 1U);
-    EXPECT_EQ(sent()[0].find(R"(cloakRoomMall {"OPERATION":"buyFigureForMe","FIGURES":[{"SEX":"boy","TYPE":"suit","NAME":"1001"}],"DRESSED_FIGURES_AFTER_BUY":[)"),
-              0U)
+    EXPECT_EQ(
+        sent()[0].find(
+            R"(cloakRoomMall {"OPERATION":"buyFigureForMe","FIGURES":[{"SEX":"boy","TYPE":"suit","NAME":"1001"}],"DRESSED_FIGURES_AFTER_BUY":[)"),
+        0U)
         << sent()[0];
     EXPECT_NE(sent()[0].find(R"({"SEX":"boy","TYPE":"trouser","NAME":"1001"})"), std::string::npos);
 }
 
-TEST_F(CheckoutTest, DeletingAPartDissolvesTheSuitAndDeletingAboveItKeepsIt)
-{
+TEST_F(CheckoutTest, DeletingAPartDissolvesTheSuitAndDeletingAboveItKeepsIt) {
     balance(1000, 100);
     CloakRoomMall* mall = clothesCheckout(SUIT_SALE, {SUIT});
     BuyLayer* checkout = mall->getCheckout();
@@ -116,13 +121,14 @@ TEST_F(CheckoutTest, DeletingAPartDissolvesTheSuitAndDeletingAboveItKeepsIt)
     clearSent();
     pay();
     ASSERT_EQ(sent().size(), 1U);
-    EXPECT_NE(sent()[0].find(R"("FIGURES":[{"SEX":"boy","TYPE":"shirt","NAME":"1001"},{"SEX":"boy","TYPE":"trouser","NAME":"1001"}])"),
-              std::string::npos)
+    EXPECT_NE(
+        sent()[0].find(
+            R"("FIGURES":[{"SEX":"boy","TYPE":"shirt","NAME":"1001"},{"SEX":"boy","TYPE":"trouser","NAME":"1001"}])"),
+        std::string::npos)
         << sent()[0];
 }
 
-TEST_F(CheckoutTest, TheFirstShortCurrencyIsReportedCandyFirstAndAnEqualBalanceIsEnough)
-{
+TEST_F(CheckoutTest, TheFirstShortCurrencyIsReportedCandyFirstAndAnEqualBalanceIsEnough) {
     const struct {
         const char* id;
         int candy;
@@ -133,7 +139,8 @@ TEST_F(CheckoutTest, TheFirstShortCurrencyIsReportedCandyFirstAndAnEqualBalanceI
         {"diamondShort", 100, 39, R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"diamond"})"},
         {"equal", 100, 40, "cloakRoomMall {\"OPERATION\":\"buyFigureForMe\""},
     };
-    CloakRoomMall* mall = clothesCheckout(SUIT_SALE, {FigureKey("boy", "shirt", "1001"), FigureKey("boy", "hair", "2001")});
+    CloakRoomMall* mall =
+        clothesCheckout(SUIT_SALE, {FigureKey("boy", "shirt", "1001"), FigureKey("boy", "hair", "2001")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         balance(c.candy, c.diamond);
@@ -145,8 +152,7 @@ TEST_F(CheckoutTest, TheFirstShortCurrencyIsReportedCandyFirstAndAnEqualBalanceI
     }
 }
 
-TEST_F(CheckoutTest, PricesNearTheThirtyTwoBitLimitAreSummedWithoutWrapping)
-{
+TEST_F(CheckoutTest, PricesNearTheThirtyTwoBitLimitAreSummedWithoutWrapping) {
     const std::string big = std::to_string(INT_MAX - 1);
     balance(INT_MAX, INT_MAX);
     BuyLayer* checkout = clothesCheckout({sale("boy", "shirt", "2201", big), sale("boy", "hair", "2001", big),
@@ -157,13 +163,14 @@ TEST_F(CheckoutTest, PricesNearTheThirtyTwoBitLimitAreSummedWithoutWrapping)
     EXPECT_EQ(checkout->getCandyToPay(), int64_t{INT_MAX - 1} * 2);
     clearSent();
     pay();
-    EXPECT_EQ(sent(), std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"});
+    EXPECT_EQ(sent(),
+              std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"});
 }
 
-TEST_F(CheckoutTest, TotalsFallingToZeroReturnToTheFittingLayer)
-{
-    CloakRoomMall* mall = clothesCheckout({sale("boy", "shirt", "2201", "10"), sale("boy", "hair", "2001", "0")},
-                                          {FigureKey("boy", "shirt", "2201")});
+TEST_F(CheckoutTest, TotalsFallingToZeroReturnToTheFittingLayer) {
+    CloakRoomMall* mall =
+        clothesCheckout({sale("boy", "shirt", "2201", "10"), sale("boy", "hair", "2001", "0")},
+                        {FigureKey("boy", "shirt", "2201")});
     ASSERT_FALSE(mall->isFittingShown());
     mall->getCheckout()->deleteRow(0);
     EXPECT_TRUE(mall->isFittingShown());
@@ -174,8 +181,7 @@ TEST_F(CheckoutTest, TotalsFallingToZeroReturnToTheFittingLayer)
     EXPECT_TRUE(mall->isFittingShown());
 }
 
-TEST_F(CheckoutTest, APresentCarriesTheStoredMessage)
-{
+TEST_F(CheckoutTest, APresentCarriesTheStoredMessage) {
     balance(1000, 1000);
     load("cloakRoomMall", R"([{"OPERATION":"setSaleFigure","ME_FIGURES":[],"SPOUSE_FIGURES":)" +
                               join({sale("girl", "hair", "6001", "10")}) + "}]");
@@ -190,27 +196,31 @@ TEST_F(CheckoutTest, APresentCarriesTheStoredMessage)
     checkout->sendModifyPresentMessage();
     request("cloakRoomMall", R"({"OPERATION":"setPresentMessage","PRESENT_MESSAGE":"For you"})");
     pay();
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"(cloakRoomMall {"OPERATION":"buyFigureForSpouse","FIGURES":[{"SEX":"girl","TYPE":"hair","NAME":"6001"}],"PRESENT_MESSAGE":""})",
-                          R"(cloakRoomMall {"OPERATION":"modifyPresentMessage","PRESENT_MESSAGE":""})",
-                          R"(cloakRoomMall {"OPERATION":"buyFigureForSpouse","FIGURES":[{"SEX":"girl","TYPE":"hair","NAME":"6001"}],"PRESENT_MESSAGE":"For you"})"}));
+    EXPECT_EQ(
+        sent(),
+        (std::vector<std::string>{
+            R"(cloakRoomMall {"OPERATION":"buyFigureForSpouse","FIGURES":[{"SEX":"girl","TYPE":"hair","NAME":"6001"}],"PRESENT_MESSAGE":""})",
+            R"(cloakRoomMall {"OPERATION":"modifyPresentMessage","PRESENT_MESSAGE":""})",
+            R"(cloakRoomMall {"OPERATION":"buyFigureForSpouse","FIGURES":[{"SEX":"girl","TYPE":"hair","NAME":"6001"}],"PRESENT_MESSAGE":"For you"})"}));
 }
 
-TEST_F(CheckoutTest, ALoneSuperfoodIsBoughtAsGroceriesAndAnythingElseWithWhatThePetWillWear)
-{
+TEST_F(CheckoutTest, ALoneSuperfoodIsBoughtAsGroceriesAndAnythingElseWithWhatThePetWillWear) {
     request("pet", R"({"OPERATION":"setLevel","LEVEL":"8"})");
     balance(1000, 1000);
-    load("petCloakRoomMall", R"([{"OPERATION":"setSaleItems","ITEMS":)" +
-                                 join({sale("pet", "superfood", "7401", "5"), sale("cat", "suit", "7001", "50"),
-                                       sale("cat", "dress", "7001", "30"), sale("cat", "top_decorate", "7001", "30")}) +
-                                 "}]");
+    load("petCloakRoomMall",
+         R"([{"OPERATION":"setSaleItems","ITEMS":)" +
+             join({sale("pet", "superfood", "7401", "5"), sale("cat", "suit", "7001", "50"),
+                   sale("cat", "dress", "7001", "30"), sale("cat", "top_decorate", "7001", "30")}) +
+             "}]");
     PetCloakRoomMall* mall = module<PetCloakRoomMall>("petCloakRoomMall");
     mall->getFitting()->itemClicked(PetFittingLayer::SUPERFOOD, 0);
     mall->showLayer(ShopMall::CHECKOUT);
     clearSent();
     pay();
-    EXPECT_EQ(sent(), std::vector<std::string>{
-                          R"(petCloakRoomMall {"OPERATION":"buyGrocery","ITEMS":[{"SPECIES":"pet","TYPE":"superfood","ID":"7401"}]})"});
+    EXPECT_EQ(
+        sent(),
+        std::vector<std::string>{
+            R"(petCloakRoomMall {"OPERATION":"buyGrocery","ITEMS":[{"SPECIES":"pet","TYPE":"superfood","ID":"7401"}]})"});
     mall->showLayer(ShopMall::FITTING);
     mall->getFitting()->itemClicked(PetFittingLayer::SUIT, 0);
     mall->showLayer(ShopMall::CHECKOUT);
@@ -218,15 +228,16 @@ TEST_F(CheckoutTest, ALoneSuperfoodIsBoughtAsGroceriesAndAnythingElseWithWhatThe
     clearSent();
     pay();
     ASSERT_EQ(sent().size(), 1U);
-    EXPECT_EQ(sent()[0].find(R"(petCloakRoomMall {"OPERATION":"buyItems","ITEMS":[{"SPECIES":"cat","TYPE":"suit","ID":"7001"}],"USING_ITEMS_AFTER_BUY":[)"),
-              0U)
+    EXPECT_EQ(
+        sent()[0].find(
+            R"(petCloakRoomMall {"OPERATION":"buyItems","ITEMS":[{"SPECIES":"cat","TYPE":"suit","ID":"7001"}],"USING_ITEMS_AFTER_BUY":[)"),
+        0U)
         << sent()[0];
     EXPECT_NE(sent()[0].find(R"({"SPECIES":"cat","TYPE":"dress","ID":"7001"})"), std::string::npos);
     EXPECT_NE(sent()[0].find(R"("TYPE":"house")"), std::string::npos);
 }
 
-TEST_F(CheckoutTest, TheEstateBasketIsTheChoiceAsItIsWithTheEstateAfterwards)
-{
+TEST_F(CheckoutTest, TheEstateBasketIsTheChoiceAsItIsWithTheEstateAfterwards) {
     balance(0, 1000);
     load("estateMall", R"([{"OPERATION":"setSaleItems","ITEMS":)" +
                            join({sale("estate", "house", "8002", "300", "diamond")}) + "}]");
@@ -236,8 +247,10 @@ TEST_F(CheckoutTest, TheEstateBasketIsTheChoiceAsItIsWithTheEstateAfterwards)
     EXPECT_EQ(mall->getCheckout()->getDiamondToPay(), 300);
     clearSent();
     pay();
-    EXPECT_EQ(sent(), std::vector<std::string>{
-                          R"(estateMall {"OPERATION":"buyItems","ITEMS":[{"TYPE":"house","ID":"8002"}],"USING_ITEMS_AFTER_BUY":[{"TYPE":"garden","ID":"0"},{"TYPE":"house","ID":"8002"}]})"});
+    EXPECT_EQ(
+        sent(),
+        std::vector<std::string>{
+            R"(estateMall {"OPERATION":"buyItems","ITEMS":[{"TYPE":"house","ID":"8002"}],"USING_ITEMS_AFTER_BUY":[{"TYPE":"garden","ID":"0"},{"TYPE":"house","ID":"8002"}]})"});
 }
 
 } // namespace
@@ -246,9 +259,9 @@ namespace {
 
 // The delete button of the only row empties the basket inside its own tap: the checkout leaves the
 // screen from within that callback and the table drops the row's cell.
-TEST_F(CheckoutTest, TappingTheLastRowsDeleteButtonReturnsToTheFittingLayer)
-{
-    CloakRoomMall* mall = clothesCheckout({sale("boy", "shirt", "2201", "10")}, {FigureKey("boy", "shirt", "2201")});
+TEST_F(CheckoutTest, TappingTheLastRowsDeleteButtonReturnsToTheFittingLayer) {
+    CloakRoomMall* mall =
+        clothesCheckout({sale("boy", "shirt", "2201", "10")}, {FigureKey("boy", "shirt", "2201")});
     ASSERT_FALSE(mall->isFittingShown());
     frames(2);
     // Row 0's delete button: the table's top is 80 below the navigation bar.

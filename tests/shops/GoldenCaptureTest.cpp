@@ -39,19 +39,33 @@ struct Case {
 };
 
 std::string owned(const std::string& owner, const char* ownerKey, const char* idKey, const std::string& type,
-                  const std::string& id, const std::string& date)
-{
-    return ShopTestScene::element({{ownerKey, owner}, {"TYPE", type}, {idKey, id}, {"SOURCE", "gift"}, {"DATE", date},
-                                   {"NAME", type + " " + id}, {"NUMBER", "2"}, {"RECYCLE_RATE", "0.3"}, {"PRICE", "30"},
-                                   {"PRICE_TYPE", "candy"}, {"SALE_STATE", "normal"}});
+                  const std::string& id, const std::string& date) {
+    return ShopTestScene::element({{ownerKey, owner},
+                                   {"TYPE", type},
+                                   {idKey, id},
+                                   {"SOURCE", "gift"},
+                                   {"DATE", date},
+                                   {"NAME", type + " " + id},
+                                   {"NUMBER", "2"},
+                                   {"RECYCLE_RATE", "0.3"},
+                                   {"PRICE", "30"},
+                                   {"PRICE_TYPE", "candy"},
+                                   {"SALE_STATE", "normal"}});
 }
 
-std::string onSale(const std::string& owner, const std::string& type, const std::string& id, const std::string& state,
-                   const std::string& priceType)
-{
-    return ShopTestScene::element({{"SEX", owner}, {"SPECIES", owner}, {"TYPE", type}, {"NAME", id}, {"ID", id},
-                                   {"DESCRIPTION", type + " " + id}, {"PRIORITY", id}, {"SALE_STATE", state},
-                                   {"PRICE", "120"}, {"PRICE_TYPE", priceType}, {"IS_OWNED", "false"}});
+std::string onSale(const std::string& owner, const std::string& type, const std::string& id,
+                   const std::string& state, const std::string& priceType) {
+    return ShopTestScene::element({{"SEX", owner},
+                                   {"SPECIES", owner},
+                                   {"TYPE", type},
+                                   {"NAME", id},
+                                   {"ID", id},
+                                   {"DESCRIPTION", type + " " + id},
+                                   {"PRIORITY", id},
+                                   {"SALE_STATE", state},
+                                   {"PRICE", "120"},
+                                   {"PRICE_TYPE", priceType},
+                                   {"IS_OWNED", "false"}});
 }
 
 bool compare(const std::string& captured, const std::string& golden, std::string& why);
@@ -62,8 +76,7 @@ protected:
 
     // Captures the screen after the next frame and compares it with golden/<id>.png, or writes that
     // picture when STAGE_UPDATE_GOLDEN is set.
-    void expectLooksAsGolden(const std::string& id)
-    {
+    void expectLooksAsGolden(const std::string& id) {
         const std::string captured = mDir.file(id + ".png");
         bool written = false;
         engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, captured);
@@ -82,24 +95,25 @@ protected:
     stagetest::TempDir mDir;
 };
 
-std::vector<Case> cases()
-{
+std::vector<Case> cases() {
     const std::string clothes = R"([{"OPERATION":"setMyOwnedFigure","FIGURES":[)" +
                                 owned("boy", "SEX", "NAME", "suit", "1001", "3") + "," +
                                 owned("boy", "SEX", "NAME", "suit", "1002", "2") + "," +
                                 owned("boy", "SEX", "NAME", "shirt", "2201", "1") + "]}]";
-    const std::string pets = R"([{"OPERATION":"setOwnedItems","ITEMS":[)" + owned("cat", "SPECIES", "ID", "dress", "7101", "3") +
-                             "," + owned("cat", "SPECIES", "ID", "dress", "7102", "2") + "," +
+    const std::string pets = R"([{"OPERATION":"setOwnedItems","ITEMS":[)" +
+                             owned("cat", "SPECIES", "ID", "dress", "7101", "3") + "," +
+                             owned("cat", "SPECIES", "ID", "dress", "7102", "2") + "," +
                              owned("cat", "SPECIES", "ID", "skin", "7301", "1") + "]}]";
     const std::string estates = R"([{"OPERATION":"setOwnedItems","ITEMS":[)" +
                                 owned("estate", "SEX", "ID", "house", "8001", "3") + "," +
                                 owned("estate", "SEX", "ID", "garden", "8101", "2") + "]}]";
-    const std::string clothesSale = R"([{"OPERATION":"setSaleFigure","ME_FIGURES":[)" +
-                                    onSale("boy", "suit", "1003", "new", "candy") + "," +
-                                    onSale("boy", "suit", "1004", "gift", "diamond") + "," +
-                                    onSale("boy", "shirt", "2202", "", "candy") + R"(],"SPOUSE_FIGURES":[]}])";
-    const std::string petSale = R"([{"OPERATION":"setSaleItems","ITEMS":[)" + onSale("cat", "dress", "7103", "new", "candy") +
-                                "," + onSale("cat", "skin", "7302", "", "diamond") + "," +
+    const std::string clothesSale =
+        R"([{"OPERATION":"setSaleFigure","ME_FIGURES":[)" + onSale("boy", "suit", "1003", "new", "candy") +
+        "," + onSale("boy", "suit", "1004", "gift", "diamond") + "," +
+        onSale("boy", "shirt", "2202", "", "candy") + R"(],"SPOUSE_FIGURES":[]}])";
+    const std::string petSale = R"([{"OPERATION":"setSaleItems","ITEMS":[)" +
+                                onSale("cat", "dress", "7103", "new", "candy") + "," +
+                                onSale("cat", "skin", "7302", "", "diamond") + "," +
                                 onSale("pet", "superfood", "7401", "", "candy") + "]}]";
     const std::string estateSale = R"([{"OPERATION":"setSaleItems","ITEMS":[)" +
                                    onSale("estate", "house", "8002", "", "diamond") + "," +
@@ -108,7 +122,9 @@ std::vector<Case> cases()
     return {
         {"cloakRoom", "cloakRoom", clothes, [](SceneModule*) {}},
         {"cloakRoomTryOn", "cloakRoom", clothes,
-         [](SceneModule*) { ShopTestScene::tap({180, 464}); }},
+         [](SceneModule*) {
+             ShopTestScene::tap({180, 464});
+         }},
         {"cloakRoomRecycle", "cloakRoom", clothes,
          [](SceneModule* module) {
              ShopTestScene::tap({110, 82});
@@ -118,18 +134,30 @@ std::vector<Case> cases()
              layer->selectFigureItem(2, 0);
              ShopTestScene::seconds(4);
          }},
-        {"petCloakRoom", "petCloakRoom", pets, [](SceneModule*) { ShopTestScene::tap({231, 824}); }},
-        {"estate", "estate", estates, [](SceneModule*) { ShopTestScene::tap({180, 385}); }},
+        {"petCloakRoom", "petCloakRoom", pets,
+         [](SceneModule*) {
+             ShopTestScene::tap({231, 824});
+         }},
+        {"estate", "estate", estates,
+         [](SceneModule*) {
+             ShopTestScene::tap({180, 385});
+         }},
         {"cloakRoomMallFitting", "cloakRoomMall", clothesSale,
-         [](SceneModule*) { ShopTestScene::tap({180, 464}); }},
+         [](SceneModule*) {
+             ShopTestScene::tap({180, 464});
+         }},
         {"petCloakRoomMallFitting", "petCloakRoomMall", petSale,
-         [](SceneModule*) { ShopTestScene::tap({231, 824}); }},
-        {"estateMallFitting", "estateMall", estateSale, [](SceneModule*) { ShopTestScene::tap({180, 385}); }},
+         [](SceneModule*) {
+             ShopTestScene::tap({231, 824});
+         }},
+        {"estateMallFitting", "estateMall", estateSale,
+         [](SceneModule*) {
+             ShopTestScene::tap({180, 385});
+         }},
     };
 }
 
-bool compare(const std::string& captured, const std::string& golden, std::string& why)
-{
+bool compare(const std::string& captured, const std::string& golden, std::string& why) {
     engine::Image actual;
     engine::Image expected;
     if (!actual.initWithImageFile(captured) || !expected.initWithImageFile(golden)) {
@@ -158,8 +186,7 @@ bool compare(const std::string& captured, const std::string& golden, std::string
     return static_cast<double>(differing) <= PIXEL_SHARE * static_cast<double>(pixels);
 }
 
-TEST_F(GoldenCaptureTest, EveryShopScreenLooksAsItsGoldenPicture)
-{
+TEST_F(GoldenCaptureTest, EveryShopScreenLooksAsItsGoldenPicture) {
     for (Case& c : cases()) {
         SCOPED_TRACE(c.id);
         ASSERT_EQ(load(c.module, c.initData), "handlePlatformMessage success");
@@ -170,8 +197,7 @@ TEST_F(GoldenCaptureTest, EveryShopScreenLooksAsItsGoldenPicture)
     }
 }
 
-TEST_F(GoldenCaptureTest, EveryCheckoutLooksAsItsGoldenPicture)
-{
+TEST_F(GoldenCaptureTest, EveryCheckoutLooksAsItsGoldenPicture) {
     request("account", R"({"OPERATION":"setBalance","CANDY":"500","DIAMOND":"60"})");
     const struct {
         const char* id;
@@ -179,15 +205,16 @@ TEST_F(GoldenCaptureTest, EveryCheckoutLooksAsItsGoldenPicture)
         std::string initData;
     } checkouts[] = {
         {"cloakRoomMallCheckout", "cloakRoomMall",
-         R"([{"OPERATION":"setSaleFigure","ME_FIGURES":[)" + onSale("boy", "suit", "1001", "", "candy") + "," +
-             onSale("boy", "shirt", "1001", "", "candy") + "," + onSale("boy", "trouser", "1001", "", "candy") + "," +
+         R"([{"OPERATION":"setSaleFigure","ME_FIGURES":[)" + onSale("boy", "suit", "1001", "", "candy") +
+             "," + onSale("boy", "shirt", "1001", "", "candy") + "," +
+             onSale("boy", "trouser", "1001", "", "candy") + "," +
              onSale("boy", "hair", "2001", "", "diamond") + R"(],"SPOUSE_FIGURES":[]}])"},
         {"petCloakRoomMallCheckout", "petCloakRoomMall",
          R"([{"OPERATION":"setSaleItems","ITEMS":[)" + onSale("cat", "dress", "7101", "", "candy") + "," +
              onSale("cat", "top_decorate", "7201", "", "diamond") + "]}]"},
         {"estateMallCheckout", "estateMall",
-         R"([{"OPERATION":"setSaleItems","ITEMS":[)" + onSale("estate", "house", "8002", "", "diamond") + "," +
-             onSale("estate", "garden", "8102", "", "candy") + "]}]"},
+         R"([{"OPERATION":"setSaleItems","ITEMS":[)" + onSale("estate", "house", "8002", "", "diamond") +
+             "," + onSale("estate", "garden", "8102", "", "candy") + "]}]"},
     };
     request("pet", R"({"OPERATION":"setLevel","LEVEL":"8"})");
     for (const auto& c : checkouts) {
@@ -197,7 +224,8 @@ TEST_F(GoldenCaptureTest, EveryCheckoutLooksAsItsGoldenPicture)
         ShopFittingLayer* fitting = mall->getFittingLayer();
         // The suit (or first item) of category 0 and the first item of the next listed category.
         for (int category = 0; category < fitting->getCategoryCount(); ++category) {
-            if (!fitting->getItems(category).empty() && (category == 0 || fitting->getSelectedKeys().size() < 2)) {
+            if (!fitting->getItems(category).empty() &&
+                (category == 0 || fitting->getSelectedKeys().size() < 2)) {
                 fitting->itemClicked(category, 0);
             }
         }

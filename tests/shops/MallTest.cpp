@@ -3,6 +3,7 @@
 #include "ShopTestScene.h"
 
 #include "common/MUI.h"
+#include "shops/BuyLayer.h"
 #include "shops/CloakRoomMall.h"
 #include "shops/EstateFittingLayer.h"
 #include "shops/EstateMall.h"
@@ -11,7 +12,6 @@
 #include "shops/PetCloakRoomMall.h"
 #include "shops/PetFittingLayer.h"
 #include "shops/PetRules.h"
-#include "shops/BuyLayer.h"
 
 #include <engine/ui/Text.h>
 
@@ -19,16 +19,23 @@ namespace {
 
 using shopstest::ShopTestScene;
 
-std::string sale(const std::string& owner, const std::string& type, const std::string& id, const std::string& state = "",
-                 const std::string& priority = "1", const std::string& price = "100")
-{
-    return ShopTestScene::element({{"SEX", owner}, {"SPECIES", owner}, {"TYPE", type}, {"NAME", id}, {"ID", id},
-                                   {"DESCRIPTION", "About " + id}, {"PRIORITY", priority}, {"SALE_STATE", state},
-                                   {"PRICE", price}, {"PRICE_TYPE", "candy"}, {"IS_OWNED", "false"}});
+std::string sale(const std::string& owner, const std::string& type, const std::string& id,
+                 const std::string& state = "", const std::string& priority = "1",
+                 const std::string& price = "100") {
+    return ShopTestScene::element({{"SEX", owner},
+                                   {"SPECIES", owner},
+                                   {"TYPE", type},
+                                   {"NAME", id},
+                                   {"ID", id},
+                                   {"DESCRIPTION", "About " + id},
+                                   {"PRIORITY", priority},
+                                   {"SALE_STATE", state},
+                                   {"PRICE", price},
+                                   {"PRICE_TYPE", "candy"},
+                                   {"IS_OWNED", "false"}});
 }
 
-std::string join(const std::vector<std::string>& elements)
-{
+std::string join(const std::vector<std::string>& elements) {
     std::string text;
     for (const std::string& element : elements) {
         text += (text.empty() ? "" : ",") + element;
@@ -36,37 +43,34 @@ std::string join(const std::vector<std::string>& elements)
     return "[" + text + "]";
 }
 
-std::string mui(const std::string& key)
-{
+std::string mui(const std::string& key) {
     return tivoro::MUI::getString_MUI(key);
 }
 
 class MallTest : public ShopTestScene {
 protected:
-    CloakRoomMall* loadClothesMall(const std::vector<std::string>& mine, const std::vector<std::string>& spouse)
-    {
+    CloakRoomMall* loadClothesMall(const std::vector<std::string>& mine,
+                                   const std::vector<std::string>& spouse) {
         EXPECT_EQ(load("cloakRoomMall", R"([{"OPERATION":"setSaleFigure","ME_FIGURES":)" + join(mine) +
                                             R"(,"SPOUSE_FIGURES":)" + join(spouse) + "}]"),
                   "handlePlatformMessage success");
         return module<CloakRoomMall>("cloakRoomMall");
     }
-    PetCloakRoomMall* loadPetMall(const std::vector<std::string>& items)
-    {
+    PetCloakRoomMall* loadPetMall(const std::vector<std::string>& items) {
         load("petCloakRoomMall", R"([{"OPERATION":"setSaleItems","ITEMS":)" + join(items) + "}]");
         return module<PetCloakRoomMall>("petCloakRoomMall");
     }
-    void setPetLevel(int level)
-    {
+    void setPetLevel(int level) {
         request("pet", R"({"OPERATION":"setLevel","LEVEL":")" + std::to_string(level) + R"("})");
     }
 };
 
-TEST_F(MallTest, GiftsAreListedOnlyAsSuitsAndTheHighestPriorityComesFirst)
-{
-    CloakRoomMall* mall = loadClothesMall({sale("boy", "suit", "1001", "gift", "1"), sale("boy", "shirt", "2201", "gift"),
-                                           sale("boy", "shirt", "2202", "new", "5"), sale("boy", "shirt", "2203", "x", "9"),
-                                           sale("boy", "shirt", "2204", "", "1")},
-                                          {sale("girl", "hair", "6001")});
+TEST_F(MallTest, GiftsAreListedOnlyAsSuitsAndTheHighestPriorityComesFirst) {
+    CloakRoomMall* mall =
+        loadClothesMall({sale("boy", "suit", "1001", "gift", "1"), sale("boy", "shirt", "2201", "gift"),
+                         sale("boy", "shirt", "2202", "new", "5"), sale("boy", "shirt", "2203", "x", "9"),
+                         sale("boy", "shirt", "2204", "", "1")},
+                        {sale("girl", "hair", "6001")});
     ASSERT_NE(mall, nullptr);
     const auto& boy = mall->getBoyItems();
     ASSERT_EQ(boy.size(), 4U);
@@ -84,8 +88,7 @@ TEST_F(MallTest, GiftsAreListedOnlyAsSuitsAndTheHighestPriorityComesFirst)
     EXPECT_TRUE(fitting->getItems(3).empty());
 }
 
-TEST_F(MallTest, EachAvatarKeepsItsOwnChoiceAcrossSwitches)
-{
+TEST_F(MallTest, EachAvatarKeepsItsOwnChoiceAcrossSwitches) {
     CloakRoomMall* mall = loadClothesMall({sale("boy", "shirt", "2201"), sale("boy", "suit", "1001")},
                                           {sale("girl", "hair", "6001")});
     FittingLayer* fitting = mall->getFitting();
@@ -108,9 +111,9 @@ TEST_F(MallTest, EachAvatarKeepsItsOwnChoiceAcrossSwitches)
     EXPECT_EQ(fitting->getCalculator(true).getFigureKeyByType("shirt").getId(), FigureKey::TRANSPARENT_ID);
 }
 
-TEST_F(MallTest, TheBuyButtonRefusesNothingOrAGiftAndOtherwiseOpensTheCheckout)
-{
-    CloakRoomMall* mall = loadClothesMall({sale("boy", "suit", "1001", "gift"), sale("boy", "shirt", "2201")}, {});
+TEST_F(MallTest, TheBuyButtonRefusesNothingOrAGiftAndOtherwiseOpensTheCheckout) {
+    CloakRoomMall* mall =
+        loadClothesMall({sale("boy", "suit", "1001", "gift"), sale("boy", "shirt", "2201")}, {});
     FittingLayer* fitting = mall->getFitting();
     EXPECT_EQ(fitting->checkConditionForBuy(), mui(tivoro::MUI::CLOAKROOM_MALL_NO_ITEM_CHOOSEN));
     fitting->onBuyButtonClicked();
@@ -121,8 +124,8 @@ TEST_F(MallTest, TheBuyButtonRefusesNothingOrAGiftAndOtherwiseOpensTheCheckout)
     fitting->itemClicked(3, 0);
     EXPECT_EQ(fitting->getSelectedKeys().size(), 1U);
     EXPECT_EQ(fitting->checkConditionForBuy(), "");
-    auto* count = dynamic_cast<engine::ui::Text*>(
-        fitting->getChildByName(ShopFittingLayer::BUY_BUTTON)->getChildByName(ShopFittingLayer::CHOOSE_NUM_TAG));
+    auto* count = dynamic_cast<engine::ui::Text*>(fitting->getChildByName(ShopFittingLayer::BUY_BUTTON)
+                                                      ->getChildByName(ShopFittingLayer::CHOOSE_NUM_TAG));
     EXPECT_TRUE(count->isVisible());
     EXPECT_EQ(count->getString(), "1");
     tap({540, 82});
@@ -130,14 +133,14 @@ TEST_F(MallTest, TheBuyButtonRefusesNothingOrAGiftAndOtherwiseOpensTheCheckout)
     EXPECT_EQ(mall->getCheckout()->getBasket().size(), 1U);
 }
 
-TEST_F(MallTest, TheBackChainReturnsFromTheCheckoutFirst)
-{
+TEST_F(MallTest, TheBackChainReturnsFromTheCheckoutFirst) {
     CloakRoomMall* mall = loadClothesMall({sale("boy", "shirt", "2201")}, {});
     mall->getFitting()->itemClicked(3, 0);
     mall->getFitting()->onBuyButtonClicked();
     ASSERT_FALSE(mall->isFittingShown());
     clearSent();
-    EXPECT_EQ(request("cloakRoomMall", R"({"OPERATION":"androidBackPressed"})"), "handlePlatformMessage success");
+    EXPECT_EQ(request("cloakRoomMall", R"({"OPERATION":"androidBackPressed"})"),
+              "handlePlatformMessage success");
     EXPECT_TRUE(mall->isFittingShown());
     EXPECT_TRUE(sent().empty());
     request("cloakRoomMall", R"({"OPERATION":"androidBackPressed"})");
@@ -145,8 +148,7 @@ TEST_F(MallTest, TheBackChainReturnsFromTheCheckoutFirst)
     EXPECT_EQ(request("cloakRoomMall", R"({"OPERATION":"buyItems"})"), "invalid OPERATION: buyItems");
 }
 
-TEST_F(MallTest, TheCheckoutIsForMeExactlyWhenTheAvatarOnShowHasMySex)
-{
+TEST_F(MallTest, TheCheckoutIsForMeExactlyWhenTheAvatarOnShowHasMySex) {
     login("girl");
     CloakRoomMall* mall = loadClothesMall({sale("girl", "hair", "6001")}, {sale("boy", "shirt", "2201")});
     ASSERT_EQ(mall->getGirlItems().size(), 1U);
@@ -162,29 +164,28 @@ TEST_F(MallTest, TheCheckoutIsForMeExactlyWhenTheAvatarOnShowHasMySex)
     EXPECT_FALSE(mall->getCheckout()->isForMe());
 }
 
-TEST_F(MallTest, BalancesReachBothLayers)
-{
+TEST_F(MallTest, BalancesReachBothLayers) {
     CloakRoomMall* mall = loadClothesMall({}, {});
     request("account", R"({"OPERATION":"setBalance","CANDY":"120","DIAMOND":"7"})");
-    for (engine::Node* layer : {static_cast<engine::Node*>(mall->getFittingLayer()), static_cast<engine::Node*>(mall->getBuyLayer())}) {
+    for (engine::Node* layer : {static_cast<engine::Node*>(mall->getFittingLayer()),
+                                static_cast<engine::Node*>(mall->getBuyLayer())}) {
         EXPECT_NE(layer->getChildByName(ShopFittingLayer::BALANCE_CANDY), nullptr);
         EXPECT_NE(layer->getChildByName(ShopFittingLayer::BALANCE_DIAMOND), nullptr);
     }
 }
 
-TEST_F(MallTest, ThePetMallListsTheSpeciesItemsAndLocksByLevel)
-{
+TEST_F(MallTest, ThePetMallListsTheSpeciesItemsAndLocksByLevel) {
     request("pet", R"({"OPERATION":"setSpecies","SPECIES":"dog"})");
-    PetCloakRoomMall* mall = loadPetMall({sale("cat", "dress", "7101"), sale("dog", "dress", "7601"),
-                                          sale("pet", "superfood", "7401"), sale("dog", "dress", "7602", "gift")});
+    PetCloakRoomMall* mall =
+        loadPetMall({sale("cat", "dress", "7101"), sale("dog", "dress", "7601"),
+                     sale("pet", "superfood", "7401"), sale("dog", "dress", "7602", "gift")});
     ASSERT_NE(mall, nullptr);
     ASSERT_EQ(mall->getItems().size(), 2U);
     EXPECT_EQ(mall->getFitting()->getItems(PetFittingLayer::DRESS).size(), 1U);
     EXPECT_EQ(mall->getFitting()->getItems(PetFittingLayer::SUPERFOOD).size(), 1U);
 }
 
-TEST_F(MallTest, APetSkinCanBeTriedAtLevelFiveButNotBought)
-{
+TEST_F(MallTest, APetSkinCanBeTriedAtLevelFiveButNotBought) {
     setPetLevel(5);
     PetCloakRoomMall* mall = loadPetMall({sale("cat", "skin", "7301"), sale("cat", "dress", "7101")});
     PetFittingLayer* fitting = mall->getFitting();
@@ -200,8 +201,7 @@ TEST_F(MallTest, APetSkinCanBeTriedAtLevelFiveButNotBought)
     EXPECT_FALSE(fitting->isFigureKeySelected(FigureKey("cat", "dress", "7101")));
 }
 
-TEST_F(MallTest, ASuperfoodStandsAloneInTheChoice)
-{
+TEST_F(MallTest, ASuperfoodStandsAloneInTheChoice) {
     setPetLevel(8);
     PetCloakRoomMall* mall = loadPetMall({sale("pet", "superfood", "7401"), sale("cat", "dress", "7101")});
     PetFittingLayer* fitting = mall->getFitting();
@@ -214,10 +214,10 @@ TEST_F(MallTest, ASuperfoodStandsAloneInTheChoice)
     EXPECT_FALSE(fitting->getSuperfoodKey().isValid());
 }
 
-TEST_F(MallTest, ShowColumnOpensTheTabOfAType)
-{
+TEST_F(MallTest, ShowColumnOpensTheTabOfAType) {
     PetCloakRoomMall* mall = loadPetMall({});
-    for (const auto& [column, tab] : std::vector<std::pair<std::string, int>>{{"superfood", 4}, {"wings", 4}, {"skin", 3}}) {
+    for (const auto& [column, tab] :
+         std::vector<std::pair<std::string, int>>{{"superfood", 4}, {"wings", 4}, {"skin", 3}}) {
         SCOPED_TRACE(column);
         EXPECT_EQ(request("petCloakRoomMall", R"({"OPERATION":"showColumn","COLUMN":")" + column + "\"}"),
                   "handlePlatformMessage success");
@@ -225,8 +225,7 @@ TEST_F(MallTest, ShowColumnOpensTheTabOfAType)
     }
 }
 
-TEST_F(MallTest, ALockedEstateItemCanBeTriedOnButNotBought)
-{
+TEST_F(MallTest, ALockedEstateItemCanBeTriedOnButNotBought) {
     load("estateMall", R"([{"OPERATION":"setSaleItems","ITEMS":)" +
                            join({sale("estate", "house", "8001", "gift"), sale("estate", "house", "8002"),
                                  sale("estate", "fence", "1")}) +
@@ -236,7 +235,8 @@ TEST_F(MallTest, ALockedEstateItemCanBeTriedOnButNotBought)
     EstateFittingLayer* fitting = mall->getFitting();
     EXPECT_EQ(fitting->getItems(EstateFittingLayer::HOUSE).size(), 2U);
     EXPECT_EQ(fitting->checkConditionForBuy(), mui(tivoro::MUI::CLOAKROOM_MALL_NO_ITEM_CHOOSEN));
-    const int gift = fitting->getItems(EstateFittingLayer::HOUSE)[0].saleState == ShopRecords::SALE_STATE_GIFT ? 0 : 1;
+    const int gift =
+        fitting->getItems(EstateFittingLayer::HOUSE)[0].saleState == ShopRecords::SALE_STATE_GIFT ? 0 : 1;
     fitting->itemClicked(EstateFittingLayer::HOUSE, gift);
     EXPECT_NE(fitting->getHouseHolder()->getChildByName(EstatePicture::IMAGE_NAME), nullptr);
     EXPECT_FALSE(fitting->isSelectedFigureAvailiable());

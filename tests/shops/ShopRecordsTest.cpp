@@ -1,7 +1,7 @@
 // The host's item lists read with type checks, sorted, and summed without overflow.
+#include "shops/ShopRecords.h"
 #include "shops/RecycleLayer.h"
 #include "shops/ShopMoney.h"
-#include "shops/ShopRecords.h"
 
 #include "common/JsonReader.h"
 
@@ -12,15 +12,13 @@
 
 namespace {
 
-rapidjson::Document parse(const std::string& text)
-{
+rapidjson::Document parse(const std::string& text) {
     rapidjson::Document document;
     JsonReader::parse(document, text);
     return document;
 }
 
-TEST(ShopRecordsTest, OwnedElementsReadEveryMemberAsAStringWithDefaultsForWrongTypes)
-{
+TEST(ShopRecordsTest, OwnedElementsReadEveryMemberAsAStringWithDefaultsForWrongTypes) {
     const auto document = parse(R"({"ITEMS":[
         {"SEX":"boy","TYPE":"shirt","NAME":"1","SOURCE":"gift","DATE":"2","NUMBER":"3","RECYCLE_RATE":"0.5","PRICE":"40","PRICE_TYPE":"diamond","SALE_STATE":"sys"},
         {"SEX":"boy","TYPE":"shirt","NAME":"2","SOURCE":7,"DATE":{},"NUMBER":3,"RECYCLE_RATE":0.5,"PRICE":[1],"PRICE_TYPE":"candy"},
@@ -47,8 +45,7 @@ TEST(ShopRecordsTest, OwnedElementsReadEveryMemberAsAStringWithDefaultsForWrongT
     EXPECT_EQ(items[2].price, -5);
 }
 
-TEST(ShopRecordsTest, ElementsThatCouldSteerAPathOrAreNoObjectsAreSkipped)
-{
+TEST(ShopRecordsTest, ElementsThatCouldSteerAPathOrAreNoObjectsAreSkipped) {
     struct Case {
         const char* id;
         std::string element;
@@ -65,7 +62,8 @@ TEST(ShopRecordsTest, ElementsThatCouldSteerAPathOrAreNoObjectsAreSkipped)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const auto document = parse(R"({"FIGURES":[)" + c.element + R"(,{"SEX":"boy","TYPE":"shirt","NAME":"ok"}]})");
+        const auto document =
+            parse(R"({"FIGURES":[)" + c.element + R"(,{"SEX":"boy","TYPE":"shirt","NAME":"ok"}]})");
         const auto owned = ShopRecords::readOwned(document, "FIGURES", ShopRecords::CLOTHES);
         ASSERT_EQ(owned.size(), 1U);
         EXPECT_EQ(owned[0].key.getId(), "ok");
@@ -77,8 +75,7 @@ TEST(ShopRecordsTest, ElementsThatCouldSteerAPathOrAreNoObjectsAreSkipped)
     }
 }
 
-TEST(ShopRecordsTest, AListLongerThanTheCapIsCutThere)
-{
+TEST(ShopRecordsTest, AListLongerThanTheCapIsCutThere) {
     std::string text = R"({"ITEMS":[)";
     const size_t count = ShopRecords::MAX_LIST_ITEMS + 3;
     for (size_t i = 0; i < count; ++i) {
@@ -90,20 +87,19 @@ TEST(ShopRecordsTest, AListLongerThanTheCapIsCutThere)
     EXPECT_EQ(items.back().key.getId(), std::to_string(ShopRecords::MAX_LIST_ITEMS - 1));
 }
 
-TEST(ShopRecordsTest, RatesThatAreNotFiniteOrNegativeReadAsZero)
-{
+TEST(ShopRecordsTest, RatesThatAreNotFiniteOrNegativeReadAsZero) {
     const struct {
         const char* text;
         float rate;
-    } cases[] = {{"0.3", 0.3f}, {"1", 1.0f}, {"nan", 0}, {"-0.5", 0}, {"inf", 0}, {"1e40", 0}, {"", 0}, {"abc", 0}};
+    } cases[] = {{"0.3", 0.3f}, {"1", 1.0f}, {"nan", 0}, {"-0.5", 0},
+                 {"inf", 0},    {"1e40", 0}, {"", 0},    {"abc", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_FLOAT_EQ(ShopRecords::readRate(c.text), c.rate);
     }
 }
 
-TEST(ShopRecordsTest, SaleElementsReadStatesPriceTypesAndOwnership)
-{
+TEST(ShopRecordsTest, SaleElementsReadStatesPriceTypesAndOwnership) {
     const auto document = parse(R"({"ITEMS":[
         {"SPECIES":"cat","TYPE":"dress","ID":"1","NAME":"Red","SALE_STATE":"gift","PRIORITY":"5","PRICE":"10","PRICE_TYPE":"candy","IS_OWNED":"true"},
         {"SPECIES":"cat","TYPE":"dress","ID":"2","SALE_STATE":"new","PRIORITY":"9","PRICE_TYPE":"diamond"},
@@ -125,8 +121,7 @@ TEST(ShopRecordsTest, SaleElementsReadStatesPriceTypesAndOwnership)
     EXPECT_EQ(items[2].priority, 1);
 }
 
-TEST(ShopRecordsTest, OwnedListsPutTheNewestDateFirst)
-{
+TEST(ShopRecordsTest, OwnedListsPutTheNewestDateFirst) {
     const auto document = parse(R"({"ITEMS":[{"TYPE":"house","ID":"1","DATE":"20150101000000000"},
         {"TYPE":"house","ID":"2","DATE":"20160101000000000"},{"TYPE":"garden","ID":"3","DATE":"20151231000000000"}]})");
     auto items = ShopRecords::readOwned(document, "ITEMS", ShopRecords::ESTATE);
@@ -137,8 +132,7 @@ TEST(ShopRecordsTest, OwnedListsPutTheNewestDateFirst)
     EXPECT_EQ(items[2].key.getId(), "1");
 }
 
-TEST(ShopMoneyTest, TotalsAreSummedInSixtyFourBitsAndCapped)
-{
+TEST(ShopMoneyTest, TotalsAreSummedInSixtyFourBitsAndCapped) {
     ShopMoney::Total total;
     total.add(INT_MAX - 1);
     total.add(INT64_MAX);
@@ -156,17 +150,17 @@ TEST(ShopMoneyTest, TotalsAreSummedInSixtyFourBitsAndCapped)
     EXPECT_EQ(small.value(), 0);
 }
 
-TEST(RecycleLayerPayoutTest, OneUnitPaysTheCeilingOfTheSinglePrecisionProduct)
-{
+TEST(RecycleLayerPayoutTest, OneUnitPaysTheCeilingOfTheSinglePrecisionProduct) {
     const struct {
         const char* id;
         int price;
         float rate;
         int64_t payout;
     } cases[] = {
-        {"plain", 30, 0.3f, 9},        {"ceiling", 10, 0.25f, 3},   {"float", 100, 0.3f, 31},
-        {"free", 0, 0.5f, 0},          {"negative", -10, 0.5f, 0},  {"huge", INT_MAX, 2.0f, ShopMoney::MAX_AMOUNT},
-        {"nanRate", 5, NAN, 0},        {"infRate", 5, INFINITY, ShopMoney::MAX_AMOUNT},
+        {"plain", 30, 0.3f, 9},     {"ceiling", 10, 0.25f, 3},
+        {"float", 100, 0.3f, 31},   {"free", 0, 0.5f, 0},
+        {"negative", -10, 0.5f, 0}, {"huge", INT_MAX, 2.0f, ShopMoney::MAX_AMOUNT},
+        {"nanRate", 5, NAN, 0},     {"infRate", 5, INFINITY, ShopMoney::MAX_AMOUNT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

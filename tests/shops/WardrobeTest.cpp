@@ -24,28 +24,47 @@ const engine::Vec2 SMALL_CELL_0{180, 158 + 14 + 438};
 const engine::Vec2 SMALL_CELL_1{540, 158 + 14 + 438};
 
 std::string clothes(const std::string& type, const std::string& id, const std::string& date,
-                    const std::string& saleState = "normal", const std::string& source = "mine")
-{
-    return ShopTestScene::element({{"SEX", "boy"}, {"TYPE", type}, {"NAME", id}, {"SOURCE", source}, {"DATE", date},
-                                   {"NUMBER", "2"}, {"RECYCLE_RATE", "0.3"}, {"PRICE", "30"}, {"PRICE_TYPE", "candy"},
+                    const std::string& saleState = "normal", const std::string& source = "mine") {
+    return ShopTestScene::element({{"SEX", "boy"},
+                                   {"TYPE", type},
+                                   {"NAME", id},
+                                   {"SOURCE", source},
+                                   {"DATE", date},
+                                   {"NUMBER", "2"},
+                                   {"RECYCLE_RATE", "0.3"},
+                                   {"PRICE", "30"},
+                                   {"PRICE_TYPE", "candy"},
                                    {"SALE_STATE", saleState}});
 }
 
-std::string pet(const std::string& species, const std::string& type, const std::string& id, const std::string& date)
-{
-    return ShopTestScene::element({{"SPECIES", species}, {"TYPE", type}, {"ID", id}, {"DATE", date}, {"NAME", "N" + id},
-                                   {"DESCRIPTION", "About " + id}, {"NUMBER", "1"}, {"RECYCLE_RATE", "0.5"},
-                                   {"PRICE", "10"}, {"PRICE_TYPE", "candy"}, {"SALE_STATE", "normal"}});
+std::string pet(const std::string& species, const std::string& type, const std::string& id,
+                const std::string& date) {
+    return ShopTestScene::element({{"SPECIES", species},
+                                   {"TYPE", type},
+                                   {"ID", id},
+                                   {"DATE", date},
+                                   {"NAME", "N" + id},
+                                   {"DESCRIPTION", "About " + id},
+                                   {"NUMBER", "1"},
+                                   {"RECYCLE_RATE", "0.5"},
+                                   {"PRICE", "10"},
+                                   {"PRICE_TYPE", "candy"},
+                                   {"SALE_STATE", "normal"}});
 }
 
-std::string estate(const std::string& type, const std::string& id, const std::string& date)
-{
-    return ShopTestScene::element({{"TYPE", type}, {"ID", id}, {"DATE", date}, {"NUMBER", "1"}, {"RECYCLE_RATE", "0.5"},
-                                   {"PRICE", "100"}, {"PRICE_TYPE", "diamond"}, {"SALE_STATE", "normal"}});
+std::string estate(const std::string& type, const std::string& id, const std::string& date) {
+    return ShopTestScene::element({{"TYPE", type},
+                                   {"ID", id},
+                                   {"DATE", date},
+                                   {"NUMBER", "1"},
+                                   {"RECYCLE_RATE", "0.5"},
+                                   {"PRICE", "100"},
+                                   {"PRICE_TYPE", "diamond"},
+                                   {"SALE_STATE", "normal"}});
 }
 
-std::string list(const std::string& operation, const std::string& member, const std::vector<std::string>& elements)
-{
+std::string list(const std::string& operation, const std::string& member,
+                 const std::vector<std::string>& elements) {
     std::string text = R"({"OPERATION":")" + operation + R"(",")" + member + R"(":[)";
     for (size_t i = 0; i < elements.size(); ++i) {
         text += (i > 0 ? "," : "") + elements[i];
@@ -54,8 +73,8 @@ std::string list(const std::string& operation, const std::string& member, const 
 }
 
 // The INIT_DATA array of one such list.
-std::string initData(const std::string& operation, const std::string& member, const std::vector<std::string>& elements)
-{
+std::string initData(const std::string& operation, const std::string& member,
+                     const std::vector<std::string>& elements) {
     std::string text = "[";
     text += list(operation, member, elements);
     text += "]";
@@ -64,23 +83,21 @@ std::string initData(const std::string& operation, const std::string& member, co
 
 class WardrobeTest : public ShopTestScene {
 protected:
-    CloakRoom* loadCloakRoom(const std::vector<std::string>& figures)
-    {
+    CloakRoom* loadCloakRoom(const std::vector<std::string>& figures) {
         EXPECT_EQ(load("cloakRoom", initData("setMyOwnedFigure", "FIGURES", figures)),
                   "handlePlatformMessage success");
         return module<CloakRoom>("cloakRoom");
     }
-    void setPetLevel(int level)
-    {
+    void setPetLevel(int level) {
         request("pet", R"({"OPERATION":"setLevel","LEVEL":")" + std::to_string(level) + R"("})");
     }
 };
 
-TEST_F(WardrobeTest, TheOwnedClothesAreListedNewestFirstInPagedCategories)
-{
+TEST_F(WardrobeTest, TheOwnedClothesAreListedNewestFirstInPagedCategories) {
     std::vector<std::string> figures;
     for (int i = 1; i <= 7; ++i) {
-        figures.push_back(clothes("shirt", "220" + std::to_string(i), "2015010" + std::to_string(i) + "000000000"));
+        figures.push_back(
+            clothes("shirt", "220" + std::to_string(i), "2015010" + std::to_string(i) + "000000000"));
     }
     for (const char* id : {"1001", "1002", "1003", "1004"}) {
         figures.push_back(clothes("suit", id, std::string("2016") + id + "0000000"));
@@ -104,8 +121,7 @@ TEST_F(WardrobeTest, TheOwnedClothesAreListedNewestFirstInPagedCategories)
     EXPECT_EQ(room->getItems(CloakRoom::HAIR).size(), 1U);
 }
 
-TEST_F(WardrobeTest, TappingAWornPieceTakesItOffAndTappingAgainPutsItBack)
-{
+TEST_F(WardrobeTest, TappingAWornPieceTakesItOffAndTappingAgainPutsItBack) {
     CloakRoom* room = loadCloakRoom({clothes("shirt", "2201", "2"), clothes("shirt", "2202", "1")});
     room->getGrid().chooseCategory(CloakRoom::SHIRT);
     frames(1);
@@ -120,10 +136,9 @@ TEST_F(WardrobeTest, TappingAWornPieceTakesItOffAndTappingAgainPutsItBack)
     EXPECT_EQ(room->getCalculator().getFigureKeyByType("shirt").getId(), FigureKey::TRANSPARENT_ID);
 }
 
-TEST_F(WardrobeTest, ReplacingOnePieceOfAWornSuitKeepsItsOtherPiecesAndSavingSendsThePieces)
-{
-    CloakRoom* room = loadCloakRoom({clothes("suit", "1001", "3"), clothes("shirt", "2201", "2"),
-                                     clothes("trouser", "1001", "1")});
+TEST_F(WardrobeTest, ReplacingOnePieceOfAWornSuitKeepsItsOtherPiecesAndSavingSendsThePieces) {
+    CloakRoom* room = loadCloakRoom(
+        {clothes("suit", "1001", "3"), clothes("shirt", "2201", "2"), clothes("trouser", "1001", "1")});
     tap(LARGE_CELL_0);
     ASSERT_TRUE(room->isFigureKeySelected(FigureKey("boy", "suit", "1001")));
     // The suit's owned trouser is worn as part of it, but only the suit is marked.
@@ -148,8 +163,7 @@ TEST_F(WardrobeTest, ReplacingOnePieceOfAWornSuitKeepsItsOtherPiecesAndSavingSen
     EXPECT_NE(save.find(R"("OPERATION":"saveMyFigure"})"), std::string::npos) << save;
 }
 
-TEST_F(WardrobeTest, AnOwnedListWithoutATriedPiecePutsTheRealPieceBack)
-{
+TEST_F(WardrobeTest, AnOwnedListWithoutATriedPiecePutsTheRealPieceBack) {
     CloakRoom* room = loadCloakRoom({clothes("shirt", "2201", "2")});
     const FigureKey real = room->getCalculator().getFigureKeyByType("shirt");
     room->itemClicked(CloakRoom::SHIRT, 0);
@@ -158,8 +172,7 @@ TEST_F(WardrobeTest, AnOwnedListWithoutATriedPiecePutsTheRealPieceBack)
     EXPECT_EQ(room->getCalculator().getFigureKeyByType("shirt"), real);
 }
 
-TEST_F(WardrobeTest, TheMallBadgeIsOneAndNumZeroRemovesIt)
-{
+TEST_F(WardrobeTest, TheMallBadgeIsOneAndNumZeroRemovesIt) {
     CloakRoom* room = loadCloakRoom({});
     for (const char* num : {"3", "3"}) {
         request("cloakRoom", std::string(R"({"OPERATION":"setMallNewMessageNum","NUM":")") + num + "\"}");
@@ -169,17 +182,16 @@ TEST_F(WardrobeTest, TheMallBadgeIsOneAndNumZeroRemovesIt)
         badges += child->getName() == Wardrobe::MALL_NEW_MESSAGE_NODE_NAME ? 1 : 0;
     }
     EXPECT_EQ(badges, 1);
-    for (const char* content : {R"({"OPERATION":"setMallNewMessageNum","NUM":"0"})",
-                                R"({"OPERATION":"setMallNewMessageNum","NUM":3})",
-                                R"({"OPERATION":"setMallNewMessageNum"})"}) {
+    for (const char* content :
+         {R"({"OPERATION":"setMallNewMessageNum","NUM":"0"})",
+          R"({"OPERATION":"setMallNewMessageNum","NUM":3})", R"({"OPERATION":"setMallNewMessageNum"})"}) {
         SCOPED_TRACE(content);
         EXPECT_EQ(request("cloakRoom", content), "handlePlatformMessage success");
         EXPECT_EQ(room->getChildByName(Wardrobe::MALL_NEW_MESSAGE_NODE_NAME), nullptr);
     }
 }
 
-TEST_F(WardrobeTest, TheBackChainClosesTheRecycleLayerFirstAndTheButtonsAskTheHost)
-{
+TEST_F(WardrobeTest, TheBackChainClosesTheRecycleLayerFirstAndTheButtonsAskTheHost) {
     CloakRoom* room = loadCloakRoom({clothes("shirt", "2201", "2")});
     tap({110, 82});
     ASSERT_NE(room->getRecycleLayer(), nullptr);
@@ -195,17 +207,18 @@ TEST_F(WardrobeTest, TheBackChainClosesTheRecycleLayerFirstAndTheButtonsAskTheHo
     clearSent();
     tap({95, 1815});
     tap({930, 1815});
-    EXPECT_EQ(sent(), (std::vector<std::string>{R"(cloakRoom {"OPERATION":"transitionBack"})",
-                                                R"(cloakRoom {"OPERATION":"transition","TO_VIEW":"cloakRoomMall"})"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{
+                          R"(cloakRoom {"OPERATION":"transitionBack"})",
+                          R"(cloakRoom {"OPERATION":"transition","TO_VIEW":"cloakRoomMall"})"}));
 }
 
-TEST_F(WardrobeTest, ARecycleResultClosesTheLayerOnlyOnSuccess)
-{
+TEST_F(WardrobeTest, ARecycleResultClosesTheLayerOnlyOnSuccess) {
     CloakRoom* room = loadCloakRoom({clothes("shirt", "2201", "2")});
     room->openRecycleLayer();
     seconds(0.3);
     for (const char* isSucc : {"false", "TRUE", ""}) {
-        request("cloakRoom", std::string(R"({"OPERATION":"recycleItemsResult","IS_SUCC":")") + isSucc + "\"}");
+        request("cloakRoom",
+                std::string(R"({"OPERATION":"recycleItemsResult","IS_SUCC":")") + isSucc + "\"}");
         seconds(0.3);
         EXPECT_NE(room->getRecycleLayer(), nullptr) << isSucc;
     }
@@ -214,8 +227,7 @@ TEST_F(WardrobeTest, ARecycleResultClosesTheLayerOnlyOnSuccess)
     EXPECT_EQ(room->getRecycleLayer(), nullptr);
 }
 
-TEST_F(WardrobeTest, TheRecycleLayerIsNeverOfferedSuitsOrSystemItems)
-{
+TEST_F(WardrobeTest, TheRecycleLayerIsNeverOfferedSuitsOrSystemItems) {
     CloakRoom* room = loadCloakRoom({clothes("suit", "1001", "4"), clothes("shirt", "2201", "3", "sys"),
                                      clothes("shirt", "2202", "2"), clothes("glasses", "2501", "1")});
     room->openRecycleLayer();
@@ -232,13 +244,13 @@ TEST_F(WardrobeTest, TheRecycleLayerIsNeverOfferedSuitsOrSystemItems)
     EXPECT_EQ(layer->getCandyTotal(), 18);
 }
 
-TEST_F(WardrobeTest, APetBelowLevelFiveOnlyExplainsAndLocksShowTheLevelNeeded)
-{
+TEST_F(WardrobeTest, APetBelowLevelFiveOnlyExplainsAndLocksShowTheLevelNeeded) {
     setPetLevel(4);
-    ASSERT_EQ(load("petCloakRoom", initData("setOwnedItems", "ITEMS", {pet("cat", "dress", "7101", "2"),
-                                                                          pet("dog", "dress", "7601", "3"),
-                                                                          pet("pet", "top_decorate", "7701", "1")})),
-              "handlePlatformMessage success");
+    ASSERT_EQ(
+        load("petCloakRoom", initData("setOwnedItems", "ITEMS",
+                                      {pet("cat", "dress", "7101", "2"), pet("dog", "dress", "7601", "3"),
+                                       pet("pet", "top_decorate", "7701", "1")})),
+        "handlePlatformMessage success");
     PetCloakRoom* room = module<PetCloakRoom>("petCloakRoom");
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getItems(PetCloakRoom::DRESS).size(), 1U);
@@ -250,8 +262,7 @@ TEST_F(WardrobeTest, APetBelowLevelFiveOnlyExplainsAndLocksShowTheLevelNeeded)
     EXPECT_NE(room->getChildByName(PetRules::BUBBLE_DESCRIPTION), nullptr);
 }
 
-TEST_F(WardrobeTest, APetSkinWaitsForLevelSixToBeSaved)
-{
+TEST_F(WardrobeTest, APetSkinWaitsForLevelSixToBeSaved) {
     for (int level : {5, 6}) {
         SCOPED_TRACE(level);
         setPetLevel(level);
@@ -267,17 +278,18 @@ TEST_F(WardrobeTest, APetSkinWaitsForLevelSixToBeSaved)
             EXPECT_NE(room->getChildByName(ShopWidgets::MESSAGE_BOX_NODE_NAME), nullptr);
         } else {
             ASSERT_EQ(sent().size(), 1U);
-            EXPECT_NE(sent()[0].find(R"({"SPECIES":"cat","TYPE":"skin","ID":"7301"})"), std::string::npos) << sent()[0];
+            EXPECT_NE(sent()[0].find(R"({"SPECIES":"cat","TYPE":"skin","ID":"7301"})"), std::string::npos)
+                << sent()[0];
             EXPECT_NE(sent()[0].find(R"("TYPE":"house")"), std::string::npos) << sent()[0];
             EXPECT_NE(sent()[0].find(R"("OPERATION":"saveItems")"), std::string::npos);
         }
     }
 }
 
-TEST_F(WardrobeTest, EstateItemsShowAsPicturesOrAnimationsAndSavingSendsBothTypes)
-{
-    ASSERT_EQ(load("estate", initData("setOwnedItems", "ITEMS", {estate("house", "8001", "3"), estate("house", "8004", "2"),
-                                                                    estate("garden", "8101", "1"), estate("fence", "1", "4")})),
+TEST_F(WardrobeTest, EstateItemsShowAsPicturesOrAnimationsAndSavingSendsBothTypes) {
+    ASSERT_EQ(load("estate", initData("setOwnedItems", "ITEMS",
+                                      {estate("house", "8001", "3"), estate("house", "8004", "2"),
+                                       estate("garden", "8101", "1"), estate("fence", "1", "4")})),
               "handlePlatformMessage success");
     Estate* room = module<Estate>("estate");
     ASSERT_NE(room, nullptr);
@@ -294,16 +306,17 @@ TEST_F(WardrobeTest, EstateItemsShowAsPicturesOrAnimationsAndSavingSendsBothType
     clearSent();
     room->itemClicked(Estate::GARDEN, 0);
     room->save();
-    EXPECT_EQ(sent(), std::vector<std::string>{
-                          R"(estate {"ITEMS":[{"TYPE":"garden","ID":"8101"},{"TYPE":"house","ID":"0"}],"OPERATION":"saveItems"})"});
+    EXPECT_EQ(
+        sent(),
+        std::vector<std::string>{
+            R"(estate {"ITEMS":[{"TYPE":"garden","ID":"8101"},{"TYPE":"house","ID":"0"}],"OPERATION":"saveItems"})"});
 }
 
 } // namespace
 
 namespace {
 
-TEST_F(WardrobeTest, TenThousandOwnedItemsAreListedInLazyPages)
-{
+TEST_F(WardrobeTest, TenThousandOwnedItemsAreListedInLazyPages) {
     std::string figures;
     for (int i = 0; i < 10000; ++i) {
         if (i > 0) {

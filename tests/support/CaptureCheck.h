@@ -17,7 +17,8 @@ public:
     static engine::RefPtr<engine::Image> halfSize(const engine::Image& picture);
     // The pixels whose colour differs from the other picture's by more than the tolerance in a channel;
     // every pixel when the sizes differ.
-    static size_t countDifferentPixels(const engine::Image& actual, const engine::Image& expected, int tolerance);
+    static size_t countDifferentPixels(const engine::Image& actual, const engine::Image& expected,
+                                       int tolerance);
     // The colours the picture shows, counted up to the limit.
     static size_t countColours(const engine::Image& picture, size_t limit);
 };

@@ -34,15 +34,14 @@ public:
         bool startOnMapOnly = false;
     };
 
-    GridSearchReference(const GridMap& map, Neighbors neighbors) : mMap(map), mNeighbors(std::move(neighbors)) {}
+    GridSearchReference(const GridMap& map, Neighbors neighbors)
+        : mMap(map), mNeighbors(std::move(neighbors)) {}
 
-    bool isWalkable(const Grid& grid) const
-    {
+    bool isWalkable(const Grid& grid) const {
         return mMap.validGrid(grid) && mMap.getGridStatus(grid) != GridMap::BLOCKED;
     }
 
-    std::vector<Grid> path(const Grid& start, const Grid& goal) const
-    {
+    std::vector<Grid> path(const Grid& start, const Grid& goal) const {
         if (!mMap.validGrid(start) || !mMap.validGrid(goal)) {
             return {};
         }
@@ -74,8 +73,7 @@ public:
     }
 
     // Spreads through blocked cells; the first walkable neighbour met is the answer.
-    Grid nearestFree(const Grid& grid) const
-    {
+    Grid nearestFree(const Grid& grid) const {
         if (!mMap.validGrid(grid) || mMap.getGridStatus(grid) != GridMap::BLOCKED) {
             return grid;
         }
@@ -97,8 +95,7 @@ public:
     }
 
     // The start is queued without a test.
-    bool pair(const Grid& start, const Picker& pick, Grid& first, Grid& second) const
-    {
+    bool pair(const Grid& start, const Picker& pick, Grid& first, Grid& second) const {
         std::vector<Grid> found{start};
         for (size_t index = 0; index < found.size(); ++index) {
             Grid partner;
@@ -117,8 +114,7 @@ public:
     }
 
     // The nearest cell reached with a walkable side cell.
-    bool nearestPair(const Grid& start, const PairRules& rules, Grid& first, Grid& second) const
-    {
+    bool nearestPair(const Grid& start, const PairRules& rules, Grid& first, Grid& second) const {
         const auto pick = [&](const Grid& cell, Grid& partner) {
             for (const Grid& side : {rules.firstSide(cell), rules.secondSide(cell)}) {
                 if (isWalkable(side)) {
@@ -132,8 +128,8 @@ public:
     }
 
     // The nearest cell reached beside the partner, or else with a walkable side cell, in the preferred order.
-    bool pairBeside(const Grid& start, const Grid& partner, const PairRules& rules, Grid& first, Grid& second) const
-    {
+    bool pairBeside(const Grid& start, const Grid& partner, const PairRules& rules, Grid& first,
+                    Grid& second) const {
         const bool firstSideFirst = rules.firstSideFirst(start, partner);
         const auto pick = [&](const Grid& cell, Grid& answer) {
             const Grid one = rules.firstSide(cell);
@@ -154,8 +150,7 @@ public:
     }
 
 private:
-    static bool listed(const std::vector<Grid>& found, const Grid& grid)
-    {
+    static bool listed(const std::vector<Grid>& found, const Grid& grid) {
         return std::find(found.begin(), found.end(), grid) != found.end();
     }
 
@@ -173,8 +168,7 @@ public:
     int between(int from, int to) { return from + below(to - from + 1); }
     bool chance(int percent) { return below(100) < percent; }
     // Mostly a cell on the map, now and then one up to a step off it.
-    GridMap::Grid cellAround(int width, int height)
-    {
+    GridMap::Grid cellAround(int width, int height) {
         if (chance(OFF_MAP_PERCENT)) {
             return {between(-1, width), between(-1, height)};
         }
@@ -186,8 +180,7 @@ private:
     std::mt19937 mEngine;
 };
 
-inline std::string describeCells(const std::vector<GridMap::Grid>& cells)
-{
+inline std::string describeCells(const std::vector<GridMap::Grid>& cells) {
     std::string text;
     for (const GridMap::Grid& g : cells) {
         text += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + ")";
@@ -201,8 +194,7 @@ inline std::string describeCells(const std::vector<GridMap::Grid>& cells)
 // floors are no trivial ones.
 template <typename MakeFloor, typename NeighborsOf>
 void expectSameAnswersOnFloors(const MakeFloor& makeFloor, const NeighborsOf& neighborsOf,
-                               const GridSearchReference::PairRules& rules)
-{
+                               const GridSearchReference::PairRules& rules) {
     constexpr uint32_t SEED = 20261231;
     constexpr int FLOORS = 1500;
     constexpr int LARGE_EVERY = 250;
@@ -228,7 +220,8 @@ void expectSameAnswersOnFloors(const MakeFloor& makeFloor, const NeighborsOf& ne
             const std::vector<Grid> expected = reference.path(start, goal);
             reached += expected.size() > 1 ? 1 : 0;
             EXPECT_EQ(describeCells(map.searchPath(start, goal)), describeCells(expected));
-            EXPECT_EQ(describeCells({map.searchNearestFreeGrid(start)}), describeCells({reference.nearestFree(start)}));
+            EXPECT_EQ(describeCells({map.searchNearestFreeGrid(start)}),
+                      describeCells({reference.nearestFree(start)}));
 
             Grid first(-7, -7);
             Grid second(-7, -7);

@@ -25,7 +25,8 @@ void addTab(std::vector<Picture>& pictures, const std::string& folder, const std
 void addPreviews(AreaAssets& assets, const std::vector<ItemSet>& sets) {
     for (const ItemSet& set : sets) {
         for (const char* id : set.ids) {
-            const std::string folder = std::string("person/figure/") + set.owner + "/" + id + "/" + set.type + "/";
+            const std::string folder =
+                std::string("person/figure/") + set.owner + "/" + id + "/" + set.type + "/";
             assets.pictures.push_back(
                 {folder + "preview.png", 260, 260, Kind::FURNITURE, std::string(set.type) + " " + id});
         }
@@ -37,9 +38,10 @@ void addSuit(AreaAssets& assets, const std::string& owner, const std::string& id
              const std::vector<std::string>& partTypes) {
     std::string components;
     for (const std::string& type : partTypes) {
-        components += std::string(components.empty() ? "" : ",") + "{\"TYPE\":\"" + type + "\",\"ID\":\"" + id + "\"}";
-        assets.pictures.push_back({"person/figure/" + owner + "/" + id + "/" + type + "/preview.png", 260, 260,
-                                   Kind::FURNITURE, type + " " + id});
+        components +=
+            std::string(components.empty() ? "" : ",") + "{\"TYPE\":\"" + type + "\",\"ID\":\"" + id + "\"}";
+        assets.pictures.push_back({"person/figure/" + owner + "/" + id + "/" + type + "/preview.png", 260,
+                                   260, Kind::FURNITURE, type + " " + id});
     }
     assets.texts.push_back({"person/figure/" + owner + "/" + id + "/suit/boneConfig.json",
                             "{\"COMPONENTS\":[" + components + "]}"});
@@ -48,7 +50,8 @@ void addSuit(AreaAssets& assets, const std::string& owner, const std::string& id
 void addEstate(AreaAssets& assets, const std::string& type, const std::string& id, bool armature) {
     const std::string folder = "person/figure/estate/" + id + "/" + type + "/";
     assets.pictures.push_back({folder + "preview.png", 260, 260, Kind::FURNITURE, type + " " + id});
-    assets.texts.push_back({folder + "config.json", std::string("{\"IS_ARMATURE\":\"") + (armature ? "true" : "false") + "\"}"});
+    assets.texts.push_back(
+        {folder + "config.json", std::string("{\"IS_ARMATURE\":\"") + (armature ? "true" : "false") + "\"}"});
     if (armature) {
         assets.armatures.push_back({folder + type + "/", type, {"Animation1"}, 300, 260, Kind::FURNITURE});
     } else {
@@ -133,29 +136,29 @@ AreaAssets shopAssets() {
     addTab(assets.pictures, "default/petCloakRoom/", "prop");
 
     addPreviews(assets, {
-        {"boy", "suit", {"1001", "1002", "1003", "1004"}},
-        {"boy", "hair", {"2001", "2002", "2003"}},
-        {"boy", "eyes", {"2101", "2102"}},
-        {"boy", "shirt", {"2201", "2202", "2203", "2204", "2205", "2206", "2207"}},
-        {"boy", "trouser", {"2301", "2302", "2303"}},
-        {"boy", "shoes", {"2401", "2402"}},
-        {"boy", "glasses", {"2501"}},
-        {"boy", "headdress", {"2502"}},
-        {"boy", "neck", {"2503"}},
-        {"girl", "suit", {"5001", "5002"}},
-        {"girl", "hair", {"6001", "6002"}},
-        {"girl", "shirt", {"6201", "6202", "6203"}},
-        {"girl", "trouser", {"6301"}},
-        {"girl", "shoes", {"6401"}},
-        {"girl", "ears", {"6501"}},
-        {"cat", "suit", {"7001"}},
-        {"cat", "dress", {"7101", "7102", "7103"}},
-        {"cat", "top_decorate", {"7201", "7202"}},
-        {"cat", "skin", {"7301", "7302"}},
-        {"cat", "house", {"7501"}},
-        {"dog", "dress", {"7601"}},
-        {"pet", "top_decorate", {"7701"}},
-    });
+                            {"boy", "suit", {"1001", "1002", "1003", "1004"}},
+                            {"boy", "hair", {"2001", "2002", "2003"}},
+                            {"boy", "eyes", {"2101", "2102"}},
+                            {"boy", "shirt", {"2201", "2202", "2203", "2204", "2205", "2206", "2207"}},
+                            {"boy", "trouser", {"2301", "2302", "2303"}},
+                            {"boy", "shoes", {"2401", "2402"}},
+                            {"boy", "glasses", {"2501"}},
+                            {"boy", "headdress", {"2502"}},
+                            {"boy", "neck", {"2503"}},
+                            {"girl", "suit", {"5001", "5002"}},
+                            {"girl", "hair", {"6001", "6002"}},
+                            {"girl", "shirt", {"6201", "6202", "6203"}},
+                            {"girl", "trouser", {"6301"}},
+                            {"girl", "shoes", {"6401"}},
+                            {"girl", "ears", {"6501"}},
+                            {"cat", "suit", {"7001"}},
+                            {"cat", "dress", {"7101", "7102", "7103"}},
+                            {"cat", "top_decorate", {"7201", "7202"}},
+                            {"cat", "skin", {"7301", "7302"}},
+                            {"cat", "house", {"7501"}},
+                            {"dog", "dress", {"7601"}},
+                            {"pet", "top_decorate", {"7701"}},
+                        });
     for (const char* id : {"1001", "1002", "1003", "1004"}) {
         addSuit(assets, "boy", id, {"shirt", "trouser", "shoes"});
     }
@@ -164,12 +167,12 @@ AreaAssets shopAssets() {
     }
     addSuit(assets, "cat", "7001", {"dress", "top_decorate"});
     for (const char* id : {"7401", "7402"}) {
-        assets.pictures.push_back({std::string("person/figure/pet/superfood/") + id + "/preview.png", 260, 260,
-                                   Kind::FURNITURE, std::string("superfood ") + id});
+        assets.pictures.push_back({std::string("person/figure/pet/superfood/") + id + "/preview.png", 260,
+                                   260, Kind::FURNITURE, std::string("superfood ") + id});
     }
     for (const char* nest : {"bottom.png", "top.png"}) {
-        assets.pictures.push_back({std::string("person/figure/cat/7501/house/") + nest, 360, 300, Kind::FURNITURE,
-                                   std::string("nest ") + nest});
+        assets.pictures.push_back({std::string("person/figure/cat/7501/house/") + nest, 360, 300,
+                                   Kind::FURNITURE, std::string("nest ") + nest});
     }
     for (const char* id : {"8001", "8002", "8003"}) {
         addEstate(assets, "house", id, false);
@@ -180,36 +183,37 @@ AreaAssets shopAssets() {
     }
     assets.armatures.push_back(
         {"default/cloakRoomMall/lianzi/", "lianzi", {"open", "close"}, 220, 300, Kind::BACKDROP});
-    assets.texts.push_back({"config/MUI.plist",
-                            muiPlist({{"CLOAKROOM_SAVE", "Save"},
-                                      {"CLOAKROOM_STORE", "Store"},
-                                      {"CLOAKROOM_MALL_BUY", "Buy"},
-                                      {"CLOAKROOM_MALL_PAY", "Pay"},
-                                      {"CLOAKROOM_MALL_NAVIGATIONBAR_BUY", "Checkout"},
-                                      {"CLOAKROOM_MALL_UNLOCK", "Locked"},
-                                      {"CLOAKROOM_MALL_TOTAL_PRICE", "Total"},
-                                      {"CLOAKROOM_MALL_PRESENT_MESSAGE_LABEL", "Message:"},
-                                      {"CLOAKROOM_MALL_DEFAULT_PRESENT_MESSAGE", "A present for you"},
-                                      {"CLOAKROOM_MALL_NO_ITEM_CHOOSEN", "Choose something first"},
-                                      {"CLOAKROOM_MALL_CHOOSEN_INVALID_ITEM", "A gift item cannot be bought"},
-                                      {"ESTATE_COLUMN_TEXT_HOUSE", "House"},
-                                      {"ESTATE_COLUMN_TEXT_GARDEN", "Garden"},
-                                      {"ESTATE_MALL_ITEM_LCOKED", "This item is locked"},
-                                      {"LEFT_SQUARE_GRACKET", "["},
-                                      {"RIGHT_SQUARE_GRACKET", "]"},
-                                      {"PET_CLOAKROOM_LEVEL_6_TO_SAVE_SKIN", "Skins need level 6"},
-                                      {"PET_CLOAKROOM_MALL_UNLOCK_TITLE", "Not yet"},
-                                      {"PET_CLOAKROOM_MALL_FIGURE_UNLOCK_DESCRIPTION", "Suits open at level 5"},
-                                      {"PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION", "Skins open at level 6"},
-                                      {"RECYCLE", "Recycle"},
-                                      {"RECYCLE_PRICE", "Payout"},
-                                      {"RECYCLE_SELECT_ALL", "All units are chosen"},
-                                      {"RECYCLE_SELECT_NONE", "Choose something first"},
-                                      {"RECYCLE_IS_SURE", "Sell these back?"},
-                                      {"RECYCLE_REMIND_SELECT_MORE", "Tap again for more units"},
-                                      {"RECYCLE_REMIND_CANNOT_SELECT_ALL", "The last one is in use"},
-                                      {"CANCEL", "Cancel"},
-                                      {"COMFIRM", "OK"}})});
+    assets.texts.push_back(
+        {"config/MUI.plist",
+         muiPlist({{"CLOAKROOM_SAVE", "Save"},
+                   {"CLOAKROOM_STORE", "Store"},
+                   {"CLOAKROOM_MALL_BUY", "Buy"},
+                   {"CLOAKROOM_MALL_PAY", "Pay"},
+                   {"CLOAKROOM_MALL_NAVIGATIONBAR_BUY", "Checkout"},
+                   {"CLOAKROOM_MALL_UNLOCK", "Locked"},
+                   {"CLOAKROOM_MALL_TOTAL_PRICE", "Total"},
+                   {"CLOAKROOM_MALL_PRESENT_MESSAGE_LABEL", "Message:"},
+                   {"CLOAKROOM_MALL_DEFAULT_PRESENT_MESSAGE", "A present for you"},
+                   {"CLOAKROOM_MALL_NO_ITEM_CHOOSEN", "Choose something first"},
+                   {"CLOAKROOM_MALL_CHOOSEN_INVALID_ITEM", "A gift item cannot be bought"},
+                   {"ESTATE_COLUMN_TEXT_HOUSE", "House"},
+                   {"ESTATE_COLUMN_TEXT_GARDEN", "Garden"},
+                   {"ESTATE_MALL_ITEM_LCOKED", "This item is locked"},
+                   {"LEFT_SQUARE_GRACKET", "["},
+                   {"RIGHT_SQUARE_GRACKET", "]"},
+                   {"PET_CLOAKROOM_LEVEL_6_TO_SAVE_SKIN", "Skins need level 6"},
+                   {"PET_CLOAKROOM_MALL_UNLOCK_TITLE", "Not yet"},
+                   {"PET_CLOAKROOM_MALL_FIGURE_UNLOCK_DESCRIPTION", "Suits open at level 5"},
+                   {"PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION", "Skins open at level 6"},
+                   {"RECYCLE", "Recycle"},
+                   {"RECYCLE_PRICE", "Payout"},
+                   {"RECYCLE_SELECT_ALL", "All units are chosen"},
+                   {"RECYCLE_SELECT_NONE", "Choose something first"},
+                   {"RECYCLE_IS_SURE", "Sell these back?"},
+                   {"RECYCLE_REMIND_SELECT_MORE", "Tap again for more units"},
+                   {"RECYCLE_REMIND_CANNOT_SELECT_ALL", "The last one is in use"},
+                   {"CANCEL", "Cancel"},
+                   {"COMFIRM", "OK"}})});
     return assets;
 }
 

@@ -23,7 +23,7 @@ ArchiveFile::ArchiveFile(const std::string& path) {
     if (!readAt(mTailStart, mTail.get(), tailLength)) {
         return;
     }
-    zlib_filefunc64_def functions{openStream, readStream, writeStream, tellStream,
+    zlib_filefunc64_def functions{openStream, readStream,  writeStream, tellStream,
                                   seekStream, closeStream, streamError, this};
     mHandle = unzOpen2_64(path.c_str(), &functions);
 }
@@ -115,10 +115,17 @@ ZPOS64_T ArchiveFile::tellStream(voidpf opaque, voidpf stream) {
 long ArchiveFile::seekStream(voidpf opaque, voidpf stream, ZPOS64_T offset, int origin) {
     auto* archive = static_cast<ArchiveFile*>(opaque);
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: archive->mPosition = offset; return 0;
-    case ZLIB_FILEFUNC_SEEK_CUR: archive->mPosition += offset; return 0;
-    case ZLIB_FILEFUNC_SEEK_END: archive->mPosition = archive->mSize + offset; return 0;
-    default: return -1;
+    case ZLIB_FILEFUNC_SEEK_SET:
+        archive->mPosition = offset;
+        return 0;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        archive->mPosition += offset;
+        return 0;
+    case ZLIB_FILEFUNC_SEEK_END:
+        archive->mPosition = archive->mSize + offset;
+        return 0;
+    default:
+        return -1;
     }
 }
 

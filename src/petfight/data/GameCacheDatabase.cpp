@@ -16,15 +16,17 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS propList (id TEXT PRIMARY KEY, name TEXT, description TEXT, price INTEGER, "
     "price_type INTEGER, on_sale INTEGER, sale_state TEXT, own_num INTEGER)",
     "CREATE TABLE IF NOT EXISTS propList_lastModifyTime (time INTEGER)",
-    "CREATE TABLE IF NOT EXISTS skillList (id TEXT PRIMARY KEY, name TEXT, description TEXT, is_active INTEGER)",
+    "CREATE TABLE IF NOT EXISTS skillList (id TEXT PRIMARY KEY, name TEXT, description TEXT, is_active "
+    "INTEGER)",
     "CREATE TABLE IF NOT EXISTS skillList_lastModifyTime (time INTEGER)",
     "CREATE TABLE IF NOT EXISTS newsList (date TEXT PRIMARY KEY, title TEXT, content TEXT, type TEXT, "
     "has_received_award INTEGER, read_locally INTEGER)",
     "CREATE TABLE IF NOT EXISTS rankList (rank INTEGER, species TEXT, figure_json TEXT, pet_name TEXT, "
     "title_id TEXT, title_name TEXT, pet_level INTEGER, score INTEGER, is_mine INTEGER)",
 };
-constexpr const char* TABLES[] = {"propList", "propList_lastModifyTime", "skillList", "skillList_lastModifyTime",
-                                  "newsList", "rankList", "db_version"};
+constexpr const char* TABLES[] = {
+    "propList",  "propList_lastModifyTime", "skillList", "skillList_lastModifyTime", "newsList", "rankList",
+    "db_version"};
 
 // One prepared statement, finalised on scope exit.
 class Statement {
@@ -52,8 +54,7 @@ public:
     }
     // Binds one value per parameter and runs the statement. Texts are bound without a copy: they outlive
     // the step, and the bindings are cleared before runRow returns.
-    template <typename... Values>
-    bool runRow(const Values&... values) {
+    template <typename... Values> bool runRow(const Values&... values) {
         if (sizeof...(Values) != mIndexes.size()) {
             mResult = SQLITE_MISUSE;
             engine::log(GameCacheDatabase::LOG_ERROR, "bind", "parameter count");
@@ -307,18 +308,20 @@ bool GameCacheDatabase::saveMall(const std::vector<GameMallSubject::Item>& items
         return false;
     }
     return inTransaction(mDatabase, [&] {
-        Statement insert(mDatabase,
-                         "INSERT INTO propList (id, name, description, price, price_type, on_sale, sale_state, "
-                         "own_num) VALUES (:id, :name, :description, :price, :price_type, :on_sale, :sale_state, "
-                         ":own_num)");
+        Statement insert(
+            mDatabase,
+            "INSERT INTO propList (id, name, description, price, price_type, on_sale, sale_state, "
+            "own_num) VALUES (:id, :name, :description, :price, :price_type, :on_sale, :sale_state, "
+            ":own_num)");
         if (!insert.ok() || !exec("DELETE FROM propList")) {
             return false;
         }
         insert.parameters(
             {":id", ":name", ":description", ":price", ":price_type", ":on_sale", ":sale_state", ":own_num"});
         for (const auto& item : items) {
-            if (!insert.runRow(item.id, item.name, item.description, item.price, static_cast<int>(item.priceType),
-                               item.isOnSale ? 1 : 0, item.saleState, item.ownNum)) {
+            if (!insert.runRow(item.id, item.name, item.description, item.price,
+                               static_cast<int>(item.priceType), item.isOnSale ? 1 : 0, item.saleState,
+                               item.ownNum)) {
                 return false;
             }
         }
@@ -330,8 +333,9 @@ bool GameCacheDatabase::loadMall(std::vector<GameMallSubject::Item>& items, int&
     if (!isOpen()) {
         return false;
     }
-    Statement query(mDatabase, "SELECT id, name, description, price, price_type, on_sale, sale_state, own_num "
-                               "FROM propList ORDER BY id");
+    Statement query(mDatabase,
+                    "SELECT id, name, description, price, price_type, on_sale, sale_state, own_num "
+                    "FROM propList ORDER BY id");
     std::vector<GameMallSubject::Item> rows;
     const bool read = query.ok() && query.forEachRow([&] {
         GameMallSubject::Item item;
@@ -396,9 +400,10 @@ bool GameCacheDatabase::saveNews(const std::vector<NewsSubject::Item>& items) {
         return false;
     }
     return inTransaction(mDatabase, [&] {
-        Statement insert(mDatabase, "INSERT INTO newsList (date, title, content, type, has_received_award, "
-                                    "read_locally) VALUES (:date, :title, :content, :type, :has_received_award, "
-                                    ":read_locally)");
+        Statement insert(mDatabase,
+                         "INSERT INTO newsList (date, title, content, type, has_received_award, "
+                         "read_locally) VALUES (:date, :title, :content, :type, :has_received_award, "
+                         ":read_locally)");
         if (!insert.ok() || !exec("DELETE FROM newsList")) {
             return false;
         }
@@ -437,9 +442,10 @@ bool GameCacheDatabase::saveRankList(const std::vector<RankListSubject::Item>& i
         return false;
     }
     return inTransaction(mDatabase, [&] {
-        Statement insert(mDatabase, "INSERT INTO rankList (rank, species, figure_json, pet_name, title_id, "
-                                    "title_name, pet_level, score, is_mine) VALUES (:rank, :species, :figure_json, "
-                                    ":pet_name, :title_id, :title_name, :pet_level, :score, :is_mine)");
+        Statement insert(mDatabase,
+                         "INSERT INTO rankList (rank, species, figure_json, pet_name, title_id, "
+                         "title_name, pet_level, score, is_mine) VALUES (:rank, :species, :figure_json, "
+                         ":pet_name, :title_id, :title_name, :pet_level, :score, :is_mine)");
         if (!insert.ok() || !exec("DELETE FROM rankList")) {
             return false;
         }
@@ -463,8 +469,9 @@ bool GameCacheDatabase::loadRankList(std::vector<RankListSubject::Item>& items, 
         return false;
     }
     // The list keeps the order it was saved in, which is rank order.
-    Statement query(mDatabase, "SELECT rank, species, figure_json, pet_name, title_id, title_name, pet_level, "
-                               "score, is_mine FROM rankList ORDER BY rowid");
+    Statement query(mDatabase,
+                    "SELECT rank, species, figure_json, pet_name, title_id, title_name, pet_level, "
+                    "score, is_mine FROM rankList ORDER BY rowid");
     std::vector<RankListSubject::Item> rows;
     RankListSubject::Item myItem;
     const bool read = query.ok() && query.forEachRow([&] {

@@ -53,7 +53,8 @@ bool refuse(const std::string& zipPath, const char* reason) {
 class EntryOutput {
 public:
     EntryOutput(std::FILE* file, const unz_file_info64& info, long long& total, long long maxTotalBytes)
-        : mFile(file), mInfo(info), mTotal(total), mMaxTotalBytes(maxTotalBytes), mCrc(crc32(0, nullptr, 0)) {}
+        : mFile(file), mInfo(info), mTotal(total), mMaxTotalBytes(maxTotalBytes), mCrc(crc32(0, nullptr, 0)) {
+    }
 
     // How many bytes are still to come, at most one block.
     size_t wanted() const {
@@ -148,7 +149,8 @@ void locateCurrent(unzFile archive, Entry& entry) {
         return;
     }
     entry.dataOffset = unzGetCurrentFileZStreamPos64(archive);
-    entry.located = unzCloseCurrentFile(archive) == UNZ_OK && (entry.method == STORED || entry.method == Z_DEFLATED);
+    entry.located =
+        unzCloseCurrentFile(archive) == UNZ_OK && (entry.method == STORED || entry.method == Z_DEFLATED);
 }
 
 bool extractEntry(const ArchiveFile& archive, const Entry& entry, const std::string& target, Blocks& blocks,
@@ -211,7 +213,8 @@ bool ZipUnpacker::isSafeEntryName(const std::string& name) {
     size_t start = 0;
     while (start < name.size()) {
         const size_t end = name.find('/', start);
-        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string part =
+            name.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part.empty() || part == "." || part == "..") {
             return false;
         }

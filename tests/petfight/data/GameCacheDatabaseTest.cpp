@@ -23,8 +23,8 @@ using stagetest::PetFightDataTest;
 constexpr const char* HOSTILE = "Robert'); DROP TABLE propList;--";
 
 void fillHolders(GameManager* manager) {
-    manager->getMall().addItem({"shell_2", HOSTILE, "hits \"hard\"", 30, game::GameMallSubject::Item::DIAMOND, true,
-                                "new", 3});
+    manager->getMall().addItem(
+        {"shell_2", HOSTILE, "hits \"hard\"", 30, game::GameMallSubject::Item::DIAMOND, true, "new", 3});
     manager->getMall().addItem({"shield_1", "盾", "", 5, game::GameMallSubject::Item::CANDY, false, "", 0});
     manager->getMall().mLastModifyTime = 1234;
     manager->getSkills().addItem({"poison", "Poison", "';--", true});
@@ -51,8 +51,8 @@ void fillHolders(GameManager* manager) {
 }
 
 bool saveAll(GameManager* manager) {
-    return manager->getMall().saveToDB() && manager->getSkills().saveToDB() && manager->getNews().saveToDB() &&
-           manager->getRankList().saveToDB();
+    return manager->getMall().saveToDB() && manager->getSkills().saveToDB() &&
+           manager->getNews().saveToDB() && manager->getRankList().saveToDB();
 }
 
 void setStoredVersion(const std::string& path, int version) {
@@ -99,7 +99,8 @@ public:
                     row += storedInteger(sqlite3_column_int(statement, column));
                 } else if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
                     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                    row += storedText(std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column))));
+                    row += storedText(
+                        std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column))));
                 } else {
                     row += "other ";
                 }
@@ -224,8 +225,10 @@ TEST_F(GameCacheDatabaseTest, AnOtherVersionOrABrokenFileStartsEmptyAndStaysUsab
     };
     const Case cases[] = {
         {"older version", [&] { setStoredVersion(file, GameCacheDatabase::DB_VERSION - 1); }},
-        {"not a database", [&] { mFiles.text("writable/petfight/cache/" + file.substr(folder.size()),
-                                             std::string(4096, 'x')); }},
+        {"not a database",
+         [&] {
+             mFiles.text("writable/petfight/cache/" + file.substr(folder.size()), std::string(4096, 'x'));
+         }},
         {"damaged rows", [&] { damageMallRows(file); }},
     };
     for (const Case& c : cases) {
@@ -287,9 +290,9 @@ TEST_F(GameCacheDatabaseTest, EveryRowIsStoredWithTheBytesAndTypesItWasGiven) {
         props.push_back({id, text(i + 1), text(i + 2), static_cast<int>(i) - 3, type, i % 2 == 0, text(i + 3),
                          static_cast<int>(i * 7)});
         propRows.push_back(S::storedText(id) + S::storedText(text(i + 1)) + S::storedText(text(i + 2)) +
-                           S::storedInteger(static_cast<int>(i) - 3) + S::storedInteger(static_cast<int>(i % 3)) +
-                           S::storedInteger(i % 2 == 0 ? 1 : 0) + S::storedText(text(i + 3)) +
-                           S::storedInteger(static_cast<int>(i * 7)));
+                           S::storedInteger(static_cast<int>(i) - 3) +
+                           S::storedInteger(static_cast<int>(i % 3)) + S::storedInteger(i % 2 == 0 ? 1 : 0) +
+                           S::storedText(text(i + 3)) + S::storedInteger(static_cast<int>(i * 7)));
         skills.push_back({id, text(i + 4), text(i + 5), i % 3 == 0});
         skillRows.push_back(S::storedText(id) + S::storedText(text(i + 4)) + S::storedText(text(i + 5)) +
                             S::storedInteger(i % 3 == 0 ? 1 : 0));
@@ -312,10 +315,11 @@ TEST_F(GameCacheDatabaseTest, EveryRowIsStoredWithTheBytesAndTypesItWasGiven) {
     mine.petName = "mine";
     for (size_t i = 0; i <= ranks.size(); ++i) {
         const auto& rank = i < ranks.size() ? ranks[i] : mine;
-        rankRows.push_back(S::storedInteger(rank.rank) + S::storedText(rank.species) + S::storedText(rank.figureJson) +
-                           S::storedText(rank.petName) + S::storedText(rank.titleId) +
-                           S::storedText(rank.titleName) + S::storedInteger(rank.petLevel) +
-                           S::storedInteger(rank.score) + S::storedInteger(i < ranks.size() ? 0 : 1));
+        rankRows.push_back(S::storedInteger(rank.rank) + S::storedText(rank.species) +
+                           S::storedText(rank.figureJson) + S::storedText(rank.petName) +
+                           S::storedText(rank.titleId) + S::storedText(rank.titleName) +
+                           S::storedInteger(rank.petLevel) + S::storedInteger(rank.score) +
+                           S::storedInteger(i < ranks.size() ? 0 : 1));
     }
     {
         GameCacheDatabase cache;
@@ -332,8 +336,10 @@ TEST_F(GameCacheDatabaseTest, EveryRowIsStoredWithTheBytesAndTypesItWasGiven) {
     EXPECT_EQ(reader.rows("SELECT * FROM skillList ORDER BY rowid"), skillRows);
     EXPECT_EQ(reader.rows("SELECT * FROM newsList ORDER BY rowid"), newsRows);
     EXPECT_EQ(reader.rows("SELECT * FROM rankList ORDER BY rowid"), rankRows);
-    EXPECT_EQ(reader.rows("SELECT * FROM propList_lastModifyTime"), std::vector<std::string>{S::storedInteger(1234)});
-    EXPECT_EQ(reader.rows("SELECT * FROM skillList_lastModifyTime"), std::vector<std::string>{S::storedInteger(99)});
+    EXPECT_EQ(reader.rows("SELECT * FROM propList_lastModifyTime"),
+              std::vector<std::string>{S::storedInteger(1234)});
+    EXPECT_EQ(reader.rows("SELECT * FROM skillList_lastModifyTime"),
+              std::vector<std::string>{S::storedInteger(99)});
     EXPECT_EQ(reader.rows("SELECT * FROM db_version"),
               std::vector<std::string>{S::storedInteger(GameCacheDatabase::DB_VERSION)});
 }

@@ -31,7 +31,8 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // The bytes of a zip file holding the entries, written with minizip. The entries at the stored indexes are
 // kept uncompressed, so their bytes can be found in the file.
-std::string zipBytes(const std::string& path, const Entries& entries, const std::vector<size_t>& stored = {}) {
+std::string zipBytes(const std::string& path, const Entries& entries,
+                     const std::vector<size_t>& stored = {}) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (zip == nullptr) {
         return {};
@@ -40,8 +41,8 @@ std::string zipBytes(const std::string& path, const Entries& entries, const std:
         const auto& [name, content] = entries[i];
         const bool kept = std::find(stored.begin(), stored.end(), i) != stored.end();
         zip_fileinfo info{};
-        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, kept ? 0 : Z_DEFLATED,
-                              kept ? 0 : Z_DEFAULT_COMPRESSION, 0);
+        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                              kept ? 0 : Z_DEFLATED, kept ? 0 : Z_DEFAULT_COMPRESSION, 0);
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
         zipCloseFileInZip(zip);
     }
@@ -103,7 +104,9 @@ protected:
         return result;
     }
 
-    std::string read(const std::string& path) const { return engine::FileUtils::getInstance()->getStringFromFile(path); }
+    std::string read(const std::string& path) const {
+        return engine::FileUtils::getInstance()->getStringFromFile(path);
+    }
     bool exists(const std::string& path) const { return engine::FileUtils::getInstance()->isFileExist(path); }
 
     stagetest::TinyHttpServer mServer;
@@ -145,12 +148,14 @@ TEST_F(PackageUpdateTest, AFailedPackageStopsTheUpdateWithTheEarlierOnesKept) {
         const char* id;
         const char* name;
     };
-    const Case cases[] = {{"unsafe entry", "evil.zip"}, {"not a zip", "broken.zip"}, {"not served", "none.zip"}};
+    const Case cases[] = {
+        {"unsafe entry", "evil.zip"}, {"not a zip", "broken.zip"}, {"not served", "none.zip"}};
     int nextId = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const int goodId = nextId++;
-        const auto result = update({package("good.zip", goodId), package(c.name, nextId++), package("good.zip", 99)});
+        const auto result =
+            update({package("good.zip", goodId), package(c.name, nextId++), package("good.zip", 99)});
         ASSERT_TRUE(result.has_value());
         EXPECT_FALSE(*result);
         EXPECT_EQ(GameResManager::getResourceVersionId(), goodId);
@@ -261,8 +266,8 @@ TEST_F(PackageUpdateTest, UnpackingWritesEveryEntryByteForByte) {
         {"sound/stored-noise.ogg", noise(600 * 1024 + 7)},
         {"deep/er/still/file.txt", "down here"},
     };
-    std::map<std::string, std::string> expected = {{"GUI/", ""}, {"sound/", ""}, {"deep/", ""}, {"deep/er/", ""},
-                                                   {"deep/er/still/", ""}};
+    std::map<std::string, std::string> expected = {
+        {"GUI/", ""}, {"sound/", ""}, {"deep/", ""}, {"deep/er/", ""}, {"deep/er/still/", ""}};
     for (const auto& [name, content] : entries) {
         expected[name] = content;
     }
@@ -298,8 +303,9 @@ TEST_F(PackageUpdateTest, UnpackingRefusesUnsafeNamesAndOversizedPackages) {
         bool safe;
     };
     const Case names[] = {
-        {"GUI/a.png", true}, {"config/", true}, {"a", true}, {"../a", false}, {"GUI/../../a", false},
-        {"/etc/a", false}, {"GUI\\a", false}, {"C:/a", false}, {"GUI//a", false}, {"./a", false}, {"", false},
+        {"GUI/a.png", true},    {"config/", true}, {"a", true},       {"../a", false},
+        {"GUI/../../a", false}, {"/etc/a", false}, {"GUI\\a", false}, {"C:/a", false},
+        {"GUI//a", false},      {"./a", false},    {"", false},
     };
     for (const Case& c : names) {
         SCOPED_TRACE(c.name);

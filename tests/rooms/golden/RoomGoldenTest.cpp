@@ -37,8 +37,7 @@ constexpr double DIFFERENT_SHARE = 0.001;
 
 class RoomGoldenTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         auto* files = engine::FileUtils::getInstance();
         files->addSearchPath(STAGE_DEMO_ASSET_DIR);
         files->setWritablePath(mSettings.path());
@@ -51,8 +50,7 @@ protected:
     void TearDown() override { StageCore::reset(); }
 
     // Plays the golden script with its captures written into the run's folder.
-    void playGoldenScript()
-    {
+    void playGoldenScript() {
         std::ifstream file(std::string(STAGE_ROOM_GOLDEN_DIR) + "golden.script");
         std::stringstream text;
         text << file.rdbuf();
@@ -74,13 +72,13 @@ protected:
     HostScript mPlayer{mDelegate, mClock};
 };
 
-TEST_F(RoomGoldenTest, EachRoomAndChatModuleLooksAsItsGolden)
-{
+TEST_F(RoomGoldenTest, EachRoomAndChatModuleLooksAsItsGolden) {
     playGoldenScript();
     const bool update = std::getenv("STAGE_UPDATE_GOLDENS") != nullptr;
     for (const char* view : {"livingRoom", "bedRoom", "balcony", "livingRoomChat", "bedRoomChat"}) {
         SCOPED_TRACE(view);
-        const engine::RefPtr<engine::Image> capture = CaptureCheck::decode(mOut.file(std::string(view) + ".png"));
+        const engine::RefPtr<engine::Image> capture =
+            CaptureCheck::decode(mOut.file(std::string(view) + ".png"));
         ASSERT_TRUE(capture);
         const engine::RefPtr<engine::Image> half = CaptureCheck::halfSize(*capture);
         const std::string golden = std::string(STAGE_ROOM_GOLDEN_DIR) + view + ".png";

@@ -177,7 +177,8 @@ TEST_F(DemoAssetPackTest, EveryMovementShowsItsDisplayToTheEnd) {
         ASSERT_NE(bone, nullptr);
         for (size_t i = 0; i < armature.movements.size(); ++i) {
             SCOPED_TRACE(armature.movements[i]);
-            const std::vector<int> sequence = armature.displays.empty() ? std::vector<int>{static_cast<int>(i)}
+            const std::vector<int> sequence = armature.displays.empty()
+                                                  ? std::vector<int>{static_cast<int>(i)}
                                               : i < armature.sequences.size() ? armature.sequences[i]
                                                                               : std::vector<int>{0};
             engine::armature::ArmatureAnimation* animation = node->getAnimation();
