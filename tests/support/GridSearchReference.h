@@ -183,7 +183,11 @@ private:
 inline std::string describeCells(const std::vector<GridMap::Grid>& cells) {
     std::string text;
     for (const GridMap::Grid& g : cells) {
-        text += "(" + std::to_string(g.x) + "," + std::to_string(g.y) + ")";
+        text += '(';
+        text += std::to_string(g.x);
+        text += ',';
+        text += std::to_string(g.y);
+        text += ')';
     }
     return text;
 }
@@ -214,8 +218,15 @@ void expectSameAnswersOnFloors(const MakeFloor& makeFloor, const NeighborsOf& ne
             // The partner is now a random cell, now one beside the start.
             const Grid partner =
                 dice.chance(50) ? goal : (dice.chance(50) ? rules.firstSide(start) : rules.secondSide(start));
-            SCOPED_TRACE("floor " + std::to_string(floor) + " query " + std::to_string(query) + " from " +
-                         describeCells({start}) + " to " + describeCells({goal}));
+            std::string trace = "floor ";
+            trace += std::to_string(floor);
+            trace += " query ";
+            trace += std::to_string(query);
+            trace += " from ";
+            trace += describeCells({start});
+            trace += " to ";
+            trace += describeCells({goal});
+            SCOPED_TRACE(trace);
 
             const std::vector<Grid> expected = reference.path(start, goal);
             reached += expected.size() > 1 ? 1 : 0;
