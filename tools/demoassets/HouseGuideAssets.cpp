@@ -87,9 +87,13 @@ AreaAssets houseGuideAssets()
         {"default/guide/taskArrow.png", 90, 130, Kind::BADGE, "here"},
     };
     for (int mascot = 1; mascot <= 5; ++mascot) {
-        const std::string number = "0" + std::to_string(mascot);
-        assets.pictures.push_back(
-            {"default/guide/wobbo_" + number + ".png", 300, 300, Kind::FURNITURE, "wobbo " + number});
+        std::string number = "0";
+        number += std::to_string(mascot);
+        std::string path = "default/guide/wobbo_";
+        path.append(number).append(".png");
+        std::string label = "wobbo ";
+        label += number;
+        assets.pictures.push_back({path, 300, 300, Kind::FURNITURE, label});
     }
     for (const char* sex : {"boy", "girl"}) {
         for (const char* choice : {"Wake", "Getup"}) {
