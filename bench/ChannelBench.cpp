@@ -26,8 +26,7 @@
 namespace {
 std::atomic<size_t> gAllocations{0};
 
-void counted()
-{
+void counted() {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
 }
 } // namespace
@@ -38,32 +37,27 @@ void* __libc_calloc(size_t count, size_t size);
 void* __libc_realloc(void* pointer, size_t size);
 void __libc_free(void* pointer);
 
-void* malloc(size_t size)
-{
+void* malloc(size_t size) {
     counted();
     return __libc_malloc(size);
 }
 
-void* calloc(size_t count, size_t size)
-{
+void* calloc(size_t count, size_t size) {
     counted();
     return __libc_calloc(count, size);
 }
 
-void* realloc(void* pointer, size_t size)
-{
+void* realloc(void* pointer, size_t size) {
     counted();
     return __libc_realloc(pointer, size);
 }
 
-void free(void* pointer)
-{
+void free(void* pointer) {
     __libc_free(pointer);
 }
 } // extern "C"
 
-void* operator new(size_t size)
-{
+void* operator new(size_t size) {
     counted();
     if (void* memory = __libc_malloc(size == 0 ? 1 : size)) {
         return memory;
@@ -71,28 +65,23 @@ void* operator new(size_t size)
     throw std::bad_alloc();
 }
 
-void* operator new[](size_t size)
-{
+void* operator new[](size_t size) {
     return operator new(size);
 }
 
-void operator delete(void* pointer) noexcept
-{
+void operator delete(void* pointer) noexcept {
     __libc_free(pointer);
 }
 
-void operator delete[](void* pointer) noexcept
-{
+void operator delete[](void* pointer) noexcept {
     __libc_free(pointer);
 }
 
-void operator delete(void* pointer, size_t) noexcept
-{
+void operator delete(void* pointer, size_t) noexcept {
     __libc_free(pointer);
 }
 
-void operator delete[](void* pointer, size_t) noexcept
-{
+void operator delete[](void* pointer, size_t) noexcept {
     __libc_free(pointer);
 }
 
@@ -100,8 +89,7 @@ namespace {
 
 // A component update, a module load with three contents, a line of chat, and a request for a module
 // that is not there.
-const std::vector<std::string>& hostTexts()
-{
+const std::vector<std::string>& hostTexts() {
     static const std::vector<std::string> texts = {
         R"({"SEQ_ID":"11","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setComponentAttrs","COMPONENT":"window","ATTRS":{"PICTURE":"default/window/a.png","VISIBLE":"true"}}})",
         R"({"SEQ_ID":"12","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setValue","VALUE":"1"},{"OPERATION":"setValue","VALUE":"2"},{"OPERATION":"setValue","VALUE":"3"}]}})",
@@ -113,8 +101,7 @@ const std::vector<std::string>& hostTexts()
 
 class CountingSender : public StageMessageManager::PlatformMessageHandler {
 public:
-    bool stageSendMessageToPlatform(const std::string& text) override
-    {
+    bool stageSendMessageToPlatform(const std::string& text) override {
         bytes += text.size();
         return true;
     }
@@ -123,15 +110,13 @@ public:
 
 class BenchModule : public ConventionHandler {
 protected:
-    std::string handleOperation(const std::string&, const rapidjson::Value&) override
-    {
+    std::string handleOperation(const std::string&, const rapidjson::Value&) override {
         return StageMessageHandler::HANDLE_SUCCESS;
     }
 };
 
 // The texts one run dispatches: all of them, or the one with the benchmark's index.
-std::vector<std::string> textsOf(const benchmark::State& state)
-{
+std::vector<std::string> textsOf(const benchmark::State& state) {
     const auto& texts = hostTexts();
     if (state.range(0) < 0) {
         return texts;
@@ -141,8 +126,7 @@ std::vector<std::string> textsOf(const benchmark::State& state)
 
 // Runs the loop, then reports texts per second and the heap allocations made per text.
 template <class Dispatch>
-void measure(benchmark::State& state, const std::vector<std::string>& texts, Dispatch dispatch)
-{
+void measure(benchmark::State& state, const std::vector<std::string>& texts, Dispatch dispatch) {
     engine::LogSink previous = engine::setLogSink([](const std::string&) {});
     // Warm-up, so that buffers that keep their capacity have it before counting.
     for (const std::string& text : texts) {
@@ -161,15 +145,15 @@ void measure(benchmark::State& state, const std::vector<std::string>& texts, Dis
     engine::setLogSink(previous);
 }
 
-void ChannelDispatch(benchmark::State& state)
-{
+void ChannelDispatch(benchmark::State& state) {
     CountingSender sender;
     BenchModule module;
     auto* manager = StageMessageManager::getInstance();
     manager->setPlatformMessageHandler(&sender);
     manager->setStageMessageHandler(StageMessageHandler::getInstance());
     StageMessageHandler::getInstance()->registerMessageHandler("room", &module);
-    measure(state, textsOf(state), [manager](const std::string& text) { manager->platformSendMessageToStage(text); });
+    measure(state, textsOf(state),
+            [manager](const std::string& text) { manager->platformSendMessageToStage(text); });
     benchmark::DoNotOptimize(sender.bytes);
     StageMessageHandler::destroyInstance();
     StageMessageManager::destroyInstance();
@@ -177,25 +161,24 @@ void ChannelDispatch(benchmark::State& state)
 BENCHMARK(ChannelDispatch)->Arg(-1)->DenseRange(0, 3);
 
 // The framing lines of one text, with the same redaction and length limit as the channel's.
-void logFramed(const char* head, const std::string& text, const rapidjson::Value* parsed, const char* tail)
-{
+void logFramed(const char* head, const std::string& text, const rapidjson::Value* parsed, const char* tail) {
     engine::log("%s", head);
     std::string masked;
-    const bool hidden = parsed != nullptr ? LogRedactor::redact(text, parsed, masked) : LogRedactor::redact(text, masked);
+    const bool hidden =
+        parsed != nullptr ? LogRedactor::redact(text, parsed, masked) : LogRedactor::redact(text, masked);
     const std::string& written = hidden ? masked : text;
-    engine::log("%s", written.size() < StageMessageManager::LOG_LIMIT ? written.c_str() : StageMessageManager::TOO_LONG_LOG);
+    engine::log("%s", written.size() < StageMessageManager::LOG_LIMIT ? written.c_str()
+                                                                      : StageMessageManager::TOO_LONG_LOG);
     engine::log("%s", tail);
 }
 
-void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const rapidjson::Value& value)
-{
+void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const rapidjson::Value& value) {
     writer.String(value.GetString(), value.GetStringLength());
 }
 
 // The fair floor: what any dispatcher of these texts does, written plainly. Not inlined, so that a
 // profiler can weigh one dispatch against the channel's StageMessageManager::platformSendMessageToStage.
-[[gnu::noinline]] void dispatchPlainly(const std::string& text, CountingSender& sender)
-{
+[[gnu::noinline]] void dispatchPlainly(const std::string& text, CountingSender& sender) {
     rapidjson::Document request;
     request.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     logFramed(StageMessageManager::INCOMING_HEAD, text, request.HasParseError() ? nullptr : &request,
@@ -203,7 +186,8 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const rapid
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    for (const char* member : {StageMessageHandler::SEQ_ID, StageMessageHandler::MODULE, StageMessageHandler::LEVEL}) {
+    for (const char* member :
+         {StageMessageHandler::SEQ_ID, StageMessageHandler::MODULE, StageMessageHandler::LEVEL}) {
         writer.Key(member);
         writeString(writer, request[member]);
     }
@@ -220,8 +204,7 @@ void writeString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const rapid
     sender.stageSendMessageToPlatform(answer);
 }
 
-void FairBaseline(benchmark::State& state)
-{
+void FairBaseline(benchmark::State& state) {
     CountingSender sender;
     measure(state, textsOf(state), [&sender](const std::string& text) { dispatchPlainly(text, sender); });
     benchmark::DoNotOptimize(sender.bytes);

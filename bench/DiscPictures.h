@@ -43,7 +43,8 @@ inline std::vector<engine::Texture2D*> discTextures(int count, int side, float w
         std::vector<uint8_t> rgba = discPixels(i, side);
         engine::Image image;
         image.initWithRawData(rgba.data(), rgba.size(), side, side);
-        textures.push_back(engine::TextureCache::getInstance()->addImage(&image, "disc-" + std::to_string(i)));
+        textures.push_back(
+            engine::TextureCache::getInstance()->addImage(&image, "disc-" + std::to_string(i)));
     }
     return textures;
 }

@@ -24,9 +24,9 @@ constexpr float TURN_SECONDS = 2.0f;
 constexpr float TURN_DEGREES = 360.0f;
 
 engine::ActionInterval* backAndForth() {
-    return engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(MOVE_DISTANCE, 0)),
-                                 engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(-MOVE_DISTANCE, 0)), nullptr));
+    return engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(MOVE_DISTANCE, 0)),
+        engine::MoveBy::create(MOVE_SECONDS, engine::Vec2(-MOVE_DISTANCE, 0)), nullptr));
 }
 
 void FrameStep(benchmark::State& state) {
@@ -44,7 +44,8 @@ void FrameStep(benchmark::State& state) {
             sprite->setPosition(0, static_cast<float>(i * 30));
             group->addChild(sprite);
             sprite->runAction(backAndForth());
-            sprite->runAction(engine::RepeatForever::create(engine::RotateBy::create(TURN_SECONDS, TURN_DEGREES)));
+            sprite->runAction(
+                engine::RepeatForever::create(engine::RotateBy::create(TURN_SECONDS, TURN_DEGREES)));
         }
     }
     director->step(FRAME);

@@ -37,8 +37,7 @@ struct Placed {
 // A layout of count items in the shares of a furnished house: about half on the floor (footprints of
 // 1 x 1 to 3 x 2, packed without overlap while the 20 x 20 table has room), a fifth on the walls and the
 // rest standing on the floor items, at the level their tops open. The same for every run.
-std::vector<Placed> layoutOf(int count)
-{
+std::vector<Placed> layoutOf(int count) {
     std::mt19937 random(2024);
     std::vector<Placed> items;
     std::array<bool, CELLS * CELLS> used{};
@@ -74,7 +73,8 @@ std::vector<Placed> layoutOf(int count)
     for (int i = 0; i < wallCount; ++i) {
         const float column = static_cast<float>(random() % 16);
         const float row = static_cast<float>(random() % 6);
-        items.push_back(i % 2 == 0 ? Placed{-1, column, row, 1, 2, "landWall"} : Placed{column, -1, row, 2, 1, "landWall"});
+        items.push_back(i % 2 == 0 ? Placed{-1, column, row, 1, 2, "landWall"}
+                                   : Placed{column, -1, row, 2, 1, "landWall"});
     }
     while (items.size() < static_cast<size_t>(count)) {
         const Placed& base = floor[random() % floor.size()];
@@ -86,8 +86,7 @@ std::vector<Placed> layoutOf(int count)
     return items;
 }
 
-BenchHouseMap* mapOf(const std::vector<Placed>& layout)
-{
+BenchHouseMap* mapOf(const std::vector<Placed>& layout) {
     engine::Director::getInstance()->setFrameSize(1080, 1920);
     engine::Director::getInstance()->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::EXACT_FIT);
     BenchHouseMap* map = engine::create<BenchHouseMap>();
@@ -97,8 +96,8 @@ BenchHouseMap* mapOf(const std::vector<Placed>& layout)
         const Placed& item = layout[i];
         engine::Sprite* node = engine::Sprite::create();
         map->addChild(node, HouseMap::ITEM_Z_ORDER);
-        HouseObject* object =
-            HouseObject::create(node, "desk", item.landType, engine::Vec2::ZERO, item.xLength, item.yLength, 1);
+        HouseObject* object = HouseObject::create(node, "desk", item.landType, engine::Vec2::ZERO,
+                                                  item.xLength, item.yLength, 1);
         object->setGridPosition({item.x, item.y, item.z});
         object->setCanPlace(true);
         // Tags are 17-digit time stamps.
@@ -109,8 +108,7 @@ BenchHouseMap* mapOf(const std::vector<Placed>& layout)
 }
 
 // The whole painter's order of a layout: who stands on whom, then the sort and the z orders.
-void HouseZOrder(benchmark::State& state)
-{
+void HouseZOrder(benchmark::State& state) {
     BenchHouseMap* map = mapOf(layoutOf(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         map->initHouseObjectChildren();
@@ -123,8 +121,7 @@ void HouseZOrder(benchmark::State& state)
 // The same work on plain data: every item's depth key sorted with std::sort, in the order the map holds
 // the items, and the occupancy of their footprints filled into a flat table of 16 levels of 20 x 20
 // cells, at level 0 for floor items and at their level for raised ones.
-void HouseZOrderBaseline(benchmark::State& state)
-{
+void HouseZOrderBaseline(benchmark::State& state) {
     constexpr int32_t LEVELS = 16;
     BenchHouseMap* map = mapOf(layoutOf(static_cast<int>(state.range(0))));
     map->initAllHouseObjectZOrder();
@@ -136,8 +133,8 @@ void HouseZOrderBaseline(benchmark::State& state)
     for (const auto& object : map->mHouseObjects) {
         const HouseObject::GridPosition& position = object->getGridPosition();
         const bool onWall = object->getLandType() == HouseItem::LAND_WALL;
-        items.push_back({{static_cast<int32_t>(position.x), static_cast<int32_t>(position.y), object->getXLength(),
-                          object->getYLength()},
+        items.push_back({{static_cast<int32_t>(position.x), static_cast<int32_t>(position.y),
+                          object->getXLength(), object->getYLength()},
                          onWall ? -1 : std::max(0, static_cast<int32_t>(position.z))});
     }
     std::vector<std::pair<int32_t, int32_t>> keys;
@@ -170,8 +167,7 @@ void HouseZOrderBaseline(benchmark::State& state)
 
 // The painter's order alone on the floor items' footprints: the sort by key and the walk over the table,
 // without the items' lists, tags and nodes.
-void HousePainterOrderAlone(benchmark::State& state)
-{
+void HousePainterOrderAlone(benchmark::State& state) {
     BenchHouseMap* map = mapOf(layoutOf(static_cast<int>(state.range(0))));
     map->initAllHouseObjectZOrder();
     std::vector<HousePainterOrder::Footprint> footprints;

@@ -74,7 +74,8 @@ void Echo(benchmark::State& state) {
     netbench::LoopbackPeer server(echoBytes);
     rapidjson::Document content = netbench::sampleContent();
     game::GameMessageManager* manager = game::GameMessageManager::getInstance();
-    const std::string frame = game::FrameCodec::encodeFrame(manager->constructSendMessage(game::GAME_FIGHT_1Pvs1P, content));
+    const std::string frame =
+        game::FrameCodec::encodeFrame(manager->constructSendMessage(game::GAME_FIGHT_1Pvs1P, content));
     game::GameMessageManager::destroyInstance();
     int connection = netbench::connectToLoopback(server.port());
     std::vector<char> buffer(frame.size());

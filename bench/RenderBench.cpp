@@ -44,7 +44,8 @@ Tree buildScene() {
         group->setPosition(static_cast<float>(g * 26 + 20), 100);
         scene->addChild(group);
         for (int i = 0; i < PER_GROUP; ++i) {
-            engine::Sprite* sprite = engine::Sprite::createWithTexture(textures[static_cast<size_t>((g + i) % PICTURES)]);
+            engine::Sprite* sprite =
+                engine::Sprite::createWithTexture(textures[static_cast<size_t>((g + i) % PICTURES)]);
             sprite->setPosition(0, static_cast<float>(i * 35));
             group->addChild(sprite);
             sprite->runAction(engine::RepeatForever::create(
@@ -85,9 +86,9 @@ void CairoComposite(benchmark::State& state) {
     for (size_t i = 0; i < tree.sprites.size(); ++i) {
         engine::AffineTransform t = tree.sprites[i]->getNodeToWorldTransform();
         // World is y up; the surface is y down, and the picture's rows go down from the quad's top.
-        engine::AffineTransform device =
-            engine::AffineTransform::make(1, 0, 0, -1, 0, SIDE).concat(t).concat(
-                engine::AffineTransform::make(1, 0, 0, -1, 0, HEIGHT));
+        engine::AffineTransform device = engine::AffineTransform::make(1, 0, 0, -1, 0, SIDE)
+                                             .concat(t)
+                                             .concat(engine::AffineTransform::make(1, 0, 0, -1, 0, HEIGHT));
         Draw draw;
         draw.picture = pictures[i % PICTURES];
         cairo_matrix_init(&draw.matrix, device.a, device.b, device.c, device.d, device.tx, device.ty);

@@ -33,8 +33,8 @@ struct Placement {
 };
 
 Placement placement(Case c, int i) {
-    Placement p{static_cast<float>(40 + (i * 37) % (WIDTH - 80)), static_cast<float>(40 + (i * 53) % (HEIGHT - 80)),
-                1.0f, 0.0f};
+    Placement p{static_cast<float>(40 + (i * 37) % (WIDTH - 80)),
+                static_cast<float>(40 + (i * 53) % (HEIGHT - 80)), 1.0f, 0.0f};
     if (c == Case::SCALED) {
         p.scale = SCALE;
     } else if (c == Case::ROTATED) {
@@ -51,7 +51,8 @@ std::vector<engine::Sprite*> buildScene(Case c) {
     std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < COUNT; ++i) {
         Placement p = placement(c, i);
-        engine::Sprite* sprite = engine::Sprite::createWithTexture(textures[static_cast<size_t>(i % PICTURES)]);
+        engine::Sprite* sprite =
+            engine::Sprite::createWithTexture(textures[static_cast<size_t>(i % PICTURES)]);
         sprite->setPosition(p.x, p.y);
         sprite->setScale(p.scale);
         sprite->setRotation(p.rotation);
@@ -85,9 +86,10 @@ public:
         }
         for (size_t i = 0; i < sprites.size(); ++i) {
             engine::AffineTransform t = sprites[i]->getNodeToWorldTransform();
-            engine::AffineTransform device = engine::AffineTransform::make(1, 0, 0, -1, 0, SIDE)
-                                                 .concat(t)
-                                                 .concat(engine::AffineTransform::make(1, 0, 0, -1, 0, HEIGHT));
+            engine::AffineTransform device =
+                engine::AffineTransform::make(1, 0, 0, -1, 0, SIDE)
+                    .concat(t)
+                    .concat(engine::AffineTransform::make(1, 0, 0, -1, 0, HEIGHT));
             Draw draw;
             draw.picture = mPictures[i % PICTURES];
             cairo_matrix_init(&draw.matrix, device.a, device.b, device.c, device.d, device.tx, device.ty);
@@ -168,8 +170,7 @@ private:
     cairo_t* mCr = nullptr;
 };
 
-template <typename Draw>
-void cairoFrame(benchmark::State& state, Case c, Draw draw) {
+template <typename Draw> void cairoFrame(benchmark::State& state, Case c, Draw draw) {
     CairoFrame frame(c);
     for (auto _ : state) {
         frame.clear();
@@ -179,9 +180,15 @@ void cairoFrame(benchmark::State& state, Case c, Draw draw) {
     state.SetItemsProcessed(state.iterations() * COUNT);
 }
 
-void SpritesAligned(benchmark::State& state) { engineFrame(state, Case::ALIGNED); }
-void SpritesScaled(benchmark::State& state) { engineFrame(state, Case::SCALED); }
-void SpritesRotated(benchmark::State& state) { engineFrame(state, Case::ROTATED); }
+void SpritesAligned(benchmark::State& state) {
+    engineFrame(state, Case::ALIGNED);
+}
+void SpritesScaled(benchmark::State& state) {
+    engineFrame(state, Case::SCALED);
+}
+void SpritesRotated(benchmark::State& state) {
+    engineFrame(state, Case::ROTATED);
+}
 
 void CairoAlignedFill(benchmark::State& state) {
     cairoFrame(state, Case::ALIGNED, [](CairoFrame& f) { f.drawFill(); });

@@ -35,8 +35,7 @@ constexpr int kFramesPerMovement = 3;
 // A frame event whose name starts with this switches to another movement from inside the callback.
 constexpr char kSwitchPrefix = 's';
 
-bool setUp()
-{
+bool setUp() {
     stagefuzz::quietLogs();
     stagefuzz::Stage::get();
     auto texture = engine::adoptRef(new engine::Texture2D());
@@ -48,23 +47,22 @@ bool setUp()
     return true;
 }
 
-void attachCallbacks(Armature* armature)
-{
+void attachCallbacks(Armature* armature) {
     ArmatureAnimation* animation = armature->getAnimation();
     animation->setMovementEventCallFunc([](Armature* source, MovementEventType type, const std::string&) {
         if (type == MovementEventType::COMPLETE && source->getAnimation()->getMovementCount() > 1) {
             source->getAnimation()->playWithIndex(0, 0, 1);
         }
     });
-    animation->setFrameEventCallFunc([animation](engine::armature::Bone*, const std::string& name, int origin, int) {
-        if (!name.empty() && name[0] == kSwitchPrefix) {
-            animation->playWithIndex(origin % std::max(animation->getMovementCount(), 1));
-        }
-    });
+    animation->setFrameEventCallFunc(
+        [animation](engine::armature::Bone*, const std::string& name, int origin, int) {
+            if (!name.empty() && name[0] == kSwitchPrefix) {
+                animation->playWithIndex(origin % std::max(animation->getMovementCount(), 1));
+            }
+        });
 }
 
-void play(const std::string& name)
-{
+void play(const std::string& name) {
     // Held here: each showing drains the release pool and takes it off the scene.
     const engine::RefPtr<Armature> armature(Armature::create(name));
     attachCallbacks(armature.get());
@@ -84,8 +82,7 @@ void play(const std::string& name)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = setUp();
     (void)ready;
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -19,14 +19,15 @@ public:
 
 class ConventionModule : public ConventionHandler {
 protected:
-    std::string handleOperation(const std::string&, const rapidjson::Value&) override { return StageMessageHandler::INVALID_OPERATION; }
+    std::string handleOperation(const std::string&, const rapidjson::Value&) override {
+        return StageMessageHandler::INVALID_OPERATION;
+    }
 };
 
 NullSender gSender;
 ConventionModule gModule;
 
-bool setUp()
-{
+bool setUp() {
     engine::setLogSink([](const std::string&) {});
     auto* manager = StageMessageManager::getInstance();
     manager->setPlatformMessageHandler(&gSender);
@@ -37,8 +38,7 @@ bool setUp()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = setUp();
     (void)ready;
     const std::string text(reinterpret_cast<const char*>(data), size);

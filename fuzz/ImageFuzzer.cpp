@@ -20,11 +20,11 @@ constexpr engine::Image::Format kFormat = engine::Image::Format::JPEG;
 #error "define STAGE_FUZZ_PNG or STAGE_FUZZ_JPEG"
 #endif
 
-void checkDecoded(const engine::Image& image)
-{
+void checkDecoded(const engine::Image& image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
-    if (width <= 0 || height <= 0 || width > engine::Image::MAX_DIMENSION || height > engine::Image::MAX_DIMENSION) {
+    if (width <= 0 || height <= 0 || width > engine::Image::MAX_DIMENSION ||
+        height > engine::Image::MAX_DIMENSION) {
         stagefuzz::invariantBroken("a decoded picture has a size out of bounds");
     }
     if (image.getDataLen() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4 ||
@@ -35,8 +35,7 @@ void checkDecoded(const engine::Image& image)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (stagefuzz::quietLogs(), true);
     (void)ready;
     if (engine::Image::detectFormat(data, size) != kFormat) {

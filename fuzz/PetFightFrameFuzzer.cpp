@@ -31,8 +31,7 @@ class Receiver : public GameMessageManager::Handler {
 public:
     using Reaction = void (*)();
     explicit Receiver(Reaction reaction) : mReaction(reaction) {}
-    void handleGameMessage(const std::string& message) override
-    {
+    void handleGameMessage(const std::string& message) override {
         if (message.empty()) {
             stagefuzz::invariantBroken("a handler was given an empty push");
         }
@@ -58,8 +57,7 @@ Receiver gFight([] {});
 Receiver gCloser([] { GameMessageManager::destroyInstance(); });
 
 // The manager of the current connection, made with its handlers and callbacks on first use.
-GameMessageManager* manager()
-{
+GameMessageManager* manager() {
     if (GameMessageManager::hasInstance()) {
         return GameMessageManager::getInstance();
     }
@@ -68,9 +66,8 @@ GameMessageManager* manager()
     made->registerMessageHandler(&gSecondMain, game::GAME_MAIN);
     made->registerMessageHandler(&gFight, game::GAME_FIGHT_1Pvs1P);
     made->registerMessageHandler(&gCloser, game::GAME_FIGHT_HONEY);
-    made->addRespondCallback(kFirstPckId, [](const rapidjson::Document&) {
-        manager()->removeRespondCallback(kFirstPckId);
-    });
+    made->addRespondCallback(
+        kFirstPckId, [](const rapidjson::Document&) { manager()->removeRespondCallback(kFirstPckId); });
     made->addRespondCallback(kFirstPckId + 1, [](const rapidjson::Document& document) {
         if (!document.IsObject()) {
             stagefuzz::invariantBroken("a reply callback was given a document that is not an object");
@@ -84,15 +81,13 @@ GameMessageManager* manager()
 }
 
 // One message as the receive thread queues it and the poll hands it on.
-void deliver(const std::string& message)
-{
+void deliver(const std::string& message) {
     (void)game::SecretMask::mask(message);
     manager()->recvMessage(message);
 }
 
 // The scrambled frame must be exactly what the sending side makes of the same message.
-void checkAgainstEncoder(const uint8_t* scrambledFrame, const std::string& message)
-{
+void checkAgainstEncoder(const uint8_t* scrambledFrame, const std::string& message) {
     const std::string encoded = FrameCodec::encodeFrame(message);
     if (encoded.size() != FrameCodec::HEADER_SIZE + message.size() ||
         std::memcmp(encoded.data(), scrambledFrame, encoded.size()) != 0) {
@@ -102,8 +97,7 @@ void checkAgainstEncoder(const uint8_t* scrambledFrame, const std::string& messa
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (stagefuzz::quietLogs(), true);
     (void)ready;
     std::vector<uint8_t> wire(data, data + size);
@@ -117,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         std::vector<uint8_t> body(wire.begin() + static_cast<std::ptrdiff_t>(at + FrameCodec::HEADER_SIZE),
-                                  wire.begin() + static_cast<std::ptrdiff_t>(at + FrameCodec::HEADER_SIZE + length));
+                                  wire.begin() +
+                                      static_cast<std::ptrdiff_t>(at + FrameCodec::HEADER_SIZE + length));
         game::Encrypt::decode(body.data(), body.size());
         const std::string message(reinterpret_cast<const char*>(body.data()), body.size());
         checkAgainstEncoder(wire.data() + at, message);

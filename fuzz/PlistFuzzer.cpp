@@ -22,8 +22,7 @@ constexpr const char* kFrames = "frames";
 // More sprites than this from one list add nothing but time.
 constexpr size_t kMaxSprites = 64;
 
-engine::RefPtr<engine::Texture2D>& atlasTexture()
-{
+engine::RefPtr<engine::Texture2D>& atlasTexture() {
     static engine::RefPtr<engine::Texture2D> texture = [] {
         auto made = engine::adoptRef(new engine::Texture2D());
         made->initWithSize(kAtlasSide, kAtlasSide);
@@ -33,16 +32,14 @@ engine::RefPtr<engine::Texture2D>& atlasTexture()
     return texture;
 }
 
-bool setUp()
-{
+bool setUp() {
     stagefuzz::quietLogs();
     stagefuzz::Stage::get();
     atlasTexture();
     return true;
 }
 
-void checkRoundTrip(const engine::Value& root)
-{
+void checkRoundTrip(const engine::Value& root) {
     const std::string written = engine::Plist::write(root);
     engine::Value again;
     std::string error;
@@ -54,8 +51,7 @@ void checkRoundTrip(const engine::Value& root)
     }
 }
 
-void showAtlas(const uint8_t* data, size_t size, const engine::ValueMap& root)
-{
+void showAtlas(const uint8_t* data, size_t size, const engine::ValueMap& root) {
     const std::string path = stagefuzz::writeScratchFile(kAtlasName, data, size);
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     if (!cache->addSpriteFramesWithFile(path, atlasTexture().get())) {
@@ -75,8 +71,7 @@ void showAtlas(const uint8_t* data, size_t size, const engine::ValueMap& root)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = setUp();
     (void)ready;
     const std::string text(reinterpret_cast<const char*>(data), size);

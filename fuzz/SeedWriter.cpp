@@ -31,18 +31,20 @@ constexpr PngKind kPngKinds[] = {
     {"rgba_16bit_interlaced.png", PNG_COLOR_TYPE_RGB_ALPHA, 16, true, false},
 };
 
-int channelsOf(int colourType)
-{
+int channelsOf(int colourType) {
     switch (colourType) {
-    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
-    case PNG_COLOR_TYPE_RGB: return 3;
-    case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
-    default: return 1;
+    case PNG_COLOR_TYPE_GRAY_ALPHA:
+        return 2;
+    case PNG_COLOR_TYPE_RGB:
+        return 3;
+    case PNG_COLOR_TYPE_RGB_ALPHA:
+        return 4;
+    default:
+        return 1;
     }
 }
 
-bool writePng(const std::string& path, const PngKind& kind)
-{
+bool writePng(const std::string& path, const PngKind& kind) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         return false;
@@ -67,7 +69,8 @@ bool writePng(const std::string& path, const PngKind& kind)
         }
     }
     png_write_info(png, info);
-    const size_t rowBytes = (static_cast<size_t>(kSide) * channelsOf(kind.colourType) * kind.bitDepth + 7) / 8;
+    const size_t rowBytes =
+        (static_cast<size_t>(kSide) * channelsOf(kind.colourType) * kind.bitDepth + 7) / 8;
     std::vector<png_byte> pixels(rowBytes * kSide);
     for (size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = static_cast<png_byte>(i * 73 + 11);
@@ -98,8 +101,7 @@ constexpr JpegKind kJpegKinds[] = {
     {"cmyk.jpg", JCS_CMYK, 4, false, false, 0},
 };
 
-bool writeJpeg(const std::string& path, const JpegKind& kind)
-{
+bool writeJpeg(const std::string& path, const JpegKind& kind) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         return false;
@@ -142,8 +144,7 @@ bool writeJpeg(const std::string& path, const JpegKind& kind)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s CORPUS\n", argv[0]);
         return 2;
@@ -157,7 +158,8 @@ int main(int argc, char** argv)
         ok = writeJpeg(corpus + "jpeg/" + kind.name, kind) && ok;
     }
     if (!ok) {
-        std::fprintf(stderr, "%s: cannot write the seeds under %s (do png/ and jpeg/ exist?)\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: cannot write the seeds under %s (do png/ and jpeg/ exist?)\n", argv[0],
+                     argv[1]);
         return 1;
     }
     return 0;

@@ -23,8 +23,7 @@ constexpr const char* kTileset =
     R"(<image source="tiles.png" width="8" height="8"/><tile id="1"><properties>)"
     R"(<property name="solid" type="bool" value="true"/></properties></tile></tileset>)";
 
-bool setUp()
-{
+bool setUp() {
     stagefuzz::quietLogs();
     std::vector<uint8_t> pixels(kSheetSide * kSheetSide * 4);
     for (size_t i = 0; i < pixels.size(); ++i) {
@@ -40,8 +39,7 @@ bool setUp()
     return true;
 }
 
-void probeLayer(const engine::TMXLayer& layer)
-{
+void probeLayer(const engine::TMXLayer& layer) {
     const engine::Size& size = layer.getLayerSize();
     const engine::Vec2 corners[] = {{0, 0}, {size.width - 1, size.height - 1}, {size.width, 0}, {-1, -1}};
     for (const engine::Vec2& corner : corners) {
@@ -55,8 +53,7 @@ void probeLayer(const engine::TMXLayer& layer)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = setUp();
     (void)ready;
     const std::string xml(reinterpret_cast<const char*>(data), size);
@@ -64,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (map != nullptr) {
         const engine::TMXMapInfo* info = map->getMapInfo();
         for (const auto& layer : info->getLayers()) {
-            const size_t cells = static_cast<size_t>(layer->layerSize.width) * static_cast<size_t>(layer->layerSize.height);
+            const size_t cells =
+                static_cast<size_t>(layer->layerSize.width) * static_cast<size_t>(layer->layerSize.height);
             if (layer->tiles.size() != cells) {
                 stagefuzz::invariantBroken("a layer's tiles do not fill its size");
             }

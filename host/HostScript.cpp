@@ -1,7 +1,7 @@
 #include "HostScript.h"
 
-#include "bridge/host/StageDelegate.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/StageDelegate.h"
 #include "common/OperationTable.h"
 
 #include <engine/Capture.h>
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -21,26 +22,24 @@ namespace {
 // Frames a single directive may ask for, so a typo cannot hang the host.
 constexpr double MAX_FRAMES = 1.0e6;
 
-bool parseNumber(const std::string& text, double& value)
-{
+bool parseNumber(const std::string& text, double& value) {
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return end != text.c_str() && *end == '\0' && std::isfinite(value);
 }
 
-bool parsePoint(const std::vector<std::string>& arguments, size_t first, engine::Vec2& point)
-{
+bool parsePoint(const std::vector<std::string>& arguments, size_t first, engine::Vec2& point) {
     double x = 0;
     double y = 0;
-    if (arguments.size() < first + 2 || !parseNumber(arguments[first], x) || !parseNumber(arguments[first + 1], y)) {
+    if (arguments.size() < first + 2 || !parseNumber(arguments[first], x) ||
+        !parseNumber(arguments[first + 1], y)) {
         return false;
     }
     point = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
     return true;
 }
 
-std::vector<std::string> split(const std::string& line)
-{
+std::vector<std::string> split(const std::string& line) {
     std::istringstream stream(line);
     std::vector<std::string> words;
     for (std::string word; stream >> word;) {
@@ -50,10 +49,10 @@ std::vector<std::string> split(const std::string& line)
 }
 } // namespace
 
-HostScript::HostScript(StageDelegate& delegate, engine::ManualClock& clock) : mDelegate(delegate), mClock(clock) {}
+HostScript::HostScript(StageDelegate& delegate, engine::ManualClock& clock)
+    : mDelegate(delegate), mClock(clock) {}
 
-int HostScript::play(std::istream& input)
-{
+int HostScript::play(std::istream& input) {
     int failures = 0;
     for (std::string line; std::getline(input, line);) {
         if (!line.empty() && line.back() == '\r') {
@@ -66,9 +65,8 @@ int HostScript::play(std::istream& input)
     return failures;
 }
 
-bool HostScript::playLine(const std::string& line)
-{
-    static const std::array<OperationEntry<Directive>, 7> directives{{
+bool HostScript::playLine(const std::string& line) {
+    static const std::array<OperationEntry<Directive>, 8> directives{{
         {"!step", &HostScript::step},
         {"!frames", &HostScript::frames},
         {"!tap", &HostScript::tap},
@@ -76,6 +74,7 @@ bool HostScript::playLine(const std::string& line)
         {"!background", &HostScript::background},
         {"!foreground", &HostScript::foreground},
         {"!capture", &HostScript::capture},
+        {"!clock", &HostScript::setClock},
     }};
     ++mLineNumber;
     if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
@@ -99,13 +98,11 @@ bool HostScript::playLine(const std::string& line)
     return false;
 }
 
-void HostScript::frame()
-{
+void HostScript::frame() {
     advance(static_cast<float>(engine::Director::getInstance()->getAnimationInterval()));
 }
 
-void HostScript::advance(float seconds)
-{
+void HostScript::advance(float seconds) {
     // Whole milliseconds of the running total, so that rounding does not add up over many frames.
     const double elapsed = mElapsedSeconds + seconds;
     mClock.advance(std::llround(elapsed * 1000.0) - std::llround(mElapsedSeconds * 1000.0));
@@ -113,8 +110,7 @@ void HostScript::advance(float seconds)
     engine::Director::getInstance()->step(seconds);
 }
 
-bool HostScript::step(const std::vector<std::string>& arguments)
-{
+bool HostScript::step(const std::vector<std::string>& arguments) {
     double seconds = 0;
     if (arguments.size() != 2 || !parseNumber(arguments[1], seconds) || seconds < 0) {
         return false;
@@ -135,8 +131,7 @@ bool HostScript::step(const std::vector<std::string>& arguments)
     return true;
 }
 
-bool HostScript::frames(const std::vector<std::string>& arguments)
-{
+bool HostScript::frames(const std::vector<std::string>& arguments) {
     double count = 0;
     if (arguments.size() != 2 || !parseNumber(arguments[1], count) || count < 0 || count > MAX_FRAMES ||
         count != std::floor(count)) {
@@ -148,8 +143,7 @@ bool HostScript::frames(const std::vector<std::string>& arguments)
     return true;
 }
 
-bool HostScript::tap(const std::vector<std::string>& arguments)
-{
+bool HostScript::tap(const std::vector<std::string>& arguments) {
     engine::Vec2 point;
     if (arguments.size() != 3 || !parsePoint(arguments, 1, point)) {
         return false;
@@ -161,8 +155,7 @@ bool HostScript::tap(const std::vector<std::string>& arguments)
     return true;
 }
 
-bool HostScript::touch(const std::vector<std::string>& arguments)
-{
+bool HostScript::touch(const std::vector<std::string>& arguments) {
     using Injection = void (engine::EventDispatcher::*)(int, const engine::Vec2&);
     static const std::array<std::pair<const char*, Injection>, 3> phases = {{
         {"down", &engine::EventDispatcher::touchBegan},
@@ -171,8 +164,8 @@ bool HostScript::touch(const std::vector<std::string>& arguments)
     }};
     double id = 0;
     engine::Vec2 point;
-    if (arguments.size() != 5 || !parseNumber(arguments[2], id) || id != std::floor(id) || std::fabs(id) > 1.0e6 ||
-        !parsePoint(arguments, 3, point)) {
+    if (arguments.size() != 5 || !parseNumber(arguments[2], id) || id != std::floor(id) ||
+        std::fabs(id) > 1.0e6 || !parsePoint(arguments, 3, point)) {
         return false;
     }
     for (const auto& [name, injection] : phases) {
@@ -185,8 +178,7 @@ bool HostScript::touch(const std::vector<std::string>& arguments)
     return false;
 }
 
-bool HostScript::background(const std::vector<std::string>& arguments)
-{
+bool HostScript::background(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return false;
     }
@@ -195,8 +187,7 @@ bool HostScript::background(const std::vector<std::string>& arguments)
     return true;
 }
 
-bool HostScript::foreground(const std::vector<std::string>& arguments)
-{
+bool HostScript::foreground(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) {
         return false;
     }
@@ -205,8 +196,25 @@ bool HostScript::foreground(const std::vector<std::string>& arguments)
     return true;
 }
 
-bool HostScript::capture(const std::vector<std::string>& arguments)
-{
+bool HostScript::setClock(const std::vector<std::string>& arguments) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    char rest = 0;
+    if (arguments.size() != 3 ||
+        std::sscanf(arguments[1].c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &rest) != 3 ||
+        std::sscanf(arguments[2].c_str(), "%2d:%2d%c", &hour, &minute, &rest) != 2 || month < 1 ||
+        month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return false;
+    }
+    mClock.setLocal(year, month, day, hour, minute);
+    frame();
+    return true;
+}
+
+bool HostScript::capture(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2) {
         return false;
     }

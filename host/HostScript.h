@@ -12,7 +12,8 @@ class ManualClock;
 
 // Plays host traffic into the core, line by line: each non-empty line is one host text, passed as the
 // JNI entry would pass it, except "#" comments and "!" directives (!step SECONDS, !frames N, !tap X Y,
-// !touch down|move|up ID X Y, !background, !foreground, !capture FILE). One frame runs after every
+// !touch down|move|up ID X Y, !background, !foreground, !capture FILE, !clock YYYY-MM-DD HH:MM, which sets
+// the local date and time). One frame runs after every
 // line that is not itself a frame directive. Problems with a line go to the log; playing goes on.
 class HostScript {
 public:
@@ -36,6 +37,7 @@ private:
     bool background(const std::vector<std::string>& arguments);
     bool foreground(const std::vector<std::string>& arguments);
     bool capture(const std::vector<std::string>& arguments);
+    bool setClock(const std::vector<std::string>& arguments);
     void advance(float seconds);
 
     StageDelegate& mDelegate;

@@ -28,8 +28,7 @@ constexpr int64_t START_EPOCH_MILLIS = 1767225600000LL;
 // Where the host app would receive the core's texts: standard output, one per line.
 class StdoutSender : public StageMessageManager::PlatformMessageHandler {
 public:
-    bool stageSendMessageToPlatform(const std::string& text) override
-    {
+    bool stageSendMessageToPlatform(const std::string& text) override {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
@@ -42,8 +41,7 @@ struct Options {
     std::string script;
 };
 
-bool parseOptions(int argc, char** argv, Options& options)
-{
+bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--assets" && i + 1 < argc) {
@@ -57,14 +55,12 @@ bool parseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-void shutDown()
-{
+void shutDown() {
     StageCore::reset();
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fputs(USAGE, stderr);

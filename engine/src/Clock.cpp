@@ -32,7 +32,9 @@ LocalTime fromTm(const std::tm& tm, int millisecond) {
     return t;
 }
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::mutex& randomMutex() {
     static std::mutex mutex;
@@ -51,7 +53,9 @@ const Clock& Clock::get() {
     return clock ? *clock : systemClock();
 }
 
-void Clock::set(const Clock* clock) { installedClock().store(clock); }
+void Clock::set(const Clock* clock) {
+    installedClock().store(clock);
+}
 
 int64_t SystemClock::epochMillis() const {
     using namespace std::chrono;
@@ -106,7 +110,9 @@ long Random::next() {
     return lrand48();
 }
 
-long Random::below(long bound) { return bound <= 0 ? 0 : next() % bound; }
+long Random::below(long bound) {
+    return bound <= 0 ? 0 : next() % bound;
+}
 
 void Random::seed(long seedValue) {
     std::lock_guard<std::mutex> lock(randomMutex());

@@ -69,7 +69,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { setLogSink(std::move(mPrevious)); }
+LogCapture::~LogCapture() {
+    setLogSink(std::move(mPrevious));
+}
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard<std::mutex> lock(mMutex);

@@ -21,38 +21,32 @@ constexpr std::array<std::pair<int, Person::Action>, 3> CAT_TO_PERSON_ACTIONS{{
     {7, Person::PLAY_CAT},
 }};
 
-bool hasKind(Person::Action action, ActionKind kind)
-{
+bool hasKind(Person::Action action, ActionKind kind) {
     const auto* row = findPersonActionRow(action);
     return row != nullptr && row->kind == kind;
 }
 
 } // namespace
 
-bool ActionClassify::isCoupleAction(Person::Action action)
-{
+bool ActionClassify::isCoupleAction(Person::Action action) {
     return hasKind(action, ActionKind::COUPLE);
 }
 
-bool ActionClassify::isSingleAction(Person::Action action)
-{
+bool ActionClassify::isSingleAction(Person::Action action) {
     return hasKind(action, ActionKind::SINGLE);
 }
 
-Person::Action ActionClassify::toCorrespondCoupleAction(Person::Action action)
-{
+Person::Action ActionClassify::toCorrespondCoupleAction(Person::Action action) {
     const auto* row = findPersonActionRow(action);
     return row == nullptr ? Person::NONE : row->partner;
 }
 
-float ActionClassify::personActionToSecond(Person::Action action)
-{
+float ActionClassify::personActionToSecond(Person::Action action) {
     const auto* row = findPersonActionRow(action);
     return row == nullptr ? 0.0f : row->seconds;
 }
 
-float ActionClassify::catActionToSecond(int catAction)
-{
+float ActionClassify::catActionToSecond(int catAction) {
     const int index = catAction - FIRST_TIMED_CAT_ACTION;
     if (index < 0 || index >= static_cast<int>(CAT_ACTION_SECONDS.size())) {
         return 0.0f;
@@ -60,8 +54,7 @@ float ActionClassify::catActionToSecond(int catAction)
     return CAT_ACTION_SECONDS[static_cast<size_t>(index)];
 }
 
-Person::Action ActionClassify::catActionToPersonAction(int catAction)
-{
+Person::Action ActionClassify::catActionToPersonAction(int catAction) {
     for (const auto& [pet, person] : CAT_TO_PERSON_ACTIONS) {
         if (pet == catAction) {
             return person;

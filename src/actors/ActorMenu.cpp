@@ -3,9 +3,7 @@
 #include "actors/FigureResourceManager.h"
 #include "actors/MenuList.h"
 
-
-bool ActorMenu::init()
-{
+bool ActorMenu::init() {
     if (!engine::Node::init()) {
         return false;
     }
@@ -18,8 +16,7 @@ bool ActorMenu::init()
     return true;
 }
 
-void ActorMenu::update(float)
-{
+void ActorMenu::update(float) {
     const engine::Vec2 point = getActorPoint();
     if (hasMoved(mLastActorPoint, point)) {
         onActorMoved();
@@ -27,35 +24,29 @@ void ActorMenu::update(float)
     }
 }
 
-bool ActorMenu::hasMoved(const engine::Vec2& from, const engine::Vec2& to) const
-{
+bool ActorMenu::hasMoved(const engine::Vec2& from, const engine::Vec2& to) const {
     return !to.equals(from);
 }
 
-void ActorMenu::onActorMoved()
-{
+void ActorMenu::onActorMoved() {
     hideList();
 }
 
-bool ActorMenu::isMenuOpened() const
-{
+bool ActorMenu::isMenuOpened() const {
     return mMenuList->isVisible();
 }
 
-void ActorMenu::hideList()
-{
+void ActorMenu::hideList() {
     mMenuList->setVisible(false);
 }
 
-float ActorMenu::prepareList(const engine::Vec2& point)
-{
+float ActorMenu::prepareList(const engine::Vec2& point) {
     setPosition(point);
     return mMenuList->prepareForShow(getScaleX());
 }
 
 void ActorMenu::openCloudBeside(const engine::Vec2& point, const std::string& rightCloud,
-                                const std::string& leftCloud, float rightX, float leftX, float y)
-{
+                                const std::string& leftCloud, float rightX, float leftX, float y) {
     const float sign = prepareList(point);
     if (isLeftOfReferenceLine(point)) {
         mMenuList->setBackgroundWithPath(cloudFile(rightCloud));
@@ -66,7 +57,6 @@ void ActorMenu::openCloudBeside(const engine::Vec2& point, const std::string& ri
     }
 }
 
-std::string ActorMenu::cloudFile(const std::string& name)
-{
+std::string ActorMenu::cloudFile(const std::string& name) {
     return std::string(FigureResourceManager::ASSET_PREFIX) + CLOUD_FOLDER + name;
 }

@@ -12,7 +12,8 @@ namespace tivoro {
 // The ground and the pet outlive the behaviour.
 class BaseCatStatus : public GroundBehaviours::CatStatusBehaviour {
 public:
-    BaseCatStatus(Ground* ground, Cat* cat, const CatStatus& status) : ground(ground), cat(cat), status(status) {}
+    BaseCatStatus(Ground* ground, Cat* cat, const CatStatus& status)
+        : ground(ground), cat(cat), status(status) {}
     void start() override {}
     void stop() override {}
     const CatStatus& getStatus() const override { return status; }

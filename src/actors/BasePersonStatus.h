@@ -12,9 +12,7 @@ namespace tivoro {
 class BasePersonStatus : public GroundBehaviours::PersonStatusBehaviour {
 public:
     BasePersonStatus(Ground* ground, Person* person, const PersonStatus& status)
-        : ground(ground), person(person), status(status)
-    {
-    }
+        : ground(ground), person(person), status(status) {}
     const PersonStatus& getStatus() const override { return status; }
 
     Ground* ground;

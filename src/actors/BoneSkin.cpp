@@ -4,8 +4,7 @@
 #include <engine/armature/Armature.h>
 #include <engine/armature/Skin.h>
 
-void BoneSkin::apply(engine::armature::Armature* armature, const FigureItem::BoneConfig& config)
-{
+void BoneSkin::apply(engine::armature::Armature* armature, const FigureItem::BoneConfig& config) {
     engine::armature::Bone* bone = armature->getBone(config.boneName);
     if (bone == nullptr) {
         return;
@@ -20,8 +19,7 @@ void BoneSkin::apply(engine::armature::Armature* armature, const FigureItem::Bon
 
 void BoneSkin::dress(const FigureKey& key, const std::function<bool(const FigureKey&)>& accepts,
                      const std::function<void(const FigureItem::BoneConfig&)>& setBoneSkin,
-                     std::map<std::string, FigureKey>& figures)
-{
+                     std::map<std::string, FigureKey>& figures) {
     if (!accepts(key)) {
         return;
     }

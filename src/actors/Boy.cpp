@@ -7,20 +7,17 @@
 
 const Person::Kind Boy::KIND{"boyaction", &Person::OWNER_BOY, true, {30.0f, 155.0f}, {20.0f, 320.0f}, true};
 
-Boy* Boy::create()
-{
+Boy* Boy::create() {
     return engine::create<Boy>();
 }
 
-Boy::~Boy()
-{
+Boy::~Boy() {
     if (mArmature != nullptr) {
         mArmature->release();
     }
 }
 
-bool Boy::init()
-{
+bool Boy::init() {
     if (!Person::init()) {
         return false;
     }
@@ -30,27 +27,22 @@ bool Boy::init()
     return true;
 }
 
-bool Boy::isFacingLeft() const
-{
+bool Boy::isFacingLeft() const {
     return isFacingLeftOf(mArmature, KIND);
 }
 
-void Boy::setFaceLeft(bool left)
-{
+void Boy::setFaceLeft(bool left) {
     setFaceLeftOf(mArmature, KIND, left);
 }
 
-void Boy::play(Action action)
-{
+void Boy::play(Action action) {
     playOn(mArmature, KIND, action);
 }
 
-void Boy::playLastFrame(Action action)
-{
+void Boy::playLastFrame(Action action) {
     playLastFrameOn(mArmature, KIND, action);
 }
 
-void Boy::setBoneSkin(const FigureItem::BoneConfig& config)
-{
+void Boy::setBoneSkin(const FigureItem::BoneConfig& config) {
     BoneSkin::apply(mArmature, config);
 }

@@ -6,15 +6,13 @@
 
 namespace tivoro {
 
-void CarryCat::start()
-{
+void CarryCat::start() {
     mArrivedCount = 0;
     ground->personMove(person, mPath, [this](Person*) { reachDestCallback(); });
     ground->catMove(mCat, mCatPath, [this](Cat*) { reachDestCallback(); });
 }
 
-void CarryCat::reachDestCallback()
-{
+void CarryCat::reachDestCallback() {
     if (++mArrivedCount != 2) {
         return;
     }
@@ -28,8 +26,7 @@ void CarryCat::reachDestCallback()
     }
 }
 
-bool CarryCat::walkAlong(const std::vector<engine::Vec2>& points, std::function<void()> done)
-{
+bool CarryCat::walkAlong(const std::vector<engine::Vec2>& points, std::function<void()> done) {
     ground->personMoveCarryCat(person, mCat, points, [this, done](Person*) {
         person->playLastFrame(Person::PICKUP_CAT);
         mCat->play(Cat::CARRY);
@@ -40,8 +37,7 @@ bool CarryCat::walkAlong(const std::vector<engine::Vec2>& points, std::function<
     return true;
 }
 
-void CarryCat::stop()
-{
+void CarryCat::stop() {
     person->stopAllActions();
     mCat->stopAllActions();
     person->play(Person::STAND);

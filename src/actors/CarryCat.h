@@ -18,12 +18,10 @@ public:
     using Callback = std::function<void(CarryCat*)>;
     using Points = std::vector<engine::Vec2>;
 
-    CarryCat(Ground* ground, Person* person, const PersonStatus& status, Points path, Cat* cat, Points catPath,
-             Callback ready)
-        : BasePersonStatus(ground, person, status), mPath(std::move(path)), mCat(cat), mCatPath(std::move(catPath)),
-          mReadyCallback(std::move(ready))
-    {
-    }
+    CarryCat(Ground* ground, Person* person, const PersonStatus& status, Points path, Cat* cat,
+             Points catPath, Callback ready)
+        : BasePersonStatus(ground, person, status), mPath(std::move(path)), mCat(cat),
+          mCatPath(std::move(catPath)), mReadyCallback(std::move(ready)) {}
 
     void start() override;
     void stop() override;

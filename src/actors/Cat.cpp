@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdio>
 
-
 namespace {
 
 struct ActionRow {
@@ -47,8 +46,7 @@ constexpr std::array<ActionRow, 10> ACTIONS{{
     {Cat::PK, nullptr, "pk", false, false},
 }};
 
-const ActionRow* findAction(Cat::Action action)
-{
+const ActionRow* findAction(Cat::Action action) {
     for (const ActionRow& row : ACTIONS) {
         if (row.action == action) {
             return &row;
@@ -64,8 +62,8 @@ struct LevelPrefix {
 
 constexpr std::array<LevelPrefix, 4> LEVEL_PREFIXES{{{1, "0"}, {4, "s"}, {9, "m"}, {15, "l"}}};
 
-constexpr std::array<float, 15> LEVEL_SCALES{0.8f,  0.86f, 0.94f, 1.0f,  0.84f, 0.86f, 0.94f, 0.94f,
-                                             1.0f,  0.84f, 0.86f, 0.88f, 0.92f, 0.96f, 1.0f};
+constexpr std::array<float, 15> LEVEL_SCALES{0.8f, 0.86f, 0.94f, 1.0f,  0.84f, 0.86f, 0.94f, 0.94f,
+                                             1.0f, 0.84f, 0.86f, 0.88f, 0.92f, 0.96f, 1.0f};
 
 constexpr std::array<const char*, 3> FOOD_PICTURES{"feed1.png", "feed2.png", "feed3.png"};
 
@@ -79,21 +77,18 @@ const engine::Color4B BUBBLE_COLOR{255, 151, 0, 255};
 constexpr float TREASURE_X = 20.0f;
 constexpr float TREASURE_Y = 100.0f;
 
-engine::ActionInterval* blinkForever(float seconds)
-{
+engine::ActionInterval* blinkForever(float seconds) {
     return engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeIn::create(seconds), engine::FadeOut::create(seconds)));
 }
 
 } // namespace
 
-Cat* Cat::create()
-{
+Cat* Cat::create() {
     return engine::create<Cat>();
 }
 
-bool Cat::init()
-{
+bool Cat::init() {
     if (!engine::Node::init()) {
         return false;
     }
@@ -129,14 +124,12 @@ bool Cat::init()
     return true;
 }
 
-Cat::~Cat()
-{
+Cat::~Cat() {
     unschedule(BUBBLE_CHECK_KEY);
     unschedule(COUNTDOWN_KEY);
 }
 
-std::vector<FigureKey> Cat::getFigures() const
-{
+std::vector<FigureKey> Cat::getFigures() const {
     std::vector<FigureKey> keys;
     keys.reserve(mFigures.size());
     for (const auto& [type, key] : mFigures) {
@@ -145,8 +138,7 @@ std::vector<FigureKey> Cat::getFigures() const
     return keys;
 }
 
-void Cat::dressFigure(const FigureKey& key)
-{
+void Cat::dressFigure(const FigureKey& key) {
     BoneSkin::dress(
         key,
         [this](const FigureKey& k) {
@@ -155,15 +147,13 @@ void Cat::dressFigure(const FigureKey& key)
         [this](const FigureItem::BoneConfig& config) { setBoneSkin(config); }, mFigures);
 }
 
-void Cat::dressFigures(const std::vector<FigureKey>& keys)
-{
+void Cat::dressFigures(const std::vector<FigureKey>& keys) {
     for (const FigureKey& key : keys) {
         dressFigure(key);
     }
 }
 
-void Cat::setSpecies(Species species)
-{
+void Cat::setSpecies(Species species) {
     mSpecies = species;
     const std::string word = getSpeciesWord(species);
     const FigureItem base(FigureKey(word, SPECIES_TYPE, FigureKey::TRANSPARENT_ID));
@@ -176,8 +166,7 @@ void Cat::setSpecies(Species species)
     dressFigure(FigureKey(word, SKIN_TYPE, FigureKey::TRANSPARENT_ID));
 }
 
-void Cat::setLevel(int32_t level)
-{
+void Cat::setLevel(int32_t level) {
     if (level < MIN_LEVEL) {
         return;
     }
@@ -192,8 +181,7 @@ void Cat::setLevel(int32_t level)
     play(mCurrentAction);
 }
 
-void Cat::play(Action action)
-{
+void Cat::play(Action action) {
     mTouchButton->setPosition(action == SLEEP ? SLEEP_TOUCH_BUTTON_POSITION : TOUCH_BUTTON_POSITION);
     if (action == FEED_SUPERFOOD) {
         setIsSuperFeed(true);
@@ -213,13 +201,11 @@ void Cat::play(Action action)
     StageManager::getInstance()->tryUpdateFPS();
 }
 
-bool Cat::isFacingLeft() const
-{
+bool Cat::isFacingLeft() const {
     return mArmature->getScaleX() < 0;
 }
 
-void Cat::setFaceLeft(bool faceLeft)
-{
+void Cat::setFaceLeft(bool faceLeft) {
     if (faceLeft == isFacingLeft()) {
         return;
     }
@@ -229,36 +215,33 @@ void Cat::setFaceLeft(bool faceLeft)
     }
 }
 
-void Cat::setBoneSkin(const FigureItem::BoneConfig& config)
-{
+void Cat::setBoneSkin(const FigureItem::BoneConfig& config) {
     BoneSkin::apply(mArmature.get(), config);
 }
 
-void Cat::setIsSuperFeed(bool superFeed)
-{
+void Cat::setIsSuperFeed(bool superFeed) {
     const std::string& folder = superFeed ? SUPERFOOD_FOLDER : DEFAULT_FOOD_FOLDER;
     FigureItem::BoneConfig config;
     config.boneName = FEED_BONE;
     auto* resources = FigureResourceManager::getInstance();
     for (size_t index = 0; index < FOOD_PICTURES.size(); ++index) {
-        config.skins.push_back({resources->constructPath(folder + FOOD_PICTURES[index]), static_cast<int32_t>(index)});
+        config.skins.push_back(
+            {resources->constructPath(folder + FOOD_PICTURES[index]), static_cast<int32_t>(index)});
     }
     setBoneSkin(config);
 }
 
-bool Cat::shouldBubbleFaceLeft() const
-{
+bool Cat::shouldBubbleFaceLeft() const {
     return getPositionX() > mBubbleReferenceLineX;
 }
 
-engine::Node* Cat::createBubble(const std::vector<std::string>& lines) const
-{
-    return mBubbleFacesLeft ? tivoro::createCatFacingLeftBubbleMessage(lines, BUBBLE_FONT_SIZE, BUBBLE_COLOR)
-                            : tivoro::createCatFacingRightBubbleMessage(lines, BUBBLE_FONT_SIZE, BUBBLE_COLOR);
+engine::Node* Cat::createBubble(const std::vector<std::string>& lines) const {
+    return mBubbleFacesLeft
+               ? tivoro::createCatFacingLeftBubbleMessage(lines, BUBBLE_FONT_SIZE, BUBBLE_COLOR)
+               : tivoro::createCatFacingRightBubbleMessage(lines, BUBBLE_FONT_SIZE, BUBBLE_COLOR);
 }
 
-void Cat::setMessage(const std::string& message, bool isFeedMessage)
-{
+void Cat::setMessage(const std::string& message, bool isFeedMessage) {
     mMessage = message;
     const std::vector<std::string> lines = splitToMultipleLines_utf8(message, BUBBLE_LINE_WIDTH);
     if (mGeocacheActive) {
@@ -287,8 +270,7 @@ void Cat::setMessage(const std::string& message, bool isFeedMessage)
     mBubbleHolder->addChild(tapArea);
 }
 
-void Cat::onBubbleTapped(bool isFeedMessage)
-{
+void Cat::onBubbleTapped(bool isFeedMessage) {
     // The pet's own copy goes too, so a later change of side does not bring the dismissed bubble back.
     mMessage.clear();
     if (CatManager* manager = CatManager::peekInstance()) {
@@ -300,15 +282,13 @@ void Cat::onBubbleTapped(bool isFeedMessage)
     }
 }
 
-void Cat::scheduleBubbleCheck()
-{
+void Cat::scheduleBubbleCheck() {
     if (!isScheduled(BUBBLE_CHECK_KEY)) {
         schedule([this](float) { checkBubbleDirection(); }, BUBBLE_CHECK_KEY);
     }
 }
 
-void Cat::checkBubbleDirection()
-{
+void Cat::checkBubbleDirection() {
     const bool faceLeft = shouldBubbleFaceLeft();
     if (faceLeft == mBubbleFacesLeft) {
         return;
@@ -321,8 +301,7 @@ void Cat::checkBubbleDirection()
     }
 }
 
-void Cat::startGeocache(int32_t seconds)
-{
+void Cat::startGeocache(int32_t seconds) {
     mGeocacheActive = true;
     mGeocacheSecondsLeft = seconds;
     buildTreasureDisplay();
@@ -331,15 +310,13 @@ void Cat::startGeocache(int32_t seconds)
     }
 }
 
-void Cat::stopGeocache()
-{
+void Cat::stopGeocache() {
     mGeocacheActive = false;
     mBubbleHolder->setVisible(false);
     unschedule(COUNTDOWN_KEY);
 }
 
-void Cat::countdown()
-{
+void Cat::countdown() {
     CatManager* manager = CatManager::peekInstance();
     if (manager == nullptr) {
         // A pet shown without the manager counts its own seconds.
@@ -364,22 +341,21 @@ void Cat::countdown()
     unschedule(COUNTDOWN_KEY);
 }
 
-void Cat::buildTreasureDisplay()
-{
+void Cat::buildTreasureDisplay() {
     scheduleBubbleCheck();
     mBubbleHolder->removeAllChildren();
     mBubbleHolder->setVisible(true);
     mBubbleFacesLeft = shouldBubbleFaceLeft();
     if (mGeocacheSecondsLeft > 0) {
-        mBubbleHolder->addChild(createBubble({tivoro::MUI::getString_MUI(tivoro::MUI::PET_BUBBLE_MESSAGE_GEOCACHE),
-                                              formatCountdown(mGeocacheSecondsLeft)}));
+        mBubbleHolder->addChild(
+            createBubble({tivoro::MUI::getString_MUI(tivoro::MUI::PET_BUBBLE_MESSAGE_GEOCACHE),
+                          formatCountdown(mGeocacheSecondsLeft)}));
         return;
     }
     mBubbleHolder->addChild(createTreasureBox());
 }
 
-engine::Node* Cat::createTreasureBox() const
-{
+engine::Node* Cat::createTreasureBox() const {
     auto* treasure = engine::Node::create();
     treasure->setPosition(isFacingLeft() ? -TREASURE_X : TREASURE_X, TREASURE_Y);
 
@@ -389,8 +365,9 @@ engine::Node* Cat::createTreasureBox() const
 
     auto* box = engine::ui::Button::create(TREASURE_BOX_PICTURE);
     box->setZoomScale(0.0f);
-    box->addClickEventListener(
-        [](engine::Ref*) { tivoro::sendPureOperation(CatManager::MODULE_NAME, OPERATION_TIME_TO_GET_GEOCACHE); });
+    box->addClickEventListener([](engine::Ref*) {
+        tivoro::sendPureOperation(CatManager::MODULE_NAME, OPERATION_TIME_TO_GET_GEOCACHE);
+    });
     treasure->addChild(box);
 
     auto* star = engine::Sprite::create(TREASURE_STAR_PICTURE);
@@ -406,19 +383,16 @@ engine::Node* Cat::createTreasureBox() const
     return treasure;
 }
 
-std::string Cat::getSpeciesWord(Species species)
-{
+std::string Cat::getSpeciesWord(Species species) {
     return species == CAT ? FigureItem::CAT_OWNER : FigureItem::DOG_OWNER;
 }
 
-bool Cat::canActionUseLowFrameRate(Action action)
-{
+bool Cat::canActionUseLowFrameRate(Action action) {
     const ActionRow* row = findAction(action);
     return row != nullptr && row->lowFrameRate;
 }
 
-std::string Cat::parseActionNameWithLevel(Action action, int32_t level)
-{
+std::string Cat::parseActionNameWithLevel(Action action, int32_t level) {
     const ActionRow* row = findAction(action);
     if (row == nullptr || row->baseName == nullptr) {
         return "";
@@ -435,8 +409,7 @@ std::string Cat::parseActionNameWithLevel(Action action, int32_t level)
     return prefix + row->baseName;
 }
 
-std::string Cat::parseActionToProtocolName(Action action)
-{
+std::string Cat::parseActionToProtocolName(Action action) {
     const ActionRow* row = findAction(action);
     if (row == nullptr || row->protocolName == nullptr || action == FEED_SUPERFOOD) {
         return parseActionNameWithLevel(WALK, MIN_LEVEL);
@@ -444,8 +417,7 @@ std::string Cat::parseActionToProtocolName(Action action)
     return row->protocolName;
 }
 
-Cat::Action Cat::parseProtocolNameToAction(const std::string& name)
-{
+Cat::Action Cat::parseProtocolNameToAction(const std::string& name) {
     for (const ActionRow& row : ACTIONS) {
         if (row.readable && name == row.protocolName) {
             return row.action;
@@ -454,12 +426,10 @@ Cat::Action Cat::parseProtocolNameToAction(const std::string& name)
     return NONE;
 }
 
-std::string Cat::formatCountdown(int32_t seconds)
-{
+std::string Cat::formatCountdown(int32_t seconds) {
     const int32_t hours = seconds / 3600;
     const int32_t minutes = seconds % 3600 / 60;
     char text[32];
     std::snprintf(text, sizeof text, "%d:%02d:%02d", hours, minutes, seconds % 60);
     return text;
 }
-

@@ -1,23 +1,19 @@
 #include "actors/CatAction.h"
 
-void CatAction::addAction(bool launchedByMe, Cat::Action action)
-{
+void CatAction::addAction(bool launchedByMe, Cat::Action action) {
     mActions.push_back(action);
     mLaunchedByMe.push_back(launchedByMe);
 }
 
-Cat::Action CatAction::getFrontAction() const
-{
+Cat::Action CatAction::getFrontAction() const {
     return mActions.empty() ? Cat::NONE : mActions.front();
 }
 
-bool CatAction::isFrontActionMine() const
-{
+bool CatAction::isFrontActionMine() const {
     return !mLaunchedByMe.empty() && mLaunchedByMe.front();
 }
 
-void CatAction::popAction()
-{
+void CatAction::popAction() {
     if (mActions.empty()) {
         return;
     }

@@ -7,24 +7,20 @@
 
 namespace tivoro {
 
-CatFollowStatus::~CatFollowStatus()
-{
+CatFollowStatus::~CatFollowStatus() {
     BehaviourTimer::unschedule(this);
 }
 
-void CatFollowStatus::start()
-{
+void CatFollowStatus::start() {
     BehaviourTimer::schedule(this, TICK_SECONDS, [this](float) { check(); });
 }
 
-void CatFollowStatus::stop()
-{
+void CatFollowStatus::stop() {
     cat->stopAllActions();
     BehaviourTimer::unschedule(this);
 }
 
-void CatFollowStatus::check()
-{
+void CatFollowStatus::check() {
     if (ground->isActionDoing() || cat->getPosition().distance(mPerson->getPosition()) <= FOLLOW_DISTANCE) {
         return;
     }

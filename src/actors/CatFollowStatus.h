@@ -14,9 +14,7 @@ public:
     static constexpr float FOLLOW_DISTANCE = 300.0f;
 
     CatFollowStatus(Ground* ground, Cat* cat, const CatStatus& status, Person* person)
-        : BaseCatStatus(ground, cat, status), mPerson(person)
-    {
-    }
+        : BaseCatStatus(ground, cat, status), mPerson(person) {}
     ~CatFollowStatus() override;
 
     void start() override;

@@ -8,26 +8,22 @@
 
 namespace tivoro {
 
-CatFreeStatus::~CatFreeStatus()
-{
+CatFreeStatus::~CatFreeStatus() {
     BehaviourTimer::unschedule(this);
 }
 
-void CatFreeStatus::start()
-{
+void CatFreeStatus::start() {
     BehaviourTimer::schedule(this, TICK_SECONDS, [this](float dt) { updateTimeForRandomWalk(dt); });
     mTime = 0;
     updateTimeForRandomWalk(0);
 }
 
-void CatFreeStatus::stop()
-{
+void CatFreeStatus::stop() {
     cat->stopAllActions();
     BehaviourTimer::unschedule(this);
 }
 
-void CatFreeStatus::updateTimeForRandomWalk(float dt)
-{
+void CatFreeStatus::updateTimeForRandomWalk(float dt) {
     if (mTime > 0) {
         mTime -= dt;
         return;
@@ -36,7 +32,8 @@ void CatFreeStatus::updateTimeForRandomWalk(float dt)
         return;
     }
     mTime = static_cast<float>(lrand48() % 50 + 10);
-    const Ground::Points path = ground->searchPath(ground->pointToGrid(cat->getPosition()), ground->getRandomFreeGrid());
+    const Ground::Points path =
+        ground->searchPath(ground->pointToGrid(cat->getPosition()), ground->getRandomFreeGrid());
     ground->catMove(cat, path, [](Cat* walker) { walker->play(Cat::STAND); });
 }
 

@@ -20,6 +20,9 @@ public:
     // The resolved pictures of the stored key, "" when one exists nowhere.
     std::string getTopImagePath() const;
     std::string getBottomImagePath() const;
+    // The same pictures of any nest key.
+    static std::string constructTopImagePath(const FigureKey& key);
+    static std::string constructBottomImagePath(const FigureKey& key);
 
 private:
     static std::string resolve(const FigureKey& key, const std::string& picture);

@@ -5,8 +5,7 @@
 
 namespace tivoro {
 
-void CatLeaveStatus::start()
-{
+void CatLeaveStatus::start() {
     if (mPath.empty()) {
         mPath.push_back(cat->getPosition());
     }
@@ -17,8 +16,7 @@ void CatLeaveStatus::start()
     });
 }
 
-void CatLeaveStatus::stop()
-{
+void CatLeaveStatus::stop() {
     // A walk still under way would hide the pet after the stop.
     cat->stopAllActions();
     if (!mPath.empty()) {

@@ -14,10 +14,9 @@ class CatLeaveStatus : public BaseCatStatus {
 public:
     using Points = std::vector<engine::Vec2>;
 
-    CatLeaveStatus(Ground* ground, Cat* cat, const CatStatus& status, Points path, engine::Vec2 invisiblePoint)
-        : BaseCatStatus(ground, cat, status), mPath(std::move(path)), mInvisiblePoint(invisiblePoint)
-    {
-    }
+    CatLeaveStatus(Ground* ground, Cat* cat, const CatStatus& status, Points path,
+                   engine::Vec2 invisiblePoint)
+        : BaseCatStatus(ground, cat, status), mPath(std::move(path)), mInvisiblePoint(invisiblePoint) {}
 
     void start() override;
     void stop() override;

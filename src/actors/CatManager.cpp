@@ -10,55 +10,43 @@
 #include <initializer_list>
 #include <utility>
 
-
-
-
-
-
 CatManager* CatManager::sInstance = nullptr;
 
 namespace {
 
 // Sends CONTENT built from (member, text) pairs in order for module "pet", expecting no answer.
-void sendPetMessage(std::initializer_list<std::pair<const char*, const char*>> members)
-{
+void sendPetMessage(std::initializer_list<std::pair<const char*, const char*>> members) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     for (const auto& [name, value] : members) {
-        content.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value, allocator),
-                          allocator);
+        content.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value, allocator), allocator);
     }
     StageMessageHandler::getInstance()->sendMessage(CatManager::MODULE_NAME, content);
 }
 
 } // namespace
 
-CatManager* CatManager::getInstance()
-{
+CatManager* CatManager::getInstance() {
     if (sInstance == nullptr) {
         sInstance = new CatManager();
     }
     return sInstance;
 }
 
-void CatManager::destroyInstance()
-{
+void CatManager::destroyInstance() {
     delete sInstance;
     sInstance = nullptr;
 }
 
-CatManager::CatManager() : mCat(Cat::create())
-{
+CatManager::CatManager() : mCat(Cat::create()) {
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
 }
 
-CatManager::~CatManager()
-{
+CatManager::~CatManager() {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
 }
 
-bool CatManager::needsFullFrameRate()
-{
+bool CatManager::needsFullFrameRate() {
     if (sInstance == nullptr) {
         return false;
     }
@@ -66,31 +54,28 @@ bool CatManager::needsFullFrameRate()
     return cat->isRunning() && cat->isVisible() && !Cat::canActionUseLowFrameRate(cat->getCurrentAction());
 }
 
-void CatManager::notifyRoles()
-{
+void CatManager::notifyRoles() {
     RoleManager::getInstance()->notify();
 }
 
-void CatManager::sendActionMessage(Cat::Action action)
-{
+void CatManager::sendActionMessage(Cat::Action action) {
     const std::string protocolName = Cat::parseActionToProtocolName(action);
-    sendPetMessage({{StageMessageHandler::OPERATION, OPERATION_PERFORM_ACTION}, {WHO_LAUNCH, WHO_ME}, {ACTION, protocolName.c_str()}});
+    sendPetMessage({{StageMessageHandler::OPERATION, OPERATION_PERFORM_ACTION},
+                    {WHO_LAUNCH, WHO_ME},
+                    {ACTION, protocolName.c_str()}});
 }
 
-void CatManager::setAndSendCatSceneMessage(const std::string& scene)
-{
+void CatManager::setAndSendCatSceneMessage(const std::string& scene) {
     mScene = scene;
     sendPetMessage({{StageMessageHandler::OPERATION, OPERATION_SET_CAT_SCENE}, {SCENE, scene.c_str()}});
 }
 
-void CatManager::clearMessage()
-{
+void CatManager::clearMessage() {
     mCatMessage.mMessage.clear();
     mCatMessage.mIsFeedMessage = false;
 }
 
-std::string CatManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string CatManager::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<CatManager>, 9> operations{{
         {OPERATION_SET_LEVEL, &CatManager::handleSetLevel},
         {OPERATION_PERFORM_ACTION, &CatManager::handlePerformAction},
@@ -105,8 +90,7 @@ std::string CatManager::handleOperation(const std::string& operation, const rapi
     return runOperation(*this, operations, operation, content);
 }
 
-std::string CatManager::handleSetLevel(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetLevel(const rapidjson::Value& content) {
     std::string text;
     if (!JsonReader::readString(content, LEVEL, text)) {
         return MISSING_LEVEL;
@@ -119,8 +103,7 @@ std::string CatManager::handleSetLevel(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::handlePerformAction(const rapidjson::Value& content)
-{
+std::string CatManager::handlePerformAction(const rapidjson::Value& content) {
     std::string actionName;
     std::string who;
     if (!JsonReader::readString(content, ACTION, actionName) ||
@@ -136,8 +119,7 @@ std::string CatManager::handlePerformAction(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetCatScene(const rapidjson::Value& content) {
     std::string scene;
     if (!JsonReader::readString(content, SCENE, scene)) {
         return MISSING_SCENE;
@@ -147,8 +129,7 @@ std::string CatManager::handleSetCatScene(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedMessage)
-{
+std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedMessage) {
     std::string message;
     if (!JsonReader::readString(content, MESSAGE, message)) {
         return MISSING_MESSAGE;
@@ -159,18 +140,15 @@ std::string CatManager::setMessage(const rapidjson::Value& content, bool isFeedM
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::handleSetNormalMessage(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetNormalMessage(const rapidjson::Value& content) {
     return setMessage(content, false);
 }
 
-std::string CatManager::handleSetFeedMessage(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetFeedMessage(const rapidjson::Value& content) {
     return setMessage(content, true);
 }
 
-std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetCatStatus(const rapidjson::Value& content) {
     std::string statusName;
     std::string who;
     if (!JsonReader::readString(content, STATUS, statusName) || !JsonReader::readString(content, WHO, who)) {
@@ -193,8 +171,7 @@ std::string CatManager::handleSetCatStatus(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetSpecies(const rapidjson::Value& content) {
     std::string species;
     if (!JsonReader::readString(content, SPECIES, species)) {
         return MISSING_SPECIES;
@@ -211,8 +188,7 @@ std::string CatManager::handleSetSpecies(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetUsingItems(const rapidjson::Value& content) {
     const rapidjson::Value* items = JsonReader::find(content, ITEMS);
     if (items == nullptr || !items->IsArray()) {
         return MISSING_ITEMS;
@@ -230,8 +206,7 @@ std::string CatManager::handleSetUsingItems(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string CatManager::handleSetAdoptionStatus(const rapidjson::Value& content)
-{
+std::string CatManager::handleSetAdoptionStatus(const rapidjson::Value& content) {
     std::string state;
     if (!JsonReader::readString(content, STATUS, state)) {
         return MISSING_STATUS;

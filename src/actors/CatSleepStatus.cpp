@@ -7,15 +7,13 @@
 
 namespace tivoro {
 
-
 namespace {
 
 const engine::Vec2 SLEEP_BUBBLE_POSITION{150.0f, 170.0f};
 
 } // namespace
 
-void CatSleepStatus::start()
-{
+void CatSleepStatus::start() {
     if (mStartCallback) {
         mStartCallback(this);
     }
@@ -27,8 +25,7 @@ void CatSleepStatus::start()
     ground->catMove(cat, mPath, [this](Cat* walker) { readyCallback(walker); });
 }
 
-void CatSleepStatus::readyCallback(Cat*)
-{
+void CatSleepStatus::readyCallback(Cat*) {
     cat->setFaceLeft(false);
     if (mReadyCallback) {
         mReadyCallback(this);
@@ -43,8 +40,7 @@ void CatSleepStatus::readyCallback(Cat*)
     cat->addChild(bubble);
 }
 
-void CatSleepStatus::stop()
-{
+void CatSleepStatus::stop() {
     if (cat->getPosition() == mNestPoint) {
         cat->setPosition(mPath.empty() ? mNestPoint : mPath.back());
     }

@@ -22,8 +22,7 @@ public:
     CatSleepStatus(Ground* ground, Cat* cat, const CatStatus& status, Points path, engine::Vec2 nestPoint,
                    Callback start, Callback stop, Callback ready)
         : BaseCatStatus(ground, cat, status), mPath(std::move(path)), mNestPoint(nestPoint),
-          mStartCallback(std::move(start)), mStopCallback(std::move(stop)), mReadyCallback(std::move(ready))
-    {
+          mStartCallback(std::move(start)), mStopCallback(std::move(stop)), mReadyCallback(std::move(ready)) {
     }
 
     void start() override;

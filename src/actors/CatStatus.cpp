@@ -6,7 +6,6 @@
 #include <array>
 #include <limits>
 
-
 namespace {
 
 struct StatusRow {
@@ -17,8 +16,7 @@ struct StatusRow {
 
 // The texts written for statuses 1..8; reading back takes the first row whose texts match, with
 // "follow" and "carry" told apart by WHO only.
-const std::array<StatusRow, 8>& statusTable()
-{
+const std::array<StatusRow, 8>& statusTable() {
     static const std::array<StatusRow, 8> table{{
         {CatStatus::FREE, &CatStatus::STATUS_FREE, &CatStatus::WHO_ME},
         {CatStatus::FOLLOW_ME, &CatStatus::STATUS_FOLLOW, &CatStatus::WHO_ME},
@@ -35,19 +33,15 @@ const std::array<StatusRow, 8>& statusTable()
 } // namespace
 
 CatStatus::CatStatus(Status s, const std::string& tag, int32_t remain, int32_t stamped)
-    : status(s), tagLoc(tag), remainSecond(remain), setTime(stamped)
-{
-}
+    : status(s), tagLoc(tag), remainSecond(remain), setTime(stamped) {}
 
-int32_t CatStatus::getRemainSecond() const
-{
+int32_t CatStatus::getRemainSecond() const {
     const int64_t left = int64_t{remainSecond} - (int64_t{getCurTimeInSeconds()} - int64_t{setTime});
-    return static_cast<int32_t>(std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-CatStatus::Status CatStatus::parseProtocolNameToStatus(const std::string& text, const std::string& who)
-{
+CatStatus::Status CatStatus::parseProtocolNameToStatus(const std::string& text, const std::string& who) {
     if (text == STATUS_FREE) {
         return FREE;
     }
@@ -66,8 +60,7 @@ CatStatus::Status CatStatus::parseProtocolNameToStatus(const std::string& text, 
     return NONE;
 }
 
-std::pair<std::string, std::string> CatStatus::parseStatusToProtocolNames(Status s)
-{
+std::pair<std::string, std::string> CatStatus::parseStatusToProtocolNames(Status s) {
     for (const StatusRow& row : statusTable()) {
         if (row.status == s) {
             return {*row.text, *row.who};
@@ -76,7 +69,6 @@ std::pair<std::string, std::string> CatStatus::parseStatusToProtocolNames(Status
     return {STATUS_FREE, WHO_ME};
 }
 
-std::string CatStatus::parseStatusToProtocolName(Status s)
-{
+std::string CatStatus::parseStatusToProtocolName(Status s) {
     return parseStatusToProtocolNames(s).first;
 }

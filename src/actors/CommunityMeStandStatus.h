@@ -18,7 +18,8 @@ public:
     void enterChairMode(const GridMap::Grid& chairGrid, const GridMap::Grid& leaveGrid);
     void leaveChairMode();
     // Walks to the cell before the seat, sits on the seat facing by flip (mirrored for a boy) and calls done.
-    void walkForChair(bool flip, const GridMap::Grid& before, const GridMap::Grid& seat, std::function<void()> done);
+    void walkForChair(bool flip, const GridMap::Grid& before, const GridMap::Grid& seat,
+                      std::function<void()> done);
 
     bool mIsChairMode = false;
     GridMap::Grid mChairGrid;

@@ -5,8 +5,7 @@
 
 namespace tivoro {
 
-void CoupleAction::start()
-{
+void CoupleAction::start() {
     mArrivedCount = 0;
     for (const PersonInfo& info : mPersonInfos) {
         if (info.path.size() >= 2) {
@@ -20,16 +19,14 @@ void CoupleAction::start()
     }
 }
 
-void CoupleAction::stop()
-{
+void CoupleAction::stop() {
     for (const PersonInfo& info : mPersonInfos) {
         info.person->stopAllActions();
         info.person->play(Person::STAND);
     }
 }
 
-void CoupleAction::reachDestCallback(Person* person)
-{
+void CoupleAction::reachDestCallback(Person* person) {
     person->play(Person::STAND);
     ++mArrivedCount;
     if (mArrivedCount == static_cast<int>(mPersonInfos.size())) {
@@ -37,8 +34,7 @@ void CoupleAction::reachDestCallback(Person* person)
     }
 }
 
-void CoupleAction::playTogether()
-{
+void CoupleAction::playTogether() {
     if (mReadyCallback) {
         mReadyCallback(this);
     }
@@ -81,8 +77,7 @@ void CoupleAction::playTogether()
     }
 }
 
-void CoupleAction::finish()
-{
+void CoupleAction::finish() {
     // The callback may delete this action.
     Callback callback = mFinishCallback;
     if (callback) {

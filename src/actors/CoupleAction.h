@@ -24,11 +24,10 @@ public:
     using Callback = std::function<void(BaseAction*)>;
 
     // The sponsor comes first in the infos.
-    CoupleAction(Ground* ground, std::vector<PersonInfo> personInfos, float seconds, Callback ready, Callback finish)
-        : ground(ground), mPersonInfos(std::move(personInfos)), mSeconds(seconds), mReadyCallback(std::move(ready)),
-          mFinishCallback(std::move(finish))
-    {
-    }
+    CoupleAction(Ground* ground, std::vector<PersonInfo> personInfos, float seconds, Callback ready,
+                 Callback finish)
+        : ground(ground), mPersonInfos(std::move(personInfos)), mSeconds(seconds),
+          mReadyCallback(std::move(ready)), mFinishCallback(std::move(finish)) {}
 
     void start() override;
     void stop() override;

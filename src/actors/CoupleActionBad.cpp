@@ -19,7 +19,6 @@
 
 namespace tivoro {
 
-
 namespace {
 
 constexpr float ARMATURE_X = 440.0f;
@@ -28,8 +27,7 @@ constexpr float BLOCKER_SCALE = 100.0f;
 
 } // namespace
 
-void CoupleActionBad::start()
-{
+void CoupleActionBad::start() {
     auto* armatures = engine::armature::ArmatureDataManager::getInstance();
     armatures->addArmatureFileInfo(ARMATURE_PICTURE, ARMATURE_PLIST, ARMATURE_FILE);
     auto* armature = engine::armature::Armature::create(ARMATURE_NAME);
@@ -78,27 +76,25 @@ void CoupleActionBad::start()
     sendVibrate();
 }
 
-void CoupleActionBad::stop()
-{
+void CoupleActionBad::stop() {
     removeOverlay();
 }
 
-void CoupleActionBad::removeOverlay()
-{
+void CoupleActionBad::removeOverlay() {
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
         scene->removeChildByName(LOVE_LOVE_NODE_NAME);
         scene->removeChildByName(BLACK_LAYER_NODE_NAME);
     }
 }
 
-void CoupleActionBad::sendVibrate() const
-{
+void CoupleActionBad::sendVibrate() const {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_VIBRATE),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::StringRef(OPERATION_VIBRATE), allocator);
     const std::string milliSeconds = std::to_string(std::lround(mSeconds * 1000.0f));
-    content.AddMember(rapidjson::StringRef(MILLI_SECOND), rapidjson::Value(milliSeconds.c_str(), allocator), allocator);
+    content.AddMember(rapidjson::StringRef(MILLI_SECOND), rapidjson::Value(milliSeconds.c_str(), allocator),
+                      allocator);
     StageMessageHandler::getInstance()->sendMessage(PersonManager::MODULE_NAME, content);
 }
 

@@ -22,9 +22,7 @@ public:
     static constexpr const char* MILLI_SECOND = "MILLI_SECOND";
 
     CoupleActionBad(Ground* ground, float seconds, Callback finish)
-        : CoupleAction(ground, {}, seconds, nullptr, std::move(finish))
-    {
-    }
+        : CoupleAction(ground, {}, seconds, nullptr, std::move(finish)) {}
 
     void start() override;
     void stop() override;

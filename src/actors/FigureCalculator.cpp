@@ -3,21 +3,17 @@
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"
 
-
-FigureCalculator::FigureCalculator(const std::string& owner) : mOwner(owner), mSuit(noSuit())
-{
+FigureCalculator::FigureCalculator(const std::string& owner) : mOwner(owner), mSuit(noSuit()) {
     for (const std::string& type : FigureItem::getBaseTypes(mOwner)) {
         mFigures[type] = FigureKey(mOwner, type, FigureKey::TRANSPARENT_ID);
     }
 }
 
-FigureKey FigureCalculator::noSuit() const
-{
+FigureKey FigureCalculator::noSuit() const {
     return FigureKey(mOwner, FigureKey::INVALID_TYPE, FigureKey::INVALID_ID);
 }
 
-std::vector<FigureKey> FigureCalculator::dress(const FigureKey& key)
-{
+std::vector<FigureKey> FigureCalculator::dress(const FigureKey& key) {
     const std::string& type = key.getType();
     const bool isSuit = type == FigureItem::SUIT_TYPE;
     if (!isSuit && mFigures.count(type) == 0) {
@@ -52,20 +48,17 @@ std::vector<FigureKey> FigureCalculator::dress(const FigureKey& key)
     return takenOff;
 }
 
-void FigureCalculator::dress(const std::vector<FigureKey>& keys)
-{
+void FigureCalculator::dress(const std::vector<FigureKey>& keys) {
     for (const FigureKey& key : keys) {
         dress(key);
     }
 }
 
-void FigureCalculator::undress(const FigureKey& key)
-{
+void FigureCalculator::undress(const FigureKey& key) {
     dress(FigureKey(mOwner, key.getType(), FigureKey::TRANSPARENT_ID));
 }
 
-FigureKey FigureCalculator::getFigureKeyByType(const std::string& type) const
-{
+FigureKey FigureCalculator::getFigureKeyByType(const std::string& type) const {
     if (type == mSuit.getType()) {
         return mSuit;
     }
@@ -76,8 +69,7 @@ FigureKey FigureCalculator::getFigureKeyByType(const std::string& type) const
     return FigureKey(mOwner, type, FigureKey::TRANSPARENT_ID);
 }
 
-std::vector<FigureKey> FigureCalculator::getFigures() const
-{
+std::vector<FigureKey> FigureCalculator::getFigures() const {
     std::vector<FigureKey> figures;
     const bool suitWorn = mSuit.isValid();
     if (suitWorn) {
@@ -91,8 +83,7 @@ std::vector<FigureKey> FigureCalculator::getFigures() const
     return figures;
 }
 
-std::vector<FigureKey> FigureCalculator::getFiguresWithoutSuit() const
-{
+std::vector<FigureKey> FigureCalculator::getFiguresWithoutSuit() const {
     std::map<std::string, FigureKey> parts = mFigures;
     if (mSuit.isValid()) {
         const FigureItem suit(mSuit);
@@ -107,8 +98,7 @@ std::vector<FigureKey> FigureCalculator::getFiguresWithoutSuit() const
     return figures;
 }
 
-std::string FigureCalculator::getFilePath(const FigureKey& key, const std::string& fileName)
-{
+std::string FigureCalculator::getFilePath(const FigureKey& key, const std::string& fileName) {
     const std::string folder = FigureItem::constructRelativePath(key);
     if (folder.empty()) {
         return "";
@@ -116,7 +106,6 @@ std::string FigureCalculator::getFilePath(const FigureKey& key, const std::strin
     return FigureResourceManager::getInstance()->constructPath(folder + fileName);
 }
 
-std::string FigureCalculator::getPreviewFileName(const FigureKey& key)
-{
+std::string FigureCalculator::getPreviewFileName(const FigureKey& key) {
     return getFilePath(key, PREVIEW_FILE);
 }

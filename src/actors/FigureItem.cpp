@@ -11,7 +11,6 @@
 #include <array>
 #include <utility>
 
-
 namespace {
 
 // Owners a row of the bone skin table serves; "pet" rows serve cats and dogs.
@@ -30,15 +29,28 @@ struct BoneRow {
     std::vector<SkinRow> skins;
 };
 
-const std::vector<BoneRow>& boneTable()
-{
+const std::vector<BoneRow>& boneTable() {
     static const std::vector<BoneRow> table = {
-        {BOY, "eyes", "normaleyes",
-         {{"normaleyes.png", 0}, {"angryeyes.png", 1}, {"cryeyes.png", 2}, {"downeyes.png", 3},
-          {"naughtyeyes.png", 4}, {"smileeyes.png", 5}, {"sleepeyes.png", 6}}},
-        {GIRL, "eyes", "normaleyes",
-         {{"normaleyes.png", 0}, {"angryeyes.png", 1}, {"downeyes.png", 2}, {"cryeyes.png", 3},
-          {"naughtyeyes.png", 4}, {"sleepeyes.png", 5}, {"smileeyes.png", 6}}},
+        {BOY,
+         "eyes",
+         "normaleyes",
+         {{"normaleyes.png", 0},
+          {"angryeyes.png", 1},
+          {"cryeyes.png", 2},
+          {"downeyes.png", 3},
+          {"naughtyeyes.png", 4},
+          {"smileeyes.png", 5},
+          {"sleepeyes.png", 6}}},
+        {GIRL,
+         "eyes",
+         "normaleyes",
+         {{"normaleyes.png", 0},
+          {"angryeyes.png", 1},
+          {"downeyes.png", 2},
+          {"cryeyes.png", 3},
+          {"naughtyeyes.png", 4},
+          {"sleepeyes.png", 5},
+          {"smileeyes.png", 6}}},
         {COUPLE, "glasses", "glass", {}},
         {COUPLE, "hair", "hair1", {}},
         {COUPLE, "hair", "hair2", {}},
@@ -68,17 +80,32 @@ const std::vector<BoneRow>& boneTable()
         {PET, "dress", "catdress", {}},
         {PET, "skin", "body", {}},
         {PET, "skin", "ear", {{"ear.png", 0}, {"sear.png", 1}}},
-        {PET, "skin", "face",
-         {{"face.png", 0}, {"faceangry.png", 1}, {"facehappy.png", 2}, {"facesmile.png", 3}, {"facesleep.png", 8}}},
+        {PET,
+         "skin",
+         "face",
+         {{"face.png", 0},
+          {"faceangry.png", 1},
+          {"facehappy.png", 2},
+          {"facesmile.png", 3},
+          {"facesleep.png", 8}}},
         {PET, "skin", "leg1", {{"sleg.png", 1}, {"leg1.png", 2}}},
         {PET, "skin", "leg2", {{"sleg.png", 1}, {"leg2.png", 2}}},
         {PET, "skin", "leg3", {{"sleg.png", 1}, {"leg3.png", 2}}},
         {PET, "skin", "tail", {}},
         {PET, "species", "body", {{"body.png", 0}, {"sbody.png", 1}, {"0body.png", 2}}},
         {PET, "species", "ear", {{"ear.png", 0}, {"sear.png", 1}}},
-        {PET, "species", "face",
-         {{"face.png", 0}, {"faceangry.png", 1}, {"facehappy.png", 2}, {"facesmile.png", 3}, {"sface.png", 4},
-          {"sfacesmile.png", 5}, {"sfacehappy.png", 6}, {"sfaceangry.png", 7}, {"facesleep.png", 8},
+        {PET,
+         "species",
+         "face",
+         {{"face.png", 0},
+          {"faceangry.png", 1},
+          {"facehappy.png", 2},
+          {"facesmile.png", 3},
+          {"sface.png", 4},
+          {"sfacesmile.png", 5},
+          {"sfacehappy.png", 6},
+          {"sfaceangry.png", 7},
+          {"facesleep.png", 8},
           {"sfacesleep.png", 9}}},
         {PET, "species", "leg1", {{"sleg.png", 1}, {"leg1.png", 2}}},
         {PET, "species", "leg2", {{"sleg.png", 1}, {"leg2.png", 2}}},
@@ -90,10 +117,12 @@ const std::vector<BoneRow>& boneTable()
 
 constexpr const char* PICTURE_SUFFIX = ".png";
 
-unsigned ownerMask(const std::string& owner)
-{
+unsigned ownerMask(const std::string& owner) {
     static const std::array<std::pair<const char*, unsigned>, 4> owners{{
-        {"boy", BOY}, {"girl", GIRL}, {"cat", PET}, {"dog", PET},
+        {"boy", BOY},
+        {"girl", GIRL},
+        {"cat", PET},
+        {"dog", PET},
     }};
     for (const auto& [name, mask] : owners) {
         if (owner == name) {
@@ -105,15 +134,13 @@ unsigned ownerMask(const std::string& owner)
 
 // Outfit types per owner; "pet" follows the pet's current species, and cats and dogs also keep "skin" and
 // "house" (the nest) beside their outfit types.
-const std::set<std::string>& boySuitTypes()
-{
+const std::set<std::string>& boySuitTypes() {
     static const std::set<std::string> types = {"eyes",  "glasses", "hair",  "headdress",     "shirt",
                                                 "shoes", "trouser", "glove", "face_decorate", "neck"};
     return types;
 }
 
-const std::set<std::string>& girlSuitTypes()
-{
+const std::set<std::string>& girlSuitTypes() {
     static const std::set<std::string> types = [] {
         std::set<std::string> girl = boySuitTypes();
         girl.insert("ears");
@@ -122,20 +149,17 @@ const std::set<std::string>& girlSuitTypes()
     return types;
 }
 
-const std::set<std::string>& petSuitTypes()
-{
+const std::set<std::string>& petSuitTypes() {
     static const std::set<std::string> types = {"top_decorate", "dress"};
     return types;
 }
 
-const std::set<std::string>& petExtraBaseTypes()
-{
+const std::set<std::string>& petExtraBaseTypes() {
     static const std::set<std::string> types = {"skin", "house"};
     return types;
 }
 
-const std::set<std::string>& estateSuitTypes()
-{
+const std::set<std::string>& estateSuitTypes() {
     static const std::set<std::string> types = {"house", "garden"};
     return types;
 }
@@ -143,15 +167,13 @@ const std::set<std::string>& estateSuitTypes()
 constexpr const char* ESTATE_OWNER = "estate";
 
 // Owners whose outfits are worn on an armature; estate outfits get no bones.
-bool ownerHasBones(const std::string& owner)
-{
+bool ownerHasBones(const std::string& owner) {
     return ownerMask(owner) != 0 || owner == FigureItem::PET_OWNER;
 }
 
 } // namespace
 
-std::string FigureItem::getPetSpecies()
-{
+std::string FigureItem::getPetSpecies() {
     const CatManager* pets = CatManager::peekInstance();
     if (pets != nullptr && pets->getCat() != nullptr &&
         Cat::getSpeciesWord(pets->getCat()->getSpecies()) == DOG_OWNER) {
@@ -160,8 +182,7 @@ std::string FigureItem::getPetSpecies()
     return CAT_OWNER;
 }
 
-std::set<std::string> FigureItem::getTypesOfSuit(const std::string& owner)
-{
+std::set<std::string> FigureItem::getTypesOfSuit(const std::string& owner) {
     const unsigned mask = ownerMask(owner);
     if (mask == BOY) {
         return boySuitTypes();
@@ -178,13 +199,11 @@ std::set<std::string> FigureItem::getTypesOfSuit(const std::string& owner)
     return {};
 }
 
-bool FigureItem::isTypeBelongToSuit(const std::string& owner, const std::string& type)
-{
+bool FigureItem::isTypeBelongToSuit(const std::string& owner, const std::string& type) {
     return getTypesOfSuit(owner).count(type) != 0;
 }
 
-std::set<std::string> FigureItem::getBaseTypes(const std::string& owner)
-{
+std::set<std::string> FigureItem::getBaseTypes(const std::string& owner) {
     std::set<std::string> types = getTypesOfSuit(owner);
     if (ownerMask(owner) == PET) {
         types.insert(petExtraBaseTypes().begin(), petExtraBaseTypes().end());
@@ -192,25 +211,20 @@ std::set<std::string> FigureItem::getBaseTypes(const std::string& owner)
     return types;
 }
 
-std::string FigureItem::constructRelativePath(const FigureKey& key)
-{
+std::string FigureItem::constructRelativePath(const FigureKey& key) {
     if (!AssetPath::checkParts({&key.getOwner(), &key.getId(), &key.getType()})) {
         return "";
     }
     return key.getOwner() + "/" + key.getId() + "/" + key.getType() + "/";
 }
 
-FigureItem::FigureItem(const FigureKey& key) : mKey(key)
-{
+FigureItem::FigureItem(const FigureKey& key) : mKey(key) {
     build();
 }
 
-FigureItem::FigureItem(const FigureKey& key, Deferred) : mKey(key)
-{
-}
+FigureItem::FigureItem(const FigureKey& key, Deferred) : mKey(key) {}
 
-void FigureItem::build()
-{
+void FigureItem::build() {
     mComponents.clear();
     mBoneConfigs.clear();
     if (mKey.getType() == SUIT_TYPE) {
@@ -221,8 +235,7 @@ void FigureItem::build()
     resolveSkinFiles();
 }
 
-void FigureItem::resolveSkinFiles()
-{
+void FigureItem::resolveSkinFiles() {
     const std::string folder = constructRelativePath(mKey);
     auto* resources = FigureResourceManager::getInstance();
     for (BoneConfig& bone : mBoneConfigs) {
@@ -232,8 +245,7 @@ void FigureItem::resolveSkinFiles()
     }
 }
 
-void FigureItem::initBoneConfig(const FigureKey& key)
-{
+void FigureItem::initBoneConfig(const FigureKey& key) {
     mBoneConfigs.clear();
     if (key.getOwner() == PET_OWNER) {
         initBoneConfig(FigureKey(getPetSpecies(), key.getType(), key.getId()));
@@ -256,8 +268,7 @@ void FigureItem::initBoneConfig(const FigureKey& key)
     }
 }
 
-void FigureItem::initFromConfigFile(const FigureKey& key)
-{
+void FigureItem::initFromConfigFile(const FigureKey& key) {
     const std::string folder = constructRelativePath(key);
     if (folder.empty()) {
         return;

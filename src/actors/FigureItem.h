@@ -29,7 +29,8 @@ public:
     static constexpr const char* BONE_CONFIG_FILE = "boneConfig.json";
     static constexpr const char* TYPE = "TYPE";
     static constexpr const char* ID = "ID";
-    static constexpr const char* SUIT_PART_IGNORED_LOG = "[FigureItem] outfit part of type suit ignored in file:%s\n";
+    static constexpr const char* SUIT_PART_IGNORED_LOG =
+        "[FigureItem] outfit part of type suit ignored in file:%s\n";
 
     // Builds the bones (and for an outfit the parts) of the key.
     explicit FigureItem(const FigureKey& key);

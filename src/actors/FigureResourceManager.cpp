@@ -6,19 +6,16 @@
 
 #include <memory>
 
-
 namespace {
 
-std::unique_ptr<FigureResourceManager>& instanceSlot()
-{
+std::unique_ptr<FigureResourceManager>& instanceSlot() {
     static std::unique_ptr<FigureResourceManager> instance;
     return instance;
 }
 
 } // namespace
 
-FigureResourceManager* FigureResourceManager::getInstance()
-{
+FigureResourceManager* FigureResourceManager::getInstance() {
     auto& slot = instanceSlot();
     if (!slot) {
         slot.reset(new FigureResourceManager());
@@ -26,21 +23,17 @@ FigureResourceManager* FigureResourceManager::getInstance()
     return slot.get();
 }
 
-void FigureResourceManager::destroyInstance()
-{
+void FigureResourceManager::destroyInstance() {
     instanceSlot().reset();
 }
 
-FigureResourceManager::FigureResourceManager() : mResourceDir(std::string(ASSET_PREFIX) + FIGURE_FOLDER)
-{
-}
+FigureResourceManager::FigureResourceManager() : mResourceDir(std::string(ASSET_PREFIX) + FIGURE_FOLDER) {}
 
-std::string FigureResourceManager::constructPath(const std::string& rel) const
-{
+std::string FigureResourceManager::constructPath(const std::string& rel) const {
     // An absolute name (a folder built on the downloaded directory) is tested unchanged; either kind is
     // refused when a segment climbs out with "..".
     const bool safe = engine::FileUtils::isAbsolutePath(rel) ? AssetPath::checkFolder(rel)
-                                                              : AssetPath::checkRelativePath(rel);
+                                                             : AssetPath::checkRelativePath(rel);
     if (!safe) {
         return "";
     }
@@ -53,7 +46,8 @@ std::string FigureResourceManager::constructPath(const std::string& rel) const
     };
     auto* files = engine::FileUtils::getInstance();
     for (const std::string& candidate : candidates) {
-        // Maps resolve item folders ("house/" + id + "/" + type + "/") too; those count when the folder exists.
+        // Maps resolve item folders ("house/" + id + "/" + type + "/") too; those count when the folder
+        // exists.
         const bool isFolder = candidate.back() == '/';
         if (isFolder ? files->isDirectoryExist(candidate) : files->isFileExist(candidate)) {
             return candidate;
@@ -62,8 +56,7 @@ std::string FigureResourceManager::constructPath(const std::string& rel) const
     return "";
 }
 
-bool FigureResourceManager::setFigureResourceDir(const std::string& directory)
-{
+bool FigureResourceManager::setFigureResourceDir(const std::string& directory) {
     if (!AssetPath::checkFolder(directory)) {
         return false;
     }

@@ -1,8 +1,8 @@
 #include "actors/FurnitureCalculator.h"
 
+#include "actors/FigureResourceManager.h"
 #include "common/AssetPath.h"
 #include "common/ConfigFile.h"
-#include "actors/FigureResourceManager.h"
 #include "common/JsonReader.h"
 
 #include <array>
@@ -10,12 +10,10 @@
 
 namespace Furniture {
 
-
 namespace {
 
 // The fixed slots, in slot order.
-const std::array<std::pair<const char* const*, const char*>, 11>& slotTable()
-{
+const std::array<std::pair<const char* const*, const char*>, 11>& slotTable() {
     static const std::array<std::pair<const char* const*, const char*>, 11> slots{{
         {&Key::ROOM_LIVINGROOM, "wallpaper"},
         {&Key::ROOM_LIVINGROOM, "carpet"},
@@ -32,25 +30,21 @@ const std::array<std::pair<const char* const*, const char*>, 11>& slotTable()
     return slots;
 }
 
-Key defaultKey(const Key& key)
-{
+Key defaultKey(const Key& key) {
     return Key(key.getRoom(), key.getType(), Key::DEFAULT_ID);
 }
 
-bool isWornItem(const Key& key)
-{
+bool isWornItem(const Key& key) {
     return key.isValid() && key.getId() != Key::DEFAULT_ID;
 }
 
 } // namespace
 
-Calculator::Calculator() : mSuit(Key::INVALID_ROOM, Key::INVALID_TYPE, Key::INVALID_ID)
-{
+Calculator::Calculator() : mSuit(Key::INVALID_ROOM, Key::INVALID_TYPE, Key::INVALID_ID) {
     reset();
 }
 
-void Calculator::reset()
-{
+void Calculator::reset() {
     mSuit = Key(Key::ROOM_LIVINGROOM, Key::SUIT_TYPE, Key::INVALID_ID);
     mSlots.clear();
     mSlotIndex.clear();
@@ -60,14 +54,12 @@ void Calculator::reset()
     }
 }
 
-int Calculator::keyToIndex(const Key& key) const
-{
+int Calculator::keyToIndex(const Key& key) const {
     const auto found = mSlotIndex.find(defaultKey(key));
     return found == mSlotIndex.end() ? -1 : found->second;
 }
 
-Key Calculator::selectAtomicKey(const Key& key)
-{
+Key Calculator::selectAtomicKey(const Key& key) {
     const int index = keyToIndex(key);
     if (key.isSuit() || index < 0) {
         return Key();
@@ -77,8 +69,7 @@ Key Calculator::selectAtomicKey(const Key& key)
     return old;
 }
 
-std::vector<Key> Calculator::selectKey(const Key& key)
-{
+std::vector<Key> Calculator::selectKey(const Key& key) {
     if (!key.isValid()) {
         return {};
     }
@@ -111,15 +102,13 @@ std::vector<Key> Calculator::selectKey(const Key& key)
     return takenOff;
 }
 
-void Calculator::selectKeys(const std::vector<Key>& keys)
-{
+void Calculator::selectKeys(const std::vector<Key>& keys) {
     for (const Key& key : keys) {
         selectKey(key);
     }
 }
 
-void Calculator::unselectKey(const Key& key)
-{
+void Calculator::unselectKey(const Key& key) {
     if (key.isSuit()) {
         mSuit = Key();
         return;
@@ -130,15 +119,13 @@ void Calculator::unselectKey(const Key& key)
     }
 }
 
-void Calculator::unselectKeys(const std::vector<Key>& keys)
-{
+void Calculator::unselectKeys(const std::vector<Key>& keys) {
     for (const Key& key : keys) {
         unselectKey(key);
     }
 }
 
-Key Calculator::getKey(const std::string& room, const std::string& type) const
-{
+Key Calculator::getKey(const std::string& room, const std::string& type) const {
     if (type == Key::SUIT_TYPE) {
         if (isWornItem(mSuit)) {
             return mSuit;
@@ -152,8 +139,7 @@ Key Calculator::getKey(const std::string& room, const std::string& type) const
     return mSlots[static_cast<size_t>(index)];
 }
 
-std::vector<Key> Calculator::getSelectedKeys() const
-{
+std::vector<Key> Calculator::getSelectedKeys() const {
     if (mSuit.isValid()) {
         return {mSuit};
     }
@@ -166,16 +152,14 @@ std::vector<Key> Calculator::getSelectedKeys() const
     return selected;
 }
 
-std::vector<Key> Calculator::getSelectedKeysWithoutSuit() const
-{
+std::vector<Key> Calculator::getSelectedKeysWithoutSuit() const {
     if (mSuit.isValid()) {
         return parseSuit(mSuit);
     }
     return getSelectedKeys();
 }
 
-std::vector<Key> Calculator::getAllKeysWithoutSuit() const
-{
+std::vector<Key> Calculator::getAllKeysWithoutSuit() const {
     std::vector<Key> all = mSlots;
     if (mSuit.isValid()) {
         for (const Key& part : parseSuit(mSuit)) {
@@ -188,16 +172,14 @@ std::vector<Key> Calculator::getAllKeysWithoutSuit() const
     return all;
 }
 
-std::string Calculator::constructRelativePath(const Key& key)
-{
+std::string Calculator::constructRelativePath(const Key& key) {
     if (!key.isValid() || !AssetPath::checkParts({&key.getRoom(), &key.getId(), &key.getType()})) {
         return "";
     }
     return key.getRoom() + "/" + key.getId() + "/" + key.getType() + "/";
 }
 
-std::string Calculator::getFilePath(const Key& key, const std::string& fileName)
-{
+std::string Calculator::getFilePath(const Key& key, const std::string& fileName) {
     const std::string folder = constructRelativePath(key);
     if (folder.empty()) {
         return "";
@@ -205,13 +187,11 @@ std::string Calculator::getFilePath(const Key& key, const std::string& fileName)
     return FigureResourceManager::getInstance()->constructPath(folder + fileName);
 }
 
-std::string Calculator::getPreviewFilePath(const Key& key)
-{
+std::string Calculator::getPreviewFilePath(const Key& key) {
     return getFilePath(key, PREVIEW_FILE);
 }
 
-std::vector<Key> Calculator::parseSuit(const Key& key)
-{
+std::vector<Key> Calculator::parseSuit(const Key& key) {
     if (!key.isValid() || !key.isSuit()) {
         return {};
     }
@@ -222,7 +202,8 @@ std::vector<Key> Calculator::parseSuit(const Key& key)
     const std::string fileName = getFilePath(key, CONFIG_FILE);
     rapidjson::Document document;
     std::vector<const rapidjson::Value*> elements;
-    if (!ConfigFile::readComponents(fileName, fileName.empty() ? folder + CONFIG_FILE : fileName, document, elements)) {
+    if (!ConfigFile::readComponents(fileName, fileName.empty() ? folder + CONFIG_FILE : fileName, document,
+                                    elements)) {
         return {};
     }
     std::vector<Key> parts;

@@ -5,8 +5,7 @@
 
 namespace tivoro {
 
-void FurnitureStatus::start()
-{
+void FurnitureStatus::start() {
     if (mStartCallback) {
         mStartCallback(this);
     }
@@ -18,8 +17,7 @@ void FurnitureStatus::start()
     ground->personMove(person, mPath, [this](Person* walker) { readyCallback(walker); });
 }
 
-void FurnitureStatus::readyCallback(Person*)
-{
+void FurnitureStatus::readyCallback(Person*) {
     person->setFaceLeft(!person->isMale());
     if (mReadyCallback) {
         mReadyCallback(this);
@@ -32,8 +30,7 @@ void FurnitureStatus::readyCallback(Person*)
     }
 }
 
-void FurnitureStatus::stop()
-{
+void FurnitureStatus::stop() {
     if (person->getPosition() == mFurniturePoint) {
         person->setPosition(mPath.empty() ? mFurniturePoint : mPath.back());
     }

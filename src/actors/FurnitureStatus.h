@@ -20,8 +20,7 @@ public:
     FurnitureStatus(Ground* ground, Person* person, const PersonStatus& status, Points path,
                     engine::Vec2 furniturePoint, Callback start, Callback ready, Callback stop)
         : BasePersonStatus(ground, person, status), mPath(std::move(path)), mFurniturePoint(furniturePoint),
-          mStartCallback(std::move(start)), mStopCallback(std::move(stop)), mReadyCallback(std::move(ready))
-    {
+          mStartCallback(std::move(start)), mStopCallback(std::move(stop)), mReadyCallback(std::move(ready)) {
     }
 
     void start() override;

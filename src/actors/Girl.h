@@ -2,7 +2,8 @@
 
 #include "actors/Person.h"
 
-// The girl's avatar on the "girlaction" armature, drawn facing left: a positive scale x keeps her facing left.
+// The girl's avatar on the "girlaction" armature, drawn facing left: a positive scale x keeps her facing
+// left.
 class Girl : public Person {
 public:
     static Girl* create();

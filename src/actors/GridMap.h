@@ -34,7 +34,8 @@ public:
     // The nearest cell c reached from start whose side cell is walkable: first = c, second = that side cell.
     virtual bool searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) = 0;
     // As above, but a cell beside the partner answers (c, partner) at once.
-    virtual bool searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first, Grid& second) = 0;
+    virtual bool searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first,
+                                            Grid& second) = 0;
     // Any pair of side-by-side free cells; the base map has none and writes nothing.
     virtual bool searchFreeAdjacentGridPair(Grid& first, Grid& second);
     // The grid itself when free or invalid, else the nearest free cell (or the grid when none is connected).

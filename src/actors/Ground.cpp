@@ -16,9 +16,7 @@
 
 namespace {
 
-template <typename T>
-T* take(T*& slot)
-{
+template <typename T> T* take(T*& slot) {
     T* value = slot;
     slot = nullptr;
     return value;
@@ -27,8 +25,7 @@ T* take(T*& slot)
 } // namespace
 
 Ground::Ground(const GridMap::Grid& doorGrid, const GridMap::Grid& invisibleGrid)
-    : mDoorGrid(doorGrid), mInvisibleGrid(invisibleGrid)
-{
+    : mDoorGrid(doorGrid), mInvisibleGrid(invisibleGrid) {
     srand48(static_cast<long>(engine::Clock::get().epochMillis() / 1000));
     mWalkSecondsPerUnit = WALK_SECONDS_PER_UNIT;
     PersonManager* persons = PersonManager::getInstance();
@@ -41,8 +38,7 @@ Ground::Ground(const GridMap::Grid& doorGrid, const GridMap::Grid& invisibleGrid
     mObservations.emplace_back(&pets->mCatMessage, this);
 }
 
-Ground::~Ground()
-{
+Ground::~Ground() {
     // First: what the clean-up below changes must not come back to a ground on its way out.
     mObservations.clear();
     PersonManager* persons = PersonManager::peekInstance();
@@ -53,16 +49,14 @@ Ground::~Ground()
     mRetired.clear();
 }
 
-void Ground::stopBehaviours()
-{
+void Ground::stopBehaviours() {
     retire(take(mMeStatus));
     retire(take(mSpouseStatus));
     retire(take(mCatStatus));
     retire(take(mAction));
 }
 
-void Ground::dropRunningAction()
-{
+void Ground::dropRunningAction() {
     if (!isActionDoing()) {
         return;
     }
@@ -72,34 +66,29 @@ void Ground::dropRunningAction()
     popFrontAction();
 }
 
-Person* Ground::me()
-{
+Person* Ground::me() {
     PersonManager* persons = PersonManager::peekInstance();
     return persons ? persons->mMe : nullptr;
 }
 
-Person* Ground::spouse()
-{
+Person* Ground::spouse() {
     PersonManager* persons = PersonManager::peekInstance();
     return persons ? persons->mSpouse : nullptr;
 }
 
-Cat* Ground::pet()
-{
+Cat* Ground::pet() {
     CatManager* pets = CatManager::peekInstance();
     return pets ? pets->getCat() : nullptr;
 }
 
-void Ground::retire(GroundBehaviours::Behaviour* behaviour)
-{
+void Ground::retire(GroundBehaviours::Behaviour* behaviour) {
     if (behaviour) {
         behaviour->stop();
         mRetired.emplace_back(behaviour);
     }
 }
 
-void Ground::update(Subject* subject)
-{
+void Ground::update(Subject* subject) {
     if (!subject) {
         return;
     }
@@ -124,8 +113,7 @@ void Ground::update(Subject* subject)
     }
 }
 
-void Ground::onRolesChanged()
-{
+void Ground::onRolesChanged() {
     const RoleManager::Status roles = RoleManager::getInstance()->parseRoleStatusForScene(getCurSceneName());
     CatManager* pets = CatManager::getInstance();
     if (Cat* cat = pet()) {
@@ -155,8 +143,7 @@ void Ground::onRolesChanged()
 }
 
 // True when the change is handled here and the pet is left for later.
-bool Ground::onSpouseStatusChanged(const PersonStatus& reconciled)
-{
+bool Ground::onSpouseStatusChanged(const PersonStatus& reconciled) {
     Person* other = spouse();
     const PersonStatus::Status current = mSpouseStatus->getStatus().status;
     const GridMap::Grid cell = cellOf(other);
@@ -185,8 +172,7 @@ bool Ground::onSpouseStatusChanged(const PersonStatus& reconciled)
     return false;
 }
 
-Ground::Points Ground::searchPath(const GridMap::Grid& a, const GridMap::Grid& b)
-{
+Ground::Points Ground::searchPath(const GridMap::Grid& a, const GridMap::Grid& b) {
     Points points;
     if (!mGridMap || !mConvertor) {
         return points;
@@ -197,16 +183,14 @@ Ground::Points Ground::searchPath(const GridMap::Grid& a, const GridMap::Grid& b
     return points;
 }
 
-Ground::Points Ground::searchPathNear(const GridMap::Grid& a, const GridMap::Grid& b)
-{
+Ground::Points Ground::searchPathNear(const GridMap::Grid& a, const GridMap::Grid& b) {
     if (!mGridMap) {
         return {};
     }
     return searchPath(a, mGridMap->searchNearestFreeGrid(b));
 }
 
-std::vector<GridMap::Grid> Ground::getAcceptableFreeGrids()
-{
+std::vector<GridMap::Grid> Ground::getAcceptableFreeGrids() {
     std::vector<GridMap::Grid> cells;
     if (!mGridMap || !mConvertor) {
         return cells;
@@ -226,13 +210,11 @@ std::vector<GridMap::Grid> Ground::getAcceptableFreeGrids()
     return cells;
 }
 
-const GridMap::Grid& Ground::drawGrid(const std::vector<GridMap::Grid>& cells)
-{
+const GridMap::Grid& Ground::drawGrid(const std::vector<GridMap::Grid>& cells) {
     return cells[static_cast<size_t>(engine::Random::below(static_cast<long>(cells.size())))];
 }
 
-GridMap::Grid Ground::getRandomFreeGrid()
-{
+GridMap::Grid Ground::getRandomFreeGrid() {
     // Choosing from the list gives each acceptable cell the chance that drawing cells until one is
     // acceptable would, with one draw, and finds out at once when there is none.
     const std::vector<GridMap::Grid> cells = getAcceptableFreeGrids();
@@ -242,26 +224,23 @@ GridMap::Grid Ground::getRandomFreeGrid()
     if (!mGridMap || mGridMap->getWidth() <= 0 || mGridMap->getHeight() <= 0) {
         return {};
     }
-    return mGridMap->searchNearestFreeGrid(GridMap::Grid(mGridMap->getWidth() / 2, mGridMap->getHeight() / 2));
+    return mGridMap->searchNearestFreeGrid(
+        GridMap::Grid(mGridMap->getWidth() / 2, mGridMap->getHeight() / 2));
 }
 
-engine::Vec2 Ground::gridToPoint(const GridMap::Grid& grid)
-{
+engine::Vec2 Ground::gridToPoint(const GridMap::Grid& grid) {
     return mConvertor ? mConvertor->gridToPoint(grid) : engine::Vec2{};
 }
 
-GridMap::Grid Ground::pointToGrid(const engine::Vec2& point)
-{
+GridMap::Grid Ground::pointToGrid(const engine::Vec2& point) {
     return mConvertor ? mConvertor->pointToGrid(point) : GridMap::Grid(-1, -1);
 }
 
-GridMap::Grid Ground::cellOf(const engine::Node* node)
-{
+GridMap::Grid Ground::cellOf(const engine::Node* node) {
     return node ? pointToGrid(node->getPosition()) : GridMap::Grid(-1, -1);
 }
 
-void Ground::updatePersonStatus(Person* person, const PersonStatus& status)
-{
+void Ground::updatePersonStatus(Person* person, const PersonStatus& status) {
     const bool isMe = person == me();
     PersonStatusBehaviour*& slot = isMe ? mMeStatus : mSpouseStatus;
     const ActionRole role = isMe ? ROLE_ME : ROLE_SPOUSE;
@@ -278,8 +257,7 @@ void Ground::updatePersonStatus(Person* person, const PersonStatus& status)
     }
 }
 
-void Ground::updateCatStatus(Cat* cat, const CatStatus& status)
-{
+void Ground::updateCatStatus(Cat* cat, const CatStatus& status) {
     retire(take(mCatStatus));
     std::erase(mUnstartedRoles, ROLE_PET);
     mCatStatus = createCatStatus(cat, status);
@@ -293,8 +271,7 @@ void Ground::updateCatStatus(Cat* cat, const CatStatus& status)
     }
 }
 
-Ground::PersonStatusBehaviour* Ground::createPersonStatus(Person* person, const PersonStatus& status)
-{
+Ground::PersonStatusBehaviour* Ground::createPersonStatus(Person* person, const PersonStatus& status) {
     if (!mBehaviours || !person) {
         return nullptr;
     }
@@ -314,8 +291,7 @@ Ground::PersonStatusBehaviour* Ground::createPersonStatus(Person* person, const 
     }
 }
 
-Ground::CatStatusBehaviour* Ground::createCatStatus(Cat* cat, const CatStatus& status)
-{
+Ground::CatStatusBehaviour* Ground::createCatStatus(Cat* cat, const CatStatus& status) {
     if (!mBehaviours || !cat) {
         return nullptr;
     }
@@ -335,13 +311,11 @@ Ground::CatStatusBehaviour* Ground::createCatStatus(Cat* cat, const CatStatus& s
     }
 }
 
-GroundBehaviours::Finish Ground::finishCallback()
-{
+GroundBehaviours::Finish Ground::finishCallback() {
     return [this](BaseAction* action) { callbackAfterOneActionFinished(action); };
 }
 
-Ground::BaseAction* Ground::createSinglePersonAction(bool isMine, const Person::Action& action)
-{
+Ground::BaseAction* Ground::createSinglePersonAction(bool isMine, const Person::Action& action) {
     if (!mBehaviours || !ActionClassify::isSingleAction(action)) {
         return nullptr;
     }
@@ -353,8 +327,7 @@ Ground::BaseAction* Ground::createSinglePersonAction(bool isMine, const Person::
                                                  finishCallback());
 }
 
-Ground::BaseAction* Ground::createCatAction(const Cat::Action& action)
-{
+Ground::BaseAction* Ground::createCatAction(const Cat::Action& action) {
     if (!mBehaviours || !pet() || (action != Cat::FEED && action != Cat::FEED_SUPERFOOD)) {
         return nullptr;
     }
@@ -362,8 +335,7 @@ Ground::BaseAction* Ground::createCatAction(const Cat::Action& action)
                                               finishCallback());
 }
 
-Ground::BaseAction* Ground::createCatAction(bool isMine, const Cat::Action& action)
-{
+Ground::BaseAction* Ground::createCatAction(bool isMine, const Cat::Action& action) {
     Person* person = isMine ? me() : spouse();
     Cat* cat = pet();
     if (!mBehaviours || !person || !cat) {
@@ -377,10 +349,13 @@ Ground::BaseAction* Ground::createCatAction(bool isMine, const Cat::Action& acti
         return mBehaviours->createSimpleCatActionFacingPerson(cat, person, action, seconds, finishCallback());
     case Cat::TOUCH:
     case Cat::PLAY:
-        return createPairAction(person, cellOf(cat), true, [&](const Points& personPath, const Points& catPath) {
-            GroundBehaviours::CoupleEntry entry{person, ActionClassify::catActionToPersonAction(action), personPath};
-            return mBehaviours->createPersonAndCatAction(entry, cat, action, catPath, seconds, finishCallback());
-        });
+        return createPairAction(person, cellOf(cat), true,
+                                [&](const Points& personPath, const Points& catPath) {
+                                    GroundBehaviours::CoupleEntry entry{
+                                        person, ActionClassify::catActionToPersonAction(action), personPath};
+                                    return mBehaviours->createPersonAndCatAction(entry, cat, action, catPath,
+                                                                                 seconds, finishCallback());
+                                });
     default:
         return nullptr;
     }
@@ -389,9 +364,9 @@ Ground::BaseAction* Ground::createCatAction(bool isMine, const Cat::Action& acti
 // Finds side-by-side target cells for the person and the partner standing at partnerCell and builds the
 // action from the two paths; null when no pair is free. partnerFirst: the search near the partner answers
 // the partner's target first.
-Ground::BaseAction* Ground::createPairAction(Person* person, const GridMap::Grid& partnerCell, bool personFirst,
-                                             const std::function<BaseAction*(const Points&, const Points&)>& build)
-{
+Ground::BaseAction*
+Ground::createPairAction(Person* person, const GridMap::Grid& partnerCell, bool personFirst,
+                         const std::function<BaseAction*(const Points&, const Points&)>& build) {
     if (!mGridMap) {
         return nullptr;
     }
@@ -423,49 +398,46 @@ Ground::BaseAction* Ground::createPairAction(Person* person, const GridMap::Grid
     return build(personPath, partnerPath);
 }
 
-Ground::BaseAction* Ground::createCouplePersonAction(bool isMine, const Person::Action& action)
-{
+Ground::BaseAction* Ground::createCouplePersonAction(bool isMine, const Person::Action& action) {
     if (!mBehaviours) {
         return nullptr;
     }
     if (action == Person::BAD) {
-        return mBehaviours->createCoupleActionBad(ActionClassify::personActionToSecond(action), finishCallback());
+        return mBehaviours->createCoupleActionBad(ActionClassify::personActionToSecond(action),
+                                                  finishCallback());
     }
     Person* sponsor = isMine ? me() : spouse();
     Person* partner = isMine ? spouse() : me();
     if (!sponsor || !partner) {
         return nullptr;
     }
-    return createPairAction(sponsor, cellOf(partner), false, [&](const Points& sponsorPath, const Points& partnerPath) {
-        std::vector<GroundBehaviours::CoupleEntry> entries{
-            {sponsor, action, sponsorPath},
-            {partner, ActionClassify::toCorrespondCoupleAction(action), partnerPath}};
-        return mBehaviours->createCoupleAction(entries, ActionClassify::personActionToSecond(action),
-                                               finishCallback());
-    });
+    return createPairAction(sponsor, cellOf(partner), false,
+                            [&](const Points& sponsorPath, const Points& partnerPath) {
+                                std::vector<GroundBehaviours::CoupleEntry> entries{
+                                    {sponsor, action, sponsorPath},
+                                    {partner, ActionClassify::toCorrespondCoupleAction(action), partnerPath}};
+                                return mBehaviours->createCoupleAction(
+                                    entries, ActionClassify::personActionToSecond(action), finishCallback());
+                            });
 }
 
-bool Ground::hasUndoAction()
-{
+bool Ground::hasUndoAction() {
     PersonManager* persons = PersonManager::getInstance();
     return !persons->mCoupleAction.empty() || !persons->mSingleAction.empty() ||
            CatManager::getInstance()->mCatAction.size() > 0;
 }
 
-void Ground::suspendPerson(bool isMe)
-{
+void Ground::suspendPerson(bool isMe) {
     retire(take(isMe ? mMeStatus : mSpouseStatus));
     mSuspendedRoles.push_back(isMe ? ROLE_ME : ROLE_SPOUSE);
 }
 
-void Ground::suspendCat()
-{
+void Ground::suspendCat() {
     retire(take(mCatStatus));
     mSuspendedRoles.push_back(ROLE_PET);
 }
 
-Ground::FrontAction Ground::prepareFrontAction()
-{
+Ground::FrontAction Ground::prepareFrontAction() {
     PersonManager* persons = PersonManager::getInstance();
     CatManager* pets = CatManager::getInstance();
     if (!persons->mCoupleAction.empty()) {
@@ -493,8 +465,7 @@ Ground::FrontAction Ground::prepareFrontAction()
     return FrontAction::PREPARED;
 }
 
-void Ground::startAction()
-{
+void Ground::startAction() {
     if (mStartingAction) {
         // The run further up the stack goes on with the queues.
         return;
@@ -525,19 +496,17 @@ void Ground::startAction()
     mStartingAction = false;
 }
 
-void Ground::releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept)
-{
+void Ground::releaseRetiredSince(size_t first, const std::vector<GroundBehaviours::Behaviour*>& kept) {
     // A notification met on the way may have cleared the list already.
     const auto since = mRetired.begin() + static_cast<std::ptrdiff_t>(std::min(first, mRetired.size()));
-    const auto built = std::remove_if(since, mRetired.end(),
-                                      [&kept](const std::unique_ptr<GroundBehaviours::Behaviour>& behaviour) {
-                                          return std::find(kept.begin(), kept.end(), behaviour.get()) == kept.end();
-                                      });
+    const auto built = std::remove_if(
+        since, mRetired.end(), [&kept](const std::unique_ptr<GroundBehaviours::Behaviour>& behaviour) {
+            return std::find(kept.begin(), kept.end(), behaviour.get()) == kept.end();
+        });
     mRetired.erase(built, mRetired.end());
 }
 
-void Ground::startPetAction()
-{
+void Ground::startPetAction() {
     CatManager* pets = CatManager::getInstance();
     const bool mine = pets->mCatAction.isFrontActionMine();
     const Cat::Action action = pets->mCatAction.getFrontAction();
@@ -571,11 +540,11 @@ void Ground::startPetAction()
     mAction = createCatAction(mine, action);
 }
 
-void Ground::stopAction()
-{
+void Ground::stopAction() {
     retire(take(mAction));
     const std::vector<ActionRole> roles = std::exchange(mSuspendedRoles, {});
-    const RoleManager::Status reconciled = RoleManager::getInstance()->parseRoleStatusForScene(getCurSceneName());
+    const RoleManager::Status reconciled =
+        RoleManager::getInstance()->parseRoleStatusForScene(getCurSceneName());
     for (ActionRole role : roles) {
         switch (role) {
         case ROLE_ME:
@@ -604,8 +573,7 @@ void Ground::stopAction()
     popFrontAction();
 }
 
-void Ground::popFrontAction()
-{
+void Ground::popFrontAction() {
     PersonManager* persons = PersonManager::getInstance();
     switch (mActionKind) {
     case KIND_COUPLE:
@@ -620,8 +588,7 @@ void Ground::popFrontAction()
     }
 }
 
-void Ground::callbackAfterOneActionFinished(BaseAction* action)
-{
+void Ground::callbackAfterOneActionFinished(BaseAction* action) {
     // A late finish from an action that no longer runs must not end the one that does.
     if (action == nullptr || action != mAction) {
         return;
@@ -636,13 +603,12 @@ void Ground::callbackAfterOneActionFinished(BaseAction* action)
     }
 }
 
-void Ground::personMove(Person* person, const Points& points, PersonCallback callback)
-{
+void Ground::personMove(Person* person, const Points& points, PersonCallback callback) {
     personMove(person, Person::WALK, points, std::move(callback));
 }
 
-void Ground::personMove(Person* person, Person::Action action, const Points& points, PersonCallback callback)
-{
+void Ground::personMove(Person* person, Person::Action action, const Points& points,
+                        PersonCallback callback) {
     if (!person) {
         return;
     }
@@ -659,13 +625,11 @@ void Ground::personMove(Person* person, Person::Action action, const Points& poi
     runWalk(person, points, 0.0f, callback);
 }
 
-void Ground::catMove(Cat* cat, const Points& points, CatCallback callback)
-{
+void Ground::catMove(Cat* cat, const Points& points, CatCallback callback) {
     catMove(cat, Cat::WALK, points, std::move(callback));
 }
 
-void Ground::catMove(Cat* cat, Cat::Action action, const Points& points, CatCallback callback)
-{
+void Ground::catMove(Cat* cat, Cat::Action action, const Points& points, CatCallback callback) {
     if (!cat) {
         return;
     }
@@ -682,8 +646,7 @@ void Ground::catMove(Cat* cat, Cat::Action action, const Points& points, CatCall
 
 template <typename Actor>
 void Ground::runWalk(Actor* actor, const Points& points, float minSegment,
-                     const std::function<void(Actor*)>& callback)
-{
+                     const std::function<void(Actor*)>& callback) {
     std::vector<engine::FiniteTimeAction*> steps;
     for (size_t i = 1; i < points.size(); ++i) {
         const float length = (points[i] - points[i - 1]).length();
@@ -706,14 +669,12 @@ void Ground::runWalk(Actor* actor, const Points& points, float minSegment,
     }
 }
 
-void Ground::personMoveCarryCat(Person* person, Cat* cat, const Points& points, PersonCallback callback)
-{
+void Ground::personMoveCarryCat(Person* person, Cat* cat, const Points& points, PersonCallback callback) {
     personMove(person, Person::CARRY_CAT, points, std::move(callback));
     catMove(cat, Cat::CARRY, points, nullptr);
 }
 
-Ground::Points Ground::constructCatPath(Cat* cat, const Points& points)
-{
+Ground::Points Ground::constructCatPath(Cat* cat, const Points& points) {
     Points path;
     if (!cat) {
         return path;

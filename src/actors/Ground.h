@@ -78,7 +78,9 @@ public:
     Points constructCatPath(Cat* cat, const Points& points);
 
     void setGridMap(std::unique_ptr<GridMap> gridMap) { mGridMap = std::move(gridMap); }
-    void setConvertor(std::unique_ptr<CoordinateGridConvertor> convertor) { mConvertor = std::move(convertor); }
+    void setConvertor(std::unique_ptr<CoordinateGridConvertor> convertor) {
+        mConvertor = std::move(convertor);
+    }
     void setBehaviours(std::unique_ptr<GroundBehaviours> behaviours) { mBehaviours = std::move(behaviours); }
     GridMap* getGridMap() const { return mGridMap.get(); }
     const GridMap::Grid& getDoorGrid() const { return mDoorGrid; }
@@ -142,7 +144,8 @@ private:
     // Turns the actor along each segment of at least minSegment units and moves it at walking speed,
     // then calls back.
     template <typename Actor>
-    void runWalk(Actor* actor, const Points& points, float minSegment, const std::function<void(Actor*)>& callback);
+    void runWalk(Actor* actor, const Points& points, float minSegment,
+                 const std::function<void(Actor*)>& callback);
 
     // Roles whose behaviour was created while an action ran and not started; started when it ends.
     std::vector<ActionRole> mUnstartedRoles;

@@ -18,74 +18,66 @@
 namespace tivoro {
 
 GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createMeStand(Person* person,
-                                                                               const PersonStatus& status)
-{
+                                                                               const PersonStatus& status) {
     return new MeStandStatus(mGround, person, status);
 }
 
-GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createSpouseStand(Person* person,
-                                                                                   const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour*
+GroundBehaviourFactory::createSpouseStand(Person* person, const PersonStatus& status) {
     return new SpouseStandStatus(mGround, person, status);
 }
 
 GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createCarryCat(Person* person, Cat* cat,
                                                                                 const Path& path,
-                                                                                const PersonStatus& status)
-{
+                                                                                const PersonStatus& status) {
     return cat ? new CarryCat(mGround, person, status, path, cat, {}, nullptr) : nullptr;
 }
 
-GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createFurnitureStatus(Person* person,
-                                                                                       const PersonStatus& status,
-                                                                                       const Path& path,
-                                                                                       engine::Vec2 end)
-{
+GroundBehaviours::PersonStatusBehaviour*
+GroundBehaviourFactory::createFurnitureStatus(Person* person, const PersonStatus& status, const Path& path,
+                                              engine::Vec2 end) {
     return new FurnitureStatus(mGround, person, status, path, end, nullptr, nullptr, nullptr);
 }
 
-GroundBehaviours::PersonStatusBehaviour* GroundBehaviourFactory::createInstantPersonStatus(Person* person,
-                                                                                           const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour*
+GroundBehaviourFactory::createInstantPersonStatus(Person* person, const PersonStatus& status) {
     return new InstantPersonStatus(mGround, person, status);
 }
 
-GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatFree(Cat* cat, const CatStatus& status)
-{
+GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatFree(Cat* cat,
+                                                                            const CatStatus& status) {
     return new CatFreeStatus(mGround, cat, status);
 }
 
-GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatFollow(Cat* cat, const CatStatus& status,
-                                                                              Person* followed)
-{
+GroundBehaviours::CatStatusBehaviour*
+GroundBehaviourFactory::createCatFollow(Cat* cat, const CatStatus& status, Person* followed) {
     return followed ? new CatFollowStatus(mGround, cat, status, followed) : nullptr;
 }
 
-GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatLeave(Cat* cat, const CatStatus& status,
-                                                                             const Path& path, engine::Vec2 end)
-{
+GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createCatLeave(Cat* cat,
+                                                                             const CatStatus& status,
+                                                                             const Path& path,
+                                                                             engine::Vec2 end) {
     return new CatLeaveStatus(mGround, cat, status, path, end);
 }
 
-GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createIdleCat(Cat* cat, const CatStatus& status)
-{
+GroundBehaviours::CatStatusBehaviour* GroundBehaviourFactory::createIdleCat(Cat* cat,
+                                                                            const CatStatus& status) {
     return new BaseCatStatus(mGround, cat, status);
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createSimplePersonAction(Person* person, Person::Action action,
-                                                                           float seconds, Finish finish)
-{
+GroundBehaviours::Action* GroundBehaviourFactory::createSimplePersonAction(Person* person,
+                                                                           Person::Action action,
+                                                                           float seconds, Finish finish) {
     return new SimplePersonAction(mGround, person, action, seconds, std::move(finish));
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createCoupleActionBad(float seconds, Finish finish)
-{
+GroundBehaviours::Action* GroundBehaviourFactory::createCoupleActionBad(float seconds, Finish finish) {
     return new CoupleActionBad(mGround, seconds, std::move(finish));
 }
 
 GroundBehaviours::Action* GroundBehaviourFactory::createCoupleAction(const std::vector<CoupleEntry>& entries,
-                                                                     float seconds, Finish finish)
-{
+                                                                     float seconds, Finish finish) {
     std::vector<CoupleAction::PersonInfo> infos;
     for (const CoupleEntry& entry : entries) {
         if (!entry.person) {
@@ -96,23 +88,22 @@ GroundBehaviours::Action* GroundBehaviourFactory::createCoupleAction(const std::
     return new CoupleAction(mGround, std::move(infos), seconds, nullptr, std::move(finish));
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatAction(Cat* cat, Cat::Action action, float seconds,
-                                                                        Finish finish)
-{
+GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatAction(Cat* cat, Cat::Action action,
+                                                                        float seconds, Finish finish) {
     return new SimpleCatAction(mGround, cat, action, std::move(finish), seconds);
 }
 
 GroundBehaviours::Action* GroundBehaviourFactory::createSimpleCatActionFacingPerson(Cat* cat, Person* person,
-                                                                                    Cat::Action action, float seconds,
-                                                                                    Finish finish)
-{
+                                                                                    Cat::Action action,
+                                                                                    float seconds,
+                                                                                    Finish finish) {
     return new SimpleCatActionFacingPerson(mGround, cat, action, std::move(finish), seconds, person);
 }
 
-GroundBehaviours::Action* GroundBehaviourFactory::createPersonAndCatAction(const CoupleEntry& person, Cat* cat,
-                                                                           Cat::Action catAction, const Path& catPath,
-                                                                           float seconds, Finish finish)
-{
+GroundBehaviours::Action* GroundBehaviourFactory::createPersonAndCatAction(const CoupleEntry& person,
+                                                                           Cat* cat, Cat::Action catAction,
+                                                                           const Path& catPath, float seconds,
+                                                                           Finish finish) {
     return new PersonAndCatAction(mGround, person.person, person.action, person.path, cat, catAction, catPath,
                                   std::move(finish), seconds);
 }

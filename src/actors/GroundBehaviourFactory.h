@@ -21,16 +21,19 @@ public:
     PersonStatusBehaviour* createInstantPersonStatus(Person* person, const PersonStatus& status) override;
     CatStatusBehaviour* createCatFree(Cat* cat, const CatStatus& status) override;
     CatStatusBehaviour* createCatFollow(Cat* cat, const CatStatus& status, Person* followed) override;
-    CatStatusBehaviour* createCatLeave(Cat* cat, const CatStatus& status, const Path& path, engine::Vec2 end) override;
+    CatStatusBehaviour* createCatLeave(Cat* cat, const CatStatus& status, const Path& path,
+                                       engine::Vec2 end) override;
     CatStatusBehaviour* createIdleCat(Cat* cat, const CatStatus& status) override;
-    Action* createSimplePersonAction(Person* person, Person::Action action, float seconds, Finish finish) override;
+    Action* createSimplePersonAction(Person* person, Person::Action action, float seconds,
+                                     Finish finish) override;
     Action* createCoupleActionBad(float seconds, Finish finish) override;
-    Action* createCoupleAction(const std::vector<CoupleEntry>& entries, float seconds, Finish finish) override;
+    Action* createCoupleAction(const std::vector<CoupleEntry>& entries, float seconds,
+                               Finish finish) override;
     Action* createSimpleCatAction(Cat* cat, Cat::Action action, float seconds, Finish finish) override;
     Action* createSimpleCatActionFacingPerson(Cat* cat, Person* person, Cat::Action action, float seconds,
                                               Finish finish) override;
-    Action* createPersonAndCatAction(const CoupleEntry& person, Cat* cat, Cat::Action catAction, const Path& catPath,
-                                     float seconds, Finish finish) override;
+    Action* createPersonAndCatAction(const CoupleEntry& person, Cat* cat, Cat::Action catAction,
+                                     const Path& catPath, float seconds, Finish finish) override;
 
 private:
     Ground* mGround;

@@ -27,8 +27,7 @@ public:
         virtual const PersonStatus& getStatus() const = 0;
         // Only a person carrying the pet walks on request: walks along the points and calls done at the
         // end. False (done never called) for any other behaviour.
-        virtual bool walkAlong(const std::vector<engine::Vec2>& /*points*/, std::function<void()> /*done*/)
-        {
+        virtual bool walkAlong(const std::vector<engine::Vec2>& /*points*/, std::function<void()> /*done*/) {
             return false;
         }
     };
@@ -70,7 +69,8 @@ public:
     virtual Action* createSimplePersonAction(Person* person, Person::Action action, float seconds,
                                              Finish finish) = 0;
     virtual Action* createCoupleActionBad(float seconds, Finish finish) = 0;
-    virtual Action* createCoupleAction(const std::vector<CoupleEntry>& entries, float seconds, Finish finish) = 0;
+    virtual Action* createCoupleAction(const std::vector<CoupleEntry>& entries, float seconds,
+                                       Finish finish) = 0;
     virtual Action* createSimpleCatAction(Cat* cat, Cat::Action action, float seconds, Finish finish) = 0;
     virtual Action* createSimpleCatActionFacingPerson(Cat* cat, Person* person, Cat::Action action,
                                                       float seconds, Finish finish) = 0;

@@ -1,10 +1,10 @@
 #include "actors/HouseItem.h"
 
+#include "actors/FigureResourceManager.h"
 #include "common/AssetPath.h"
 #include "common/ConfigFile.h"
-#include "actors/FigureResourceManager.h"
-#include "common/JsonReader.h"
 #include "common/Date.h"
+#include "common/JsonReader.h"
 
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
@@ -12,7 +12,6 @@
 #include <array>
 #include <cfloat>
 #include <cstdlib>
-
 
 namespace {
 
@@ -57,8 +56,7 @@ constexpr std::array<CategoryRow, 26> CATEGORIES{{
     {"handrail", nullptr, ROOF_DECORATIVE},
 }};
 
-const CategoryRow* findCategory(const std::string& type)
-{
+const CategoryRow* findCategory(const std::string& type) {
     for (const CategoryRow& row : CATEGORIES) {
         if (type == row.type) {
             return &row;
@@ -68,8 +66,7 @@ const CategoryRow* findCategory(const std::string& type)
 }
 
 // A decimal text read as double and narrowed to float; out-of-range values are held at the float limits.
-float readCoordinate(const std::string& text)
-{
+float readCoordinate(const std::string& text) {
     const double value = std::strtod(text.c_str(), nullptr);
     if (value > FLT_MAX) {
         return FLT_MAX;
@@ -82,39 +79,33 @@ float readCoordinate(const std::string& text)
 
 } // namespace
 
-bool HouseItem::PosKey::operator==(const PosKey& other) const
-{
+bool HouseItem::PosKey::operator==(const PosKey& other) const {
     return tag == other.tag && id == other.id && type == other.type && x == other.x && y == other.y &&
            z == other.z && flippingX == other.flippingX && scene == other.scene && date == other.date;
 }
 
-std::string HouseItem::getHouseFirstCategoryWithType(const std::string& type)
-{
+std::string HouseItem::getHouseFirstCategoryWithType(const std::string& type) {
     const CategoryRow* row = findCategory(type);
     return row != nullptr && row->house != nullptr ? row->house : TYPE_INVAILD;
 }
 
-std::string HouseItem::getRoofFirstCategoryWithType(const std::string& type)
-{
+std::string HouseItem::getRoofFirstCategoryWithType(const std::string& type) {
     const CategoryRow* row = findCategory(type);
     return row != nullptr && row->roof != nullptr ? row->roof : TYPE_INVAILD;
 }
 
-std::string HouseItem::getChineseString(const std::string& type)
-{
-    const engine::ValueMap names =
-        engine::FileUtils::getInstance()->getValueMapFromFile(std::string(FigureResourceManager::ASSET_PREFIX) + CHINESE_TYPE_FILE);
+std::string HouseItem::getChineseString(const std::string& type) {
+    const engine::ValueMap names = engine::FileUtils::getInstance()->getValueMapFromFile(
+        std::string(FigureResourceManager::ASSET_PREFIX) + CHINESE_TYPE_FILE);
     const auto found = names.find(type);
     return found == names.end() ? "" : found->second.asString();
 }
 
-bool HouseItem::isDefaultThemeId(const std::string& id)
-{
+bool HouseItem::isDefaultThemeId(const std::string& id) {
     return id == DEFAULT_THEME_ID || id == DEFAULT_THEME_ID_1;
 }
 
-std::string HouseItem::getItemFolder(const Key& key)
-{
+std::string HouseItem::getItemFolder(const Key& key) {
     if (!AssetPath::checkParts({&key.id, &key.type})) {
         return "";
     }
@@ -125,8 +116,7 @@ std::string HouseItem::getItemFolder(const Key& key)
     return ITEM_FOLDER + folder;
 }
 
-std::string HouseItem::getItemFilePath(const Key& key, const std::string& fileName)
-{
+std::string HouseItem::getItemFilePath(const Key& key, const std::string& fileName) {
     const std::string folder = getItemFolder(key);
     if (folder.empty()) {
         return "";
@@ -137,13 +127,11 @@ std::string HouseItem::getItemFilePath(const Key& key, const std::string& fileNa
     return FigureResourceManager::getInstance()->constructPath(folder + fileName);
 }
 
-std::string HouseItem::getPreviewFilePath(const Key& key)
-{
+std::string HouseItem::getPreviewFilePath(const Key& key) {
     return getItemFilePath(key, PREVIEW_FILE);
 }
 
-std::string HouseItem::getLandTypeOfItem(const Key& key)
-{
+std::string HouseItem::getLandTypeOfItem(const Key& key) {
     const std::string config = getItemFilePath(key, CONFIG_FILE);
     if (config.empty() || !engine::FileUtils::getInstance()->isFileExist(config)) {
         return LAND_FLOOR;
@@ -155,8 +143,7 @@ std::string HouseItem::getLandTypeOfItem(const Key& key)
     return JsonReader::stringOr(document, LAND_TYPE) == LAND_WALL ? LAND_WALL : LAND_FLOOR;
 }
 
-std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& items, PosKey::Scene scene)
-{
+std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& items, PosKey::Scene scene) {
     std::vector<PosKey> records;
     if (!items.IsArray()) {
         return records;
@@ -180,8 +167,7 @@ std::vector<HouseItem::PosKey> HouseItem::parsePosKeys(const rapidjson::Value& i
     return records;
 }
 
-std::vector<HouseItem::PosKey> HouseItem::readDefaultDress(const char* member, PosKey::Scene scene)
-{
+std::vector<HouseItem::PosKey> HouseItem::readDefaultDress(const char* member, PosKey::Scene scene) {
     const std::string fileName = std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_DRESS_FILE;
     rapidjson::Document document;
     if (!ConfigFile::readObject(fileName, fileName, document)) {
@@ -195,12 +181,10 @@ std::vector<HouseItem::PosKey> HouseItem::readDefaultDress(const char* member, P
     return parsePosKeys(found->value, scene);
 }
 
-std::vector<HouseItem::PosKey> HouseItem::getHouseDefaultDress()
-{
+std::vector<HouseItem::PosKey> HouseItem::getHouseDefaultDress() {
     return readDefaultDress(HOUSE_ITEMS, PosKey::HOUSE);
 }
 
-std::vector<HouseItem::PosKey> HouseItem::getRoofDefaultDress()
-{
+std::vector<HouseItem::PosKey> HouseItem::getRoofDefaultDress() {
     return readDefaultDress(ROOF_ITEMS, PosKey::ROOF);
 }

@@ -71,7 +71,8 @@ public:
     static constexpr const char* Z = "Z";
     static constexpr const char* FLIPPINGX = "FLIPPINGX";
     static constexpr const char* FLIPPINGX_TRUE = "true";
-    static constexpr const char* DEFAULT_DRESS_UNREADABLE_LOG = "[HouseItem] no %s in the default layout file %s\n";
+    static constexpr const char* DEFAULT_DRESS_UNREADABLE_LOG =
+        "[HouseItem] no %s in the default layout file %s\n";
 
     static std::string getHouseFirstCategoryWithType(const std::string& type);
     static std::string getRoofFirstCategoryWithType(const std::string& type);

@@ -1,8 +1,8 @@
 #include "actors/HouseItem.h"
 
+#include "actors/FigureResourceManager.h"
 #include "common/AssetPath.h"
 #include "common/ConfigFile.h"
-#include "actors/FigureResourceManager.h"
 #include "common/JsonReader.h"
 
 #include <engine/FileUtils.h>
@@ -34,26 +34,22 @@ constexpr const char* ARMATURE_MOVEMENT = "Animation1";
 constexpr std::array<const char*, 4> WALLPAPER_STRIPS{"3", "4", "5", "6"};
 constexpr std::array<const char*, 4> HANDRAIL_STRIPS{"1", "2", "3", "4"};
 
-bool exists(const std::string& name)
-{
+bool exists(const std::string& name) {
     return !name.empty() && engine::FileUtils::getInstance()->isFileExist(name);
 }
 
-std::string resolve(const std::string& folder, const std::string& name)
-{
+std::string resolve(const std::string& folder, const std::string& name) {
     return FigureResourceManager::getInstance()->constructPath(folder + name);
 }
 
 // Strip i sits at x = (4i + 2) * 27 - 216 and y = n * 15.5 + 0.92, n = 4i + 2 for the first two strips
 // and 14 - 4i for the others.
-engine::Vec2 stripPosition(int i)
-{
+engine::Vec2 stripPosition(int i) {
     const int n = i <= 1 ? 4 * i + 2 : 14 - 4 * i;
     return engine::Vec2(static_cast<float>((4 * i + 2) * 27 - 216), static_cast<float>(n) * 15.5f + 0.92f);
 }
 
-engine::Node* createStripView(const std::string& folder, const std::array<const char*, 4>& members)
-{
+engine::Node* createStripView(const std::string& folder, const std::array<const char*, 4>& members) {
     const std::string config = resolve(folder, HouseItem::CONFIG_FILE);
     if (!exists(config)) {
         return nullptr;
@@ -83,16 +79,15 @@ engine::Node* createStripView(const std::string& folder, const std::array<const 
     return layer;
 }
 
-engine::Node* createSpriteIfExists(const std::string& file)
-{
+engine::Node* createSpriteIfExists(const std::string& file) {
     return exists(file) ? engine::Sprite::create(file) : nullptr;
 }
 
 // The armature of a name made from the three files of a prefix when all of them resolve, playing its
 // preview movement; null otherwise. The armature file's registration is dropped once the armature is
 // made (the armature keeps its data), so another item can register an armature of the same name.
-engine::Node* createArmatureIfExists(const std::string& folder, const std::string& prefix, const std::string& name)
-{
+engine::Node* createArmatureIfExists(const std::string& folder, const std::string& prefix,
+                                     const std::string& name) {
     const std::string picture = resolve(folder, prefix + ARMATURE_PICTURE_SUFFIX);
     const std::string atlas = resolve(folder, prefix + ARMATURE_ATLAS_SUFFIX);
     const std::string file = resolve(folder, prefix + ARMATURE_FILE_SUFFIX);
@@ -107,8 +102,7 @@ engine::Node* createArmatureIfExists(const std::string& folder, const std::strin
     return armature;
 }
 
-engine::Node* createCarpetView(const std::string& folder)
-{
+engine::Node* createCarpetView(const std::string& folder) {
     const std::string file = resolve(folder, CARPET_MAP_FILE);
     if (!exists(file)) {
         return nullptr;
@@ -122,15 +116,13 @@ engine::Node* createCarpetView(const std::string& folder)
     return map;
 }
 
-void addCentred(engine::Node* main, engine::Node* upper)
-{
+void addCentred(engine::Node* main, engine::Node* upper) {
     const engine::Size size = main->getContentSize();
     upper->setPosition(size.width * 0.5f, size.height * 0.5f);
     main->addChild(upper);
 }
 
-engine::Node* createItemView(const std::string& folder, const std::string& type)
-{
+engine::Node* createItemView(const std::string& folder, const std::string& type) {
     engine::Node* main = createArmatureIfExists(folder, type, type);
     if (main == nullptr) {
         main = createSpriteIfExists(resolve(folder, type + PICTURE_SUFFIX));
@@ -151,8 +143,7 @@ engine::Node* createItemView(const std::string& folder, const std::string& type)
 
 } // namespace
 
-engine::Node* HouseItem::getBigPreviewView(const Key& key)
-{
+engine::Node* HouseItem::getBigPreviewView(const Key& key) {
     const std::string folder = getItemFolder(key);
     if (folder.empty()) {
         return nullptr;

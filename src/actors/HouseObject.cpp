@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 
 // Places a node for one drawing into the hit-test texture and puts it back as it was afterwards.
@@ -18,14 +17,12 @@ class DrawPlacement {
 public:
     DrawPlacement(engine::Node* node, const engine::Vec2& position)
         : mNode(node), mAnchor(node->getAnchorPoint()), mPosition(node->getPosition()),
-          mScaleX(node->getScaleX()), mScaleY(node->getScaleY())
-    {
+          mScaleX(node->getScaleX()), mScaleY(node->getScaleY()) {
         node->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
         node->setPosition(position);
         node->setScale(1.0f, 1.0f);
     }
-    ~DrawPlacement()
-    {
+    ~DrawPlacement() {
         mNode->setAnchorPoint(mAnchor);
         mNode->setPosition(mPosition);
         mNode->setScale(mScaleX, mScaleY);
@@ -44,15 +41,13 @@ private:
 // Hides a named child for one drawing and shows it again as it was.
 class HiddenChild {
 public:
-    HiddenChild(engine::Node* parent, const std::string& name) : mChild(parent->getChildByName(name))
-    {
+    HiddenChild(engine::Node* parent, const std::string& name) : mChild(parent->getChildByName(name)) {
         if (mChild != nullptr) {
             mWasVisible = mChild->isVisible();
             mChild->setVisible(false);
         }
     }
-    ~HiddenChild()
-    {
+    ~HiddenChild() {
         if (mChild != nullptr) {
             mChild->setVisible(mWasVisible);
         }
@@ -67,34 +62,29 @@ private:
 
 } // namespace
 
-HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
-                                 const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
-{
+HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& itemType,
+                                 const std::string& landType, const engine::Vec2& basePoint, int32_t xLength,
+                                 int32_t yLength, int32_t zLength) {
     return engine::create<HouseObject>(mainSprite, itemType, landType, basePoint, xLength, yLength, zLength);
 }
 
 HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
                          const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
     : mMainSprite(mainSprite), mItemType(itemType), mLandType(landType), mBasePoint(basePoint),
-      mXLength(xLength), mYLength(yLength), mZLength(zLength)
-{
-}
+      mXLength(xLength), mYLength(yLength), mZLength(zLength) {}
 
-void HouseObject::setZOrder(int32_t z)
-{
+void HouseObject::setZOrder(int32_t z) {
     mZOrder = z;
     if (mSprite2 && !mSprite2IsChild) {
         mSprite2->setLocalZOrder(z + SPRITE2_Z_OFFSET);
     }
 }
 
-int32_t HouseObject::getZOrder() const
-{
+int32_t HouseObject::getZOrder() const {
     return mSprite2 && !mSprite2IsChild ? mZOrder + SPRITE2_Z_OFFSET : mZOrder;
 }
 
-void HouseObject::setSprite2(engine::Node* sprite, bool isChild)
-{
+void HouseObject::setSprite2(engine::Node* sprite, bool isChild) {
     engine::RefPtr<engine::Node> keep(sprite);
     if (isChild) {
         if (mSprite2) {
@@ -114,8 +104,7 @@ void HouseObject::setSprite2(engine::Node* sprite, bool isChild)
     mSprite2IsChild = isChild;
 }
 
-void HouseObject::setFlippingX(bool flippingX)
-{
+void HouseObject::setFlippingX(bool flippingX) {
     if (flippingX == mFlippingX || !mMainSprite) {
         return;
     }
@@ -128,9 +117,9 @@ void HouseObject::setFlippingX(bool flippingX)
     if (mSprite2 && !mSprite2IsChild) {
         const float s = std::fabs(mMainSprite->getScaleX());
         mSprite2->setScaleX(-mSprite2->getScaleX());
-        mSprite2->setPosition(mMainSprite->getPosition() -
-                              engine::Vec2((mBasePoint.x - size.width * 0.5f) * s,
-                                           (mBasePoint.y - size.height * 0.5f) * s));
+        mSprite2->setPosition(
+            mMainSprite->getPosition() -
+            engine::Vec2((mBasePoint.x - size.width * 0.5f) * s, (mBasePoint.y - size.height * 0.5f) * s));
     }
     for (engine::Vec2& point : mActionPoints) {
         point.x = size.width - point.x;
@@ -138,8 +127,7 @@ void HouseObject::setFlippingX(bool flippingX)
     mFlippingX = flippingX;
 }
 
-bool HouseObject::isLocateAtOpaqueArea(const engine::Vec2& point)
-{
+bool HouseObject::isLocateAtOpaqueArea(const engine::Vec2& point) {
     if (!mMainSprite) {
         return false;
     }
@@ -180,29 +168,26 @@ bool HouseObject::isLocateAtOpaqueArea(const engine::Vec2& point)
     return hit;
 }
 
-bool HouseObject::isActionPointIndexOccupy(int32_t index) const
-{
-    return std::find(mOccupiedActionPoints.begin(), mOccupiedActionPoints.end(), index) != mOccupiedActionPoints.end();
+bool HouseObject::isActionPointIndexOccupy(int32_t index) const {
+    return std::find(mOccupiedActionPoints.begin(), mOccupiedActionPoints.end(), index) !=
+           mOccupiedActionPoints.end();
 }
 
-void HouseObject::removeOccupyActionPointIndex(int32_t index)
-{
+void HouseObject::removeOccupyActionPointIndex(int32_t index) {
     const auto found = std::find(mOccupiedActionPoints.begin(), mOccupiedActionPoints.end(), index);
     if (found != mOccupiedActionPoints.end()) {
         mOccupiedActionPoints.erase(found);
     }
 }
 
-void HouseObject::addChildTagToPlaceChildrenList(const std::string& tag)
-{
+void HouseObject::addChildTagToPlaceChildrenList(const std::string& tag) {
     if (std::find(mPlaceChildren.begin(), mPlaceChildren.end(), tag) == mPlaceChildren.end()) {
         mPlaceChildren.push_back(tag);
     }
 }
 
 void HouseObject::setSelectedCircle(const engine::Vec2& center, const engine::Vec2& flippedCenter,
-                                    const engine::Size& size)
-{
+                                    const engine::Size& size) {
     mCircleCenter = center;
     mCircleFlippedCenter = flippedCenter;
     mCircleSize = size;

@@ -31,8 +31,9 @@ public:
     static constexpr int SPRITE2_CHILD_Z_ORDER = 10;
 
     // The base point and the action points are in the main node's local coordinates.
-    static HouseObject* create(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
-                               const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength);
+    static HouseObject* create(engine::Node* mainSprite, const std::string& itemType,
+                               const std::string& landType, const engine::Vec2& basePoint, int32_t xLength,
+                               int32_t yLength, int32_t zLength);
 
     engine::Node* getMainSprite() const { return mMainSprite.get(); }
 
@@ -78,7 +79,8 @@ public:
     int32_t getYLength() const { return mYLength; }
     int32_t getZLength() const { return mZLength; }
 
-    void setSelectedCircle(const engine::Vec2& center, const engine::Vec2& flippedCenter, const engine::Size& size);
+    void setSelectedCircle(const engine::Vec2& center, const engine::Vec2& flippedCenter,
+                           const engine::Size& size);
     const engine::Vec2& getSelectedCircleCenter() const { return mCircleCenter; }
     const engine::Vec2& getSelectedCircleFlippedCenter() const { return mCircleFlippedCenter; }
     const engine::Size& getSelectedCircleSize() const { return mCircleSize; }

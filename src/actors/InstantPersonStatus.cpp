@@ -4,14 +4,12 @@
 
 namespace tivoro {
 
-void InstantPersonStatus::start()
-{
+void InstantPersonStatus::start() {
     person->stopAllActions();
     person->play(PersonStatus::statusToPersonAction(status.status));
 }
 
-void InstantPersonStatus::stop()
-{
+void InstantPersonStatus::stop() {
     person->stopAllActions();
     person->play(Person::STAND);
 }

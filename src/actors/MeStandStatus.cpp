@@ -8,27 +8,23 @@
 
 namespace tivoro {
 
-MeStandStatus::~MeStandStatus()
-{
+MeStandStatus::~MeStandStatus() {
     BehaviourTimer::unschedule(this);
 }
 
-void MeStandStatus::start()
-{
+void MeStandStatus::start() {
     BehaviourTimer::schedule(this, TICK_SECONDS, [this](float dt) { updateTimeForRandomAction(dt); });
     mTime = 0;
     updateTimeForRandomAction(0);
 }
 
-void MeStandStatus::stop()
-{
+void MeStandStatus::stop() {
     person->stopAllActions();
     person->play(Person::STAND);
     BehaviourTimer::unschedule(this);
 }
 
-bool MeStandStatus::calcTimeEnoughForRandomAction(float dt)
-{
+bool MeStandStatus::calcTimeEnoughForRandomAction(float dt) {
     if (mTime > 0) {
         mTime -= dt;
         return false;
@@ -37,16 +33,15 @@ bool MeStandStatus::calcTimeEnoughForRandomAction(float dt)
     return true;
 }
 
-void MeStandStatus::updateTimeForRandomAction(float dt)
-{
+void MeStandStatus::updateTimeForRandomAction(float dt) {
     // A running engine action means the person is walking.
-    if (calcTimeEnoughForRandomAction(dt) && !ground->isActionDoing() && person->getNumberOfRunningActions() == 0) {
+    if (calcTimeEnoughForRandomAction(dt) && !ground->isActionDoing() &&
+        person->getNumberOfRunningActions() == 0) {
         person->play(lrand48() % 2 == 0 ? Person::STAND : Person::STAND_2);
     }
 }
 
-void MeStandStatus::walkTo(const GridMap::Grid& grid)
-{
+void MeStandStatus::walkTo(const GridMap::Grid& grid) {
     const GridMap::Grid from = personGrid();
     Ground::Points path = ground->searchPath(from, grid);
     if (path.empty()) {
@@ -55,8 +50,7 @@ void MeStandStatus::walkTo(const GridMap::Grid& grid)
     ground->personMove(person, path, [](Person* walker) { walker->play(Person::STAND); });
 }
 
-GridMap::Grid MeStandStatus::personGrid() const
-{
+GridMap::Grid MeStandStatus::personGrid() const {
     return ground->pointToGrid(person->getPosition());
 }
 

@@ -14,13 +14,11 @@
 
 namespace tivoro {
 
-MenuList* MenuList::create()
-{
+MenuList* MenuList::create() {
     return engine::create<MenuList>();
 }
 
-MenuList* MenuList::createHiddenIn(engine::Node* menu)
-{
+MenuList* MenuList::createHiddenIn(engine::Node* menu) {
     MenuList* list = create();
     if (list != nullptr) {
         list->setVisible(false);
@@ -29,8 +27,7 @@ MenuList* MenuList::createHiddenIn(engine::Node* menu)
     return list;
 }
 
-bool MenuList::init()
-{
+bool MenuList::init() {
     if (!engine::Node::init()) {
         return false;
     }
@@ -40,8 +37,7 @@ bool MenuList::init()
     return true;
 }
 
-void MenuList::setBackgroundWithPath(const std::string& path)
-{
+void MenuList::setBackgroundWithPath(const std::string& path) {
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (mTouchListener != nullptr) {
         dispatcher->removeEventListener(mTouchListener);
@@ -62,13 +58,11 @@ void MenuList::setBackgroundWithPath(const std::string& path)
     dispatcher->addEventListenerWithSceneGraphPriority(mTouchListener, this);
 }
 
-void MenuList::addActionButton(engine::ui::Button* button)
-{
+void MenuList::addActionButton(engine::ui::Button* button) {
     addChild(button);
 }
 
-float MenuList::prepareForShow(float menuScaleX)
-{
+float MenuList::prepareForShow(float menuScaleX) {
     const float sign = menuScaleX < 0.0f ? -1.0f : 1.0f;
     setScaleX(std::fabs(getScaleX()) * sign);
     removeAllChildren();

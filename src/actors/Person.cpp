@@ -80,8 +80,7 @@ constexpr std::array<PersonActionRow, Person::LAST_ACTION> ACTION_ROWS{{
     {A::PLAY_CAT, "playCat", nullptr, P, A::NONE, 0.0f, false, S::NONE},
 }};
 
-constexpr bool rowsFollowActionNumbers()
-{
+constexpr bool rowsFollowActionNumbers() {
     for (size_t i = 0; i < ACTION_ROWS.size(); ++i) {
         if (ACTION_ROWS[i].action != static_cast<Person::Action>(i + 1)) {
             return false;
@@ -93,8 +92,7 @@ static_assert(rowsFollowActionNumbers(), "one row per action, in number order");
 
 } // namespace
 
-const PersonActionRow* findPersonActionRow(Person::Action action)
-{
+const PersonActionRow* findPersonActionRow(Person::Action action) {
     if (action < Person::FIRST_ACTION || action > Person::LAST_ACTION) {
         return nullptr;
     }
@@ -103,8 +101,7 @@ const PersonActionRow* findPersonActionRow(Person::Action action)
 
 } // namespace actors_detail
 
-std::string Person::parseActionToProtocolName(Action action)
-{
+std::string Person::parseActionToProtocolName(Action action) {
     const auto* row = actors_detail::findPersonActionRow(action);
     if (row == nullptr || row->text == nullptr) {
         return actors_detail::findPersonActionRow(WALK)->text;
@@ -112,8 +109,7 @@ std::string Person::parseActionToProtocolName(Action action)
     return row->text;
 }
 
-Person::Action Person::parseProtocolNameToAction(const std::string& name)
-{
+Person::Action Person::parseProtocolNameToAction(const std::string& name) {
     for (int value = FIRST_ACTION; value <= LAST_ACTION; ++value) {
         const auto* row = actors_detail::findPersonActionRow(static_cast<Action>(value));
         if (row->parsedText != nullptr && name == row->parsedText) {
@@ -123,8 +119,7 @@ Person::Action Person::parseProtocolNameToAction(const std::string& name)
     return NONE;
 }
 
-bool Person::canActionUseLowFrameRate(Action action)
-{
+bool Person::canActionUseLowFrameRate(Action action) {
     const auto* row = actors_detail::findPersonActionRow(action);
     return row != nullptr && row->lowFrameRate;
 }
@@ -193,28 +188,24 @@ constexpr std::array<AnimationRow, 29> ANIMATION_ROWS{{
 }};
 
 // Scales a node showing a picture to a target size; a missing picture (0 x 0) keeps scale 1.
-void scaleTo(engine::Node* node, const engine::Size& picture, const engine::Size& target)
-{
+void scaleTo(engine::Node* node, const engine::Size& picture, const engine::Size& target) {
     if (picture.width > 0.0f && picture.height > 0.0f) {
         node->setScale(target.width / picture.width, target.height / picture.height);
     }
 }
 
-engine::ui::Button* createTransparentButton()
-{
+engine::ui::Button* createTransparentButton() {
     auto* button = engine::ui::Button::create(Person::TRANSPARENT_PICTURE);
     return button;
 }
 
 } // namespace
 
-Person::~Person()
-{
+Person::~Person() {
     unschedule(BUBBLE_UPDATE_KEY);
 }
 
-bool Person::init()
-{
+bool Person::init() {
     if (!Node::init()) {
         return false;
     }
@@ -246,8 +237,7 @@ bool Person::init()
     return true;
 }
 
-std::vector<FigureKey> Person::getFigures() const
-{
+std::vector<FigureKey> Person::getFigures() const {
     std::vector<FigureKey> keys;
     keys.reserve(mFigures.size());
     for (const auto& [type, key] : mFigures) {
@@ -256,22 +246,19 @@ std::vector<FigureKey> Person::getFigures() const
     return keys;
 }
 
-void Person::dressFigure(const FigureKey& key)
-{
+void Person::dressFigure(const FigureKey& key) {
     BoneSkin::dress(
         key, [this](const FigureKey& k) { return k.getOwner() == (mIsMale ? OWNER_BOY : OWNER_GIRL); },
         [this](const FigureItem::BoneConfig& config) { setBoneSkin(config); }, mFigures);
 }
 
-void Person::dressFigures(const std::vector<FigureKey>& keys)
-{
+void Person::dressFigures(const std::vector<FigureKey>& keys) {
     for (const FigureKey& key : keys) {
         dressFigure(key);
     }
 }
 
-void Person::setMessage(const std::string& text)
-{
+void Person::setMessage(const std::string& text) {
     mMessage = text;
     const std::vector<std::string> lines = splitToMultipleLines_utf8(text, BUBBLE_LINE_WIDTH);
     if (lines.empty()) {
@@ -298,8 +285,7 @@ void Person::setMessage(const std::string& text)
     mBubbleNode->addChild(cover);
 }
 
-void Person::onBubbleTapped()
-{
+void Person::onBubbleTapped() {
     // Keeps the person alive while the handler may remove it from its scene.
     engine::RefPtr<Person> self(this);
     mBubbleNode->setVisible(false);
@@ -308,15 +294,13 @@ void Person::onBubbleTapped()
     }
 }
 
-void Person::updateBubbleMessageWhenMoving(float)
-{
+void Person::updateBubbleMessageWhenMoving(float) {
     if ((getPositionX() > mBubbleSideX) != mIsBubbleFacingLeft) {
         setMessage(mMessage);
     }
 }
 
-std::string Person::animationNameOf(const Kind& kind, Action action)
-{
+std::string Person::animationNameOf(const Kind& kind, Action action) {
     if (action > CHEER) {
         return parseActionToProtocolName(action);
     }
@@ -331,8 +315,7 @@ std::string Person::animationNameOf(const Kind& kind, Action action)
     return parseActionToProtocolName(action);
 }
 
-engine::armature::Armature* Person::loadArmature(const Kind& kind)
-{
+engine::armature::Armature* Person::loadArmature(const Kind& kind) {
     const std::string folder = std::string(ACTION_FOLDER) + kind.armatureName + "/" + kind.armatureName;
     const std::string configFile = folder + ".ExportJson";
     auto* cache = engine::armature::ArmatureDataManager::getInstance();
@@ -344,16 +327,14 @@ engine::armature::Armature* Person::loadArmature(const Kind& kind)
     return armature;
 }
 
-void Person::dressDefaults(const Kind& kind)
-{
+void Person::dressDefaults(const Kind& kind) {
     for (const std::string& type : FigureItem::getTypesOfSuit(*kind.owner)) {
         dressFigure(FigureKey(*kind.owner, type, FigureKey::TRANSPARENT_ID));
     }
     dressFigure(FigureKey(*kind.owner, FigureItem::SUIT_TYPE, DEFAULT_SUIT_ID));
 }
 
-void Person::playOn(engine::armature::Armature* armature, const Kind& kind, Action action)
-{
+void Person::playOn(engine::armature::Armature* armature, const Kind& kind, Action action) {
     mAction = action;
     StageManager::getInstance()->tryUpdateFPS();
     // A follow-up still waiting from an earlier play must not replace this one.
@@ -386,29 +367,26 @@ void Person::playOn(engine::armature::Armature* armature, const Kind& kind, Acti
     }
 }
 
-void Person::playLastFrameOn(engine::armature::Armature* armature, const Kind& kind, Action action)
-{
+void Person::playLastFrameOn(engine::armature::Armature* armature, const Kind& kind, Action action) {
     playOn(armature, kind, action);
     auto* animation = armature->getAnimation();
     animation->gotoAndPlay(animation->getRawDuration() - 1);
 }
 
-bool Person::isFacingLeftOf(const engine::armature::Armature* armature, const Kind& kind)
-{
+bool Person::isFacingLeftOf(const engine::armature::Armature* armature, const Kind& kind) {
     const bool mirrored = armature->getScaleX() < 0.0f;
     return kind.facesLeftWhenMirrored ? mirrored : armature->getScaleX() > 0.0f;
 }
 
-void Person::setFaceLeftOf(engine::armature::Armature* armature, const Kind& kind, bool left)
-{
+void Person::setFaceLeftOf(engine::armature::Armature* armature, const Kind& kind, bool left) {
     if (isFacingLeftOf(armature, kind) != left) {
         armature->setScaleX(-armature->getScaleX());
     }
 }
 
-void Person::play(engine::armature::Armature* armature, const std::string& animationName)
-{
-    if (armature == nullptr || animationName.empty() || !armature->getAnimation()->hasMovement(animationName)) {
+void Person::play(engine::armature::Armature* armature, const std::string& animationName) {
+    if (armature == nullptr || animationName.empty() ||
+        !armature->getAnimation()->hasMovement(animationName)) {
         return;
     }
     armature->getAnimation()->play(animationName);

@@ -8,7 +8,8 @@ namespace actors_detail {
 enum class ActionKind { PLAIN, SINGLE, COUPLE };
 
 // One row per person action: the protocol text written for it (nullptr: written as "walk"), the text that
-// parses to it (nullptr: none; the concern action is written "concern" but parsed from "carefor"), the kind, the partner's part, the seconds, the low-frame-rate flag and the idle status it leaves.
+// parses to it (nullptr: none; the concern action is written "concern" but parsed from "carefor"), the kind,
+// the partner's part, the seconds, the low-frame-rate flag and the idle status it leaves.
 struct PersonActionRow {
     Person::Action action;
     const char* text;

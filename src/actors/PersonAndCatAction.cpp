@@ -6,23 +6,20 @@
 
 namespace tivoro {
 
-void PersonAndCatAction::start()
-{
+void PersonAndCatAction::start() {
     mArrivedCount = 0;
     ground->personMove(person, personPath, [this](Person*) { reachDestCallback(); });
     ground->catMove(cat, catPath, [this](Cat*) { reachDestCallback(); });
 }
 
-void PersonAndCatAction::stop()
-{
+void PersonAndCatAction::stop() {
     person->stopAllActions();
     cat->stopAllActions();
     person->play(Person::STAND);
     cat->play(Cat::STAND);
 }
 
-void PersonAndCatAction::reachDestCallback()
-{
+void PersonAndCatAction::reachDestCallback() {
     if (++mArrivedCount != 2) {
         return;
     }

@@ -19,12 +19,11 @@ public:
     using Finish = GroundBehaviours::Finish;
     using Points = std::vector<engine::Vec2>;
 
-    PersonAndCatAction(Ground* ground, Person* person, Person::Action personAction, Points personPath, Cat* cat,
-                       Cat::Action catAction, Points catPath, Finish finish, float seconds)
-        : ground(ground), person(person), personAction(personAction), personPath(std::move(personPath)), cat(cat),
-          catAction(catAction), catPath(std::move(catPath)), mFinishCallback(std::move(finish)), mSeconds(seconds)
-    {
-    }
+    PersonAndCatAction(Ground* ground, Person* person, Person::Action personAction, Points personPath,
+                       Cat* cat, Cat::Action catAction, Points catPath, Finish finish, float seconds)
+        : ground(ground), person(person), personAction(personAction), personPath(std::move(personPath)),
+          cat(cat), catAction(catAction), catPath(std::move(catPath)), mFinishCallback(std::move(finish)),
+          mSeconds(seconds) {}
 
     void start() override;
     void stop() override;

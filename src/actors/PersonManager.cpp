@@ -20,10 +20,6 @@
 #include <cmath>
 #include <utility>
 
-
-
-
-
 PersonManager* PersonManager::sInstance = nullptr;
 
 namespace {
@@ -52,14 +48,13 @@ constexpr std::array<Person::Action, 6> FEMALE_ME_MENU{Person::HAPPY, Person::SI
 constexpr std::array<Person::Action, 5> SPOUSE_MENU{Person::KISS, Person::HUG, Person::BAD, Person::MISS,
                                                     Person::TOUCH};
 
-bool showsFullRateAction(const Person* person)
-{
+bool showsFullRateAction(const Person* person) {
     return person != nullptr && person->isRunning() && person->isVisible() &&
            !Person::canActionUseLowFrameRate(person->getAction());
 }
 
-engine::Sprite* createPicture(const std::string& file, const engine::Vec2& anchor, const engine::Vec2& position)
-{
+engine::Sprite* createPicture(const std::string& file, const engine::Vec2& anchor,
+                              const engine::Vec2& position) {
     engine::Sprite* sprite = engine::Sprite::create(file);
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(position);
@@ -68,52 +63,45 @@ engine::Sprite* createPicture(const std::string& file, const engine::Vec2& ancho
 
 } // namespace
 
-void PersonActionQueue::addAction(bool flag, Person::Action action)
-{
+void PersonActionQueue::addAction(bool flag, Person::Action action) {
     mActions.push_back(action);
     mFlags.push_back(flag);
 }
 
-void PersonActionQueue::popAction()
-{
+void PersonActionQueue::popAction() {
     if (!mActions.empty()) {
         mActions.pop_front();
         mFlags.pop_front();
     }
 }
 
-PersonManager* PersonManager::getInstance()
-{
+PersonManager* PersonManager::getInstance() {
     if (sInstance == nullptr) {
         sInstance = new PersonManager();
     }
     return sInstance;
 }
 
-void PersonManager::destroyInstance()
-{
+void PersonManager::destroyInstance() {
     delete sInstance;
     sInstance = nullptr;
 }
 
-PersonManager* PersonManager::peekInstance()
-{
+PersonManager* PersonManager::peekInstance() {
     return sInstance;
 }
 
-bool PersonManager::needsFullFrameRate()
-{
-    return sInstance != nullptr && (showsFullRateAction(sInstance->mMe) || showsFullRateAction(sInstance->mSpouse));
+bool PersonManager::needsFullFrameRate() {
+    return sInstance != nullptr &&
+           (showsFullRateAction(sInstance->mMe) || showsFullRateAction(sInstance->mSpouse));
 }
 
 PersonManager::PersonManager()
-    : mMeStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex),
+    : mMeStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+                PersonStatus::PersonDefaultActionPointIndex),
       mSpouseStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
                     PersonStatus::PersonDefaultActionPointIndex),
-      mMeScene(DEFAULT_SCENE),
-      mSpouseScene(DEFAULT_SCENE),
-      mEstateCalculator(ESTATE_OWNER)
-{
+      mMeScene(DEFAULT_SCENE), mSpouseScene(DEFAULT_SCENE), mEstateCalculator(ESTATE_OWNER) {
     const bool meMale = StageManager::getInstance()->mIsMeMale;
     mMe = meMale ? static_cast<Person*>(Boy::create()) : static_cast<Person*>(Girl::create());
     mSpouse = meMale ? static_cast<Person*>(Girl::create()) : static_cast<Person*>(Boy::create());
@@ -138,8 +126,7 @@ PersonManager::PersonManager()
     StageMessageHandler::getInstance()->registerMessageHandler(MODULE_NAME, this);
 }
 
-PersonManager::~PersonManager()
-{
+PersonManager::~PersonManager() {
     StageMessageHandler::getInstance()->unRegisterMessageHandler(MODULE_NAME);
     for (Person* person : {mMe, mSpouse}) {
         if (person != nullptr) {
@@ -148,11 +135,11 @@ PersonManager::~PersonManager()
     }
 }
 
-void PersonManager::handlePlatformMessage(const PlatformMessage& message)
-{
+void PersonManager::handlePlatformMessage(const PlatformMessage& message) {
     const rapidjson::Value* content = message.content();
     PlatformMessage::Head head;
-    if (content == nullptr || !content->IsObject() || JsonReader::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
+    if (content == nullptr || !content->IsObject() ||
+        JsonReader::view(*content, StageMessageHandler::OPERATION) != OPERATION_DRAW_EFFECT_PICTURE ||
         !message.hasEnvelope() || !head.read(message.document())) {
         ConventionHandler::handlePlatformMessage(message);
         return;
@@ -162,8 +149,7 @@ void PersonManager::handlePlatformMessage(const PlatformMessage& message)
     });
 }
 
-std::string PersonManager::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string PersonManager::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     static const std::array<Operation<PersonManager>, 18> operations{{
         {OPERATION_SET_PERSON_STATUS, &PersonManager::setPersonStatus},
         {OPERATION_PERFORM_ACTION, &PersonManager::performAction},
@@ -187,25 +173,23 @@ std::string PersonManager::handleOperation(const std::string& operation, const r
     return runOperation(*this, operations, operation, content);
 }
 
-void PersonManager::sendMeActionMessage(Person::Action action)
-{
+void PersonManager::sendMeActionMessage(Person::Action action) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_PERFORM_ACTION),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::StringRef(OPERATION_PERFORM_ACTION), allocator);
     content.AddMember(rapidjson::StringRef(WHO), rapidjson::StringRef(WHO_ME), allocator);
-    content.AddMember(rapidjson::StringRef(ACTION), rapidjson::Value(Person::parseActionToProtocolName(action).c_str(), allocator),
+    content.AddMember(rapidjson::StringRef(ACTION),
+                      rapidjson::Value(Person::parseActionToProtocolName(action).c_str(), allocator),
                       allocator);
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }
 
-void PersonManager::reportRoles()
-{
+void PersonManager::reportRoles() {
     RoleManager::getInstance()->notify();
 }
 
-std::string PersonManager::setPersonStatus(const rapidjson::Value& content)
-{
+std::string PersonManager::setPersonStatus(const rapidjson::Value& content) {
     std::string who;
     std::string status;
     if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, STATUS, status)) {
@@ -223,8 +207,7 @@ std::string PersonManager::setPersonStatus(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::performAction(const rapidjson::Value& content)
-{
+std::string PersonManager::performAction(const rapidjson::Value& content) {
     std::string who;
     std::string actionText;
     if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, ACTION, actionText)) {
@@ -248,8 +231,7 @@ std::string PersonManager::performAction(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
-{
+std::string PersonManager::expandPersonMenu(const rapidjson::Value& content) {
     std::string who;
     if (!JsonReader::readString(content, WHO, who)) {
         return MISSING_WHO;
@@ -264,8 +246,7 @@ std::string PersonManager::expandPersonMenu(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::dressFigure(const rapidjson::Value& content)
-{
+std::string PersonManager::dressFigure(const rapidjson::Value& content) {
     std::string who;
     const rapidjson::Value* figures = JsonReader::findArray(content, FIGURES);
     if (!JsonReader::readString(content, WHO, who) || figures == nullptr) {
@@ -277,15 +258,15 @@ std::string PersonManager::dressFigure(const rapidjson::Value& content)
     Person* person = who == WHO_ME ? mMe : mSpouse;
     for (const auto& figure : figures->GetArray()) {
         if (figure.IsObject() && person != nullptr) {
-            person->dressFigure(FigureKey(JsonReader::stringOr(figure, SEX), JsonReader::stringOr(figure, TYPE),
+            person->dressFigure(FigureKey(JsonReader::stringOr(figure, SEX),
+                                          JsonReader::stringOr(figure, TYPE),
                                           JsonReader::stringOr(figure, NAME)));
         }
     }
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
-{
+std::string PersonManager::updateSpouseScene(const rapidjson::Value& content) {
     if (!JsonReader::readString(content, SCENE, mSpouseScene)) {
         return MISSING_SCENE;
     }
@@ -293,8 +274,7 @@ std::string PersonManager::updateSpouseScene(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
-{
+std::string PersonManager::setSpouseMessage(const rapidjson::Value& content) {
     std::string message;
     if (!JsonReader::readString(content, MESSAGE, message)) {
         return MISSING_MESSAGE;
@@ -304,8 +284,7 @@ std::string PersonManager::setSpouseMessage(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
-{
+std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content) {
     std::string directory;
     if (!JsonReader::readString(content, DIRECTORY, directory)) {
         return MISSING_DIRECTORY;
@@ -317,8 +296,7 @@ std::string PersonManager::setFigureResourceDir(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
-{
+std::string PersonManager::getClothesFilePath(const rapidjson::Value& content) {
     const rapidjson::Value* clothes = JsonReader::findArray(content, CLOTHES);
     if (clothes == nullptr) {
         return MISSING_CLOTHES;
@@ -333,10 +311,11 @@ std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
         const FigureKey key(JsonReader::stringOr(item, SEX), JsonReader::stringOr(item, TYPE),
                             JsonReader::stringOr(item, NAME));
         rapidjson::Value answer(rapidjson::kObjectType);
-        answer.AddMember(rapidjson::StringRef(KEY), rapidjson::Value(JsonReader::stringOr(item, KEY).c_str(), allocator),
-                         allocator);
+        answer.AddMember(rapidjson::StringRef(KEY),
+                         rapidjson::Value(JsonReader::stringOr(item, KEY).c_str(), allocator), allocator);
         answer.AddMember(rapidjson::StringRef(FILEPATH),
-                         rapidjson::Value(FigureCalculator::getPreviewFileName(key).c_str(), allocator), allocator);
+                         rapidjson::Value(FigureCalculator::getPreviewFileName(key).c_str(), allocator),
+                         allocator);
         answers.PushBack(answer, allocator);
     }
     message.AddMember(rapidjson::StringRef(CLOTHES), answers, allocator);
@@ -346,31 +325,28 @@ std::string PersonManager::getClothesFilePath(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu)
-{
+std::string PersonManager::setMenu(const rapidjson::Value& content, std::vector<Person::Action>& menu) {
     const rapidjson::Value* entries = JsonReader::findArray(content, MENU);
     if (entries == nullptr) {
         return MISSING_MENU;
     }
     menu.clear();
     for (const auto& entry : entries->GetArray()) {
-        menu.push_back(entry.IsString() ? Person::parseProtocolNameToAction(entry.GetString()) : Person::NONE);
+        menu.push_back(entry.IsString() ? Person::parseProtocolNameToAction(entry.GetString())
+                                        : Person::NONE);
     }
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setMeMenu(const rapidjson::Value& content)
-{
+std::string PersonManager::setMeMenu(const rapidjson::Value& content) {
     return setMenu(content, mMeMenuActions);
 }
 
-std::string PersonManager::setSpouseMenu(const rapidjson::Value& content)
-{
+std::string PersonManager::setSpouseMenu(const rapidjson::Value& content) {
     return setMenu(content, mSpouseMenuActions);
 }
 
-std::string PersonManager::chatAction(const rapidjson::Value& content)
-{
+std::string PersonManager::chatAction(const rapidjson::Value& content) {
     std::string type;
     std::string who;
     if (!JsonReader::readString(content, TYPE, type) || !JsonReader::readString(content, WHO, who)) {
@@ -382,8 +358,7 @@ std::string PersonManager::chatAction(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setUserName(const rapidjson::Value& content)
-{
+std::string PersonManager::setUserName(const rapidjson::Value& content) {
     std::string who;
     std::string name;
     if (!JsonReader::readString(content, WHO, who) || !JsonReader::readString(content, NAME, name)) {
@@ -394,8 +369,7 @@ std::string PersonManager::setUserName(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
-{
+std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content) {
     std::string text;
     if (!JsonReader::readString(content, IS_NEVER_LOGINED, text)) {
         return MISSING_IS_NEVER_LOGINED;
@@ -409,8 +383,7 @@ std::string PersonManager::setSpouseLoginInfo(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setEstate(const rapidjson::Value& content)
-{
+std::string PersonManager::setEstate(const rapidjson::Value& content) {
     const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
@@ -425,16 +398,16 @@ std::string PersonManager::setEstate(const rapidjson::Value& content)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setFurniture(const rapidjson::Value& content)
-{
+std::string PersonManager::setFurniture(const rapidjson::Value& content) {
     const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
     for (const auto& item : items->GetArray()) {
         if (item.IsObject()) {
-            mFurnitureCalculator.selectKey(Furniture::Key(
-                JsonReader::stringOr(item, LOCATION), JsonReader::stringOr(item, TYPE), JsonReader::stringOr(item, ID)));
+            mFurnitureCalculator.selectKey(Furniture::Key(JsonReader::stringOr(item, LOCATION),
+                                                          JsonReader::stringOr(item, TYPE),
+                                                          JsonReader::stringOr(item, ID)));
         }
     }
     mFurnitureSubject.notify();
@@ -442,40 +415,36 @@ std::string PersonManager::setFurniture(const rapidjson::Value& content)
 }
 
 std::string PersonManager::setPlacedItems(const rapidjson::Value& content, HouseItem::PosKey::Scene scene,
-                                          HouseObjectSubject& subject)
-{
+                                          HouseObjectSubject& subject) {
     const rapidjson::Value* items = JsonReader::findArray(content, ITEMS);
     if (items == nullptr) {
         return MISSING_ITEMS;
     }
     std::vector<HouseItem::PosKey> keys = HouseItem::parsePosKeys(*items, scene);
     if (keys.empty()) {
-        keys = scene == HouseItem::PosKey::HOUSE ? HouseItem::getHouseDefaultDress() : HouseItem::getRoofDefaultDress();
+        keys = scene == HouseItem::PosKey::HOUSE ? HouseItem::getHouseDefaultDress()
+                                                 : HouseItem::getRoofDefaultDress();
     }
     subject.mPosKeys = std::move(keys);
     subject.notify();
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string PersonManager::setHouseObject(const rapidjson::Value& content)
-{
+std::string PersonManager::setHouseObject(const rapidjson::Value& content) {
     return setPlacedItems(content, HouseItem::PosKey::HOUSE, mHouseObjectSubject);
 }
 
-std::string PersonManager::setRoofObject(const rapidjson::Value& content)
-{
+std::string PersonManager::setRoofObject(const rapidjson::Value& content) {
     return setPlacedItems(content, HouseItem::PosKey::ROOF, mRoofObjectSubject);
 }
 
-std::string PersonManager::drawEffectPictureInInitData(const rapidjson::Value& content)
-{
+std::string PersonManager::drawEffectPictureInInitData(const rapidjson::Value& content) {
     std::string reason;
     drawEffectPicture(content, [&reason](bool, const std::string& result) { reason = result; });
     return reason.empty() ? StageMessageHandler::HANDLE_SUCCESS : reason;
 }
 
-void PersonManager::drawEffectPicture(const rapidjson::Value& content, const PictureCallback& done)
-{
+void PersonManager::drawEffectPicture(const rapidjson::Value& content, const PictureCallback& done) {
     std::string path;
     std::string type;
     if (!JsonReader::readString(content, PATH, path) || !JsonReader::readString(content, TYPE, type)) {
@@ -507,19 +476,18 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
     texture->clear(0, 0, 0, 0);
     texture->drawNode(picture.get());
     bool called = false;
-    const bool written = texture->saveToFile(
-        path, engine::RenderTexture::ImageFormat::PNG, [&](engine::RenderTexture*, const std::string&, bool ok) {
-            called = true;
-            // The picture's own success answer carries an empty reason.
-            done(ok, ok ? std::string() : PICTURE_NOT_WRITTEN);
-        });
+    const bool written = texture->saveToFile(path, engine::RenderTexture::ImageFormat::PNG,
+                                             [&](engine::RenderTexture*, const std::string&, bool ok) {
+                                                 called = true;
+                                                 // The picture's own success answer carries an empty reason.
+                                                 done(ok, ok ? std::string() : PICTURE_NOT_WRITTEN);
+                                             });
     if (!called) {
         done(written, written ? std::string() : PICTURE_NOT_WRITTEN);
     }
 }
 
-engine::Node* PersonManager::createLoversPicture(engine::Size& size) const
-{
+engine::Node* PersonManager::createLoversPicture(engine::Size& size) const {
     size = engine::Size{PHOTO_SIDE, PHOTO_SIDE};
     Boy* boy = Boy::create();
     Girl* girl = Girl::create();
@@ -547,27 +515,25 @@ engine::Node* PersonManager::createLoversPicture(engine::Size& size) const
     return photo;
 }
 
-engine::Node* PersonManager::createEstatePicture(engine::Size& size) const
-{
+engine::Node* PersonManager::createEstatePicture(engine::Size& size) const {
     auto previewOf = [this](const std::string& type, const std::string& fallback) {
         const std::string preview =
             FigureCalculator::getPreviewFileName(mEstateCalculator.getFigureKeyByType(type));
         return preview.empty() ? fallback : preview;
     };
     engine::Sprite* ground = createPicture(ESTATE_GROUND, engine::Vec2{0, 0}, engine::Vec2{0, 0});
-    ground->addChild(createPicture(previewOf(ESTATE_HOUSE_TYPE, DEFAULT_ESTATE_HOUSE), engine::Vec2{0.5f, 0.5f},
-                                   ESTATE_HOUSE_POSITION));
-    engine::Sprite* garden =
-        createPicture(previewOf(ESTATE_GARDEN_TYPE, DEFAULT_ESTATE_GARDEN), engine::Vec2{0.5f, 0.5f},
-                      ESTATE_GARDEN_POSITION);
+    ground->addChild(createPicture(previewOf(ESTATE_HOUSE_TYPE, DEFAULT_ESTATE_HOUSE),
+                                   engine::Vec2{0.5f, 0.5f}, ESTATE_HOUSE_POSITION));
+    engine::Sprite* garden = createPicture(previewOf(ESTATE_GARDEN_TYPE, DEFAULT_ESTATE_GARDEN),
+                                           engine::Vec2{0.5f, 0.5f}, ESTATE_GARDEN_POSITION);
     garden->setScale(ESTATE_GARDEN_SCALE);
     ground->addChild(garden);
-    size = engine::Size{std::trunc(ground->getContentSize().width), std::trunc(ground->getContentSize().height)};
+    size =
+        engine::Size{std::trunc(ground->getContentSize().width), std::trunc(ground->getContentSize().height)};
     return ground;
 }
 
-void PersonManager::onSpouseBubbleTapped()
-{
+void PersonManager::onSpouseBubbleTapped() {
     mLastSpouseMessage = mSpouseMessage.getValue();
     mSpouseMessage.setValue(std::string());
     tivoro::sendTransitionMessage(MODULE_NAME, TO_VIEW_CHAT);

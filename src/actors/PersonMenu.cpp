@@ -20,8 +20,7 @@ struct MenuPictures {
     const char* girl;
 };
 
-const std::array<MenuPictures, 17>& menuPictures()
-{
+const std::array<MenuPictures, 17>& menuPictures() {
     static const std::array<MenuPictures, 17> pictures = {{
         {Person::MISS, "boyMissButton.png", "girlMissButton.png"},
         {Person::SAD, "boySadButton.png", "girlSadButton.png"},
@@ -45,8 +44,7 @@ const std::array<MenuPictures, 17>& menuPictures()
 }
 
 // Row count - 1 holds the layout of count buttons.
-const std::array<std::array<engine::Vec2, 6>, 6>& normalLayouts()
-{
+const std::array<std::array<engine::Vec2, 6>, 6>& normalLayouts() {
     static const std::array<std::array<engine::Vec2, 6>, 6> layouts = {{
         {{{0, 0}}},
         {{{-90, 20}, {90, 20}}},
@@ -60,63 +58,54 @@ const std::array<std::array<engine::Vec2, 6>, 6>& normalLayouts()
 
 } // namespace
 
-
 namespace {
 
-std::string menuFile(const std::string& name)
-{
+std::string menuFile(const std::string& name) {
     return std::string(FigureResourceManager::ASSET_PREFIX) + PersonMenu::MENU_FOLDER + name;
 }
 
 } // namespace
 
-PersonMenu* PersonMenu::create()
-{
+PersonMenu* PersonMenu::create() {
     return engine::create<PersonMenu>();
 }
 
-void PersonMenu::setPerson(Person* person)
-{
+void PersonMenu::setPerson(Person* person) {
     mPerson = person;
     followActor();
 }
 
-engine::Vec2 PersonMenu::getPersonPoint() const
-{
+engine::Vec2 PersonMenu::getPersonPoint() const {
     return mPerson == nullptr ? engine::Vec2(0, 0) : mPerson->getPosition();
 }
 
-void PersonMenu::hideMenu()
-{
+void PersonMenu::hideMenu() {
     hideList();
 }
 
-bool PersonMenu::isBoy() const
-{
+bool PersonMenu::isBoy() const {
     return mPerson == nullptr || mPerson->isMale();
 }
 
-void PersonMenu::addButton(const std::string& file, const engine::Vec2& position, Person::Action action)
-{
+void PersonMenu::addButton(const std::string& file, const engine::Vec2& position, Person::Action action) {
     auto* button = engine::ui::Button::create(file);
     button->addClickEventListener([this, action](engine::Ref*) { memuClickedCallback(action); });
     button->setPosition(position);
     getMenuList()->addActionButton(button);
 }
 
-void PersonMenu::showNormalMenu(const std::vector<Person::Action>& actions)
-{
+void PersonMenu::showNormalMenu(const std::vector<Person::Action>& actions) {
     openCloudBeside(getPersonPoint(), RIGHT_CLOUD, LEFT_CLOUD, 200, -250, 550);
     const int count = static_cast<int>(actions.size());
     for (int index = 0; index < count; ++index) {
         const Person::Action action = actions[static_cast<size_t>(index)];
         const std::string picture = actionToMenuImagePath(action);
-        addButton(picture.empty() ? picture : menuFile(picture), calcNormalMenuPosition(count, index), action);
+        addButton(picture.empty() ? picture : menuFile(picture), calcNormalMenuPosition(count, index),
+                  action);
     }
 }
 
-void PersonMenu::showEndMenu()
-{
+void PersonMenu::showEndMenu() {
     prepareList(getPersonPoint());
     const bool leftOfLine = isLeftOfReferenceLine(getPersonPoint());
     getMenuList()->setBackgroundWithPath(cloudFile(leftOfLine ? RIGHT_END_CLOUD : LEFT_END_CLOUD));
@@ -125,26 +114,22 @@ void PersonMenu::showEndMenu()
 }
 
 void PersonMenu::showSingleButtonMenu(const std::string& boyButton, const std::string& girlButton,
-                                      Person::Action action)
-{
+                                      Person::Action action) {
     prepareList(getPersonPoint());
     getMenuList()->setPosition(70, 200);
     getMenuList()->setBackgroundWithPath(cloudFile(RIGHT_END_CLOUD));
     addButton(menuFile(isBoy() ? boyButton : girlButton), engine::Vec2(0, 30), action);
 }
 
-void PersonMenu::showWakeMenu()
-{
+void PersonMenu::showWakeMenu() {
     showSingleButtonMenu(BOY_WAKE_BUTTON, GIRL_WAKE_BUTTON, Person::WAKEUP);
 }
 
-void PersonMenu::showGetupMenu()
-{
+void PersonMenu::showGetupMenu() {
     showSingleButtonMenu(BOY_GETUP_BUTTON, GIRL_GETUP_BUTTON, Person::STAND);
 }
 
-void PersonMenu::memuClickedCallback(Person::Action action)
-{
+void PersonMenu::memuClickedCallback(Person::Action action) {
     // Hidden before the request goes out: the answer may rebuild or remove the menu.
     if (getMenuList() != nullptr) {
         hideList();
@@ -156,15 +141,14 @@ void PersonMenu::memuClickedCallback(Person::Action action)
     }
     const PersonStatus::Status status = PersonStatus::personActionToStatus(action);
     if (status != PersonStatus::NONE) {
-        RoleManager::getInstance()->sendMeStatusMessage(
-            PersonStatus(status, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
+        RoleManager::getInstance()->sendMeStatusMessage(PersonStatus(
+            status, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
     } else {
         PersonManager::getInstance()->sendMeActionMessage(action);
     }
 }
 
-std::string PersonMenu::actionToMenuImagePath(Person::Action action) const
-{
+std::string PersonMenu::actionToMenuImagePath(Person::Action action) const {
     for (const MenuPictures& entry : menuPictures()) {
         if (entry.action == action) {
             return isBoy() ? entry.boy : entry.girl;
@@ -173,8 +157,7 @@ std::string PersonMenu::actionToMenuImagePath(Person::Action action) const
     return "";
 }
 
-engine::Vec2 PersonMenu::calcNormalMenuPosition(int count, int index)
-{
+engine::Vec2 PersonMenu::calcNormalMenuPosition(int count, int index) {
     if (count < 1 || count > 6 || index < 0 || index >= count) {
         return engine::Vec2(0, 0);
     }

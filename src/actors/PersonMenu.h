@@ -54,7 +54,8 @@ protected:
 private:
     bool isBoy() const;
     void addButton(const std::string& file, const engine::Vec2& position, Person::Action action);
-    void showSingleButtonMenu(const std::string& boyButton, const std::string& girlButton, Person::Action action);
+    void showSingleButtonMenu(const std::string& boyButton, const std::string& girlButton,
+                              Person::Action action);
 
     Person* mPerson = nullptr;
     ActionCallback mActionCallback;

@@ -3,8 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/HouseItem.h"
 #include "actors/PersonManager.h"
-#include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/HostSender.h"
+#include "bridge/channel/StageMessageHandler.h"
 
 #include <rapidjson/document.h>
 
@@ -14,27 +14,26 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 // Sends CONTENT built from (member, text) pairs in order, expecting no answer.
-void sendContent(const std::string& module, std::initializer_list<std::pair<const char*, std::string>> members)
-{
+void sendContent(const std::string& module,
+                 std::initializer_list<std::pair<const char*, std::string>> members) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     for (const auto& [name, value] : members) {
-        content.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value.c_str(), allocator), allocator);
+        content.AddMember(rapidjson::Value(name, allocator), rapidjson::Value(value.c_str(), allocator),
+                          allocator);
     }
     StageMessageHandler::getInstance()->sendMessage(module, content);
 }
 
-PersonStatus standing()
-{
-    return {PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex};
+PersonStatus standing() {
+    return {PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+            PersonStatus::PersonDefaultActionPointIndex};
 }
 
-CatStatus freeCat()
-{
+CatStatus freeCat() {
     return {CatStatus::FREE, CatStatus::CatDefaultTagLoc, 0};
 }
 
@@ -51,16 +50,14 @@ const RoomPosture ROOM_POSTURES[] = {
     {&RoleManager::SCENE_BALCONY, PersonStatus::SHAKE_LEG_SIT},
 };
 
-bool offeredByRoom(PersonStatus::Status status, const std::string& scene)
-{
+bool offeredByRoom(PersonStatus::Status status, const std::string& scene) {
     return std::any_of(std::begin(ROOM_POSTURES), std::end(ROOM_POSTURES), [&](const RoomPosture& posture) {
         return posture.status == status && *posture.scene == scene;
     });
 }
 
 // Postures that need a piece of furniture of one scene fall back to standing anywhere else.
-void standUpOutsideFurnitureScene(PersonStatus& status, const std::string& scene)
-{
+void standUpOutsideFurnitureScene(PersonStatus& status, const std::string& scene) {
     const PersonStatus::Status s = status.status;
     if (offeredByRoom(s, scene)) {
         return;
@@ -74,15 +71,14 @@ void standUpOutsideFurnitureScene(PersonStatus& status, const std::string& scene
 }
 
 // The balcony's own nest is no placed item: the pet sent there sleeps at the default place in "balcony".
-bool asleepInBalconyNest(const CatStatus& cat, const std::string& catScene)
-{
+bool asleepInBalconyNest(const CatStatus& cat, const std::string& catScene) {
     return cat.status == CatStatus::SLEEP && cat.tagLoc == CatStatus::CatDefaultTagLoc &&
            catScene == RoleManager::SCENE_BALCONY;
 }
 
-// A carried pet stays carried only while its carrier is free or already carrying it; otherwise it is put down.
-void settleCarriedCat(CatStatus& cat, CatStatus::Status carriedBy, PersonStatus& carrier)
-{
+// A carried pet stays carried only while its carrier is free or already carrying it; otherwise it is put
+// down.
+void settleCarriedCat(CatStatus& cat, CatStatus::Status carriedBy, PersonStatus& carrier) {
     if (cat.status != carriedBy) {
         return;
     }
@@ -96,8 +92,7 @@ void settleCarriedCat(CatStatus& cat, CatStatus::Status carriedBy, PersonStatus&
 
 // The placed items, or the default layout when nothing is placed.
 bool holdsNest(const std::vector<HouseItem::PosKey>& placed, std::vector<HouseItem::PosKey> (*defaults)(),
-               const std::string& tag)
-{
+               const std::string& tag) {
     const std::vector<HouseItem::PosKey> items = placed.empty() ? defaults() : placed;
     return std::any_of(items.begin(), items.end(), [&tag](const HouseItem::PosKey& item) {
         return item.tag == tag && item.type == RoleManager::PET_NEST_TYPE;
@@ -106,14 +101,12 @@ bool holdsNest(const std::vector<HouseItem::PosKey>& placed, std::vector<HouseIt
 
 } // namespace
 
-RoleManager* RoleManager::getInstance()
-{
+RoleManager* RoleManager::getInstance() {
     static RoleManager* instance = new RoleManager();
     return instance;
 }
 
-RoleManager::Status RoleManager::parseRoleStatus() const
-{
+RoleManager::Status RoleManager::parseRoleStatus() const {
     Status roles;
     static const std::vector<HouseItem::PosKey> noItems;
     const std::vector<HouseItem::PosKey>* houseItems = &noItems;
@@ -184,8 +177,7 @@ RoleManager::Status RoleManager::parseRoleStatus() const
     return roles;
 }
 
-RoleManager::Status RoleManager::parseRoleStatusForScene(const std::string& scene) const
-{
+RoleManager::Status RoleManager::parseRoleStatusForScene(const std::string& scene) const {
     Status roles = parseRoleStatus();
     if (roles.spouseScene != scene) {
         roles.spouseStatus = {PersonStatus::NOT_IN_SCENE, PersonStatus::PersonDefaultTagLoc,
@@ -197,10 +189,10 @@ RoleManager::Status RoleManager::parseRoleStatusForScene(const std::string& scen
     return roles;
 }
 
-void RoleManager::sendMeStatusMessage(const PersonStatus& status)
-{
+void RoleManager::sendMeStatusMessage(const PersonStatus& status) {
     const CatManager* pets = CatManager::peekInstance();
-    if (status.status == PersonStatus::STAND && pets != nullptr && pets->mStatus.status == CatStatus::CARRIED_BY_ME) {
+    if (status.status == PersonStatus::STAND && pets != nullptr &&
+        pets->mStatus.status == CatStatus::CARRIED_BY_ME) {
         sendCatStatusMessage(freeCat());
         return;
     }
@@ -212,8 +204,7 @@ void RoleManager::sendMeStatusMessage(const PersonStatus& status)
                  {PersonManager::ACTION_POINT_INDEX, std::to_string(status.actionPointIndex)}});
 }
 
-void RoleManager::sendCatStatusMessage(const CatStatus& status)
-{
+void RoleManager::sendCatStatusMessage(const CatStatus& status) {
     const CatManager* pets = CatManager::peekInstance();
     const PersonManager* persons = PersonManager::peekInstance();
     if (status.status == CatStatus::SLEEP && pets != nullptr && persons != nullptr &&
@@ -221,24 +212,24 @@ void RoleManager::sendCatStatusMessage(const CatStatus& status)
         setAndSendCatSceneMessage(persons->mMeScene);
     }
     const auto [statusText, whoText] = CatStatus::parseStatusToProtocolNames(status.status);
-    sendContent(CatManager::MODULE_NAME, {{StageMessageHandler::OPERATION, CatManager::OPERATION_SET_CAT_STATUS},
-                                          {CatManager::STATUS, statusText},
-                                          {CatManager::TAG_LOC, status.tagLoc},
-                                          {CatManager::WHO, whoText}});
+    sendContent(CatManager::MODULE_NAME,
+                {{StageMessageHandler::OPERATION, CatManager::OPERATION_SET_CAT_STATUS},
+                 {CatManager::STATUS, statusText},
+                 {CatManager::TAG_LOC, status.tagLoc},
+                 {CatManager::WHO, whoText}});
 }
 
-void RoleManager::setAndSendCatSceneMessage(const std::string& scene)
-{
+void RoleManager::setAndSendCatSceneMessage(const std::string& scene) {
     if (CatManager* pets = CatManager::peekInstance()) {
         pets->setAndSendCatSceneMessage(scene);
         return;
     }
-    sendContent(CatManager::MODULE_NAME, {{StageMessageHandler::OPERATION, CatManager::OPERATION_SET_CAT_SCENE},
-                                          {CatManager::SCENE, scene}});
+    sendContent(
+        CatManager::MODULE_NAME,
+        {{StageMessageHandler::OPERATION, CatManager::OPERATION_SET_CAT_SCENE}, {CatManager::SCENE, scene}});
 }
 
-void RoleManager::setMeScene(const std::string& scene)
-{
+void RoleManager::setMeScene(const std::string& scene) {
     const PersonManager* persons = PersonManager::peekInstance();
     const CatManager* pets = CatManager::peekInstance();
     const bool meStanding = persons == nullptr || persons->mMeStatus.status == PersonStatus::STAND;

@@ -11,8 +11,7 @@ constexpr float FACING_TOLERANCE = 0.1f;
 
 } // namespace
 
-void facePersonAndCat(Person* person, Cat* cat)
-{
+void facePersonAndCat(Person* person, Cat* cat) {
     const float d = person->getPosition().x - cat->getPosition().x;
     if (d > FACING_TOLERANCE) {
         person->setFaceLeft(true);
@@ -23,8 +22,7 @@ void facePersonAndCat(Person* person, Cat* cat)
     }
 }
 
-void SimpleCatAction::start()
-{
+void SimpleCatAction::start() {
     cat->play(catAction);
     BehaviourTimer::after(cat, mSeconds, [this] {
         // Stopping ends the delay that runs this closure, and the callback may delete the action.
@@ -37,14 +35,12 @@ void SimpleCatAction::start()
     });
 }
 
-void SimpleCatAction::stop()
-{
+void SimpleCatAction::stop() {
     cat->stopAllActions();
     cat->play(Cat::STAND);
 }
 
-void SimpleCatActionFacingPerson::start()
-{
+void SimpleCatActionFacingPerson::start() {
     facePersonAndCat(person, cat);
     SimpleCatAction::start();
 }

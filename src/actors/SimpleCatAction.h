@@ -15,9 +15,8 @@ public:
     using Finish = GroundBehaviours::Finish;
 
     SimpleCatAction(Ground* ground, Cat* cat, Cat::Action catAction, Finish finish, float seconds)
-        : ground(ground), cat(cat), catAction(catAction), mFinishCallback(std::move(finish)), mSeconds(seconds)
-    {
-    }
+        : ground(ground), cat(cat), catAction(catAction), mFinishCallback(std::move(finish)),
+          mSeconds(seconds) {}
 
     void start() override;
     void stop() override;
@@ -34,9 +33,7 @@ class SimpleCatActionFacingPerson : public SimpleCatAction {
 public:
     SimpleCatActionFacingPerson(Ground* ground, Cat* cat, Cat::Action catAction, Finish finish, float seconds,
                                 Person* person)
-        : SimpleCatAction(ground, cat, catAction, std::move(finish), seconds), person(person)
-    {
-    }
+        : SimpleCatAction(ground, cat, catAction, std::move(finish), seconds), person(person) {}
 
     void start() override;
 

@@ -1,48 +1,44 @@
 #include "actors/SimpleGridMap.h"
 
+#include "actors/GridSearchQueue.h"
+
 #include <algorithm>
 
 namespace {
 
-bool contains(const std::vector<GridMap::Grid>& list, const GridMap::Grid& grid)
-{
-    return std::find(list.begin(), list.end(), grid) != list.end();
+// Side-by-side cells on one screen row: (x + 1, y - 1) lies one cell to the left, (x - 1, y + 1) to the
+// right.
+GridMap::Grid leftSide(const GridMap::Grid& g) {
+    return {g.x + 1, g.y - 1};
 }
-
-// Side-by-side cells on one screen row: (x + 1, y - 1) lies one cell to the left, (x - 1, y + 1) to the right.
-GridMap::Grid leftSide(const GridMap::Grid& g) { return {g.x + 1, g.y - 1}; }
-GridMap::Grid rightSide(const GridMap::Grid& g) { return {g.x - 1, g.y + 1}; }
+GridMap::Grid rightSide(const GridMap::Grid& g) {
+    return {g.x - 1, g.y + 1};
+}
 
 } // namespace
 
 SimpleGridMap::SimpleGridMap(int width, int height)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
-      mCells(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED)
-{
-}
+      mCells(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED) {}
 
-GridMap::GridStatus SimpleGridMap::getGridStatus(const Grid& grid) const
-{
+GridMap::GridStatus SimpleGridMap::getGridStatus(const Grid& grid) const {
     if (!validGrid(grid)) {
         return OUTSIDE;
     }
     return mCells[static_cast<size_t>(grid.y) * mWidth + grid.x];
 }
 
-void SimpleGridMap::setGridStatus(const Grid& grid, const GridStatus& status)
-{
+void SimpleGridMap::setGridStatus(const Grid& grid, const GridStatus& status) {
     if (validGrid(grid)) {
         mCells[static_cast<size_t>(grid.y) * mWidth + grid.x] = status;
     }
 }
 
-void SimpleGridMap::setGridStatus(int x, int y, const GridStatus& status)
-{
+void SimpleGridMap::setGridStatus(int x, int y, const GridStatus& status) {
     setGridStatus(Grid(x, y), status);
 }
 
-bool SimpleGridMap::pushObstacle(const Grid& grid)
-{
+bool SimpleGridMap::pushObstacle(const Grid& grid) {
     if (!validGrid(grid) || getGridStatus(grid) == BLOCKED) {
         return false;
     }
@@ -51,13 +47,11 @@ bool SimpleGridMap::pushObstacle(const Grid& grid)
     return true;
 }
 
-bool SimpleGridMap::pushObstacle(int x, int y)
-{
+bool SimpleGridMap::pushObstacle(int x, int y) {
     return pushObstacle(Grid(x, y));
 }
 
-bool SimpleGridMap::pushObstacle(const Grid& a, const Grid& b)
-{
+bool SimpleGridMap::pushObstacle(const Grid& a, const Grid& b) {
     if (!isGridRectStatusConsistent(FREE, a, b)) {
         return false;
     }
@@ -66,8 +60,7 @@ bool SimpleGridMap::pushObstacle(const Grid& a, const Grid& b)
     return true;
 }
 
-bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b)
-{
+bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b) {
     if (!isGridRectStatusConsistent(BLOCKED, a, b)) {
         return false;
     }
@@ -79,14 +72,7 @@ bool SimpleGridMap::popObstacle(const Grid& a, const Grid& b)
     return true;
 }
 
-void SimpleGridMap::set8Neighbors(const Grid& g, std::array<Grid, 8>& neighbors)
-{
-    neighbors = {Grid(g.x + 1, g.y), Grid(g.x, g.y + 1), Grid(g.x - 1, g.y), Grid(g.x, g.y - 1),
-                 Grid(g.x + 1, g.y + 1), Grid(g.x + 1, g.y - 1), Grid(g.x - 1, g.y + 1), Grid(g.x - 1, g.y - 1)};
-}
-
-void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, const Grid& b)
-{
+void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, const Grid& b) {
     for (int32_t y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
         for (int32_t x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) {
             setGridStatus(Grid(x, y), status);
@@ -94,8 +80,7 @@ void SimpleGridMap::setGridRectStatus(const GridStatus& status, const Grid& a, c
     }
 }
 
-bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const Grid& a, const Grid& b) const
-{
+bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const Grid& a, const Grid& b) const {
     if (!validGrid(a) || !validGrid(b)) {
         return false;
     }
@@ -109,8 +94,31 @@ bool SimpleGridMap::isGridRectStatusConsistent(const GridStatus& status, const G
     return true;
 }
 
-std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Grid& goal)
-{
+template <typename Visit>
+bool SimpleGridMap::forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const {
+    // Copies, so that the queue's writes cannot make the compiler read the size again for every step.
+    const int32_t width = mWidth;
+    const int32_t height = mHeight;
+    for (const auto& step : NEIGHBOR_STEPS) {
+        const int32_t nx = x + step[0];
+        const int32_t ny = y + step[1];
+        if (nx >= 0 && nx < width && ny >= 0 && ny < height && visit(ny * width + nx)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SimpleGridMap::queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, int32_t y, int32_t from) const {
+    forEachNeighbor(x, y, [&](int32_t next) {
+        if (mCells[next] != BLOCKED) {
+            queue.push(next, from);
+        }
+        return false;
+    });
+}
+
+std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Grid& goal) {
     if (!validGrid(start) || !validGrid(goal)) {
         return {};
     }
@@ -120,56 +128,38 @@ std::vector<GridMap::Grid> SimpleGridMap::searchPath(const Grid& start, const Gr
     if (getGridStatus(goal) == BLOCKED) {
         return {};
     }
-    std::vector<Grid> found{start};
-    std::vector<size_t> parents{0};
-    std::array<Grid, 8> neighbors;
-    for (size_t index = 0; index < found.size(); ++index) {
-        if (found[index] == goal) {
-            std::vector<Grid> path;
-            for (size_t at = index; at != 0; at = parents[at]) {
-                path.push_back(found[at]);
-            }
-            path.push_back(start);
-            std::reverse(path.begin(), path.end());
-            return path;
-        }
-        set8Neighbors(found[index], neighbors);
-        for (const Grid& next : neighbors) {
-            if (isWalkable(next) && !contains(found, next)) {
-                found.push_back(next);
-                parents.push_back(index);
-            }
-        }
-    }
-    return {};
+    return GridSearchQueue(mWidth, mCells.size())
+        .searchPath(indexOf(start), indexOf(goal), [this](GridSearchQueue& queue, int32_t cell) {
+            queueWalkableNeighbors(queue, cell % mWidth, cell / mWidth, cell);
+        });
 }
 
-GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid)
-{
+GridMap::Grid SimpleGridMap::searchNearestFreeGrid(const Grid& grid) {
     if (!validGrid(grid) || getGridStatus(grid) != BLOCKED) {
         return grid;
     }
-    std::vector<Grid> found{grid};
-    std::array<Grid, 8> neighbors;
-    for (size_t index = 0; index < found.size(); ++index) {
-        set8Neighbors(found[index], neighbors);
-        for (const Grid& next : neighbors) {
-            if (!validGrid(next)) {
-                continue;
+    // Spreads through blocked cells only, so the first walkable neighbour met is the answer.
+    GridSearchQueue queue(mWidth, mCells.size());
+    queue.push(indexOf(grid), indexOf(grid));
+    int32_t found = -1;
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        const bool met = forEachNeighbor(cell % mWidth, cell / mWidth, [&](int32_t next) {
+            if (mCells[next] != BLOCKED) {
+                found = next;
+                return true;
             }
-            if (getGridStatus(next) != BLOCKED) {
-                return next;
-            }
-            if (!contains(found, next)) {
-                found.push_back(next);
-            }
+            queue.push(next, cell);
+            return false;
+        });
+        if (met) {
+            return queue.gridOf(found);
         }
     }
     return grid;
 }
 
-bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second)
-{
+bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second) {
     for (int32_t x = 0; x < mWidth; ++x) {
         for (int32_t y = 0; y < mHeight; ++y) {
             const Grid cell(x, y);
@@ -188,30 +178,40 @@ bool SimpleGridMap::searchFreeAdjacentGridPair(Grid& first, Grid& second)
     return false;
 }
 
-bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const PairPicker& pick, Grid& first, Grid& second)
-{
-    std::vector<Grid> found{start};
-    std::array<Grid, 8> neighbors;
-    for (size_t index = 0; index < found.size(); ++index) {
-        const Grid cell = found[index];
-        Grid partner;
-        if (pick(cell, partner)) {
-            first = cell;
-            second = partner;
+template <typename Picker>
+bool SimpleGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first,
+                                           Grid& second) const {
+    Grid partner;
+    auto answers = [&](const Grid& cell) {
+        if (!pick(cell, partner)) {
+            return false;
+        }
+        first = cell;
+        second = partner;
+        return true;
+    };
+    // The start is queued without a test; one just off the map still leads onto it. No path is built
+    // here, so the cells it leads to need no cell to come from.
+    GridSearchQueue queue(mWidth, mCells.size());
+    if (isInside(start)) {
+        queue.push(indexOf(start), indexOf(start));
+    } else if (answers(start)) {
+        return true;
+    } else {
+        queueWalkableNeighbors(queue, start.x, start.y, 0);
+    }
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        const Grid grid = queue.gridOf(cell);
+        if (answers(grid)) {
             return true;
         }
-        set8Neighbors(cell, neighbors);
-        for (const Grid& next : neighbors) {
-            if (isWalkable(next) && !contains(found, next)) {
-                found.push_back(next);
-            }
-        }
+        queueWalkableNeighbors(queue, grid.x, grid.y, cell);
     }
     return false;
 }
 
-bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second)
-{
+bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) {
     return searchPairBreadthFirst(
         start,
         [this](const Grid& cell, Grid& partner) {
@@ -226,8 +226,8 @@ bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, G
         first, second);
 }
 
-bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first, Grid& second)
-{
+bool SimpleGridMap::searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first,
+                                               Grid& second) {
     const bool leftFirst = partner.x > start.x;
     return searchPairBreadthFirst(
         start,

@@ -3,8 +3,10 @@
 #include "actors/GridMap.h"
 
 #include <array>
-#include <functional>
+#include <cstddef>
 #include <vector>
+
+class GridSearchQueue;
 
 // A rectangular grid of width x height cells, all blocked at construction, with obstacle rectangles.
 class SimpleGridMap : public GridMap {
@@ -13,7 +15,9 @@ public:
     struct Obstacle {
         Grid first;
         Grid second;
-        bool operator==(const Obstacle& other) const { return first == other.first && second == other.second; }
+        bool operator==(const Obstacle& other) const {
+            return first == other.first && second == other.second;
+        }
     };
 
     SimpleGridMap(int width, int height);
@@ -34,20 +38,33 @@ public:
 
     std::vector<Grid> searchPath(const Grid& start, const Grid& goal) override;
     bool searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) override;
-    bool searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first, Grid& second) override;
+    bool searchFreeAdjacentGridPair(const Grid& start, const Grid& partner, Grid& first,
+                                    Grid& second) override;
     bool searchFreeAdjacentGridPair(Grid& first, Grid& second) override;
     Grid searchNearestFreeGrid(const Grid& grid) override;
 
     const std::vector<Obstacle>& getObstacles() const { return mObstacles; }
 
 private:
-    static void set8Neighbors(const Grid& grid, std::array<Grid, 8>& neighbors);
+    // The eight neighbours of (x, y) in the order every search takes them: (x+1, y), (x, y+1), (x-1, y),
+    // (x, y-1), (x+1, y+1), (x+1, y-1), (x-1, y+1), (x-1, y-1).
+    static constexpr std::array<std::array<int32_t, 2>, 8> NEIGHBOR_STEPS{
+        {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
     void setGridRectStatus(const GridStatus& status, const Grid& a, const Grid& b);
     bool isGridRectStatusConsistent(const GridStatus& status, const Grid& a, const Grid& b) const;
     // Given a cell taken from the queue, answers whether it forms a pair and with which cell.
-    using PairPicker = std::function<bool(const Grid& cell, Grid& partner)>;
-    bool searchPairBreadthFirst(const Grid& start, const PairPicker& pick, Grid& first, Grid& second);
-    bool isWalkable(const Grid& grid) const { return validGrid(grid) && getGridStatus(grid) != BLOCKED; }
+    template <typename Picker>
+    bool searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const;
+    // Calls visit(cell index) for each neighbour of (x, y) inside the map, in NEIGHBOR_STEPS order, until
+    // visit answers true; answers whether it did.
+    template <typename Visit> bool forEachNeighbor(int32_t x, int32_t y, const Visit& visit) const;
+    void queueWalkableNeighbors(GridSearchQueue& queue, int32_t x, int32_t y, int32_t from) const;
+    bool isInside(const Grid& grid) const {
+        return grid.x >= 0 && grid.x < mWidth && grid.y >= 0 && grid.y < mHeight;
+    }
+    bool isWalkable(const Grid& grid) const { return isInside(grid) && mCells[indexOf(grid)] != BLOCKED; }
+    int32_t indexOf(const Grid& grid) const { return grid.y * mWidth + grid.x; }
 
     int32_t mWidth;
     int32_t mHeight;

@@ -5,9 +5,9 @@
 
 namespace tivoro {
 
-void SimplePersonAction::start()
-{
-    Ground::Points path = ground->searchPath(ground->pointToGrid(person->getPosition()), ground->getRandomFreeGrid());
+void SimplePersonAction::start() {
+    Ground::Points path =
+        ground->searchPath(ground->pointToGrid(person->getPosition()), ground->getRandomFreeGrid());
     if (path.size() > MAX_PATH_POINTS) {
         path.resize(MAX_PATH_POINTS);
     }
@@ -18,14 +18,12 @@ void SimplePersonAction::start()
     });
 }
 
-void SimplePersonAction::stop()
-{
+void SimplePersonAction::stop() {
     person->stopAllActions();
     person->play(Person::STAND);
 }
 
-void SimplePersonAction::ready()
-{
+void SimplePersonAction::ready() {
     // The callback may delete this action.
     Finish finish = mFinishCallback;
     if (finish) {

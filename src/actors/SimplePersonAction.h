@@ -15,9 +15,8 @@ public:
     static constexpr size_t MAX_PATH_POINTS = 2;
 
     SimplePersonAction(Ground* ground, Person* person, Person::Action action, float seconds, Finish finish)
-        : ground(ground), person(person), action(action), mSeconds(seconds), mFinishCallback(std::move(finish))
-    {
-    }
+        : ground(ground), person(person), action(action), mSeconds(seconds),
+          mFinishCallback(std::move(finish)) {}
 
     void start() override;
     void stop() override;

@@ -8,8 +8,7 @@
 
 namespace tivoro {
 
-void SpouseStandStatus::updateTimeForRandomAction(float dt)
-{
+void SpouseStandStatus::updateTimeForRandomAction(float dt) {
     if (!calcTimeEnoughForRandomAction(dt) || ground->isActionDoing()) {
         return;
     }
@@ -21,8 +20,7 @@ void SpouseStandStatus::updateTimeForRandomAction(float dt)
     ground->personMove(person, path, [end](Person* walker) { walker->play(end); });
 }
 
-GridMap::Grid SpouseStandStatus::getNearRandomFreeGrid()
-{
+GridMap::Grid SpouseStandStatus::getNearRandomFreeGrid() {
     // The ground's random free cells, drawn from one list of its acceptable cells rather than found
     // afresh for each draw.
     const std::vector<GridMap::Grid> cells = ground->getAcceptableFreeGrids();

@@ -4,13 +4,11 @@
 
 #include <string_view>
 
-
 namespace {
 
 constexpr std::string_view PARENT_SEGMENT = "..";
 
-bool hasForbiddenByte(std::string_view text, bool slashAllowed)
-{
+bool hasForbiddenByte(std::string_view text, bool slashAllowed) {
     for (char c : text) {
         if (c == '\\' || c == '\0' || (!slashAllowed && c == '/')) {
             return true;
@@ -20,9 +18,7 @@ bool hasForbiddenByte(std::string_view text, bool slashAllowed)
 }
 
 // Calls visit for each "/"-separated segment; a trailing "/" gives no last segment.
-template <typename Visit>
-bool allSegments(std::string_view path, Visit visit)
-{
+template <typename Visit> bool allSegments(std::string_view path, Visit visit) {
     size_t begin = 0;
     while (begin < path.size()) {
         const size_t end = path.find('/', begin);
@@ -40,13 +36,11 @@ bool allSegments(std::string_view path, Visit visit)
 
 } // namespace
 
-bool AssetPath::isSafePart(const std::string& part)
-{
+bool AssetPath::isSafePart(const std::string& part) {
     return !part.empty() && part != PARENT_SEGMENT && !hasForbiddenByte(part, false);
 }
 
-bool AssetPath::checkParts(std::initializer_list<const std::string*> parts)
-{
+bool AssetPath::checkParts(std::initializer_list<const std::string*> parts) {
     for (const std::string* part : parts) {
         if (!isSafePart(*part)) {
             engine::log(REFUSED_PART_LOG, part->c_str());
@@ -56,8 +50,7 @@ bool AssetPath::checkParts(std::initializer_list<const std::string*> parts)
     return true;
 }
 
-bool AssetPath::checkRelativePath(const std::string& path)
-{
+bool AssetPath::checkRelativePath(const std::string& path) {
     const bool safe = !path.empty() && path.front() != '/' && !hasForbiddenByte(path, true) &&
                       allSegments(path, [](std::string_view segment) {
                           return !segment.empty() && segment != PARENT_SEGMENT;
@@ -68,8 +61,7 @@ bool AssetPath::checkRelativePath(const std::string& path)
     return safe;
 }
 
-bool AssetPath::checkFolder(const std::string& folder)
-{
+bool AssetPath::checkFolder(const std::string& folder) {
     const bool safe = !hasForbiddenByte(folder, true) &&
                       allSegments(folder, [](std::string_view segment) { return segment != PARENT_SEGMENT; });
     if (!safe) {

@@ -7,15 +7,14 @@
 
 #include <rapidjson/error/en.h>
 
-
 namespace {
 
 constexpr const char* ROOT_NOT_OBJECT = "the root is not an object";
 
 } // namespace
 
-ConfigFile::Outcome ConfigFile::load(const std::string& fileName, rapidjson::Document& document, int64_t maxSize)
-{
+ConfigFile::Outcome ConfigFile::load(const std::string& fileName, rapidjson::Document& document,
+                                     int64_t maxSize) {
     document.SetNull();
     auto* files = engine::FileUtils::getInstance();
     std::string contents;
@@ -40,8 +39,7 @@ ConfigFile::Outcome ConfigFile::load(const std::string& fileName, rapidjson::Doc
 }
 
 bool ConfigFile::readObject(const std::string& fileName, const std::string& displayName,
-                            rapidjson::Document& document)
-{
+                            rapidjson::Document& document) {
     const Outcome outcome = load(fileName, document);
     if (outcome == Outcome::MISSING) {
         engine::log(FAIL_OPENING_LOG, displayName.c_str());
@@ -52,16 +50,17 @@ bool ConfigFile::readObject(const std::string& fileName, const std::string& disp
         return false;
     }
     if (outcome == Outcome::PARSE_ERROR || !document.IsObject()) {
-        engine::log(JSON_PARSE_ERROR_LOG,
-                    document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError()) : ROOT_NOT_OBJECT);
+        engine::log(JSON_PARSE_ERROR_LOG, document.HasParseError()
+                                              ? rapidjson::GetParseError_En(document.GetParseError())
+                                              : ROOT_NOT_OBJECT);
         return false;
     }
     return true;
 }
 
 bool ConfigFile::readComponents(const std::string& fileName, const std::string& displayName,
-                                rapidjson::Document& document, std::vector<const rapidjson::Value*>& elements)
-{
+                                rapidjson::Document& document,
+                                std::vector<const rapidjson::Value*>& elements) {
     if (!readObject(fileName, displayName, document)) {
         return false;
     }

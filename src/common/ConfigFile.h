@@ -29,11 +29,13 @@ public:
     };
 
     // Reads fileName through the engine's file utilities (search paths apply) and parses it.
-    static Outcome load(const std::string& fileName, rapidjson::Document& document, int64_t maxSize = MAX_FILE_SIZE);
+    static Outcome load(const std::string& fileName, rapidjson::Document& document,
+                        int64_t maxSize = MAX_FILE_SIZE);
 
     // Reads and parses fileName (a resolved name; "" when it was found nowhere, logged as displayName);
     // false with one of the first two log lines when the file is missing, too large or not a JSON object.
-    static bool readObject(const std::string& fileName, const std::string& displayName, rapidjson::Document& document);
+    static bool readObject(const std::string& fileName, const std::string& displayName,
+                           rapidjson::Document& document);
     // As readObject, then the elements of its COMPONENTS array (living in document); false with
     // MISS_COMPONENTS_LOG when there is no such array.
     static bool readComponents(const std::string& fileName, const std::string& displayName,

@@ -44,11 +44,13 @@ int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
 }
 
 // The fields read as if they were UTC; out-of-range fields carry over as the C library's conversion does.
-int64_t fieldsAsUtcSeconds(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second) {
+int64_t fieldsAsUtcSeconds(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
+                           int64_t second) {
     int64_t monthIndex = month - 1;
     year += monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
     monthIndex = ((monthIndex % 12) + 12) % 12;
-    return daysFromCivil(year, monthIndex + 1, 1) * 86400 + (day - 1) * 86400 + hour * 3600 + minute * 60 + second;
+    return daysFromCivil(year, monthIndex + 1, 1) * 86400 + (day - 1) * 86400 + hour * 3600 + minute * 60 +
+           second;
 }
 
 int64_t localAsUtcSeconds(const engine::LocalTime& t) {
@@ -61,31 +63,56 @@ std::string Date::getCurrentTime() {
     const engine::Clock& clock = engine::Clock::get();
     const engine::LocalTime now = clock.localNow();
     char buffer[64];
-    std::snprintf(buffer, sizeof(buffer), TIMESTAMP_FORMAT, now.year, now.month, now.day, now.hour, now.minute,
-                  now.second, now.millisecond);
+    std::snprintf(buffer, sizeof(buffer), TIMESTAMP_FORMAT, now.year, now.month, now.day, now.hour,
+                  now.minute, now.second, now.millisecond);
     engine::log(LOG_CURRENT_TIME, buffer);
     return buffer;
 }
 
-std::string Date::cutYear(const std::string& date) { return cut(date, YEAR); }
-std::string Date::cutMonth(const std::string& date) { return cut(date, MONTH); }
-std::string Date::cutDay(const std::string& date) { return cut(date, DAY); }
-std::string Date::cutHour(const std::string& date) { return cut(date, HOUR); }
-std::string Date::cutMinute(const std::string& date) { return cut(date, MINUTE); }
-std::string Date::cutSecond(const std::string& date) { return cut(date, SECOND); }
-std::string Date::cutMilliSecond(const std::string& date) { return cut(date, MILLISECOND); }
+std::string Date::cutYear(const std::string& date) {
+    return cut(date, YEAR);
+}
+std::string Date::cutMonth(const std::string& date) {
+    return cut(date, MONTH);
+}
+std::string Date::cutDay(const std::string& date) {
+    return cut(date, DAY);
+}
+std::string Date::cutHour(const std::string& date) {
+    return cut(date, HOUR);
+}
+std::string Date::cutMinute(const std::string& date) {
+    return cut(date, MINUTE);
+}
+std::string Date::cutSecond(const std::string& date) {
+    return cut(date, SECOND);
+}
+std::string Date::cutMilliSecond(const std::string& date) {
+    return cut(date, MILLISECOND);
+}
 
-int Date::parseYear(const std::string& date) { return stringToInt(cutYear(date)); }
-int Date::parseMonth(const std::string& date) { return stringToInt(cutMonth(date)); }
-int Date::parseDay(const std::string& date) { return stringToInt(cutDay(date)); }
-int Date::parseHour(const std::string& date) { return stringToInt(cutHour(date)); }
-int Date::parseMinute(const std::string& date) { return stringToInt(cutMinute(date)); }
-int Date::parseSecond(const std::string& date) { return stringToInt(cutSecond(date)); }
+int Date::parseYear(const std::string& date) {
+    return stringToInt(cutYear(date));
+}
+int Date::parseMonth(const std::string& date) {
+    return stringToInt(cutMonth(date));
+}
+int Date::parseDay(const std::string& date) {
+    return stringToInt(cutDay(date));
+}
+int Date::parseHour(const std::string& date) {
+    return stringToInt(cutHour(date));
+}
+int Date::parseMinute(const std::string& date) {
+    return stringToInt(cutMinute(date));
+}
+int Date::parseSecond(const std::string& date) {
+    return stringToInt(cutSecond(date));
+}
 
 int Date::dateToSecond(const std::string& date) {
-    const int64_t wanted =
-        fieldsAsUtcSeconds(parseYear(date), parseMonth(date), parseDay(date), parseHour(date), parseMinute(date),
-                           parseSecond(date));
+    const int64_t wanted = fieldsAsUtcSeconds(parseYear(date), parseMonth(date), parseDay(date),
+                                              parseHour(date), parseMinute(date), parseSecond(date));
     // Find the instant whose local reading is the wanted one: start from the fields read as UTC and
     // correct by the zone offset seen there; a second round settles offsets that change nearby.
     const engine::Clock& clock = engine::Clock::get();

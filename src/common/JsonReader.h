@@ -16,7 +16,8 @@ public:
     // Copies the string member into out; false (out untouched) when it is missing or not a string.
     static bool readString(const rapidjson::Value& object, const char* name, std::string& out);
     // The string member, or fallback when it is missing or not a string.
-    static std::string stringOr(const rapidjson::Value& object, const char* name, const std::string& fallback = {});
+    static std::string stringOr(const rapidjson::Value& object, const char* name,
+                                const std::string& fallback = {});
     // The string member as a view into the value, or "" when it is missing or not a string.
     static std::string_view view(const rapidjson::Value& object, const char* name);
     // The member when it is an array (findObject: an object), else null.

@@ -48,7 +48,8 @@ uint8_t getOpacity(const engine::Node* node, const engine::Vec2& worldPoint, con
     const int x = static_cast<int>(local.x);
     const int y = static_cast<int>(local.y);
     const size_t row = static_cast<size_t>(height - y - 1);
-    const size_t offset = (row * static_cast<size_t>(width) + static_cast<size_t>(x)) * BYTES_PER_PIXEL + ALPHA_OFFSET;
+    const size_t offset =
+        (row * static_cast<size_t>(width) + static_cast<size_t>(x)) * BYTES_PER_PIXEL + ALPHA_OFFSET;
     return offset < image->getDataLen() ? image->getData()[offset] : 0;
 }
 

@@ -8,8 +8,7 @@ namespace {
 constexpr double INDEX_LIMIT = 1.0e9;
 
 // Truncates towards zero; a quotient that is not finite (a zero tile size) or huge is held inside the limit.
-int truncateToIndex(double quotient)
-{
+int truncateToIndex(double quotient) {
     if (std::isnan(quotient)) {
         return 0;
     }
@@ -28,12 +27,9 @@ CommunityCoordGridConvertor::CommunityCoordGridConvertor() = default;
 
 CommunityCoordGridConvertor::CommunityCoordGridConvertor(const engine::Size& tileSize,
                                                          const engine::Size& mapSize)
-    : mTileSize(tileSize), mMapSize(mapSize)
-{
-}
+    : mTileSize(tileSize), mMapSize(mapSize) {}
 
-engine::Vec2 CommunityCoordGridConvertor::gridToPoint(const GridMap::Grid& grid)
-{
+engine::Vec2 CommunityCoordGridConvertor::gridToPoint(const GridMap::Grid& grid) {
     const float tw = mTileSize.width;
     const float th = mTileSize.height;
     const float x =
@@ -42,8 +38,7 @@ engine::Vec2 CommunityCoordGridConvertor::gridToPoint(const GridMap::Grid& grid)
     return engine::Vec2(x, y);
 }
 
-GridMap::Grid CommunityCoordGridConvertor::pointToGrid(const engine::Vec2& point)
-{
+GridMap::Grid CommunityCoordGridConvertor::pointToGrid(const engine::Vec2& point) {
     const float hh = mTileSize.height / 2.0f;
     const float hw = mTileSize.width / 2.0f;
     // Distance below the map's top line.

@@ -1,45 +1,66 @@
 #include "community/CommunityGridMap.h"
 
+#include "actors/GridSearchQueue.h"
+
 #include <algorithm>
 
 CommunityGridMap::CommunityGridMap(int width, int height)
     : mWidth(std::max(width, 0)), mHeight(std::max(height, 0)),
-      mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED), mNeighbors(mStatus.size())
-{
-}
+      mStatus(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), BLOCKED),
+      mNeighbors(mStatus.size()), mNeighborSlots(mStatus.size()) {}
 
-GridMap::GridStatus CommunityGridMap::getGridStatus(const Grid& grid) const
-{
+GridMap::GridStatus CommunityGridMap::getGridStatus(const Grid& grid) const {
     if (!validGrid(grid)) {
         return OUTSIDE;
     }
     return mStatus[indexOf(grid)];
 }
 
-void CommunityGridMap::setGridStatus(const Grid& grid, const GridStatus& status)
-{
+void CommunityGridMap::setGridStatus(const Grid& grid, const GridStatus& status) {
     if (validGrid(grid)) {
         mStatus[indexOf(grid)] = status;
     }
 }
 
-void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Grid>& neighbors)
-{
-    if (validGrid(grid)) {
-        mNeighbors[indexOf(grid)] = neighbors;
+void CommunityGridMap::setNeighborForGrid(const Grid& grid, const std::vector<Grid>& neighbors) {
+    if (!validGrid(grid)) {
+        return;
+    }
+    mNeighbors[indexOf(grid)] = neighbors;
+    NeighborSlot& slot = mNeighborSlots[indexOf(grid)];
+    const auto count = static_cast<uint32_t>(std::count_if(
+        neighbors.begin(), neighbors.end(), [this](const Grid& next) { return isInside(next); }));
+    if (count > slot.capacity) {
+        slot.capacity = std::max(count, 2 * slot.capacity);
+        slot.first = static_cast<uint32_t>(mNeighborPool.size());
+        mNeighborPool.resize(mNeighborPool.size() + slot.capacity);
+    }
+    slot.count = 0;
+    for (const Grid& next : neighbors) {
+        if (isInside(next)) {
+            mNeighborPool[slot.first + slot.count++] = indexOf(next);
+        }
     }
 }
 
-std::vector<GridMap::Grid> CommunityGridMap::getNeighborOfGrid(const Grid& grid) const
-{
+std::vector<GridMap::Grid> CommunityGridMap::getNeighborOfGrid(const Grid& grid) const {
     if (!validGrid(grid)) {
         return {};
     }
     return mNeighbors[indexOf(grid)];
 }
 
-std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const Grid& goal)
-{
+void CommunityGridMap::queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const {
+    uint32_t count = 0;
+    const int32_t* next = neighborCells(cell, count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (mStatus[next[i]] != BLOCKED) {
+            queue.push(next[i], cell);
+        }
+    }
+}
+
+std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const Grid& goal) {
     if (!validGrid(start) || !validGrid(goal)) {
         return {};
     }
@@ -49,52 +70,26 @@ std::vector<GridMap::Grid> CommunityGridMap::searchPath(const Grid& start, const
     if (getGridStatus(goal) == BLOCKED) {
         return {};
     }
-    // The queue keeps every cell ever queued, so "queued" and "visited" are one mark.
-    std::vector<Grid> queue{start};
-    std::vector<size_t> parents{0};
-    std::vector<bool> queued(mStatus.size(), false);
-    queued[indexOf(start)] = true;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        if (queue[index] == goal) {
-            std::vector<Grid> path;
-            for (size_t at = index; at != 0; at = parents[at]) {
-                path.push_back(queue[at]);
-            }
-            path.push_back(start);
-            std::reverse(path.begin(), path.end());
-            return path;
-        }
-        for (const Grid& next : mNeighbors[indexOf(queue[index])]) {
-            if (isPassable(next) && !queued[indexOf(next)]) {
-                queued[indexOf(next)] = true;
-                queue.push_back(next);
-                parents.push_back(index);
-            }
-        }
-    }
-    return {};
+    return GridSearchQueue(mWidth, mStatus.size())
+        .searchPath(indexOf(start), indexOf(goal),
+                    [this](GridSearchQueue& queue, int32_t cell) { queuePassableNeighbors(queue, cell); });
 }
 
-GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
-{
+GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid) {
     if (!validGrid(grid) || getGridStatus(grid) != BLOCKED) {
         return grid;
     }
-    std::vector<Grid> queue{grid};
-    std::vector<bool> queued(mStatus.size(), false);
-    queued[indexOf(grid)] = true;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        for (const Grid& next : mNeighbors[indexOf(queue[index])]) {
-            if (!validGrid(next)) {
-                continue;
+    GridSearchQueue queue(mWidth, mStatus.size());
+    queue.push(indexOf(grid), indexOf(grid));
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        uint32_t count = 0;
+        const int32_t* next = neighborCells(cell, count);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (mStatus[next[i]] != BLOCKED) {
+                return queue.gridOf(next[i]);
             }
-            if (getGridStatus(next) != BLOCKED) {
-                return next;
-            }
-            if (!queued[indexOf(next)]) {
-                queued[indexOf(next)] = true;
-                queue.push_back(next);
-            }
+            queue.push(next[i], cell);
         }
     }
     return grid;
@@ -102,35 +97,28 @@ GridMap::Grid CommunityGridMap::searchNearestFreeGrid(const Grid& grid)
 
 template <typename Picker>
 bool CommunityGridMap::searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first,
-                                              Grid& second) const
-{
+                                              Grid& second) const {
     // An off-map start has no neighbours and is no cell to stand on.
     if (!validGrid(start)) {
         return false;
     }
-    std::vector<Grid> queue{start};
-    std::vector<bool> queued(mStatus.size(), false);
-    queued[indexOf(start)] = true;
-    for (size_t index = 0; index < queue.size(); ++index) {
-        const Grid cell = queue[index];
+    GridSearchQueue queue(mWidth, mStatus.size());
+    queue.push(indexOf(start), indexOf(start));
+    while (queue.hasNext()) {
+        const int32_t cell = queue.next();
+        const Grid grid = queue.gridOf(cell);
         Grid partner;
-        if (pick(cell, partner)) {
-            first = cell;
+        if (pick(grid, partner)) {
+            first = grid;
             second = partner;
             return true;
         }
-        for (const Grid& next : mNeighbors[indexOf(cell)]) {
-            if (isPassable(next) && !queued[indexOf(next)]) {
-                queued[indexOf(next)] = true;
-                queue.push_back(next);
-            }
-        }
+        queuePassableNeighbors(queue, cell);
     }
     return false;
 }
 
-bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second)
-{
+bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first, Grid& second) {
     return searchPairBreadthFirst(
         start,
         [this](const Grid& cell, Grid& partner) {
@@ -146,8 +134,7 @@ bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, Grid& first
 }
 
 bool CommunityGridMap::searchFreeAdjacentGridPair(const Grid& start, const Grid& target, Grid& first,
-                                                  Grid& second)
-{
+                                                  Grid& second) {
     const bool rightFirst = start.x >= target.x;
     return searchPairBreadthFirst(
         start,

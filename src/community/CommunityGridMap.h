@@ -2,8 +2,10 @@
 
 #include "actors/GridMap.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
+
+class GridSearchQueue;
 
 // The community's floor grid: one status per tile and an explicit list of the cells reachable in one step
 // from each cell, over which every search runs. Every non-zero status is passable.
@@ -51,15 +53,30 @@ private:
     // Given a cell taken from the queue, answers whether it forms a pair and with which cell.
     template <typename Picker>
     bool searchPairBreadthFirst(const Grid& start, const Picker& pick, Grid& first, Grid& second) const;
-    std::size_t indexOf(const Grid& grid) const
-    {
-        return static_cast<std::size_t>(grid.y) * static_cast<std::size_t>(mWidth) +
-               static_cast<std::size_t>(grid.x);
+    void queuePassableNeighbors(GridSearchQueue& queue, int32_t cell) const;
+    int32_t indexOf(const Grid& grid) const { return grid.y * mWidth + grid.x; }
+    bool isInside(const Grid& grid) const {
+        return grid.x >= 0 && grid.x < mWidth && grid.y >= 0 && grid.y < mHeight;
     }
-    bool isPassable(const Grid& grid) const { return validGrid(grid) && getGridStatus(grid) != BLOCKED; }
+    bool isPassable(const Grid& grid) const { return isInside(grid) && mStatus[indexOf(grid)] != BLOCKED; }
 
     int32_t mWidth;
     int32_t mHeight;
     std::vector<GridStatus> mStatus;
     std::vector<std::vector<Grid>> mNeighbors;
+    // What the searches walk: the same lists as cell indices, without the off-map cells that no search
+    // enters, one after another in one pool. Each cell's list has a slot there; a longer list moves to a
+    // slot twice as large at the pool's end, so lists set once lie packed in the order they were set.
+    struct NeighborSlot {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint32_t capacity = 0;
+    };
+    std::vector<NeighborSlot> mNeighborSlots;
+    std::vector<int32_t> mNeighborPool;
+    const int32_t* neighborCells(int32_t cell, uint32_t& count) const {
+        const NeighborSlot& slot = mNeighborSlots[cell];
+        count = slot.count;
+        return mNeighborPool.data() + slot.first;
+    }
 };

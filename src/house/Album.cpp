@@ -9,20 +9,18 @@
 
 namespace HouseComponent {
 
-
-Album* Album::create()
-{
+Album* Album::create() {
     return engine::create<Album>();
 }
 
-bool Album::init()
-{
+bool Album::init() {
     if (!ComponentSprite::init()) {
         return false;
     }
     setDefaultBackgroundPicPath(std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_PICTURE);
     const engine::Size size = getContentSize();
-    mHomePicture = engine::ui::ImageView::create(std::string(FigureResourceManager::ASSET_PREFIX) + HOME_PICTURE);
+    mHomePicture =
+        engine::ui::ImageView::create(std::string(FigureResourceManager::ASSET_PREFIX) + HOME_PICTURE);
     mHomePicture->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
     mHomePicture->setPosition(size.width / 2.0f, size.height / 2.0f);
     addChild(mHomePicture, HOME_PICTURE_Z_ORDER);
@@ -33,8 +31,7 @@ bool Album::init()
     return true;
 }
 
-bool Album::setAttr(const std::string& name, const std::string& value)
-{
+bool Album::setAttr(const std::string& name, const std::string& value) {
     if (name == ATTR_NEW_MESSAGE_NUM) {
         BadgeAnimation::applyNewMessageNum(this, mRestPosition, value, BadgeAnimation::slide(SHAKE_DISTANCE));
         return true;
@@ -51,8 +48,7 @@ bool Album::setAttr(const std::string& name, const std::string& value)
     return false;
 }
 
-bool Album::setBackgroundPic(const std::string& path)
-{
+bool Album::setBackgroundPic(const std::string& path) {
     const bool exists = ComponentSprite::setBackgroundPic(path);
     mCover->setTexture(exists ? path : mDefaultBackgroundPicPath);
     const engine::Size size = getContentSize();
@@ -60,14 +56,14 @@ bool Album::setBackgroundPic(const std::string& path)
     return exists;
 }
 
-void Album::adaptHomePicture()
-{
+void Album::adaptHomePicture() {
     const engine::Size size = mHomePicture->getContentSize();
     if (!(size.width > 0.0f && size.height > 0.0f)) {
         return;
     }
     mHomePicture->setScale(HOME_PICTURE_WIDTH / size.width, HOME_PICTURE_HEIGHT / size.height);
-    mHomePicture->setSkewY(size.height * HOME_PICTURE_WIDTH * HOME_PICTURE_SKEW / (size.width * HOME_PICTURE_HEIGHT));
+    mHomePicture->setSkewY(size.height * HOME_PICTURE_WIDTH * HOME_PICTURE_SKEW /
+                           (size.width * HOME_PICTURE_HEIGHT));
 }
 
 } // namespace HouseComponent

@@ -8,28 +8,24 @@
 
 namespace HouseComponent {
 
-engine::FiniteTimeAction* BadgeAnimation::slide(float distance)
-{
+engine::FiniteTimeAction* BadgeAnimation::slide(float distance) {
     return engine::Sequence::create(engine::MoveBy::create(SLIDE_SECONDS, engine::Vec2(-distance, distance)),
                                     engine::MoveBy::create(SLIDE_SECONDS, engine::Vec2(distance, -distance)));
 }
 
-engine::FiniteTimeAction* BadgeAnimation::jump()
-{
+engine::FiniteTimeAction* BadgeAnimation::jump() {
     return engine::JumpBy::create(JUMP_SECONDS, engine::Vec2::ZERO, JUMP_HEIGHT, 1);
 }
 
-void BadgeAnimation::applyNewMessageNum(engine::Node* node, engine::Vec2& restPosition, const std::string& count,
-                                        engine::FiniteTimeAction* shake)
-{
+void BadgeAnimation::applyNewMessageNum(engine::Node* node, engine::Vec2& restPosition,
+                                        const std::string& count, engine::FiniteTimeAction* shake) {
     stop(node, restPosition);
     if (count != ComponentSprite::NO_NEW_MESSAGE) {
         start(node, restPosition, shake);
     }
 }
 
-void BadgeAnimation::start(engine::Node* node, engine::Vec2& restPosition, engine::FiniteTimeAction* shake)
-{
+void BadgeAnimation::start(engine::Node* node, engine::Vec2& restPosition, engine::FiniteTimeAction* shake) {
     restPosition = node->getPosition();
     auto* wobble = engine::Repeat::create(
         engine::Sequence::create(engine::RotateTo::create(WOBBLE_STEP_SECONDS, WOBBLE_DEGREES),
@@ -42,8 +38,7 @@ void BadgeAnimation::start(engine::Node* node, engine::Vec2& restPosition, engin
                                  engine::DelayTime::create(PAUSE_SECONDS))));
 }
 
-void BadgeAnimation::stop(engine::Node* node, const engine::Vec2& restPosition)
-{
+void BadgeAnimation::stop(engine::Node* node, const engine::Vec2& restPosition) {
     node->stopAllActions();
     if (restPosition != engine::Vec2::ZERO) {
         node->runAction(engine::Spawn::create(engine::MoveTo::create(RETURN_SECONDS, restPosition),

@@ -8,7 +8,6 @@
 
 #include <utility>
 
-
 BaseOneMenu::BaseOneMenu(PersonStatus::Status status, std::string boyPicture, std::string girlPicture)
     : mStatus(status), mBoyPicture(std::move(boyPicture)), mGirlPicture(std::move(girlPicture)) {}
 

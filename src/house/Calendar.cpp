@@ -26,7 +26,8 @@ const std::array<engine::Color3B, 6> Calendar::cDigitColors = {{
     {198, 158, 131},
     {121, 226, 145},
 }};
-const std::array<std::string, 6> Calendar::cDigitColorNames = {"pink", "yellow", "blue", "orange", "coffee", "green"};
+const std::array<std::string, 6> Calendar::cDigitColorNames = {"pink",   "yellow", "blue",
+                                                               "orange", "coffee", "green"};
 const char* const Calendar::COLOR_RED = "R";
 const char* const Calendar::COLOR_GREEN = "G";
 const char* const Calendar::COLOR_BLUE = "B";
@@ -49,25 +50,22 @@ constexpr float DIGIT_STEP_X = 26.0f;
 constexpr float FIRST_DIGIT_Y = 145.0f;
 constexpr float DIGIT_STEP_Y = -14.0f;
 
-std::string digitPicture(char digit)
-{
-    return std::string(FigureResourceManager::ASSET_PREFIX) + Calendar::cTogetherPicNames[static_cast<size_t>(digit - '0')];
+std::string digitPicture(char digit) {
+    return std::string(FigureResourceManager::ASSET_PREFIX) +
+           Calendar::cTogetherPicNames[static_cast<size_t>(digit - '0')];
 }
 
-uint8_t colorPart(const std::string& text)
-{
+uint8_t colorPart(const std::string& text) {
     return static_cast<uint8_t>(std::clamp(stringToInt(text), 0, 255));
 }
 
 } // namespace
 
-Calendar* Calendar::create()
-{
+Calendar* Calendar::create() {
     return engine::create<Calendar>();
 }
 
-bool Calendar::init()
-{
+bool Calendar::init() {
     if (!ComponentSprite::init()) {
         return false;
     }
@@ -77,7 +75,8 @@ bool Calendar::init()
     mDigitHolder->setScale(DIGIT_HOLDER_SCALE);
     addChild(mDigitHolder);
     for (size_t i = 0; i < DIGITS; ++i) {
-        engine::Sprite* digit = engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + cTogetherPicNames[i]);
+        engine::Sprite* digit =
+            engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + cTogetherPicNames[i]);
         digit->setPosition(FIRST_DIGIT_X + DIGIT_STEP_X * static_cast<float>(i),
                            FIRST_DIGIT_Y + DIGIT_STEP_Y * static_cast<float>(i));
         digit->setColor(cDigitColors[0]);
@@ -89,8 +88,7 @@ bool Calendar::init()
     return true;
 }
 
-bool Calendar::setAttr(const std::string& name, const std::string& value)
-{
+bool Calendar::setAttr(const std::string& name, const std::string& value) {
     if (name == ATTR_NEW_MESSAGE_NUM) {
         BadgeAnimation::applyNewMessageNum(this, mRestPosition, value, BadgeAnimation::slide(SHAKE_DISTANCE));
         return true;
@@ -101,15 +99,15 @@ bool Calendar::setAttr(const std::string& name, const std::string& value)
     if (name == ATTR_DIGIT_COLOR) {
         const auto found = std::find(cDigitColorNames.begin(), cDigitColorNames.end(), value);
         // Any other name is the first colour.
-        const size_t index = found == cDigitColorNames.end() ? 0 : static_cast<size_t>(found - cDigitColorNames.begin());
+        const size_t index =
+            found == cDigitColorNames.end() ? 0 : static_cast<size_t>(found - cDigitColorNames.begin());
         setDigitColor(cDigitColors[index]);
         return true;
     }
     return false;
 }
 
-bool Calendar::setAttr(const std::string& name, const rapidjson::Value& value)
-{
+bool Calendar::setAttr(const std::string& name, const rapidjson::Value& value) {
     if (name != ATTR_NAME_DIGIT_COLOR) {
         return false;
     }
@@ -117,23 +115,23 @@ bool Calendar::setAttr(const std::string& name, const rapidjson::Value& value)
     std::string green;
     std::string blue;
     if (!value.IsObject() || !JsonReader::readString(value, COLOR_RED, red) ||
-        !JsonReader::readString(value, COLOR_GREEN, green) || !JsonReader::readString(value, COLOR_BLUE, blue)) {
+        !JsonReader::readString(value, COLOR_GREEN, green) ||
+        !JsonReader::readString(value, COLOR_BLUE, blue)) {
         return false;
     }
     setDigitColor(engine::Color3B(colorPart(red), colorPart(green), colorPart(blue)));
     return true;
 }
 
-bool Calendar::setBackgroundPic(const std::string& path)
-{
+bool Calendar::setBackgroundPic(const std::string& path) {
     const bool exists = ComponentSprite::setBackgroundPic(path);
     const engine::Size size = getContentSize();
-    mDigitHolder->setPosition(size.width / 2.0f - DIGIT_HOLDER_OFFSET_X, size.height / 2.0f - DIGIT_HOLDER_OFFSET_Y);
+    mDigitHolder->setPosition(size.width / 2.0f - DIGIT_HOLDER_OFFSET_X,
+                              size.height / 2.0f - DIGIT_HOLDER_OFFSET_Y);
     return exists;
 }
 
-bool Calendar::setTogetherDay(const std::string& days)
-{
+bool Calendar::setTogetherDay(const std::string& days) {
     if (!std::all_of(days.begin(), days.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
@@ -157,8 +155,7 @@ bool Calendar::setTogetherDay(const std::string& days)
     return true;
 }
 
-void Calendar::setDigitColor(const engine::Color3B& color)
-{
+void Calendar::setDigitColor(const engine::Color3B& color) {
     for (engine::Sprite* digit : mDigits) {
         digit->setColor(color);
     }

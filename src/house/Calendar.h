@@ -15,7 +15,8 @@ public:
     static constexpr size_t DIGITS = 4;
 
     static constexpr const char* TYPE = "calendar";
-    static constexpr const char* DEFAULT_PICTURE = "default/house/defaultTheme/Tessaroc/calendar/calendar.png";
+    static constexpr const char* DEFAULT_PICTURE =
+        "default/house/defaultTheme/Tessaroc/calendar/calendar.png";
     // Digit pictures by digit 0 .. 9, under the packaged asset folder.
     static const std::array<std::string, 10> cTogetherPicNames;
     // Digit colours by colour name: pink, yellow, blue, orange, coffee, green.

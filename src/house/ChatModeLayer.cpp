@@ -6,8 +6,7 @@
 
 namespace {
 
-const std::vector<ChatBackdrop::Piece>& noBackdrop()
-{
+const std::vector<ChatBackdrop::Piece>& noBackdrop() {
     static const std::vector<ChatBackdrop::Piece> pieces;
     return pieces;
 }
@@ -16,8 +15,7 @@ const std::vector<ChatBackdrop::Piece>& noBackdrop()
 
 ChatModeLayer::ChatModeLayer(const std::string& scene) : RoomChat(scene, noBackdrop()) {}
 
-ChatModeLayer* ChatModeLayer::create(const std::string& scene)
-{
+ChatModeLayer* ChatModeLayer::create(const std::string& scene) {
     ChatModeLayer* layer = engine::create<ChatModeLayer>(scene);
     if (layer != nullptr) {
         layer->setName(NODE_NAME);

@@ -7,14 +7,11 @@
 
 namespace HouseComponent {
 
-
-Diary* Diary::create()
-{
+Diary* Diary::create() {
     return engine::create<Diary>();
 }
 
-bool Diary::init()
-{
+bool Diary::init() {
     if (!ComponentSprite::init()) {
         return false;
     }
@@ -22,8 +19,7 @@ bool Diary::init()
     return true;
 }
 
-bool Diary::setAttr(const std::string& name, const std::string& value)
-{
+bool Diary::setAttr(const std::string& name, const std::string& value) {
     if (name != ATTR_NEW_MESSAGE_NUM) {
         return false;
     }

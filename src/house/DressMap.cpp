@@ -29,21 +29,19 @@ const char* const BLOCKED_TAG = "-2";
 constexpr int32_t CROWDED_FREE_CELLS = 3;
 constexpr engine::Vec2 PREVIEW_POSITION(128.0f, 128.0f);
 
-bool hasSuffix(const std::string& text, const std::string& suffix)
-{
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+bool hasSuffix(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // A file path the core may write to: absolute, normalised, not a folder, strictly inside the folder.
-bool isFileUnder(const std::string& path, const std::string& folder)
-{
+bool isFileUnder(const std::string& path, const std::string& folder) {
     return engine::FileUtils::isNormalizedAbsolutePath(path) && path.back() != '/' &&
            engine::FileUtils::isNormalizedAbsolutePath(folder) && folder.back() == '/' &&
            path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0;
 }
 
-HouseItem::PosKey decorationRecord(const HouseItem::Key& key)
-{
+HouseItem::PosKey decorationRecord(const HouseItem::Key& key) {
     HouseItem::PosKey record;
     record.tag = tivoro::Date::getCurrentTime();
     record.id = key.id;
@@ -52,34 +50,27 @@ HouseItem::PosKey decorationRecord(const HouseItem::Key& key)
     return record;
 }
 
-bool isEmptyKey(const HouseItem::Key& key)
-{
+bool isEmptyKey(const HouseItem::Key& key) {
     return key.id.empty() && key.type.empty();
 }
 
 } // namespace
 
 DressMap::DressMap(Settings settings)
-    : mSettings(std::move(settings)),
-      mOccupiedColor(OCCUPIED_COLOR),
-      mFreeColor(FREE_COLOR),
-      mRaisedFreeColor(RAISED_FREE_COLOR),
-      mGridLineColor(GRID_LINE_COLOR),
-      mEmptyTag(EMPTY_TAG),
-      mBlockedTag(BLOCKED_TAG)
-{
-    if (PersonManager* persons = PersonManager::peekInstance(); persons != nullptr && mSettings.layoutSubject) {
+    : mSettings(std::move(settings)), mOccupiedColor(OCCUPIED_COLOR), mFreeColor(FREE_COLOR),
+      mRaisedFreeColor(RAISED_FREE_COLOR), mGridLineColor(GRID_LINE_COLOR), mEmptyTag(EMPTY_TAG),
+      mBlockedTag(BLOCKED_TAG) {
+    if (PersonManager* persons = PersonManager::peekInstance();
+        persons != nullptr && mSettings.layoutSubject) {
         mLayoutObservation.observe(&(persons->*mSettings.layoutSubject), this);
     }
 }
 
-DressMap::~DressMap()
-{
+DressMap::~DressMap() {
     mLayoutObservation.reset();
 }
 
-bool DressMap::init()
-{
+bool DressMap::init() {
     if (!HouseMap::init()) {
         return false;
     }
@@ -96,10 +87,10 @@ bool DressMap::init()
     return true;
 }
 
-void DressMap::loadLayout()
-{
+void DressMap::loadLayout() {
     std::vector<HouseItem::PosKey> records;
-    if (PersonManager* persons = PersonManager::peekInstance(); persons != nullptr && mSettings.layoutSubject) {
+    if (PersonManager* persons = PersonManager::peekInstance();
+        persons != nullptr && mSettings.layoutSubject) {
         records = (persons->*mSettings.layoutSubject).mPosKeys;
     }
     if (records.empty() && mSettings.defaultLayout != nullptr) {
@@ -108,8 +99,7 @@ void DressMap::loadLayout()
     setDressWithItemVector(records);
 }
 
-void DressMap::update(Subject* subject)
-{
+void DressMap::update(Subject* subject) {
     if (subject == nullptr || subject != mLayoutObservation.getSubject() || mIsDressChanged) {
         return;
     }
@@ -120,31 +110,30 @@ void DressMap::update(Subject* subject)
     mIsDressChanged = false;
 }
 
-void DressMap::setRemoveItemCallback(RemoveItemCallback callback)
-{
+void DressMap::setRemoveItemCallback(RemoveItemCallback callback) {
     mRemoveItemCallback = std::move(callback);
 }
 
-void DressMap::setCarpet(const HouseItem::Key& key)
-{
+void DressMap::setCarpet(const HouseItem::Key& key) {
     if (key != mCarpetKey) {
         mIsDressChanged = true;
     }
     mCarpetKey = key;
-    HouseMap::setCarpet(getItemResource(key, mSettings.carpetFile, DEFAULT_CARPET_FOLDER + mSettings.carpetFile));
+    HouseMap::setCarpet(
+        getItemResource(key, mSettings.carpetFile, DEFAULT_CARPET_FOLDER + mSettings.carpetFile));
 }
 
-std::string DressMap::getItemResource(const HouseItem::Key& key, const std::string& file, const std::string& fallback)
-{
+std::string DressMap::getItemResource(const HouseItem::Key& key, const std::string& file,
+                                      const std::string& fallback) {
     std::string path;
     if (AssetPath::checkParts({&key.id, &key.type})) {
-        path = FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key) + file);
+        path = FigureResourceManager::getInstance()->constructPath(
+            HouseComponent::getDownloadedItemFolder(key) + file);
     }
     return path.empty() ? FigureResourceManager::ASSET_PREFIX + fallback : path;
 }
 
-void DressMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& records)
-{
+void DressMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& records) {
     if (records.empty()) {
         return;
     }
@@ -179,8 +168,7 @@ void DressMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& reco
     initOccupyArray();
 }
 
-std::vector<HouseItem::PosKey> DressMap::getAllItemsInfo() const
-{
+std::vector<HouseItem::PosKey> DressMap::getAllItemsInfo() const {
     std::vector<HouseItem::PosKey> records;
     records.reserve(mHouseObjects.size() + 2);
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
@@ -200,8 +188,7 @@ std::vector<HouseItem::PosKey> DressMap::getAllItemsInfo() const
     return records;
 }
 
-bool DressMap::isFloorOccupyValidToSave() const
-{
+bool DressMap::isFloorOccupyValidToSave() const {
     const int32_t columns = mapColumns();
     const int32_t rows = mapRows();
     const auto isFree = [&](int32_t x, int32_t y) {
@@ -230,8 +217,7 @@ bool DressMap::isFloorOccupyValidToSave() const
     return false;
 }
 
-bool DressMap::generatePreview(const std::string& path)
-{
+bool DressMap::generatePreview(const std::string& path) {
     const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
     if (!isFileUnder(path, folder)) {
         engine::log(PREVIEW_REFUSED_LOG, path.c_str(), folder.c_str());
@@ -259,12 +245,10 @@ bool DressMap::generatePreview(const std::string& path)
                                           : engine::RenderTexture::ImageFormat::PNG);
 }
 
-int32_t DressMap::mapColumns() const
-{
+int32_t DressMap::mapColumns() const {
     return static_cast<int32_t>(std::clamp(mMapSize.width, 0.0f, static_cast<float>(TABLE_CELLS)));
 }
 
-int32_t DressMap::mapRows() const
-{
+int32_t DressMap::mapRows() const {
     return static_cast<int32_t>(std::clamp(mMapSize.height, 0.0f, static_cast<float>(TABLE_CELLS)));
 }

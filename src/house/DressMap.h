@@ -148,7 +148,8 @@ protected:
     void loadLayout();
     // The item's file (a folder when file is "") found through the figure resources, or the packaged
     // fallback (named without the asset prefix) when the item has none.
-    static std::string getItemResource(const HouseItem::Key& key, const std::string& file, const std::string& fallback);
+    static std::string getItemResource(const HouseItem::Key& key, const std::string& file,
+                                       const std::string& fallback);
 
     // The decoration beside the carpet.
     virtual void setDecoration(const HouseItem::Key& key) = 0;

@@ -19,13 +19,12 @@ constexpr float CIRCLE_ALPHA_THRESHOLD = 0.5f;
 constexpr float BUTTON_SCALE = 0.6f;
 constexpr float SURE_ZOOM_SCALE = 0.05f;
 
-std::string asset(const std::string& name)
-{
+std::string asset(const std::string& name) {
     return FigureResourceManager::ASSET_PREFIX + name;
 }
 
-engine::ui::Button* makeButton(const std::string& name, const std::string& picture, const engine::Vec2& position)
-{
+engine::ui::Button* makeButton(const std::string& name, const std::string& picture,
+                               const engine::Vec2& position) {
     engine::ui::Button* button = engine::ui::Button::create(asset(picture));
     button->setName(name);
     button->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
@@ -34,8 +33,7 @@ engine::ui::Button* makeButton(const std::string& name, const std::string& pictu
     return button;
 }
 
-void negateScaleX(engine::Node* node)
-{
+void negateScaleX(engine::Node* node) {
     if (node != nullptr) {
         node->setScaleX(-node->getScaleX());
     }
@@ -43,8 +41,7 @@ void negateScaleX(engine::Node* node)
 
 } // namespace
 
-void DressMap::showHouseObjectCircle(HouseObject* object)
-{
+void DressMap::showHouseObjectCircle(HouseObject* object) {
     engine::Node* node = object->getMainSprite();
     engine::Size size = node->getContentSize();
     const engine::Size circleSize = object->getSelectedCircleSize();
@@ -124,8 +121,7 @@ void DressMap::showHouseObjectCircle(HouseObject* object)
     node->addChild(control, CONTROL_Z_ORDER);
 }
 
-void DressMap::dismissHouseObjectCircle(HouseObject* object)
-{
+void DressMap::dismissHouseObjectCircle(HouseObject* object) {
     engine::Node* node = object->getMainSprite();
     for (const char* const* name : {&HouseObject::CIRCLE_VIEW, &HouseObject::CONTROL_LAYER}) {
         if (engine::Node* child = node->getChildByName(*name)) {
@@ -134,8 +130,7 @@ void DressMap::dismissHouseObjectCircle(HouseObject* object)
     }
 }
 
-void DressMap::mirrorControlLayer(const HouseObject& object)
-{
+void DressMap::mirrorControlLayer(const HouseObject& object) {
     engine::Node* control = object.getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER);
     if (control == nullptr) {
         return;
@@ -153,10 +148,10 @@ void DressMap::mirrorControlLayer(const HouseObject& object)
     }
 }
 
-void DressMap::setHouseObjectCircleSureBtnEnable(HouseObject* object, bool enabled)
-{
+void DressMap::setHouseObjectCircleSureBtnEnable(HouseObject* object, bool enabled) {
     engine::Node* control = object->getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER);
-    auto* sure = control == nullptr ? nullptr : control->getChildByName<engine::ui::Button*>(CONTROL_LAYER_SURE_BUTTON);
+    auto* sure = control == nullptr ? nullptr
+                                    : control->getChildByName<engine::ui::Button*>(CONTROL_LAYER_SURE_BUTTON);
     if (sure == nullptr) {
         return;
     }
@@ -172,8 +167,7 @@ void DressMap::setHouseObjectCircleSureBtnEnable(HouseObject* object, bool enabl
     }
 }
 
-void DressMap::onCircleCancel(HouseObject* object)
-{
+void DressMap::onCircleCancel(HouseObject* object) {
     if (containsObject(object)) {
         removeHouseObject(object);
     }

@@ -11,8 +11,8 @@ constexpr float GRID_LINE_RADIUS = 1.0f;
 constexpr float CELL_BORDER_WIDTH = 1.0f;
 
 // The named child of the map layer, made on first use.
-engine::Node* childLayer(engine::Node* mapLayer, const std::string& name, int32_t z, const engine::Vec2& position)
-{
+engine::Node* childLayer(engine::Node* mapLayer, const std::string& name, int32_t z,
+                         const engine::Vec2& position) {
     if (engine::Node* layer = mapLayer->getChildByName(name)) {
         return layer;
     }
@@ -24,15 +24,13 @@ engine::Node* childLayer(engine::Node* mapLayer, const std::string& name, int32_
     return layer;
 }
 
-void setChildVisible(engine::Node* parent, const std::string& name, bool visible)
-{
+void setChildVisible(engine::Node* parent, const std::string& name, bool visible) {
     if (engine::Node* child = parent->getChildByName(name)) {
         child->setVisible(visible);
     }
 }
 
-void removeNamedChild(engine::Node* parent, const std::string& name)
-{
+void removeNamedChild(engine::Node* parent, const std::string& name) {
     if (engine::Node* child = parent->getChildByName(name)) {
         child->removeFromParent();
     }
@@ -40,8 +38,8 @@ void removeNamedChild(engine::Node* parent, const std::string& name)
 
 } // namespace
 
-void DressMap::showObjectGridState(HouseObject* object, const GridPosition& position, const std::string& tag)
-{
+void DressMap::showObjectGridState(HouseObject* object, const GridPosition& position,
+                                   const std::string& tag) {
     removeFillFloorGrid();
     removeFillWallGrid();
     bool ok = true;
@@ -53,11 +51,14 @@ void DressMap::showObjectGridState(HouseObject* object, const GridPosition& posi
         const int32_t level = levelOnTable ? static_cast<int32_t>(height) : LEVELS;
         const int32_t drawLevel = blanket || !levelOnTable ? 0 : level;
         for (const FootprintCell& cell : floorFootprint(*object, position.x, position.y)) {
-            const std::string* slot = blanket ? blanketCell(cell.x, cell.y) : floorCell(level, cell.x, cell.y);
+            const std::string* slot =
+                blanket ? blanketCell(cell.x, cell.y) : floorCell(level, cell.x, cell.y);
             const bool blocked = !isInsideMap(cell) || !isFreeFor(slot, tag);
             ok = ok && !blocked;
-            const engine::Color4F& color = blocked ? mOccupiedColor : (drawLevel == 0 ? mFreeColor : mRaisedFreeColor);
-            fillFloorGrid(engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)), drawLevel, color);
+            const engine::Color4F& color =
+                blocked ? mOccupiedColor : (drawLevel == 0 ? mFreeColor : mRaisedFreeColor);
+            fillFloorGrid(engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)), drawLevel,
+                          color);
         }
     } else if (position.x < 0.0f || position.y < 0.0f) {
         const bool left = position.x < 0.0f;
@@ -74,8 +75,7 @@ void DressMap::showObjectGridState(HouseObject* object, const GridPosition& posi
     setHouseObjectCircleSureBtnEnable(object, ok);
 }
 
-void DressMap::fillFloorGrid(const engine::Vec2& cell, int32_t level, const engine::Color4F& color)
-{
+void DressMap::fillFloorGrid(const engine::Vec2& cell, int32_t level, const engine::Color4F& color) {
     engine::Node* layer = childLayer(mMapLayer, FILL_FLOOR_GRID_LAYER, FILL_GRID_Z_ORDER, engine::Vec2::ZERO);
     const engine::Vec2 top = getMapLayerPosFromXYH(cell.x, cell.y, static_cast<float>(level));
     const float halfWidth = mHalfTileWidth;
@@ -84,36 +84,36 @@ void DressMap::fillFloorGrid(const engine::Vec2& cell, int32_t level, const engi
                                                top + engine::Vec2(0.0f, -mTileSize.height),
                                                top + engine::Vec2(halfWidth, -halfHeight)}};
     engine::DrawNode* quad = engine::DrawNode::create();
-    quad->drawPolygon(corners.data(), static_cast<int>(corners.size()), color, CELL_BORDER_WIDTH, mGridLineColor);
+    quad->drawPolygon(corners.data(), static_cast<int>(corners.size()), color, CELL_BORDER_WIDTH,
+                      mGridLineColor);
     layer->addChild(quad, FILL_CELL_Z_ORDER);
 }
 
-void DressMap::fillWallGrid(const engine::Vec2& wall, const engine::Color4F& color, bool leftSide)
-{
+void DressMap::fillWallGrid(const engine::Vec2& wall, const engine::Color4F& color, bool leftSide) {
     engine::Node* layer = childLayer(mMapLayer, FILL_WALL_GRID_LAYER, FILL_GRID_Z_ORDER, engine::Vec2::ZERO);
     const engine::Vec2 bottom = getMapLayerPosFromWallCoord(wall);
     const engine::Vec2 up(0.0f, mTileSideLength);
     const engine::Vec2 along(leftSide ? -mHalfTileWidth : mHalfTileWidth, -mTileSize.height / 2.0f);
     const std::array<engine::Vec2, 4> corners{{bottom, bottom + up, bottom + up + along, bottom + along}};
     engine::DrawNode* quad = engine::DrawNode::create();
-    quad->drawPolygon(corners.data(), static_cast<int>(corners.size()), color, CELL_BORDER_WIDTH, mGridLineColor);
+    quad->drawPolygon(corners.data(), static_cast<int>(corners.size()), color, CELL_BORDER_WIDTH,
+                      mGridLineColor);
     layer->addChild(quad, FILL_CELL_Z_ORDER);
 }
 
-engine::DrawNode* DressMap::newGridLines(const std::string& name)
-{
+engine::DrawNode* DressMap::newGridLines(const std::string& name) {
     if (engine::Node* grid = mMapLayer->getChildByName(name)) {
         grid->setVisible(true);
         return nullptr;
     }
-    engine::Node* layer = childLayer(mMapLayer, name, GRID_Z_ORDER, engine::Vec2(mFloorOriginX, mFloorOriginY));
+    engine::Node* layer =
+        childLayer(mMapLayer, name, GRID_Z_ORDER, engine::Vec2(mFloorOriginX, mFloorOriginY));
     engine::DrawNode* lines = engine::DrawNode::create();
     layer->addChild(lines);
     return lines;
 }
 
-void DressMap::showFloorGrid()
-{
+void DressMap::showFloorGrid() {
     engine::DrawNode* lines = newGridLines(FLOOR_GRID_LAYER);
     if (lines == nullptr) {
         return;
@@ -124,18 +124,18 @@ void DressMap::showFloorGrid()
     for (int32_t i = 0; i <= mapRows(); ++i) {
         const float k = static_cast<float>(i);
         lines->drawSegment(engine::Vec2(k * half.x, floor.height / 2.0f + k * half.y),
-                           engine::Vec2(floor.width / 2.0f + k * half.x, k * half.y), GRID_LINE_RADIUS, mGridLineColor);
+                           engine::Vec2(floor.width / 2.0f + k * half.x, k * half.y), GRID_LINE_RADIUS,
+                           mGridLineColor);
     }
     for (int32_t j = 0; j <= mapColumns(); ++j) {
         const float k = static_cast<float>(j);
         lines->drawSegment(engine::Vec2(k * half.x, floor.height / 2.0f - k * half.y),
-                           engine::Vec2(floor.width / 2.0f + k * half.x, floor.height - k * half.y), GRID_LINE_RADIUS,
-                           mGridLineColor);
+                           engine::Vec2(floor.width / 2.0f + k * half.x, floor.height - k * half.y),
+                           GRID_LINE_RADIUS, mGridLineColor);
     }
 }
 
-void DressMap::showWallGrid()
-{
+void DressMap::showWallGrid() {
     engine::DrawNode* lines = newGridLines(WALL_GRID_LAYER);
     if (lines == nullptr) {
         return;
@@ -156,34 +156,30 @@ void DressMap::showWallGrid()
     for (int32_t row = 0; row <= WALL_ROWS; ++row) {
         const engine::Vec2 lift(0.0f, static_cast<float>(row) * mTileSideLength);
         const engine::Vec2 back = engine::Vec2(floor.width / 2.0f, floor.height) + lift;
-        lines->drawSegment(engine::Vec2(0.0f, floor.height / 2.0f) + lift, back, GRID_LINE_RADIUS, mGridLineColor);
+        lines->drawSegment(engine::Vec2(0.0f, floor.height / 2.0f) + lift, back, GRID_LINE_RADIUS,
+                           mGridLineColor);
         lines->drawSegment(engine::Vec2(floor.width, floor.height / 2.0f) + lift, back, GRID_LINE_RADIUS,
                            mGridLineColor);
     }
 }
 
-void DressMap::dismissFloorGrid()
-{
+void DressMap::dismissFloorGrid() {
     setChildVisible(mMapLayer, FLOOR_GRID_LAYER, false);
 }
 
-void DressMap::dismissWallGrid()
-{
+void DressMap::dismissWallGrid() {
     setChildVisible(mMapLayer, WALL_GRID_LAYER, false);
 }
 
-void DressMap::removeFillFloorGrid()
-{
+void DressMap::removeFillFloorGrid() {
     removeNamedChild(mMapLayer, FILL_FLOOR_GRID_LAYER);
 }
 
-void DressMap::removeFillWallGrid()
-{
+void DressMap::removeFillWallGrid() {
     removeNamedChild(mMapLayer, FILL_WALL_GRID_LAYER);
 }
 
-void DressMap::showGridFor(const HouseObject& object)
-{
+void DressMap::showGridFor(const HouseObject& object) {
     if (object.getLandType() == HouseItem::LAND_FLOOR) {
         showFloorGrid();
     } else if (mSettings.hasWalls) {
@@ -191,8 +187,7 @@ void DressMap::showGridFor(const HouseObject& object)
     }
 }
 
-void DressMap::dismissGrids()
-{
+void DressMap::dismissGrids() {
     dismissFloorGrid();
     dismissWallGrid();
     removeFillFloorGrid();

@@ -15,8 +15,7 @@ constexpr float CELL_LIMIT = 1.0e6f;
 constexpr int32_t NO_CELL = -1;
 
 // A footprint coordinate truncated toward zero; NO_CELL for values that are no cell at all.
-int32_t toCell(float value)
-{
+int32_t toCell(float value) {
     if (!std::isfinite(value) || std::fabs(value) > CELL_LIMIT) {
         return NO_CELL;
     }
@@ -25,38 +24,32 @@ int32_t toCell(float value)
 
 // The floor level of a position's height: 0 for the floor (negative heights), else int(z); NO_CELL
 // for a height that is no level.
-int32_t toLevel(float z)
-{
+int32_t toLevel(float z) {
     return z < 0.0f ? 0 : toCell(z);
 }
 
-bool isIndex(int32_t value, int32_t limit)
-{
+bool isIndex(int32_t value, int32_t limit) {
     return value >= 0 && value < limit;
 }
 
 } // namespace
 
-std::string* DressMap::floorCell(int32_t level, int32_t x, int32_t y)
-{
+std::string* DressMap::floorCell(int32_t level, int32_t x, int32_t y) {
     return const_cast<std::string*>(static_cast<const DressMap*>(this)->floorCell(level, x, y));
 }
 
-const std::string* DressMap::floorCell(int32_t level, int32_t x, int32_t y) const
-{
+const std::string* DressMap::floorCell(int32_t level, int32_t x, int32_t y) const {
     if (!isIndex(level, LEVELS) || !isIndex(x, TABLE_CELLS) || !isIndex(y, TABLE_CELLS)) {
         return nullptr;
     }
     return &mFloorOccupy[static_cast<size_t>(level)][static_cast<size_t>(x)][static_cast<size_t>(y)];
 }
 
-std::string* DressMap::wallCell(bool leftWall, int32_t column, int32_t row)
-{
+std::string* DressMap::wallCell(bool leftWall, int32_t column, int32_t row) {
     return const_cast<std::string*>(static_cast<const DressMap*>(this)->wallCell(leftWall, column, row));
 }
 
-const std::string* DressMap::wallCell(bool leftWall, int32_t column, int32_t row) const
-{
+const std::string* DressMap::wallCell(bool leftWall, int32_t column, int32_t row) const {
     if (!isIndex(column, TABLE_CELLS) || !isIndex(row, WALL_ROWS)) {
         return nullptr;
     }
@@ -64,21 +57,19 @@ const std::string* DressMap::wallCell(bool leftWall, int32_t column, int32_t row
     return &table[static_cast<size_t>(column)][static_cast<size_t>(row)];
 }
 
-std::string* DressMap::blanketCell(int32_t x, int32_t y)
-{
+std::string* DressMap::blanketCell(int32_t x, int32_t y) {
     return const_cast<std::string*>(static_cast<const DressMap*>(this)->blanketCell(x, y));
 }
 
-const std::string* DressMap::blanketCell(int32_t x, int32_t y) const
-{
+const std::string* DressMap::blanketCell(int32_t x, int32_t y) const {
     if (!isIndex(x, TABLE_CELLS) || !isIndex(y, TABLE_CELLS)) {
         return nullptr;
     }
     return &mBlanketOccupy[static_cast<size_t>(x)][static_cast<size_t>(y)];
 }
 
-std::vector<DressMap::FootprintCell> DressMap::floorFootprint(const HouseObject& object, float x, float y) const
-{
+std::vector<DressMap::FootprintCell> DressMap::floorFootprint(const HouseObject& object, float x,
+                                                              float y) const {
     std::vector<FootprintCell> cells;
     cells.reserve(static_cast<size_t>(std::max(object.getXLength(), 0) * std::max(object.getYLength(), 0)));
     for (int32_t a = 0; a < object.getXLength(); ++a) {
@@ -89,8 +80,8 @@ std::vector<DressMap::FootprintCell> DressMap::floorFootprint(const HouseObject&
     return cells;
 }
 
-std::vector<DressMap::FootprintCell> DressMap::wallFootprint(const HouseObject& object, float column, float row) const
-{
+std::vector<DressMap::FootprintCell> DressMap::wallFootprint(const HouseObject& object, float column,
+                                                             float row) const {
     // x holds the wall column, y the wall row.
     std::vector<FootprintCell> cells;
     for (int32_t a = 0; a < object.getZLength(); ++a) {
@@ -101,23 +92,19 @@ std::vector<DressMap::FootprintCell> DressMap::wallFootprint(const HouseObject& 
     return cells;
 }
 
-bool DressMap::isFreeFor(const std::string* cell, const std::string& tag) const
-{
+bool DressMap::isFreeFor(const std::string* cell, const std::string& tag) const {
     return cell != nullptr && (*cell == mEmptyTag || *cell == tag);
 }
 
-bool DressMap::isInsideMap(const FootprintCell& cell) const
-{
+bool DressMap::isInsideMap(const FootprintCell& cell) const {
     return isIndex(cell.x, mapColumns()) && isIndex(cell.y, mapRows());
 }
 
-bool DressMap::isWallObject(const HouseObject& object) const
-{
+bool DressMap::isWallObject(const HouseObject& object) const {
     return mSettings.hasWalls && object.getLandType() == HouseItem::LAND_WALL;
 }
 
-void DressMap::initOccupyArray()
-{
+void DressMap::initOccupyArray() {
     for (int32_t level = 0; level < LEVELS; ++level) {
         for (auto& column : mFloorOccupy[static_cast<size_t>(level)]) {
             column.fill(level == 0 ? mEmptyTag : mBlockedTag);
@@ -165,8 +152,7 @@ void DressMap::initOccupyArray()
 }
 
 bool DressMap::canMoveObjectToFloorHeightPoint(HouseObject* object, const engine::Vec2& cell, int32_t level,
-                                               const std::string& tag, bool skipOccupancy) const
-{
+                                               const std::string& tag, bool skipOccupancy) const {
     if (object == nullptr || !isIndex(level, LEVELS)) {
         return false;
     }
@@ -186,9 +172,8 @@ bool DressMap::canMoveObjectToFloorHeightPoint(HouseObject* object, const engine
     });
 }
 
-bool DressMap::canMoveObjectToWallPoint(HouseObject* object, const GridPosition& position, const std::string& tag,
-                                        bool skipOccupancy) const
-{
+bool DressMap::canMoveObjectToWallPoint(HouseObject* object, const GridPosition& position,
+                                        const std::string& tag, bool skipOccupancy) const {
     const float columns = static_cast<float>(mapColumns());
     const float rows = static_cast<float>(mapRows());
     if (object == nullptr || !(position.z >= 0.0f && position.z < static_cast<float>(WALL_ROWS)) ||
@@ -213,8 +198,7 @@ bool DressMap::canMoveObjectToWallPoint(HouseObject* object, const GridPosition&
 }
 
 void DressMap::moveObjectToFloorHeightPoint(HouseObject* object, const engine::Vec2& cell, int32_t level,
-                                            const std::string& tag)
-{
+                                            const std::string& tag) {
     if (!canMoveObjectToFloorHeightPoint(object, cell, level, tag, false)) {
         return;
     }
@@ -268,8 +252,7 @@ void DressMap::moveObjectToFloorHeightPoint(HouseObject* object, const engine::V
     object->setGridPosition(position);
 }
 
-void DressMap::removeObjectFromFloorHeightPoint(HouseObject* object)
-{
+void DressMap::removeObjectFromFloorHeightPoint(HouseObject* object) {
     if (object == nullptr) {
         return;
     }
@@ -304,8 +287,8 @@ void DressMap::removeObjectFromFloorHeightPoint(HouseObject* object)
     }
 }
 
-void DressMap::moveObjectToWallPoint(HouseObject* object, const GridPosition& position, const std::string& tag)
-{
+void DressMap::moveObjectToWallPoint(HouseObject* object, const GridPosition& position,
+                                     const std::string& tag) {
     if (!canMoveObjectToWallPoint(object, position, tag, false)) {
         return;
     }
@@ -324,8 +307,7 @@ void DressMap::moveObjectToWallPoint(HouseObject* object, const GridPosition& po
     object->setGridPosition(placed);
 }
 
-void DressMap::removeObjectFromWallPoint(HouseObject* object, const GridPosition& position)
-{
+void DressMap::removeObjectFromWallPoint(HouseObject* object, const GridPosition& position) {
     if (object == nullptr || !(position.x < 0.0f || position.y < 0.0f)) {
         return;
     }
@@ -337,8 +319,7 @@ void DressMap::removeObjectFromWallPoint(HouseObject* object, const GridPosition
     }
 }
 
-HouseObject* DressMap::getFloorOwner(float x, float y) const
-{
+HouseObject* DressMap::getFloorOwner(float x, float y) const {
     const std::string* cell = floorCell(0, toCell(x), toCell(y));
     if (cell == nullptr || *cell == mEmptyTag || *cell == mBlockedTag) {
         return nullptr;
@@ -346,14 +327,12 @@ HouseObject* DressMap::getFloorOwner(float x, float y) const
     return findObjectByTag(*cell);
 }
 
-HouseObject* DressMap::findObjectByTag(const std::string& tag) const
-{
+HouseObject* DressMap::findObjectByTag(const std::string& tag) const {
     const int32_t index = getIndexOfObjectTag(tag);
     return index < 0 ? nullptr : mHouseObjects[static_cast<size_t>(index)].get();
 }
 
-void DressMap::printFloorOccupy() const
-{
+void DressMap::printFloorOccupy() const {
     engine::log("%s\n", FLOOR_DUMP_LOG);
     std::string text = "    ";
     char number[16];

@@ -13,47 +13,39 @@
 
 namespace {
 
-bool isFinitePoint(const engine::Vec2& point)
-{
+bool isFinitePoint(const engine::Vec2& point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-bool isZero(const HouseObject::GridPosition& p)
-{
+bool isZero(const HouseObject::GridPosition& p) {
     return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f;
 }
 
-bool samePosition(const HouseObject::GridPosition& a, const HouseObject::GridPosition& b)
-{
+bool samePosition(const HouseObject::GridPosition& a, const HouseObject::GridPosition& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
 // Whether a person's status keeps it at the object: anything but standing there.
-bool usesObject(const PersonStatus& status, const std::string& tag)
-{
+bool usesObject(const PersonStatus& status, const std::string& tag) {
     return status.status != PersonStatus::STAND && status.tagLoc == tag;
 }
 
 } // namespace
 
-HouseObject* DressMap::getSelectedObject() const
-{
+HouseObject* DressMap::getSelectedObject() const {
     if (mSelectedIndex < 0 || static_cast<size_t>(mSelectedIndex) >= mHouseObjects.size()) {
         return nullptr;
     }
     return mHouseObjects[static_cast<size_t>(mSelectedIndex)].get();
 }
 
-int32_t DressMap::countObjectsOfType(const std::string& type) const
-{
-    return static_cast<int32_t>(std::count_if(mHouseObjects.begin(), mHouseObjects.end(),
-                                              [&](const engine::RefPtr<HouseObject>& o) {
-                                                  return o->getItemType() == type;
-                                              }));
+int32_t DressMap::countObjectsOfType(const std::string& type) const {
+    return static_cast<int32_t>(
+        std::count_if(mHouseObjects.begin(), mHouseObjects.end(),
+                      [&](const engine::RefPtr<HouseObject>& o) { return o->getItemType() == type; }));
 }
 
-int32_t DressMap::findTopmostObjectAt(const engine::Vec2& point) const
-{
+int32_t DressMap::findTopmostObjectAt(const engine::Vec2& point) const {
     int32_t found = -1;
     int32_t foundZ = 0;
     for (size_t i = 0; i < mHouseObjects.size(); ++i) {
@@ -69,15 +61,13 @@ int32_t DressMap::findTopmostObjectAt(const engine::Vec2& point) const
     return found;
 }
 
-bool DressMap::isOnMoveButton(const HouseObject& object, const engine::Vec2& point) const
-{
+bool DressMap::isOnMoveButton(const HouseObject& object, const engine::Vec2& point) const {
     engine::Node* control = object.getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER);
     engine::Node* move = control == nullptr ? nullptr : control->getChildByName(CONTROL_LAYER_MOVE_BUTTON);
     return move != nullptr && move->getBoundingBox().containsPoint(control->convertToNodeSpace(point));
 }
 
-bool DressMap::isCoverObjectAtPos(const engine::Vec2& point)
-{
+bool DressMap::isCoverObjectAtPos(const engine::Vec2& point) {
     if (!isFinitePoint(point)) {
         return false;
     }
@@ -89,8 +79,7 @@ bool DressMap::isCoverObjectAtPos(const engine::Vec2& point)
     return findTopmostObjectAt(point) >= 0;
 }
 
-bool DressMap::isSelectObjectAtPos(const engine::Vec2& point)
-{
+bool DressMap::isSelectObjectAtPos(const engine::Vec2& point) {
     HouseObject* selected = getSelectedObject();
     if (selected == nullptr || !isFinitePoint(point)) {
         return false;
@@ -104,8 +93,7 @@ bool DressMap::isSelectObjectAtPos(const engine::Vec2& point)
     return topmost < 0 || topmost == mSelectedIndex;
 }
 
-void DressMap::beginMoveSelectObjectAtPos(const engine::Vec2& point)
-{
+void DressMap::beginMoveSelectObjectAtPos(const engine::Vec2& point) {
     HouseObject* selected = getSelectedObject();
     if (selected == nullptr || !isFinitePoint(point)) {
         return;
@@ -114,8 +102,7 @@ void DressMap::beginMoveSelectObjectAtPos(const engine::Vec2& point)
     mTouchOffset = selected->getMainSprite()->getPosition() - screenPosToMapLayerPos(point);
 }
 
-void DressMap::selectObjectAtPos(const engine::Vec2& point)
-{
+void DressMap::selectObjectAtPos(const engine::Vec2& point) {
     deselectObject();
     if (mHouseObjects.empty() || !isFinitePoint(point)) {
         return;
@@ -123,8 +110,7 @@ void DressMap::selectObjectAtPos(const engine::Vec2& point)
     selectIndex(std::max(findTopmostObjectAt(point), 0));
 }
 
-void DressMap::selectIndex(int32_t index)
-{
+void DressMap::selectIndex(int32_t index) {
     mSelectedIndex = index;
     HouseObject* object = getSelectedObject();
     engine::Node* node = object->getMainSprite();
@@ -139,8 +125,7 @@ void DressMap::selectIndex(int32_t index)
     showObjectGridState(object, object->getGridPosition(), object->getObjectTag());
 }
 
-void DressMap::moveSelectedObjectToPos(const engine::Vec2& point)
-{
+void DressMap::moveSelectedObjectToPos(const engine::Vec2& point) {
     HouseObject* selected = getSelectedObject();
     if (selected == nullptr || !isFinitePoint(point)) {
         return;
@@ -149,8 +134,7 @@ void DressMap::moveSelectedObjectToPos(const engine::Vec2& point)
     showObjectGridState(selected, position, selected->getObjectTag());
 }
 
-void DressMap::comfirmSelectedObjectInBound(const engine::Vec2& point)
-{
+void DressMap::comfirmSelectedObjectInBound(const engine::Vec2& point) {
     HouseObject* selected = getSelectedObject();
     if (selected == nullptr || !isFinitePoint(point)) {
         return;
@@ -163,8 +147,7 @@ void DressMap::comfirmSelectedObjectInBound(const engine::Vec2& point)
     }
 }
 
-void DressMap::moveSelectedObjectToValidPos()
-{
+void DressMap::moveSelectedObjectToValidPos() {
     engine::RefPtr<HouseObject> selected(getSelectedObject());
     if (!selected) {
         return;
@@ -189,7 +172,8 @@ void DressMap::moveSelectedObjectToValidPos()
         mLastValidNodePos = node->getPosition();
         showObjectGridState(object, position, tag);
         if (!wall && position.z > 0.0f) {
-            if (HouseObject* owner = getFloorOwner(position.x, position.y); owner != nullptr && owner != object) {
+            if (HouseObject* owner = getFloorOwner(position.x, position.y);
+                owner != nullptr && owner != object) {
                 owner->addChildTagToPlaceChildrenList(tag);
             }
         }
@@ -223,8 +207,7 @@ void DressMap::moveSelectedObjectToValidPos()
     mTouchOffset = engine::Vec2::ZERO;
 }
 
-void DressMap::deselectObject()
-{
+void DressMap::deselectObject() {
     moveSelectedObjectToValidPos();
     if (HouseObject* selected = getSelectedObject()) {
         selected->getMainSprite()->setOpacity(NORMAL_OPACITY);
@@ -238,15 +221,14 @@ void DressMap::deselectObject()
     initAllHouseObjectZOrder();
 }
 
-DressMap::GridPosition DressMap::startPositionFor(const std::string& landType) const
-{
+DressMap::GridPosition DressMap::startPositionFor(const std::string& landType) const {
     if (landType != HouseItem::LAND_FLOOR) {
         return mSettings.wallStart;
     }
     // The floor cell under the screen centre, kept on the map so that the object can be placed.
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const engine::Vec2 cell =
-        getFloorCoordFromMapLayerPos(screenPosToMapLayerPos(engine::Vec2(visible.width / 2.0f, visible.height / 2.0f)));
+    const engine::Vec2 cell = getFloorCoordFromMapLayerPos(
+        screenPosToMapLayerPos(engine::Vec2(visible.width / 2.0f, visible.height / 2.0f)));
     const auto keep = [](float value, int32_t count) {
         const float last = static_cast<float>(std::max(count - 1, 0));
         return std::isfinite(value) ? std::clamp(value, 0.0f, last) : 0.0f;
@@ -258,8 +240,7 @@ DressMap::GridPosition DressMap::startPositionFor(const std::string& landType) c
     return position;
 }
 
-void DressMap::addHouseItemToLayer(const HouseItem::Key& key)
-{
+void DressMap::addHouseItemToLayer(const HouseItem::Key& key) {
     mIsDressChanged = true;
     if (mSelectedIndex >= 0) {
         deselectObject();
@@ -274,8 +255,8 @@ void DressMap::addHouseItemToLayer(const HouseItem::Key& key)
     record.z = start.z;
     record.date = tivoro::Date::EMPTY_DATE;
     const size_t count = mHouseObjects.size();
-    const bool added = HouseItem::isDefaultThemeId(key.id) ? addDefaultHouseItem(record, true)
-                                                           : addHouseItem(record, true);
+    const bool added =
+        HouseItem::isDefaultThemeId(key.id) ? addDefaultHouseItem(record, true) : addHouseItem(record, true);
     if (!added || mHouseObjects.size() != count + 1) {
         engine::log(ITEM_NOT_ADDED_LOG, key.id.c_str(), key.type.c_str());
         return;
@@ -291,8 +272,7 @@ void DressMap::addHouseItemToLayer(const HouseItem::Key& key)
     showObjectGridState(object, start, object->getObjectTag());
 }
 
-bool DressMap::isHouseObjectInUse(const HouseObject& object)
-{
+bool DressMap::isHouseObjectInUse(const HouseObject& object) {
     const std::string& tag = object.getObjectTag();
     bool inUse = false;
     if (const PersonManager* persons = PersonManager::peekInstance()) {
@@ -307,14 +287,12 @@ bool DressMap::isHouseObjectInUse(const HouseObject& object)
     return inUse;
 }
 
-bool DressMap::containsObject(const HouseObject* object) const
-{
+bool DressMap::containsObject(const HouseObject* object) const {
     return std::any_of(mHouseObjects.begin(), mHouseObjects.end(),
                        [&](const engine::RefPtr<HouseObject>& o) { return o.get() == object; });
 }
 
-void DressMap::removeHouseObject(HouseObject* object)
-{
+void DressMap::removeHouseObject(HouseObject* object) {
     if (!containsObject(object) || !canRemoveHouseObject(object)) {
         return;
     }
@@ -331,8 +309,9 @@ void DressMap::removeHouseObject(HouseObject* object)
         child->getMainSprite()->setPosition(getMapLayerPosFromGrid3D(dropped));
     }
     object->getMainSprite()->removeFromParent();
-    mHouseObjects.erase(std::find_if(mHouseObjects.begin(), mHouseObjects.end(),
-                                     [&](const engine::RefPtr<HouseObject>& o) { return o.get() == object; }));
+    mHouseObjects.erase(
+        std::find_if(mHouseObjects.begin(), mHouseObjects.end(),
+                     [&](const engine::RefPtr<HouseObject>& o) { return o.get() == object; }));
     mSelectedIndex = -1;
     mTouchOffset = engine::Vec2::ZERO;
     mLastValidPos = GridPosition();
@@ -346,8 +325,7 @@ void DressMap::removeHouseObject(HouseObject* object)
     }
 }
 
-void DressMap::flipHouseObject(HouseObject* object)
-{
+void DressMap::flipHouseObject(HouseObject* object) {
     mIsDressChanged = true;
     if (!containsObject(object)) {
         return;

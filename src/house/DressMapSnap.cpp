@@ -4,15 +4,14 @@
 
 namespace {
 
-bool isCellOf(float value, int32_t limit)
-{
+bool isCellOf(float value, int32_t limit) {
     return value >= 0.0f && value < static_cast<float>(limit);
 }
 
 } // namespace
 
-DressMap::GridPosition DressMap::moveObjectToFloorOptionCoord(HouseObject* object, const engine::Vec2& layerPoint)
-{
+DressMap::GridPosition DressMap::moveObjectToFloorOptionCoord(HouseObject* object,
+                                                              const engine::Vec2& layerPoint) {
     GridPosition candidate;
     const engine::Vec2 floor = getFloorCoordFromMapLayerPos(layerPoint);
     candidate.x = floor.x;
@@ -53,13 +52,14 @@ DressMap::GridPosition DressMap::moveObjectToFloorOptionCoord(HouseObject* objec
     return candidate;
 }
 
-DressMap::GridPosition DressMap::moveObjectToWallOptionCoord(HouseObject* object, const engine::Vec2& layerPoint)
-{
+DressMap::GridPosition DressMap::moveObjectToWallOptionCoord(HouseObject* object,
+                                                             const engine::Vec2& layerPoint) {
     const engine::Vec2 wall = getWallCoordFromMapLayerPos(layerPoint);
     object->getMainSprite()->setPosition(getMapLayerPosFromWallCoord(wall));
     // Right of the back corner the picture faces the right wall, left of it the left wall.
     const float corner = mHalfTileWidth * mMapSize.height + mFloorOriginX;
-    if ((layerPoint.x > corner && object->getFlippingX()) || (layerPoint.x < corner && !object->getFlippingX())) {
+    if ((layerPoint.x > corner && object->getFlippingX()) ||
+        (layerPoint.x < corner && !object->getFlippingX())) {
         flipHouseObject(object);
     }
     GridPosition position;
@@ -74,14 +74,12 @@ DressMap::GridPosition DressMap::moveObjectToWallOptionCoord(HouseObject* object
     return position;
 }
 
-DressMap::GridPosition DressMap::snapObject(HouseObject* object, const engine::Vec2& layerPoint)
-{
+DressMap::GridPosition DressMap::snapObject(HouseObject* object, const engine::Vec2& layerPoint) {
     return isWallObject(*object) ? moveObjectToWallOptionCoord(object, layerPoint)
                                  : moveObjectToFloorOptionCoord(object, layerPoint);
 }
 
-bool DressMap::canPlaceAt(HouseObject* object, const GridPosition& position, bool skipOccupancy) const
-{
+bool DressMap::canPlaceAt(HouseObject* object, const GridPosition& position, bool skipOccupancy) const {
     const std::string& tag = object->getObjectTag();
     if (isWallObject(*object)) {
         return canMoveObjectToWallPoint(object, position, tag, skipOccupancy);
@@ -90,5 +88,6 @@ bool DressMap::canPlaceAt(HouseObject* object, const GridPosition& position, boo
         return false;
     }
     const int32_t level = position.z < 0.0f ? 0 : static_cast<int32_t>(position.z);
-    return canMoveObjectToFloorHeightPoint(object, engine::Vec2(position.x, position.y), level, tag, skipOccupancy);
+    return canMoveObjectToFloorHeightPoint(object, engine::Vec2(position.x, position.y), level, tag,
+                                           skipOccupancy);
 }

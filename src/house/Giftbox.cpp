@@ -7,14 +7,11 @@
 
 namespace HouseComponent {
 
-
-Giftbox* Giftbox::create()
-{
+Giftbox* Giftbox::create() {
     return engine::create<Giftbox>();
 }
 
-bool Giftbox::init()
-{
+bool Giftbox::init() {
     if (!ComponentSprite::init()) {
         return false;
     }
@@ -24,8 +21,7 @@ bool Giftbox::init()
     return true;
 }
 
-bool Giftbox::setAttr(const std::string& name, const std::string& value)
-{
+bool Giftbox::setAttr(const std::string& name, const std::string& value) {
     if (name != ATTR_NEW_MESSAGE_NUM) {
         return false;
     }

@@ -24,24 +24,20 @@ const engine::Color4B GUIDE_LAYER_COLOR{0, 0, 0, 0};
 
 } // namespace
 
-GuideMap::GuideMap()
-{
+GuideMap::GuideMap() {
     mProgressObservation.observe(&GuideManager::getInstance()->mProgressSubject, this);
 }
 
-GuideMap::~GuideMap()
-{
+GuideMap::~GuideMap() {
     leave();
 }
 
-void GuideMap::cleanup()
-{
+void GuideMap::cleanup() {
     leave();
     HouseMap::cleanup();
 }
 
-void GuideMap::leave()
-{
+void GuideMap::leave() {
     mProgressObservation.reset();
     stopAllActions();
     if (PersonManager* persons = PersonManager::peekInstance()) {
@@ -50,8 +46,7 @@ void GuideMap::leave()
     }
 }
 
-engine::Node* GuideMap::getGuideWidget() const
-{
+engine::Node* GuideMap::getGuideWidget() const {
     if (mGuideLayer != nullptr) {
         if (engine::Node* widget = mGuideLayer->getChildByName(GUIDE_LAYER_NODE_NAME)) {
             return widget;
@@ -60,8 +55,7 @@ engine::Node* GuideMap::getGuideWidget() const
     return getChildByName(GUIDE_LAYER_NODE_NAME);
 }
 
-void GuideMap::loadDefaultDress(const LiveHouseMap::Traits& live)
-{
+void GuideMap::loadDefaultDress(const LiveHouseMap::Traits& live) {
     mFloorOffsetY = live.floorOffsetY;
     setMapLayerToParentScale(live.mapLayerScale);
     mMaxMapScale = live.maxMapScale;
@@ -90,8 +84,7 @@ void GuideMap::loadDefaultDress(const LiveHouseMap::Traits& live)
     setHouseItems(items, false);
 }
 
-std::string GuideMap::dressFolder(const HouseItem::Key& key, const std::string& file)
-{
+std::string GuideMap::dressFolder(const HouseItem::Key& key, const std::string& file) {
     const std::string found = HouseItem::getItemFilePath(key, file);
     if (!found.empty() && engine::FileUtils::getInstance()->isFileExist(found)) {
         return found.substr(0, found.size() - file.size());
@@ -99,8 +92,7 @@ std::string GuideMap::dressFolder(const HouseItem::Key& key, const std::string& 
     return HouseItem::getItemFolder(HouseItem::Key(HouseItem::DEFAULT_THEME_ID, key.type));
 }
 
-void GuideMap::addGuideLayers(const std::string& moduleName, MainControlLayer::CategoryScene scene)
-{
+void GuideMap::addGuideLayers(const std::string& moduleName, MainControlLayer::CategoryScene scene) {
     mGuideLayer = engine::LayerColor::create(GUIDE_LAYER_COLOR);
     addChild(mGuideLayer, GUIDE_LAYER_Z_ORDER);
 
@@ -122,8 +114,7 @@ void GuideMap::addGuideLayers(const std::string& moduleName, MainControlLayer::C
     }
 }
 
-void GuideMap::showWidget(engine::Node* widget)
-{
+void GuideMap::showWidget(engine::Node* widget) {
     if (engine::Node* earlier = mGuideLayer->getChildByName(GUIDE_LAYER_NODE_NAME)) {
         earlier->removeFromParent();
     }
@@ -132,8 +123,7 @@ void GuideMap::showWidget(engine::Node* widget)
     mGuideLayer->setVisible(true);
 }
 
-void GuideMap::showWidgetOnMap(engine::Node* widget)
-{
+void GuideMap::showWidgetOnMap(engine::Node* widget) {
     if (engine::Node* earlier = getChildByName(GUIDE_LAYER_NODE_NAME)) {
         earlier->removeFromParent();
     }
@@ -141,43 +131,38 @@ void GuideMap::showWidgetOnMap(engine::Node* widget)
     addChild(widget, TOP_Z_ORDER);
 }
 
-void GuideMap::clearWidget()
-{
+void GuideMap::clearWidget() {
     mGuideLayer->setVisible(false);
     if (engine::Node* widget = mGuideLayer->getChildByName(GUIDE_LAYER_NODE_NAME)) {
         widget->removeFromParent();
     }
 }
 
-void GuideMap::afterPause(const std::function<void()>& next)
-{
+void GuideMap::afterPause(const std::function<void()>& next) {
     runAction(engine::Sequence::create(engine::DelayTime::create(GuideManager::GUIDE_TIME_BETWEEN_TWO_STEP),
                                        engine::CallFunc::create(next)));
 }
 
-ProgressSubject::Progress GuideMap::progress()
-{
+ProgressSubject::Progress GuideMap::progress() {
     return GuideManager::getInstance()->mProgressSubject.mProgress;
 }
 
-bool GuideMap::isInvitor()
-{
+bool GuideMap::isInvitor() {
     const ProgressSubject::Progress now = progress();
-    return now >= ProgressSubject::INVITOR_START_AT_HOUSE && now <= ProgressSubject::INVITOR_FINISH_AT_SEASIDE_TOWN;
+    return now >= ProgressSubject::INVITOR_START_AT_HOUSE &&
+           now <= ProgressSubject::INVITOR_FINISH_AT_SEASIDE_TOWN;
 }
 
-ProgressSubject::Progress GuideMap::byRole(ProgressSubject::Progress invitor, ProgressSubject::Progress invitee)
-{
+ProgressSubject::Progress GuideMap::byRole(ProgressSubject::Progress invitor,
+                                           ProgressSubject::Progress invitee) {
     return isInvitor() ? invitor : invitee;
 }
 
-void GuideMap::sendProgress(ProgressSubject::Progress progress)
-{
+void GuideMap::sendProgress(ProgressSubject::Progress progress) {
     GuideManager::getInstance()->setAndSendProgressMessage(progress);
 }
 
-void GuideMap::takeAvatar(Person* person)
-{
+void GuideMap::takeAvatar(Person* person) {
     if (person == nullptr) {
         return;
     }
@@ -195,8 +180,7 @@ void GuideMap::takeAvatar(Person* person)
     person->play(Person::STAND);
 }
 
-void GuideMap::giveAvatarBack(Person* person)
-{
+void GuideMap::giveAvatarBack(Person* person) {
     if (person == nullptr || mMapLayer == nullptr || person->getParent() != mMapLayer) {
         return;
     }
@@ -205,15 +189,13 @@ void GuideMap::giveAvatarBack(Person* person)
     person->removeFromParent();
 }
 
-engine::Vec2 GuideMap::worldPositionOf(const engine::Node* node)
-{
+engine::Vec2 GuideMap::worldPositionOf(const engine::Node* node) {
     const engine::Node* parent = node->getParent();
     return parent != nullptr ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
 engine::Node* GuideMap::createGuideButton(const std::string& picture, const engine::Vec2& position,
-                                          const std::function<void()>& onClick)
-{
+                                          const std::function<void()>& onClick) {
     auto* button = engine::ui::Button::create(std::string(tivoro::UiAssets::ASSET_FOLDER) + picture);
     button->setPosition(position);
     button->addClickEventListener([onClick](engine::Ref*) { onClick(); });

@@ -91,7 +91,8 @@ protected:
     // it does not resume at keeps to its partner's road.
     static bool isInvitor();
     // The invitor's or the invitee's value, by the road the progress is on.
-    static ProgressSubject::Progress byRole(ProgressSubject::Progress invitor, ProgressSubject::Progress invitee);
+    static ProgressSubject::Progress byRole(ProgressSubject::Progress invitor,
+                                            ProgressSubject::Progress invitee);
     static void sendProgress(ProgressSubject::Progress progress);
     // The avatar on the map layer, scaled for the map, standing; taken from any node that still held it.
     void takeAvatar(Person* person);

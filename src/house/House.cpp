@@ -5,25 +5,24 @@
 
 namespace {
 
-bool setHouseAttrs(LiveHouseMap* map, const std::string& component, const rapidjson::Value& attrs)
-{
+bool setHouseAttrs(LiveHouseMap* map, const std::string& component, const rapidjson::Value& attrs) {
     return static_cast<HouseMainMap*>(map)->setHouseObjectAttrs(component, attrs);
 }
 
-void removeHouseGames(LiveHouseMap* map)
-{
+void removeHouseGames(LiveHouseMap* map) {
     static_cast<HouseMainMap*>(map)->removeGameHandle();
 }
 
 } // namespace
 
-const HouseModule::Traits& House::traits()
-{
+const HouseModule::Traits& House::traits() {
     static const Traits houseTraits = {
         .moduleName = MODULE_NAME,
         .scene = MainControlLayer::HOUSE,
-        .tutorialSteps = {{ProgressSubject::INVITOR_START_AT_HOUSE, ProgressSubject::INVITOR_BACK_FROM_TASK_AHEAD},
-                          {ProgressSubject::INVITEE_START_AT_HOUSE, ProgressSubject::INVITEE_BACK_FROM_TASK_AHEAD}},
+        .tutorialSteps = {{ProgressSubject::INVITOR_START_AT_HOUSE,
+                           ProgressSubject::INVITOR_BACK_FROM_TASK_AHEAD},
+                          {ProgressSubject::INVITEE_START_AT_HOUSE,
+                           ProgressSubject::INVITEE_BACK_FROM_TASK_AHEAD}},
         .createTutorialMap = [] { return static_cast<GuideMap*>(HouseMapGuide::create()); },
         .createLiveMap = [] { return static_cast<LiveHouseMap*>(HouseMainMap::create()); },
         .guideStatuses = {{ProgressSubject::INVITOR_FINISH_AT_HOUSE, MainControlLayer::GUIDE_ROOF_TAB},
@@ -47,17 +46,14 @@ const HouseModule::Traits& House::traits()
 
 House::House() : HouseModule(traits()) {}
 
-House* House::create()
-{
+House* House::create() {
     return engine::create<House>();
 }
 
-HouseMainMap* House::getHouseMainMap() const
-{
+HouseMainMap* House::getHouseMainMap() const {
     return static_cast<HouseMainMap*>(getLiveMap());
 }
 
-HouseMapGuide* House::getHouseMapGuide() const
-{
+HouseMapGuide* House::getHouseMapGuide() const {
     return static_cast<HouseMapGuide*>(getTutorialMap());
 }

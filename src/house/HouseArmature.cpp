@@ -3,10 +3,8 @@
 #include <engine/armature/Armature.h>
 #include <engine/armature/ArmatureDataManager.h>
 
-
 engine::armature::Armature* HouseArmature::create(const std::string& picture, const std::string& plist,
-                                                  const std::string& armatureFile, const std::string& name)
-{
+                                                  const std::string& armatureFile, const std::string& name) {
     if (picture.empty() || plist.empty() || armatureFile.empty()) {
         return nullptr;
     }

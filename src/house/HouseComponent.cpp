@@ -23,8 +23,7 @@ namespace {
 
 // The gift box, the game and the money box look the same whichever folder the item comes from; null
 // for other types.
-engine::Node* createFixedComponent(const std::string& type)
-{
+engine::Node* createFixedComponent(const std::string& type) {
     if (type == Giftbox::TYPE) {
         return Giftbox::create();
     }
@@ -37,8 +36,7 @@ engine::Node* createFixedComponent(const std::string& type)
     return nullptr;
 }
 
-engine::Node* createTelevision(std::string folder)
-{
+engine::Node* createTelevision(std::string folder) {
     Television* television = Television::create();
     if (television != nullptr) {
         television->setBackgroundArmaturePath(folder);
@@ -48,8 +46,7 @@ engine::Node* createTelevision(std::string folder)
 
 // Album, calendar and diary show the picture (or their default one); other types a plain picture, none
 // without one.
-engine::Node* createPictureComponent(const std::string& type, const std::string& picture)
-{
+engine::Node* createPictureComponent(const std::string& type, const std::string& picture) {
     ComponentSprite* component = nullptr;
     if (type == Album::TYPE) {
         component = Album::create();
@@ -67,26 +64,24 @@ engine::Node* createPictureComponent(const std::string& type, const std::string&
 
 } // namespace
 
-std::string getDownloadedItemFolder(const HouseItem::Key& key)
-{
+std::string getDownloadedItemFolder(const HouseItem::Key& key) {
     return HouseItem::ITEM_FOLDER + key.id + "/" + key.type + "/";
 }
 
-engine::Node* createComponent(const HouseItem::Key& key)
-{
+engine::Node* createComponent(const HouseItem::Key& key) {
     if (engine::Node* fixed = createFixedComponent(key.type)) {
         return fixed;
     }
     if (key.type == HouseItem::TV_TYPE) {
-        return createTelevision(FigureResourceManager::getInstance()->getFigureResourceDir() + getDownloadedItemFolder(key));
+        return createTelevision(FigureResourceManager::getInstance()->getFigureResourceDir() +
+                                getDownloadedItemFolder(key));
     }
-    const std::string picture =
-        FigureResourceManager::getInstance()->constructPath(getDownloadedItemFolder(key) + key.type + PICTURE_SUFFIX);
+    const std::string picture = FigureResourceManager::getInstance()->constructPath(
+        getDownloadedItemFolder(key) + key.type + PICTURE_SUFFIX);
     return createPictureComponent(key.type, picture);
 }
 
-engine::Node* createComponentWithFilePath(const HouseItem::Key& key, const std::string& folder)
-{
+engine::Node* createComponentWithFilePath(const HouseItem::Key& key, const std::string& folder) {
     if (engine::Node* fixed = createFixedComponent(key.type)) {
         return fixed;
     }

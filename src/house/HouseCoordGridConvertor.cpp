@@ -6,8 +6,7 @@ namespace {
 
 // The rounded coordinate held inside 0 .. cells - 1; a map without cells answers cells - 1 as it is. A
 // coordinate that is not a number (a map without a tile size) counts as below the map.
-int clampToMap(double value, float cells)
-{
+int clampToMap(double value, float cells) {
     const double last = static_cast<double>(cells) - 1.0;
     if (!(last > 0.0)) {
         return static_cast<int>(last);
@@ -24,8 +23,7 @@ int clampToMap(double value, float cells)
 
 } // namespace
 
-double HouseCoordGridConvertor::roundToCell(double value)
-{
+double HouseCoordGridConvertor::roundToCell(double value) {
     // A coordinate just short of the next whole cell counts as that cell, so a point on a cell's top
     // vertex that lost a little precision on the way still lands in it.
     const double up = std::ceil(value);
@@ -34,12 +32,9 @@ double HouseCoordGridConvertor::roundToCell(double value)
 
 HouseCoordGridConvertor::HouseCoordGridConvertor(const engine::Size& tileSize, const engine::Size& mapSize,
                                                  float originX, float originY)
-    : mTileSize(tileSize), mMapSize(mapSize), mOriginX(originX), mOriginY(originY)
-{
-}
+    : mTileSize(tileSize), mMapSize(mapSize), mOriginX(originX), mOriginY(originY) {}
 
-engine::Vec2 HouseCoordGridConvertor::gridToPoint(const GridMap::Grid& grid)
-{
+engine::Vec2 HouseCoordGridConvertor::gridToPoint(const GridMap::Grid& grid) {
     const float tw = mTileSize.width;
     const float th = mTileSize.height;
     const float floorWidth = mMapSize.width * tw;
@@ -48,8 +43,7 @@ engine::Vec2 HouseCoordGridConvertor::gridToPoint(const GridMap::Grid& grid)
                         mOriginY + floorHeight - static_cast<float>(grid.x + grid.y) * th / 2.0f - th / 2.0f);
 }
 
-GridMap::Grid HouseCoordGridConvertor::pointToGrid(const engine::Vec2& point)
-{
+GridMap::Grid HouseCoordGridConvertor::pointToGrid(const engine::Vec2& point) {
     const double columns = mMapSize.width;
     const double rows = mMapSize.height;
     const double a = (static_cast<double>(point.x) - mOriginX) / mTileSize.width;

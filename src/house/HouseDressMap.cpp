@@ -10,17 +10,26 @@
 #include <array>
 #include <string_view>
 
-
 namespace {
 
 // The house keeps at least one object of each of these types.
 constexpr std::array<std::string_view, 13> LEAST_ONE_TYPES{
-    "diary", "album", "calendar", "map", "bed", "chair", "door",
-    "window", "tv", "giftbox", "moneybox", "game", "communityWobboEntrance",
+    "diary",
+    "album",
+    "calendar",
+    "map",
+    "bed",
+    "chair",
+    "door",
+    "window",
+    "tv",
+    "giftbox",
+    "moneybox",
+    "game",
+    "communityWobboEntrance",
 };
 
-DressMap::Settings houseSettings()
-{
+DressMap::Settings houseSettings() {
     DressMap::Settings settings;
     settings.floorOffsetY = -200.0f;
     settings.mapLayerScale = 0.61f;
@@ -45,13 +54,11 @@ DressMap::Settings houseSettings()
 
 HouseDressMap::HouseDressMap() : DressMap(houseSettings()) {}
 
-HouseDressMap* HouseDressMap::create()
-{
+HouseDressMap* HouseDressMap::create() {
     return engine::create<HouseDressMap>();
 }
 
-void HouseDressMap::setWallpaper(const HouseItem::Key& key)
-{
+void HouseDressMap::setWallpaper(const HouseItem::Key& key) {
     if (key != mWallpaperKey) {
         mIsDressChanged = true;
     }
@@ -59,12 +66,12 @@ void HouseDressMap::setWallpaper(const HouseItem::Key& key)
     HouseMap::setWallpaper(getItemResource(key, "", DEFAULT_WALLPAPER_FOLDER));
 }
 
-bool HouseDressMap::canRemoveHouseObject(HouseObject* object)
-{
+bool HouseDressMap::canRemoveHouseObject(HouseObject* object) {
     const std::string& type = object->getItemType();
     if (std::find(LEAST_ONE_TYPES.begin(), LEAST_ONE_TYPES.end(), type) != LEAST_ONE_TYPES.end() &&
         countObjectsOfType(type) < 2) {
-        displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_LEFT_LEAST_ONE) + HouseItem::getChineseString(type));
+        displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_LEFT_LEAST_ONE) +
+                   HouseItem::getChineseString(type));
         Statistic::getInstance()->statisticEvent(Statistic::furnitureEvent_deleteWarning);
         return false;
     }

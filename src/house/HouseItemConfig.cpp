@@ -40,8 +40,7 @@ namespace {
 constexpr double INTEGER_LIMIT = 1.0e9;
 
 // A finite decimal number filling the whole text (blanks around it allowed).
-bool parseNumber(const std::string& text, double& value)
-{
+bool parseNumber(const std::string& text, double& value) {
     const char* begin = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -61,8 +60,8 @@ bool parseNumber(const std::string& text, double& value)
 
 // Reads an optional (or required) number member into value; false with the reason when it is there but
 // no number, or required and missing.
-bool readNumber(const rapidjson::Value& object, const char* name, bool required, double& value, std::string& reason)
-{
+bool readNumber(const rapidjson::Value& object, const char* name, bool required, double& value,
+                std::string& reason) {
     const rapidjson::Value* member = JsonReader::find(object, name);
     if (member == nullptr) {
         if (required) {
@@ -80,8 +79,7 @@ bool readNumber(const rapidjson::Value& object, const char* name, bool required,
 }
 
 bool readInteger(const rapidjson::Value& object, const char* name, bool required, int32_t low, int32_t high,
-                 int32_t& value, std::string& reason)
-{
+                 int32_t& value, std::string& reason) {
     double number = 0.0;
     if (!readNumber(object, name, required, number, reason)) {
         return false;
@@ -95,8 +93,7 @@ bool readInteger(const rapidjson::Value& object, const char* name, bool required
     return true;
 }
 
-bool readFloat(const rapidjson::Value& object, const char* name, float& value, std::string& reason)
-{
+bool readFloat(const rapidjson::Value& object, const char* name, float& value, std::string& reason) {
     double number = 0.0;
     if (!readNumber(object, name, false, number, reason)) {
         return false;
@@ -109,15 +106,13 @@ bool readFloat(const rapidjson::Value& object, const char* name, float& value, s
     return true;
 }
 
-bool isYes(const rapidjson::Value& object, const char* name)
-{
+bool isYes(const rapidjson::Value& object, const char* name) {
     return JsonReader::stringOr(object, name) == HouseItemConfig::YES;
 }
 
 } // namespace
 
-bool HouseItemConfig::read(const std::string& fileName, const std::string& displayName)
-{
+bool HouseItemConfig::read(const std::string& fileName, const std::string& displayName) {
     if (!ConfigFile::readObject(fileName, displayName, mDocument)) {
         return false;
     }
@@ -129,13 +124,11 @@ bool HouseItemConfig::read(const std::string& fileName, const std::string& displ
     return true;
 }
 
-const rapidjson::Value* HouseItemConfig::digitColor() const
-{
+const rapidjson::Value* HouseItemConfig::digitColor() const {
     return JsonReader::find(mDocument, DIGIT_COLOR);
 }
 
-bool HouseItemConfig::readAll(std::string& reason)
-{
+bool HouseItemConfig::readAll(std::string& reason) {
     const rapidjson::Value& root = mDocument;
     actionPoints.clear();
     if (!JsonReader::readString(root, TYPE, type) || type.empty()) {
@@ -157,7 +150,8 @@ bool HouseItemConfig::readAll(std::string& reason)
         !readInteger(*base, Y, true, -limit, limit, baseY, reason)) {
         return false;
     }
-    if (const rapidjson::Value* circle = JsonReader::find(root, SELECTED_CIRCLE); circle != nullptr && circle->IsObject()) {
+    if (const rapidjson::Value* circle = JsonReader::find(root, SELECTED_CIRCLE);
+        circle != nullptr && circle->IsObject()) {
         if (!readFloat(*circle, CENTER_X, circleCenter.x, reason) ||
             !readFloat(*circle, CENTER_Y, circleCenter.y, reason) ||
             !readFloat(*circle, FLIP_CENTER_X, circleFlipCenter.x, reason) ||
@@ -189,8 +183,9 @@ bool HouseItemConfig::readAll(std::string& reason)
     for (const rapidjson::Value& point : points->GetArray()) {
         double x = 0.0;
         double y = 0.0;
-        if (!point.IsObject() || !readNumber(point, X, true, x, reason) || !readNumber(point, Y, true, y, reason) ||
-            std::fabs(x) > INTEGER_LIMIT || std::fabs(y) > INTEGER_LIMIT) {
+        if (!point.IsObject() || !readNumber(point, X, true, x, reason) ||
+            !readNumber(point, Y, true, y, reason) || std::fabs(x) > INTEGER_LIMIT ||
+            std::fabs(y) > INTEGER_LIMIT) {
             reason = std::string(ACTION_POINTS) + " holds a point that is not {X, Y}";
             return false;
         }

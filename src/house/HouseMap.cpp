@@ -52,8 +52,7 @@ constexpr float TIP_SETTLE_SECONDS = 0.5f;
 constexpr float TIP_SHOW_SECONDS = 3.0f;
 
 // Removes the named child when there is one (the engine logs a lookup that finds nothing).
-void removeNamedChild(engine::Node* parent, const std::string& name)
-{
+void removeNamedChild(engine::Node* parent, const std::string& name) {
     if (engine::Node* child = parent->getChildByName(name)) {
         child->removeFromParent();
     }
@@ -67,13 +66,11 @@ struct BoundaryQuad {
 
 } // namespace
 
-HouseMap::~HouseMap()
-{
+HouseMap::~HouseMap() {
     mHouseObjects.clear();
 }
 
-bool HouseMap::init()
-{
+bool HouseMap::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -91,7 +88,8 @@ bool HouseMap::init()
     addChild(background, BACKGROUND_Z_ORDER);
     mMapBackground = background;
 
-    engine::Sprite* picture = engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + BACKGROUND_PICTURE);
+    engine::Sprite* picture =
+        engine::Sprite::create(std::string(FigureResourceManager::ASSET_PREFIX) + BACKGROUND_PICTURE);
     picture->setAnchorPoint(engine::Vec2::ZERO);
     picture->setPosition(engine::Vec2::ZERO);
     const engine::Size pictureSize = picture->getContentSize();
@@ -112,8 +110,7 @@ bool HouseMap::init()
     return true;
 }
 
-void HouseMap::setCarpet(const std::string& path)
-{
+void HouseMap::setCarpet(const std::string& path) {
     removeNamedChild(mMapLayer, FLOOR_LAYER);
     mFloorTileMap = nullptr;
     if (path.empty() || !engine::FileUtils::getInstance()->isFileExist(path)) {
@@ -144,8 +141,7 @@ void HouseMap::setCarpet(const std::string& path)
     initBoundary();
 }
 
-void HouseMap::initBoundary()
-{
+void HouseMap::initBoundary() {
     if (engine::Node* boundary = mMapLayer->getChildByName(BOUNDARY_LAYER)) {
         boundary->setVisible(true);
         return;
@@ -172,38 +168,45 @@ void HouseMap::initBoundary()
     const float xr = x0 + wf;
     const std::array<BoundaryQuad, 8> quads{{
         {{{{x0 + 1, yl}, {x0 + 1, yl + wallHeight}, {x0 - dx, yl + wallHeight + dy}, {x0 - dx, yl - dy}}},
-         WALL_EDGE_COLOR, WALL_EDGE_COLOR},
+         WALL_EDGE_COLOR,
+         WALL_EDGE_COLOR},
         {{{{xr - 1, yl}, {xr - 1, yl + wallHeight}, {xr + dx, yl + wallHeight + dy}, {xr + dx, yl - dy}}},
-         WALL_EDGE_COLOR, WALL_EDGE_COLOR},
+         WALL_EDGE_COLOR,
+         WALL_EDGE_COLOR},
         {{{{xb, yt - 1}, {x0 + 1, yl + wallHeight}, {x0 - dx, yl + wallHeight + dy}, {xb, yt + EDGE_WIDTH}}},
-         WALL_TOP_COLOR, WALL_TOP_COLOR},
+         WALL_TOP_COLOR,
+         WALL_TOP_COLOR},
         {{{{xb, yt - 1}, {xr - 1, yl + wallHeight}, {xr + dx, yl + wallHeight + dy}, {xb, yt + EDGE_WIDTH}}},
-         WALL_TOP_COLOR, WALL_TOP_COLOR},
-        {{{{x0 + 1, yl}, {xb, y0 + 1}, {xb, y0 - FLOOR_SIDE_DEPTH}, {x0 - dx, yl - dy}}}, FLOOR_LEFT_COLOR,
+         WALL_TOP_COLOR,
+         WALL_TOP_COLOR},
+        {{{{x0 + 1, yl}, {xb, y0 + 1}, {xb, y0 - FLOOR_SIDE_DEPTH}, {x0 - dx, yl - dy}}},
+         FLOOR_LEFT_COLOR,
          FLOOR_LEFT_COLOR},
-        {{{{xr - 1, yl}, {xb, y0 + 1}, {xb, y0 - FLOOR_SIDE_DEPTH}, {xr + dx, yl - dy}}}, FLOOR_RIGHT_COLOR,
+        {{{{xr - 1, yl}, {xb, y0 + 1}, {xb, y0 - FLOOR_SIDE_DEPTH}, {xr + dx, yl - dy}}},
+         FLOOR_RIGHT_COLOR,
          FLOOR_RIGHT_COLOR},
         {{{{xb, y0 - FLOOR_SIDE_DEPTH},
            {x0 - dx, yl - dy},
            {x0 - dx, yl - dy - SHADOW_DEPTH},
            {xb, y0 - FLOOR_SIDE_DEPTH - SHADOW_DEPTH}}},
-         SHADOW_FILL_COLOR, SHADOW_BORDER_COLOR},
+         SHADOW_FILL_COLOR,
+         SHADOW_BORDER_COLOR},
         {{{{xb, y0 - FLOOR_SIDE_DEPTH},
            {xr + dx, yl - dy},
            {xr + dx, yl - dy - SHADOW_DEPTH},
            {xb, y0 - FLOOR_SIDE_DEPTH - SHADOW_DEPTH}}},
-         SHADOW_FILL_COLOR, SHADOW_BORDER_COLOR},
+         SHADOW_FILL_COLOR,
+         SHADOW_BORDER_COLOR},
     }};
     for (const BoundaryQuad& quad : quads) {
         engine::DrawNode* node = engine::DrawNode::create();
-        node->drawPolygon(quad.vertices.data(), static_cast<int>(quad.vertices.size()), engine::Color4F(quad.fill),
-                          0.0f, engine::Color4F(quad.border));
+        node->drawPolygon(quad.vertices.data(), static_cast<int>(quad.vertices.size()),
+                          engine::Color4F(quad.fill), 0.0f, engine::Color4F(quad.border));
         boundary->addChild(node);
     }
 }
 
-void HouseMap::setWallpaper(const std::string& folder)
-{
+void HouseMap::setWallpaper(const std::string& folder) {
     removeNamedChild(mMapLayer, WALL_LAYER);
     engine::Layer* wall = engine::Layer::create();
     wall->setName(WALL_LAYER);
@@ -213,17 +216,19 @@ void HouseMap::setWallpaper(const std::string& folder)
 
     forEachDressPiece(folder, WALLPAPER_PIECES, [this, wall](int i, const std::string& path) {
         const float u = WALLPAPER_PIECE_STEP * static_cast<float>(i) + WALLPAPER_PIECE_OFFSET;
-        const float v = i < WALLPAPER_PIECES_PER_WALL ? u : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);
+        const float v = i < WALLPAPER_PIECES_PER_WALL
+                            ? u
+                            : WALLPAPER_RIGHT_START - WALLPAPER_PIECE_STEP * static_cast<float>(i);
         engine::Sprite* piece = engine::Sprite::create(path);
         piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        piece->setPosition(u * mHalfTileWidth, WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
+        piece->setPosition(u * mHalfTileWidth,
+                           WALL_ROWS / 2.0f * mTileSideLength + v * mTileSize.height / 2.0f);
         wall->addChild(piece, WALLPAPER_PIECE_Z_ORDER);
     });
 }
 
 void HouseMap::forEachDressPiece(const std::string& folder, int count,
-                                 const std::function<void(int index, const std::string& path)>& place)
-{
+                                 const std::function<void(int index, const std::string& path)>& place) {
     auto* files = engine::FileUtils::getInstance();
     const std::string configFile = folder + HouseItem::CONFIG_FILE;
     rapidjson::Document config;
@@ -246,20 +251,20 @@ void HouseMap::forEachDressPiece(const std::string& folder, int count,
     }
 }
 
-void HouseMap::displayTip(const std::string& text)
-{
+void HouseMap::displayTip(const std::string& text) {
     removeNamedChild(this, MESSAGE_BOX_NODE_NAME);
-    engine::Node* box = tivoro::createPetNotEnoughLevelMessageBox(text, TIP_FONT_SIZE, engine::Color4B::WHITE);
+    engine::Node* box =
+        tivoro::createPetNotEnoughLevelMessageBox(text, TIP_FONT_SIZE, engine::Color4B::WHITE);
     box->setPosition(TIP_POSITION);
     box->setName(MESSAGE_BOX_NODE_NAME);
     addChild(box, TIP_Z_ORDER);
     box->runAction(engine::Sequence::create(engine::ScaleTo::create(0.0f, TIP_POP_SCALE_X, 1.0f),
                                             engine::ScaleTo::create(TIP_SETTLE_SECONDS, 1.0f),
-                                            engine::DelayTime::create(TIP_SHOW_SECONDS), engine::RemoveSelf::create()));
+                                            engine::DelayTime::create(TIP_SHOW_SECONDS),
+                                            engine::RemoveSelf::create()));
 }
 
-std::string HouseMap::getObjectTagAtIndex(int32_t index) const
-{
+std::string HouseMap::getObjectTagAtIndex(int32_t index) const {
     if (mHouseObjects.empty()) {
         return "";
     }
@@ -269,8 +274,7 @@ std::string HouseMap::getObjectTagAtIndex(int32_t index) const
     return mHouseObjects[static_cast<size_t>(index)]->getObjectTag();
 }
 
-int32_t HouseMap::getIndexOfObjectTag(const std::string& tag) const
-{
+int32_t HouseMap::getIndexOfObjectTag(const std::string& tag) const {
     for (size_t i = 0; i < mHouseObjects.size(); ++i) {
         if (mHouseObjects[i]->getObjectTag() == tag) {
             return static_cast<int32_t>(i);
@@ -279,8 +283,7 @@ int32_t HouseMap::getIndexOfObjectTag(const std::string& tag) const
     return -1;
 }
 
-void HouseMap::setMapLayerToParentScale(float scale)
-{
+void HouseMap::setMapLayerToParentScale(float scale) {
     mMapLayerScale = scale;
     mMapLayer->setScale(scale);
 }

@@ -13,8 +13,7 @@ namespace {
 
 // Whether a footprint cell of the item lies in front of the cell: further along x on a row at or past
 // it, or on its column further along y.
-bool hasCellInFront(const HouseObject& object, int32_t x, int32_t y)
-{
+bool hasCellInFront(const HouseObject& object, int32_t x, int32_t y) {
     const int32_t ox = static_cast<int32_t>(object.getGridPosition().x);
     const int32_t oy = static_cast<int32_t>(object.getGridPosition().y);
     for (int32_t i = 0; i < object.getXLength(); ++i) {
@@ -31,14 +30,12 @@ bool hasCellInFront(const HouseObject& object, int32_t x, int32_t y)
 
 } // namespace
 
-bool HouseMap::blocksFloor(const HouseObject& object)
-{
+bool HouseMap::blocksFloor(const HouseObject& object) {
     return object.getLandType() == HouseItem::LAND_FLOOR && object.getItemType() != BLANKET_TYPE &&
            object.getGridPosition().z <= 0.0f;
 }
 
-HouseObject* HouseMap::getObjectAtScreenPoint(const engine::Vec2& point) const
-{
+HouseObject* HouseMap::getObjectAtScreenPoint(const engine::Vec2& point) const {
     HouseObject* hit = nullptr;
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         engine::Node* picture = object->getMainSprite();
@@ -54,8 +51,7 @@ HouseObject* HouseMap::getObjectAtScreenPoint(const engine::Vec2& point) const
     return hit;
 }
 
-int32_t HouseMap::getActorZOrderAtCell(int32_t x, int32_t y) const
-{
+int32_t HouseMap::getActorZOrderAtCell(int32_t x, int32_t y) const {
     HouseObject* winner = nullptr;
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         if (!blocksFloor(*object) || !hasCellInFront(*object, x, y)) {
@@ -69,15 +65,15 @@ int32_t HouseMap::getActorZOrderAtCell(int32_t x, int32_t y) const
     int64_t z = static_cast<int64_t>(mTopObjectZOrder) + x + y;
     if (winner != nullptr) {
         const HouseObject::GridPosition& position = winner->getGridPosition();
-        const float reach = position.x + position.y + static_cast<float>(winner->getXLength() + winner->getYLength()) -
-                            2.0f - static_cast<float>(x + y);
+        const float reach = position.x + position.y +
+                            static_cast<float>(winner->getXLength() + winner->getYLength()) - 2.0f -
+                            static_cast<float>(x + y);
         z = static_cast<int64_t>(winner->getZOrder()) - 2 - static_cast<int64_t>(reach);
     }
     return static_cast<int32_t>(std::clamp<int64_t>(z, INT32_MIN, INT32_MAX));
 }
 
-void HouseMap::fillWalkingGrid(GridMap& grid) const
-{
+void HouseMap::fillWalkingGrid(GridMap& grid) const {
     for (int32_t y = 0; y < grid.getHeight(); ++y) {
         for (int32_t x = 0; x < grid.getWidth(); ++x) {
             grid.setGridStatus(GridMap::Grid(x, y), GridMap::FREE);

@@ -7,20 +7,17 @@
 
 namespace {
 
-double roundToCell(double value)
-{
+double roundToCell(double value) {
     return HouseCoordGridConvertor::roundToCell(value);
 }
 
 } // namespace
 
-engine::Vec2 HouseMap::screenPosToMapLayerPos(const engine::Vec2& point) const
-{
+engine::Vec2 HouseMap::screenPosToMapLayerPos(const engine::Vec2& point) const {
     return mMapLayer->convertToNodeSpace(point);
 }
 
-engine::Vec2 HouseMap::getMapLayerPosFromGrid3D(const HouseObject::GridPosition& position) const
-{
+engine::Vec2 HouseMap::getMapLayerPosFromGrid3D(const HouseObject::GridPosition& position) const {
     const float tw = mTileSize.width;
     const float th = mTileSize.height;
     const float columns = mMapSize.width;
@@ -30,7 +27,8 @@ engine::Vec2 HouseMap::getMapLayerPosFromGrid3D(const HouseObject::GridPosition&
     const float y = position.y;
     const float h = position.z;
     if (h < 0.0f) {
-        return engine::Vec2(backX + (x - y) * tw / 2.0f, mFloorOriginY + mMapSizeInPoints.height - (x + y) * th / 2.0f);
+        return engine::Vec2(backX + (x - y) * tw / 2.0f,
+                            mFloorOriginY + mMapSizeInPoints.height - (x + y) * th / 2.0f);
     }
     if (x < 0.0f) {
         return engine::Vec2(backX - y * tw / 2.0f, middleY + (columns - y) * th / 2.0f + h * mTileSideLength);
@@ -41,8 +39,7 @@ engine::Vec2 HouseMap::getMapLayerPosFromGrid3D(const HouseObject::GridPosition&
     return engine::Vec2::ZERO;
 }
 
-engine::Vec2 HouseMap::getMapLayerPosFromXYH(float x, float y, float h) const
-{
+engine::Vec2 HouseMap::getMapLayerPosFromXYH(float x, float y, float h) const {
     HouseObject::GridPosition floor;
     floor.x = x;
     floor.y = y;
@@ -50,16 +47,14 @@ engine::Vec2 HouseMap::getMapLayerPosFromXYH(float x, float y, float h) const
     return getMapLayerPosFromGrid3D(floor) + engine::Vec2(0.0f, std::fmax(h, 0.0f) * mLevelHeight);
 }
 
-engine::Vec2 HouseMap::getMapLayerPosFromWallCoord(const engine::Vec2& wall) const
-{
+engine::Vec2 HouseMap::getMapLayerPosFromWallCoord(const engine::Vec2& wall) const {
     const float backX = mFloorOriginX + mMapSizeInPoints.width / 2.0f;
     return engine::Vec2(backX + wall.x * mHalfTileWidth,
                         mFloorOriginY + mTileSize.height * mMapSize.height + wall.y * mTileSideLength -
                             std::fabs(std::trunc(wall.x)) * mTileSize.height / 2.0f);
 }
 
-engine::Vec2 HouseMap::getFloorCoordFromMapLayerPos(const engine::Vec2& point) const
-{
+engine::Vec2 HouseMap::getFloorCoordFromMapLayerPos(const engine::Vec2& point) const {
     const double tw = mTileSize.width;
     const double th = mTileSize.height;
     if (!(tw > 0.0 && th > 0.0)) {
@@ -74,8 +69,7 @@ engine::Vec2 HouseMap::getFloorCoordFromMapLayerPos(const engine::Vec2& point) c
                         static_cast<float>(roundToCell(s - dx / tw + halfColumns)));
 }
 
-engine::Vec2 HouseMap::getWallCoordFromMapLayerPos(const engine::Vec2& point) const
-{
+engine::Vec2 HouseMap::getWallCoordFromMapLayerPos(const engine::Vec2& point) const {
     const double tw = mTileSize.width;
     const double th = mTileSize.height;
     const double side = mTileSideLength;
@@ -90,10 +84,12 @@ engine::Vec2 HouseMap::getWallCoordFromMapLayerPos(const engine::Vec2& point) co
     if (dx <= middle) {
         const double u = (middle - dx) / (tw / 2.0);
         // 0.0 - x keeps column 0 a plain zero rather than a negative one.
-        return engine::Vec2(static_cast<float>(0.0 - roundToCell(u)),
-                            static_cast<float>(roundToCell((dy - (rows - u) * th / 2.0 - columns * th / 2.0) / side)));
+        return engine::Vec2(
+            static_cast<float>(0.0 - roundToCell(u)),
+            static_cast<float>(roundToCell((dy - (rows - u) * th / 2.0 - columns * th / 2.0) / side)));
     }
     const double u = (dx - middle) / (tw / 2.0);
-    return engine::Vec2(static_cast<float>(roundToCell(u)),
-                        static_cast<float>(roundToCell((dy - (columns - u) * th / 2.0 - rows * th / 2.0) / side)));
+    return engine::Vec2(
+        static_cast<float>(roundToCell(u)),
+        static_cast<float>(roundToCell((dy - (columns - u) * th / 2.0 - rows * th / 2.0) / side)));
 }

@@ -55,8 +55,7 @@ struct ViewTap {
     const char* view;
 };
 
-const std::vector<ViewTap>& viewTaps()
-{
+const std::vector<ViewTap>& viewTaps() {
     static const std::vector<ViewTap> taps = {
         {HouseComponent::Diary::TYPE, HouseComponent::Diary::TYPE},
         {HouseComponent::Album::TYPE, HouseComponent::Album::TYPE},
@@ -73,22 +72,23 @@ const std::vector<ViewTap>& viewTaps()
 
 } // namespace
 
-const std::vector<HouseMapGuide::ProgressEntry>& HouseMapGuide::initSteps()
-{
+const std::vector<HouseMapGuide::ProgressEntry>& HouseMapGuide::initSteps() {
     static const std::vector<ProgressEntry> entries = {
         {ProgressSubject::INVITOR_BACK_FROM_CLOAK_ROOM, BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, true},
-        {ProgressSubject::INVITOR_BACK_FROM_INVITE, BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT, true},
+        {ProgressSubject::INVITOR_BACK_FROM_INVITE, BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT,
+         true},
         {ProgressSubject::INVITOR_BACK_FROM_TASK_PAUSE, BACK_FROM_TASK_PAUSE, false},
         {ProgressSubject::INVITEE_BACK_FROM_TASK_PAUSE, BACK_FROM_TASK_PAUSE, false},
-        {ProgressSubject::INVITEE_BACK_FROM_CLOAK_ROOM, INVITEE_BETWEEN_BACK_FROM_CLOAK_ROOM_AND_INTRODUCE_COMPONENT, true},
+        {ProgressSubject::INVITEE_BACK_FROM_CLOAK_ROOM,
+         INVITEE_BETWEEN_BACK_FROM_CLOAK_ROOM_AND_INTRODUCE_COMPONENT, true},
     };
     return entries;
 }
 
-const std::vector<HouseMapGuide::ProgressEntry>& HouseMapGuide::notifiedSteps()
-{
+const std::vector<HouseMapGuide::ProgressEntry>& HouseMapGuide::notifiedSteps() {
     static const std::vector<ProgressEntry> entries = {
-        {ProgressSubject::INVITOR_BACK_FROM_INVITE, BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT, false},
+        {ProgressSubject::INVITOR_BACK_FROM_INVITE, BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT,
+         false},
         {ProgressSubject::INVITOR_BACK_FROM_CALENDAR, BETWEEN_BACK_FROM_CALENDAR_AND_GO_TO_TASK, false},
         {ProgressSubject::INVITOR_BACK_FROM_TASK_PAUSE, BACK_FROM_TASK_PAUSE, false},
         {ProgressSubject::INVITEE_BACK_FROM_TASK_PAUSE, BACK_FROM_TASK_PAUSE, false},
@@ -99,21 +99,20 @@ const std::vector<HouseMapGuide::ProgressEntry>& HouseMapGuide::notifiedSteps()
     return entries;
 }
 
-HouseMapGuide* HouseMapGuide::create()
-{
+HouseMapGuide* HouseMapGuide::create() {
     return engine::create<HouseMapGuide>();
 }
 
 HouseMapGuide::~HouseMapGuide() = default;
 
-bool HouseMapGuide::init()
-{
+bool HouseMapGuide::init() {
     if (!GuideMap::init()) {
         return false;
     }
     loadDefaultDress(HouseMainMap::TRAITS);
     mConvertor = std::make_unique<HouseCoordGridConvertor>(mTileSize, mMapSize, mFloorOriginX, mFloorOriginY);
-    mGridMap = std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height));
+    mGridMap =
+        std::make_unique<SimpleGridMap>(static_cast<int>(mMapSize.width), static_cast<int>(mMapSize.height));
     fillWalkingGrid(*mGridMap);
     initGuidePoints();
 
@@ -132,16 +131,16 @@ bool HouseMapGuide::init()
 
     const ProgressSubject::Progress now = progress();
     const auto& entries = initSteps();
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [now](const ProgressEntry& e) { return e.progress == now; });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [now](const ProgressEntry& e) { return e.progress == now; });
     if (found != entries.end()) {
         found->closeView ? setCloseView() : setWideView();
         goToStep(found->step);
     } else {
         setWideView();
         if (mMe != nullptr) {
-            mMe->dressFigure(FigureKey(mMe->isMale() ? Person::OWNER_BOY : Person::OWNER_GIRL, FigureItem::SUIT_TYPE,
-                                       FigureKey::TRANSPARENT_ID));
+            mMe->dressFigure(FigureKey(mMe->isMale() ? Person::OWNER_BOY : Person::OWNER_GIRL,
+                                       FigureItem::SUIT_TYPE, FigureKey::TRANSPARENT_ID));
         }
         goToStep(START_AT_HOUSE);
     }
@@ -149,19 +148,18 @@ bool HouseMapGuide::init()
     return true;
 }
 
-void HouseMapGuide::decorate(const HouseItem::Key& key)
-{
+void HouseMapGuide::decorate(const HouseItem::Key& key) {
     setWallpaper(dressFolder(key, HouseItem::CONFIG_FILE));
 }
 
-void HouseMapGuide::initGuidePoints()
-{
+void HouseMapGuide::initGuidePoints() {
     const int32_t index = getIndexOfObjectTag(BED_TAG);
     if (index >= 0) {
         HouseObject* bed = mHouseObjects[static_cast<size_t>(index)].get();
         const auto pointAt = [bed](size_t k) {
             const std::vector<engine::Vec2>& points = bed->getActionPoints();
-            const engine::Vec2 offset = k < points.size() ? points[k] - bed->getBasePoint() : engine::Vec2::ZERO;
+            const engine::Vec2 offset =
+                k < points.size() ? points[k] - bed->getBasePoint() : engine::Vec2::ZERO;
             return bed->getMainSprite()->getPosition() + offset;
         };
         sGuidePoints.b = pointAt(0);
@@ -171,20 +169,17 @@ void HouseMapGuide::initGuidePoints()
     sGuidePoints.a = gridToPoint(mGridMap->searchNearestFreeGrid(pointToGrid(sGuidePoints.c)));
 }
 
-void HouseMapGuide::setCloseView()
-{
+void HouseMapGuide::setCloseView() {
     setMapScale(CLOSE_VIEW_SCALE);
     setMapOrigin(CLOSE_VIEW_ORIGIN);
 }
 
-void HouseMapGuide::setWideView()
-{
+void HouseMapGuide::setWideView() {
     setMapScale(WIDE_VIEW_SCALE);
     setMapOrigin(WIDE_VIEW_ORIGIN);
 }
 
-void HouseMapGuide::update(Subject* subject)
-{
+void HouseMapGuide::update(Subject* subject) {
     if (subject != &GuideManager::getInstance()->mProgressSubject) {
         return;
     }
@@ -197,8 +192,7 @@ void HouseMapGuide::update(Subject* subject)
     }
 }
 
-void HouseMapGuide::goToStep(Step step)
-{
+void HouseMapGuide::goToStep(Step step) {
     for (const StepEntry& entry : steps()) {
         if (entry.step == step) {
             mStep = step;
@@ -208,28 +202,23 @@ void HouseMapGuide::goToStep(Step step)
     }
 }
 
-void HouseMapGuide::goToStepAfterPause(Step step)
-{
+void HouseMapGuide::goToStepAfterPause(Step step) {
     afterPause([this, step] { goToStep(step); });
 }
 
-GridMap::GridStatus HouseMapGuide::getGridStatus(const GridMap::Grid& cell) const
-{
+GridMap::GridStatus HouseMapGuide::getGridStatus(const GridMap::Grid& cell) const {
     return mGridMap->validGrid(cell) ? mGridMap->getGridStatus(cell) : GridMap::OUTSIDE;
 }
 
-GridMap::Grid HouseMapGuide::pointToGrid(const engine::Vec2& point)
-{
+GridMap::Grid HouseMapGuide::pointToGrid(const engine::Vec2& point) {
     return mConvertor->pointToGrid(point);
 }
 
-engine::Vec2 HouseMapGuide::gridToPoint(const GridMap::Grid& cell)
-{
+engine::Vec2 HouseMapGuide::gridToPoint(const GridMap::Grid& cell) {
     return mConvertor->gridToPoint(cell);
 }
 
-void HouseMapGuide::place(Person* person, const engine::Vec2& point, int32_t zOrder, Person::Action action)
-{
+void HouseMapGuide::place(Person* person, const engine::Vec2& point, int32_t zOrder, Person::Action action) {
     if (person == nullptr) {
         return;
     }
@@ -239,16 +228,14 @@ void HouseMapGuide::place(Person* person, const engine::Vec2& point, int32_t zOr
     person->play(action);
 }
 
-void HouseMapGuide::update(float dt)
-{
+void HouseMapGuide::update(float dt) {
     updateGlide(dt);
     if (isFreePlay()) {
         updateAvatarZOrders();
     }
 }
 
-void HouseMapGuide::startGlide(const engine::Vec2& focus, const engine::Vec2& target, float scale)
-{
+void HouseMapGuide::startGlide(const engine::Vec2& focus, const engine::Vec2& target, float scale) {
     mIsCameraMoving = true;
     mCameraDuration = GuideManager::GUIDE_TIME_BETWEEN_TWO_STEP;
     mCameraRemaining = mCameraDuration;
@@ -258,8 +245,7 @@ void HouseMapGuide::startGlide(const engine::Vec2& focus, const engine::Vec2& ta
     mCameraStartScale = mMapScale;
 }
 
-void HouseMapGuide::updateGlide(float dt)
-{
+void HouseMapGuide::updateGlide(float dt) {
     if (!mIsCameraMoving) {
         return;
     }
@@ -286,8 +272,7 @@ void HouseMapGuide::updateGlide(float dt)
     mIsCameraMoving = false;
 }
 
-void HouseMapGuide::personMoveTo(Person* person, const GridMap::Grid& cell)
-{
+void HouseMapGuide::personMoveTo(Person* person, const GridMap::Grid& cell) {
     if (person == nullptr) {
         return;
     }
@@ -299,8 +284,7 @@ void HouseMapGuide::personMoveTo(Person* person, const GridMap::Grid& cell)
 }
 
 void HouseMapGuide::personMove(Person* person, Person::Action action, const std::vector<engine::Vec2>& points,
-                               const std::function<void(Person*)>& done)
-{
+                               const std::function<void(Person*)>& done) {
     person->stopAllActions();
     if (points.size() < 2) {
         done(person);
@@ -316,14 +300,14 @@ void HouseMapGuide::personMove(Person* person, Person::Action action, const std:
             const bool left = dx < 0.0f;
             moves.push_back(engine::CallFunc::create([person, left] { person->setFaceLeft(left); }));
         }
-        moves.push_back(engine::MoveTo::create(WALK_SECONDS_PER_POINT * points[k].distance(points[k - 1]), points[k]));
+        moves.push_back(
+            engine::MoveTo::create(WALK_SECONDS_PER_POINT * points[k].distance(points[k - 1]), points[k]));
     }
     moves.push_back(engine::CallFunc::create([person, done] { done(person); }));
     person->runAction(engine::Sequence::create(moves));
 }
 
-int32_t HouseMapGuide::getSpriteZOrderAtGLPos(const engine::Vec2& point)
-{
+int32_t HouseMapGuide::getSpriteZOrderAtGLPos(const engine::Vec2& point) {
     const GridMap::Grid cell = pointToGrid(point);
     if (!mGridMap->validGrid(cell)) {
         return INVALID_CELL_Z_ORDER;
@@ -331,8 +315,7 @@ int32_t HouseMapGuide::getSpriteZOrderAtGLPos(const engine::Vec2& point)
     return getActorZOrderAtCell(cell.x, cell.y);
 }
 
-void HouseMapGuide::updateAvatarZOrders()
-{
+void HouseMapGuide::updateAvatarZOrders() {
     for (Person* person : {mMe, mSpouse}) {
         if (person == nullptr || person->getParent() != mMapLayer) {
             continue;
@@ -344,14 +327,13 @@ void HouseMapGuide::updateAvatarZOrders()
     }
 }
 
-bool HouseMapGuide::isFreePlay() const
-{
+bool HouseMapGuide::isFreePlay() const {
     const ProgressSubject::Progress now = progress();
-    return now == ProgressSubject::INVITOR_BACK_FROM_TASK_PAUSE || now == ProgressSubject::INVITEE_BACK_FROM_TASK_PAUSE;
+    return now == ProgressSubject::INVITOR_BACK_FROM_TASK_PAUSE ||
+           now == ProgressSubject::INVITEE_BACK_FROM_TASK_PAUSE;
 }
 
-void HouseMapGuide::enterChatMode()
-{
+void HouseMapGuide::enterChatMode() {
     if (mIsChatMode) {
         return;
     }
@@ -368,8 +350,7 @@ void HouseMapGuide::enterChatMode()
     }
 }
 
-void HouseMapGuide::exitChatMode()
-{
+void HouseMapGuide::exitChatMode() {
     if (!mIsChatMode) {
         return;
     }
@@ -386,8 +367,7 @@ void HouseMapGuide::exitChatMode()
     }
 }
 
-void HouseMapGuide::transitToChat()
-{
+void HouseMapGuide::transitToChat() {
     ChatTransit::cover(this, GuideManager::GUIDE_TIME_BETWEEN_TWO_STEP, HouseMainMap::SCENE);
     if (mMe == nullptr) {
         return;
@@ -395,12 +375,12 @@ void HouseMapGuide::transitToChat()
     mMe->stopAllActions();
     mMe->play(Person::STAND);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    startGlide(mMe->getPosition(), engine::Vec2(visible.width * CHAT_TARGET_X_SHARE, visible.height * CHAT_TARGET_Y_SHARE),
+    startGlide(mMe->getPosition(),
+               engine::Vec2(visible.width * CHAT_TARGET_X_SHARE, visible.height * CHAT_TARGET_Y_SHARE),
                CHAT_ZOOM);
 }
 
-void HouseMapGuide::registerTouchHandlers()
-{
+void HouseMapGuide::registerTouchHandlers() {
     if (mTouchListener != nullptr) {
         return;
     }
@@ -429,8 +409,7 @@ void HouseMapGuide::registerTouchHandlers()
     mTouchListener = mTouches.listenOn(this);
 }
 
-void HouseMapGuide::handleClick(const engine::Vec2& screenPoint)
-{
+void HouseMapGuide::handleClick(const engine::Vec2& screenPoint) {
     const engine::Vec2 m = screenPosToMapLayerPos(screenPoint);
     HouseObject* hit = getObjectAtScreenPoint(screenPoint);
     if (hit == nullptr || hit->getItemType() == BLANKET_TYPE) {
@@ -455,8 +434,7 @@ void HouseMapGuide::handleClick(const engine::Vec2& screenPoint)
     walkMeTowards(m);
 }
 
-void HouseMapGuide::walkMeTowards(const engine::Vec2& mapLayerPoint)
-{
+void HouseMapGuide::walkMeTowards(const engine::Vec2& mapLayerPoint) {
     GridMap::Grid cell = pointToGrid(mapLayerPoint);
     if (getGridStatus(cell) != GridMap::FREE) {
         cell = mGridMap->searchNearestFreeGrid(cell);

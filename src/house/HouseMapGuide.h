@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-
 namespace engine {
 class EventListenerTouchAllAtOnce;
 class Touch;
@@ -164,8 +163,8 @@ private:
 
     // A step whose text stands over a cloud menu beside the person, holding the button for the person's
     // sex, whose tap leads to next.
-    void showCloudStep(const std::string& file, const std::string& mascot, Person* person, const char* boyButton,
-                       const char* girlButton, Step next);
+    void showCloudStep(const std::string& file, const std::string& mascot, Person* person,
+                       const char* boyButton, const char* girlButton, Step next);
 
     // Widgets of the steps.
     static engine::Node* createOneButtonWidget(const std::string& file, const std::string& picture,
@@ -174,8 +173,8 @@ private:
     static engine::Node* createCloudMenu(const engine::Vec2& point, const std::string& picture,
                                          const std::function<void()>& onTap);
     // A layer with a button of the picture at the point and a task arrow at it.
-    static engine::Node* createPointedButton(const std::string& picture, const engine::Vec2& point, bool centred,
-                                             const std::function<void()>& onTap);
+    static engine::Node* createPointedButton(const std::string& picture, const engine::Vec2& point,
+                                             bool centred, const std::function<void()>& onTap);
     // Moves every object of the types onto the widget, at its world position, scaled as it was shown
     // times the extra factor; the last one lifted, or null.
     HouseObject* liftObjects(engine::Node* widget, const std::vector<std::string>& types, float extraScale);

@@ -84,20 +84,17 @@ const engine::Vec2 CALENDAR_TAP_OFFSET{0.0f, -90.0f};
 const engine::Size ALBUM_TAP_AREA{170.0f, 290.0f};
 const engine::Vec2 ALBUM_TAP_OFFSET{-10.0f, -85.0f};
 
-std::string okLabel()
-{
+std::string okLabel() {
     return tivoro::MUI::getString_MUI(tivoro::MUI::NEW_USER_GUIDE_OK);
 }
 
-engine::Vec2 belowStatusBar(const engine::Vec2& point)
-{
+engine::Vec2 belowStatusBar(const engine::Vec2& point) {
     return {point.x, point.y - static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView())};
 }
 
 } // namespace
 
-const std::vector<HouseMapGuide::StepEntry>& HouseMapGuide::steps()
-{
+const std::vector<HouseMapGuide::StepEntry>& HouseMapGuide::steps() {
     static const std::vector<StepEntry> entries = {
         {START_AT_HOUSE, &HouseMapGuide::showGuide_startAtHouse},
         {BETWEEN_START_AT_HOUSE_AND_GETUP, &HouseMapGuide::showGuide_betweenStartAtHouseAndGetup},
@@ -106,23 +103,30 @@ const std::vector<HouseMapGuide::StepEntry>& HouseMapGuide::steps()
         {GO_TO_CLOAK_ROOM, &HouseMapGuide::showGuide_goToCloakRoom},
         {GO_TO_CLOAK_ROOM_1, &HouseMapGuide::showGuide_goToCloakRoom_1},
         {GO_TO_CLOAK_ROOM_2, &HouseMapGuide::showGuide_goToCloakRoom_2},
-        {BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, &HouseMapGuide::showGuide_betweenBackFromCloakRoomAndWakeupSpouse},
+        {BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE,
+         &HouseMapGuide::showGuide_betweenBackFromCloakRoomAndWakeupSpouse},
         {WAKEUP_SPOUSE, &HouseMapGuide::showGuide_wakeupSpouse},
-        {BETWEEN_WAKEUP_SPOUSE_AND_INVITE_SPOUSE, &HouseMapGuide::showGuide_betweenWakeupSpouseAndInviteSpouse},
+        {BETWEEN_WAKEUP_SPOUSE_AND_INVITE_SPOUSE,
+         &HouseMapGuide::showGuide_betweenWakeupSpouseAndInviteSpouse},
         {INVITE_SPOUSE, &HouseMapGuide::showGuide_inviteSpouse},
         {BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT,
          &HouseMapGuide::showGuide_betweenBackFromInviteSpouseAndIntroduceComponent},
         {INTRODUCE_COMPONENT, &HouseMapGuide::showGuide_introduceComponent},
-        {BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR, &HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToCalendar},
+        {BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR,
+         &HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToCalendar},
         {GO_TO_CALENDAR, &HouseMapGuide::showGuide_goToCalendar},
-        {BETWEEN_BACK_FROM_CALENDAR_AND_GO_TO_TASK, &HouseMapGuide::showGuide_betweenBackFromCalendarAndGoToTask},
-        {BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM, &HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToAlbum},
+        {BETWEEN_BACK_FROM_CALENDAR_AND_GO_TO_TASK,
+         &HouseMapGuide::showGuide_betweenBackFromCalendarAndGoToTask},
+        {BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM,
+         &HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToAlbum},
         {GO_TO_ALBUM, &HouseMapGuide::showGuide_goToAlbum},
         {GO_TO_TASK, &HouseMapGuide::showGuide_goToTask},
         {GO_TO_TASK_1, &HouseMapGuide::showGuide_goToTask_1},
-        {INVITEE_BETWEEN_BACK_FROM_ALBUM_AND_GO_TO_TASK, &HouseMapGuide::showGuide_invitee_betweenBackFromAlbumAndGoToTask},
+        {INVITEE_BETWEEN_BACK_FROM_ALBUM_AND_GO_TO_TASK,
+         &HouseMapGuide::showGuide_invitee_betweenBackFromAlbumAndGoToTask},
         {BACK_FROM_TASK_PAUSE, &HouseMapGuide::showGuide_backFromTaskPause},
-        {BETWEEN_BACK_FROM_TASK_AHEAD_AND_GO_TO_ROOF, &HouseMapGuide::showGuide_betweenBackFromTaskAheadAndGoToRoof},
+        {BETWEEN_BACK_FROM_TASK_AHEAD_AND_GO_TO_ROOF,
+         &HouseMapGuide::showGuide_betweenBackFromTaskAheadAndGoToRoof},
         {GO_TO_ROOF, &HouseMapGuide::showGuide_goToRoof},
         {INVITEE_BETWEEN_BACK_FROM_CLOAK_ROOM_AND_INTRODUCE_COMPONENT,
          &HouseMapGuide::showGuide_invitee_betweenBackFromCloakRoomAndIntroduceComponent},
@@ -131,29 +135,26 @@ const std::vector<HouseMapGuide::StepEntry>& HouseMapGuide::steps()
 }
 
 engine::Node* HouseMapGuide::createOneButtonWidget(const std::string& file, const std::string& picture,
-                                                   const std::function<void()>& onTap)
-{
+                                                   const std::function<void()>& onTap) {
     return tivoro::createGuide_1button(file, picture, okLabel(), onTap);
 }
 
 engine::Node* HouseMapGuide::createCloudMenu(const engine::Vec2& point, const std::string& picture,
-                                             const std::function<void()>& onTap)
-{
+                                             const std::function<void()>& onTap) {
     tivoro::MenuList* cloud = tivoro::MenuList::create();
     cloud->setBackgroundWithPath(std::string(FigureResourceManager::ASSET_PREFIX) + ActorMenu::CLOUD_FOLDER +
                                  ActorMenu::RIGHT_END_CLOUD);
     cloud->setPosition(point);
-    auto* button =
-        engine::ui::Button::create(std::string(FigureResourceManager::ASSET_PREFIX) + PersonMenu::MENU_FOLDER + picture);
+    auto* button = engine::ui::Button::create(std::string(FigureResourceManager::ASSET_PREFIX) +
+                                              PersonMenu::MENU_FOLDER + picture);
     button->setPosition(CLOUD_BUTTON_POSITION);
     button->addClickEventListener([onTap](engine::Ref*) { onTap(); });
     cloud->addActionButton(button);
     return cloud;
 }
 
-engine::Node* HouseMapGuide::createPointedButton(const std::string& picture, const engine::Vec2& point, bool centred,
-                                                 const std::function<void()>& onTap)
-{
+engine::Node* HouseMapGuide::createPointedButton(const std::string& picture, const engine::Vec2& point,
+                                                 bool centred, const std::function<void()>& onTap) {
     engine::Layer* layer = engine::Layer::create();
     engine::Node* button = createGuideButton(picture, point, onTap);
     if (centred) {
@@ -165,8 +166,7 @@ engine::Node* HouseMapGuide::createPointedButton(const std::string& picture, con
 }
 
 HouseObject* HouseMapGuide::liftObjects(engine::Node* widget, const std::vector<std::string>& types,
-                                        float extraScale)
-{
+                                        float extraScale) {
     mLiftedObjects.clear();
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         const bool wanted = std::find(types.begin(), types.end(), object->getItemType()) != types.end();
@@ -186,9 +186,9 @@ HouseObject* HouseMapGuide::liftObjects(engine::Node* widget, const std::vector<
     return mLiftedObjects.empty() ? nullptr : mLiftedObjects.back();
 }
 
-void HouseMapGuide::showGoToLiftedObject(const std::string& file, const std::string& type, const engine::Size& area,
-                                         bool mirrored, const engine::Vec2& offset, ProgressSubject::Progress next)
-{
+void HouseMapGuide::showGoToLiftedObject(const std::string& file, const std::string& type,
+                                         const engine::Size& area, bool mirrored, const engine::Vec2& offset,
+                                         ProgressSubject::Progress next) {
     engine::LayerColor* widget = tivoro::createGuide_0button(file, MASCOT_5);
     showWidget(widget);
     HouseObject* last = liftObjects(widget, {type}, LIFTED_TARGET_SCALE);
@@ -209,103 +209,95 @@ void HouseMapGuide::showGoToLiftedObject(const std::string& file, const std::str
     widget->addChild(tapArea, TOP_Z_ORDER);
 }
 
-void HouseMapGuide::showGuide_startAtHouse()
-{
+void HouseMapGuide::showGuide_startAtHouse() {
     place(mMe, sGuidePoints.c, IN_BED_Z_ORDER, Person::SLEEP);
     if (progress() == ProgressSubject::INVITOR_START_AT_HOUSE) {
         place(mSpouse, sGuidePoints.b, IN_BED_Z_ORDER, Person::SLEEP);
     } else {
         place(mSpouse, sGuidePoints.d, STANDING_SPOUSE_Z_ORDER, Person::STAND);
     }
-    showWidget(createOneButtonWidget(START_TEXT, MASCOT_2, [this] { goToStep(BETWEEN_START_AT_HOUSE_AND_GETUP); }));
+    showWidget(
+        createOneButtonWidget(START_TEXT, MASCOT_2, [this] { goToStep(BETWEEN_START_AT_HOUSE_AND_GETUP); }));
 }
 
-void HouseMapGuide::showGuide_betweenStartAtHouseAndGetup()
-{
+void HouseMapGuide::showGuide_betweenStartAtHouseAndGetup() {
     clearWidget();
     startGlide(TO_BED.focus, TO_BED.target, TO_BED.scale);
     goToStepAfterPause(GETUP);
 }
 
 void HouseMapGuide::showCloudStep(const std::string& file, const std::string& mascot, Person* person,
-                                  const char* boyButton, const char* girlButton, Step next)
-{
+                                  const char* boyButton, const char* girlButton, Step next) {
     engine::LayerColor* widget = tivoro::createGuide_0button(file, mascot);
     if (person != nullptr) {
         widget->addChild(createCloudMenu(worldPositionOf(person) + CLOUD_OFFSET,
-                                         person->isMale() ? boyButton : girlButton, [this, next] { goToStep(next); }));
+                                         person->isMale() ? boyButton : girlButton,
+                                         [this, next] { goToStep(next); }));
     }
     showWidget(widget);
 }
 
-void HouseMapGuide::showGuide_getup()
-{
+void HouseMapGuide::showGuide_getup() {
     showCloudStep(GETUP_TEXT, MASCOT_1, mMe, PersonMenu::BOY_GETUP_BUTTON, PersonMenu::GIRL_GETUP_BUTTON,
                   BETWEEN_GETUP_AND_GO_TO_CLOAK_ROOM);
 }
 
-void HouseMapGuide::showGuide_betweenGetupAndGoToCloakRoom()
-{
+void HouseMapGuide::showGuide_betweenGetupAndGoToCloakRoom() {
     clearWidget();
     place(mMe, sGuidePoints.a, STANDING_ME_Z_ORDER, Person::STAND);
     goToStepAfterPause(GO_TO_CLOAK_ROOM);
 }
 
-void HouseMapGuide::showGuide_goToCloakRoom()
-{
-    showWidget(createOneButtonWidget(GO_TO_CLOAK_ROOM_TEXT, MASCOT_2, [this] { goToStep(GO_TO_CLOAK_ROOM_1); }));
+void HouseMapGuide::showGuide_goToCloakRoom() {
+    showWidget(
+        createOneButtonWidget(GO_TO_CLOAK_ROOM_TEXT, MASCOT_2, [this] { goToStep(GO_TO_CLOAK_ROOM_1); }));
 }
 
-void HouseMapGuide::showGuide_goToCloakRoom_1()
-{
-    showWidget(createPointedButton(DRESS_ICON, DRESS_ICON_POSITION, false, [this] { goToStep(GO_TO_CLOAK_ROOM_2); }));
+void HouseMapGuide::showGuide_goToCloakRoom_1() {
+    showWidget(createPointedButton(DRESS_ICON, DRESS_ICON_POSITION, false,
+                                   [this] { goToStep(GO_TO_CLOAK_ROOM_2); }));
 }
 
-void HouseMapGuide::showGuide_goToCloakRoom_2()
-{
+void HouseMapGuide::showGuide_goToCloakRoom_2() {
     if (mControlLayer != nullptr) {
         mControlLayer->setDressBarVisible(true);
     }
     showWidget(createPointedButton(CLOAK_ROOM_ICON, CLOAK_ROOM_ICON_POSITION, true, [] {
-        sendProgress(byRole(ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM, ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM));
+        sendProgress(
+            byRole(ProgressSubject::INVITOR_GO_TO_CLOAK_ROOM, ProgressSubject::INVITEE_GO_TO_CLOAK_ROOM));
     }));
 }
 
-void HouseMapGuide::showGuide_betweenBackFromCloakRoomAndWakeupSpouse()
-{
+void HouseMapGuide::showGuide_betweenBackFromCloakRoomAndWakeupSpouse() {
     clearWidget();
     place(mMe, sGuidePoints.a, STANDING_ME_Z_ORDER, Person::STAND);
     place(mSpouse, sGuidePoints.b, IN_BED_Z_ORDER, Person::SLEEP);
     goToStepAfterPause(WAKEUP_SPOUSE);
 }
 
-void HouseMapGuide::showGuide_wakeupSpouse()
-{
-    showCloudStep(WAKEUP_SPOUSE_TEXT, MASCOT_3, mSpouse, PersonMenu::BOY_WAKE_BUTTON, PersonMenu::GIRL_WAKE_BUTTON,
-                  BETWEEN_WAKEUP_SPOUSE_AND_INVITE_SPOUSE);
+void HouseMapGuide::showGuide_wakeupSpouse() {
+    showCloudStep(WAKEUP_SPOUSE_TEXT, MASCOT_3, mSpouse, PersonMenu::BOY_WAKE_BUTTON,
+                  PersonMenu::GIRL_WAKE_BUTTON, BETWEEN_WAKEUP_SPOUSE_AND_INVITE_SPOUSE);
 }
 
-void HouseMapGuide::showGuide_betweenWakeupSpouseAndInviteSpouse()
-{
+void HouseMapGuide::showGuide_betweenWakeupSpouseAndInviteSpouse() {
     clearWidget();
     place(mSpouse, sGuidePoints.d, STANDING_SPOUSE_Z_ORDER, Person::STAND);
     goToStep(INVITE_SPOUSE);
 }
 
-void HouseMapGuide::showGuide_inviteSpouse()
-{
+void HouseMapGuide::showGuide_inviteSpouse() {
     engine::LayerColor* widget = tivoro::createGuide_0button(INVITE_SPOUSE_TEXT, MASCOT_3);
     if (mSpouse != nullptr) {
-        const engine::Vec2 at =
-            worldPositionOf(mSpouse) + INVITE_OFFSET + engine::Vec2(0.0f, INVITE_HEIGHT * mSpouse->getScale());
+        const engine::Vec2 at = worldPositionOf(mSpouse) + INVITE_OFFSET +
+                                engine::Vec2(0.0f, INVITE_HEIGHT * mSpouse->getScale());
         widget->addChild(createGuideButton(mSpouse->isMale() ? INVITE_BOY : INVITE_GIRL, at,
                                            [] { sendProgress(ProgressSubject::INVITOR_INVITE_SPOUSE); }));
     }
     showWidget(widget);
 }
 
-void HouseMapGuide::showGuide_betweenBackFromInviteSpouseAndIntroduceComponent()
-{
+void HouseMapGuide::showGuide_betweenBackFromInviteSpouseAndIntroduceComponent() {
     clearWidget();
     startGlide(TO_ROOM.focus, TO_ROOM.target, TO_ROOM.scale);
     personMoveTo(mMe, ME_ROOM_CELL);
@@ -313,54 +305,49 @@ void HouseMapGuide::showGuide_betweenBackFromInviteSpouseAndIntroduceComponent()
     goToStepAfterPause(INTRODUCE_COMPONENT);
 }
 
-void HouseMapGuide::showGuide_introduceComponent()
-{
+void HouseMapGuide::showGuide_introduceComponent() {
     engine::Node* widget = createOneButtonWidget(INTRODUCE_COMPONENTS_TEXT, MASCOT_4, [this] {
         mLiftedObjects.clear();
         loadDefaultDress(HouseMainMap::TRAITS);
-        goToStep(isInvitor() ? BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR : BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM);
+        goToStep(isInvitor() ? BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR
+                             : BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM);
     });
     showWidget(widget);
-    liftObjects(widget, {HouseComponent::Diary::TYPE, HouseComponent::Album::TYPE, HouseComponent::Calendar::TYPE,
-                         HouseMainMap::MAP_TYPE, HouseMainMap::WINDOW_TYPE},
+    liftObjects(widget,
+                {HouseComponent::Diary::TYPE, HouseComponent::Album::TYPE, HouseComponent::Calendar::TYPE,
+                 HouseMainMap::MAP_TYPE, HouseMainMap::WINDOW_TYPE},
                 1.0f);
 }
 
-void HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToCalendar()
-{
+void HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToCalendar() {
     clearWidget();
     startGlide(TO_WALL.focus, TO_WALL.target, TO_WALL.scale);
     goToStepAfterPause(GO_TO_CALENDAR);
 }
 
-void HouseMapGuide::showGuide_goToCalendar()
-{
+void HouseMapGuide::showGuide_goToCalendar() {
     showGoToLiftedObject(GO_TO_CALENDAR_TEXT, HouseComponent::Calendar::TYPE, CALENDAR_TAP_AREA, false,
                          CALENDAR_TAP_OFFSET, ProgressSubject::INVITOR_GO_TO_CALENDAR);
 }
 
-void HouseMapGuide::showGuide_betweenBackFromCalendarAndGoToTask()
-{
+void HouseMapGuide::showGuide_betweenBackFromCalendarAndGoToTask() {
     clearWidget();
     startGlide(TO_ROOM.focus, TO_ROOM.target, TO_ROOM.scale);
     goToStepAfterPause(GO_TO_TASK);
 }
 
-void HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToAlbum()
-{
+void HouseMapGuide::showGuide_betweenIntroduceComponentAndGoToAlbum() {
     clearWidget();
     startGlide(TO_WALL.focus, TO_WALL.target, TO_WALL.scale);
     goToStepAfterPause(GO_TO_ALBUM);
 }
 
-void HouseMapGuide::showGuide_goToAlbum()
-{
-    showGoToLiftedObject(GO_TO_ALBUM_TEXT, HouseComponent::Album::TYPE, ALBUM_TAP_AREA, true, ALBUM_TAP_OFFSET,
-                         ProgressSubject::INVITEE_GO_TO_ALBUM);
+void HouseMapGuide::showGuide_goToAlbum() {
+    showGoToLiftedObject(GO_TO_ALBUM_TEXT, HouseComponent::Album::TYPE, ALBUM_TAP_AREA, true,
+                         ALBUM_TAP_OFFSET, ProgressSubject::INVITEE_GO_TO_ALBUM);
 }
 
-void HouseMapGuide::showGuide_goToTask()
-{
+void HouseMapGuide::showGuide_goToTask() {
     engine::LayerColor* widget = tivoro::createGuide_0button(GO_TO_TASK_TEXT, MASCOT_2);
     const engine::Vec2 at = belowStatusBar(TOOL_ICON_POSITION);
     widget->addChild(createGuideButton(TOOL_ICON, at, [this] { goToStep(GO_TO_TASK_1); }));
@@ -368,8 +355,7 @@ void HouseMapGuide::showGuide_goToTask()
     showWidget(widget);
 }
 
-void HouseMapGuide::showGuide_goToTask_1()
-{
+void HouseMapGuide::showGuide_goToTask_1() {
     engine::LayerColor* widget = tivoro::createGuide_0button(GO_TO_TASK_TEXT, MASCOT_2);
     if (mControlLayer != nullptr) {
         mControlLayer->setToolBarVisible(true);
@@ -384,13 +370,11 @@ void HouseMapGuide::showGuide_goToTask_1()
     showWidget(widget);
 }
 
-void HouseMapGuide::showGuide_invitee_betweenBackFromAlbumAndGoToTask()
-{
+void HouseMapGuide::showGuide_invitee_betweenBackFromAlbumAndGoToTask() {
     showGuide_betweenBackFromCalendarAndGoToTask();
 }
 
-void HouseMapGuide::showGuide_backFromTaskPause()
-{
+void HouseMapGuide::showGuide_backFromTaskPause() {
     clearWidget();
     if (mControlLayer != nullptr) {
         mControlLayer->setGuideStatus(MainControlLayer::GUIDE_TASK);
@@ -400,8 +384,7 @@ void HouseMapGuide::showGuide_backFromTaskPause()
     registerTouchHandlers();
 }
 
-void HouseMapGuide::showGuide_betweenBackFromTaskAheadAndGoToRoof()
-{
+void HouseMapGuide::showGuide_betweenBackFromTaskAheadAndGoToRoof() {
     clearWidget();
     if (mControlLayer != nullptr) {
         mControlLayer->setGuideStatus(MainControlLayer::GUIDE_NONE);
@@ -410,13 +393,13 @@ void HouseMapGuide::showGuide_betweenBackFromTaskAheadAndGoToRoof()
     goToStep(GO_TO_ROOF);
 }
 
-void HouseMapGuide::showGuide_goToRoof()
-{
+void HouseMapGuide::showGuide_goToRoof() {
     if (mControlLayer != nullptr) {
         mControlLayer->setSwitchSceneBarVisible(true);
     }
     showWidget(createOneButtonWidget(GO_TO_ROOF_TEXT, MASCOT_2, [this] {
-        sendProgress(byRole(ProgressSubject::INVITOR_FINISH_AT_HOUSE, ProgressSubject::INVITEE_FINISH_AT_HOUSE));
+        sendProgress(
+            byRole(ProgressSubject::INVITOR_FINISH_AT_HOUSE, ProgressSubject::INVITEE_FINISH_AT_HOUSE));
         giveAvatarBack(mMe);
         giveAvatarBack(mSpouse);
         if (mFinishCallback) {
@@ -426,8 +409,7 @@ void HouseMapGuide::showGuide_goToRoof()
     }));
 }
 
-void HouseMapGuide::showGuide_invitee_betweenBackFromCloakRoomAndIntroduceComponent()
-{
+void HouseMapGuide::showGuide_invitee_betweenBackFromCloakRoomAndIntroduceComponent() {
     clearWidget();
     startGlide(TO_ROOM.focus, TO_ROOM.target, TO_ROOM.scale);
     place(mMe, sGuidePoints.a, STANDING_ME_Z_ORDER, Person::STAND);

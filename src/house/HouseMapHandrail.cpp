@@ -19,8 +19,7 @@ constexpr float HANDRAIL_DROP = 38.0f;
 
 } // namespace
 
-void HouseMap::setHandrail(const std::string& folder)
-{
+void HouseMap::setHandrail(const std::string& folder) {
     if (engine::Node* earlier = mMapLayer->getChildByName(HANDRAIL_LAYER)) {
         earlier->removeFromParent();
     }
@@ -31,8 +30,9 @@ void HouseMap::setHandrail(const std::string& folder)
     mMapLayer->addChild(rail, HANDRAIL_Z_ORDER);
     forEachDressPiece(folder, HANDRAIL_PIECES, [this, rail](int k, const std::string& path) {
         const float along = HANDRAIL_PIECE_STEP * static_cast<float>(k) + HANDRAIL_PIECE_OFFSET;
-        const float rise =
-            k < HANDRAIL_RISING_PIECES ? along : HANDRAIL_FALL_START - HANDRAIL_PIECE_STEP * static_cast<float>(k);
+        const float rise = k < HANDRAIL_RISING_PIECES
+                               ? along
+                               : HANDRAIL_FALL_START - HANDRAIL_PIECE_STEP * static_cast<float>(k);
         engine::Sprite* piece = engine::Sprite::create(path);
         piece->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
         piece->setPosition(along * mHalfTileWidth,

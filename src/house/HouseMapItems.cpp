@@ -19,20 +19,17 @@
 namespace {
 
 // Whether v is a cell coordinate of the tables.
-bool isCell(float v)
-{
+bool isCell(float v) {
     return v >= 0.0f && v < static_cast<float>(HouseMap::CELLS);
 }
 
-bool isLevel(float v)
-{
+bool isLevel(float v) {
     return v >= 0.0f && v < static_cast<float>(HouseItemConfig::MAX_LEVEL + 1);
 }
 
 } // namespace
 
-void HouseMap::setHouseItems(const std::vector<HouseItem::PosKey>& records, bool attachUpper)
-{
+void HouseMap::setHouseItems(const std::vector<HouseItem::PosKey>& records, bool attachUpper) {
     for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
         if (engine::Node* node = object->getMainSprite()) {
             node->removeFromParent();
@@ -51,29 +48,25 @@ void HouseMap::setHouseItems(const std::vector<HouseItem::PosKey>& records, bool
     initAllHouseObjectZOrder();
 }
 
-bool HouseMap::addHouseItem(const HouseItem::PosKey& record, bool attachUpper)
-{
+bool HouseMap::addHouseItem(const HouseItem::PosKey& record, bool attachUpper) {
     return placeItem(record, attachUpper, ItemSource::DOWNLOADED);
 }
 
-bool HouseMap::addDefaultHouseItem(const HouseItem::PosKey& record, bool attachUpper)
-{
+bool HouseMap::addDefaultHouseItem(const HouseItem::PosKey& record, bool attachUpper) {
     if (!HouseItem::isDefaultThemeId(record.id)) {
         return false;
     }
     return placeItem(record, attachUpper, ItemSource::DEFAULT_THEME);
 }
 
-std::string HouseMap::findItemFile(const std::string& name, ItemSource source)
-{
+std::string HouseMap::findItemFile(const std::string& name, ItemSource source) {
     if (source == ItemSource::DOWNLOADED) {
         return FigureResourceManager::getInstance()->constructPath(name);
     }
     return engine::FileUtils::getInstance()->isFileExist(name) ? name : "";
 }
 
-bool HouseMap::checkPosition(const HouseItem::PosKey& record)
-{
+bool HouseMap::checkPosition(const HouseItem::PosKey& record) {
     // Whatever the item's land type: the roof places wall items on its floor.
     const char* reason = nullptr;
     if (!std::isfinite(record.x) || !std::isfinite(record.y) || !std::isfinite(record.z)) {
@@ -82,7 +75,8 @@ bool HouseMap::checkPosition(const HouseItem::PosKey& record)
         const bool floorCell = isCell(record.x) && isCell(record.y) && (record.z < 0.0f || isLevel(record.z));
         // A wall column along the other axis, and a wall row.
         const bool wallCell =
-            ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) && isLevel(record.z);
+            ((record.x < 0.0f && isCell(record.y)) || (record.y < 0.0f && isCell(record.x))) &&
+            isLevel(record.z);
         if (!floorCell && !wallCell) {
             reason = "not a floor, level or wall cell of the tables";
         }
@@ -94,16 +88,16 @@ bool HouseMap::checkPosition(const HouseItem::PosKey& record)
     return true;
 }
 
-bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, ItemSource source)
-{
+bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, ItemSource source) {
     if (!AssetPath::checkParts({&record.id, &record.type})) {
         return false;
     }
     const HouseItem::Key key(record.id, record.type);
     const std::string folder = source == ItemSource::DOWNLOADED
                                    ? HouseComponent::getDownloadedItemFolder(key)
-                                   : std::string(FigureResourceManager::ASSET_PREFIX) + HouseItem::DEFAULT_THEME_FOLDER + record.id +
-                                         "/" + record.type + "/";
+                                   : std::string(FigureResourceManager::ASSET_PREFIX) +
+                                         HouseItem::DEFAULT_THEME_FOLDER + record.id + "/" + record.type +
+                                         "/";
     const std::string configFile = findItemFile(folder + HouseItem::CONFIG_FILE, source);
     if (configFile.empty()) {
         return false;
@@ -130,8 +124,8 @@ bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, Item
     mMapLayer->addChild(node, ITEM_Z_ORDER);
 
     const engine::Vec2 basePoint(static_cast<float>(config.baseX), static_cast<float>(config.baseY));
-    HouseObject* object = HouseObject::create(node, config.type, config.landType, basePoint, config.xShadowLen,
-                                              config.yShadowLen, config.zShadowLen);
+    HouseObject* object = HouseObject::create(node, config.type, config.landType, basePoint,
+                                              config.xShadowLen, config.yShadowLen, config.zShadowLen);
     if (object == nullptr) {
         node->removeFromParent();
         return false;
@@ -153,18 +147,18 @@ bool HouseMap::placeItem(const HouseItem::PosKey& record, bool attachUpper, Item
 }
 
 engine::Node* HouseMap::createItemNode(const HouseItem::PosKey& record, const HouseItemConfig& config,
-                                       const std::string& folder, ItemSource source)
-{
+                                       const std::string& folder, ItemSource source) {
     // The television and, in the default theme, the community entrance are components even when their
     // configs call them armatures.
-    const bool component = config.type == HouseItem::TV_TYPE ||
-                           (source == ItemSource::DEFAULT_THEME && record.type == HouseComponent::MissYouCommunity::TYPE);
+    const bool component =
+        config.type == HouseItem::TV_TYPE ||
+        (source == ItemSource::DEFAULT_THEME && record.type == HouseComponent::MissYouCommunity::TYPE);
     if (config.isArmature && !component) {
         const std::string prefix = folder + record.type;
-        engine::armature::Armature* armature = HouseArmature::create(
-            findItemFile(prefix + HouseArmature::PICTURE_SUFFIX, source),
-            findItemFile(prefix + HouseArmature::PLIST_SUFFIX, source),
-            findItemFile(prefix + HouseArmature::ARMATURE_SUFFIX, source), record.type);
+        engine::armature::Armature* armature =
+            HouseArmature::create(findItemFile(prefix + HouseArmature::PICTURE_SUFFIX, source),
+                                  findItemFile(prefix + HouseArmature::PLIST_SUFFIX, source),
+                                  findItemFile(prefix + HouseArmature::ARMATURE_SUFFIX, source), record.type);
         if (armature != nullptr) {
             armature->getAnimation()->play(ITEM_ANIMATION);
             armature->setPosition(static_cast<float>(config.baseX), static_cast<float>(config.baseY));
@@ -174,8 +168,9 @@ engine::Node* HouseMap::createItemNode(const HouseItem::PosKey& record, const Ho
         }
     }
     const HouseItem::Key key(record.id, record.type);
-    engine::Node* node = source == ItemSource::DOWNLOADED ? HouseComponent::createComponent(key)
-                                                          : HouseComponent::createComponentWithFilePath(key, folder);
+    engine::Node* node = source == ItemSource::DOWNLOADED
+                             ? HouseComponent::createComponent(key)
+                             : HouseComponent::createComponentWithFilePath(key, folder);
     if (node == nullptr) {
         return nullptr;
     }
@@ -194,13 +189,14 @@ engine::Node* HouseMap::createItemNode(const HouseItem::PosKey& record, const Ho
     return node;
 }
 
-void HouseMap::attachUpperPart(HouseObject* object, const HouseItem::PosKey& record, const std::string& folder,
-                               const engine::Vec2& position, ItemSource source, bool attachUpper)
-{
+void HouseMap::attachUpperPart(HouseObject* object, const HouseItem::PosKey& record,
+                               const std::string& folder, const engine::Vec2& position, ItemSource source,
+                               bool attachUpper) {
     // A separate upper part stands over the item's centre so that actors can be drawn between the two.
     const engine::Size size = object->getMainSprite()->getContentSize();
     const engine::Vec2 base = object->getBasePoint();
-    const engine::Vec2 centre = position - engine::Vec2(base.x - size.width / 2.0f, base.y - size.height / 2.0f);
+    const engine::Vec2 centre =
+        position - engine::Vec2(base.x - size.width / 2.0f, base.y - size.height / 2.0f);
     const auto attach = [&](engine::Node* upper) {
         if (!attachUpper) {
             if (engine::Node* earlier = object->getSprite2()) {

@@ -14,8 +14,7 @@ namespace {
 constexpr int32_t NO_ITEM = -1;
 
 // The table cell of a footprint coordinate (position + offset truncated toward zero); false off the table.
-bool tableCell(float position, int32_t offset, int32_t& cell)
-{
+bool tableCell(float position, int32_t offset, int32_t& cell) {
     if (!std::isfinite(position)) {
         return false;
     }
@@ -27,18 +26,15 @@ bool tableCell(float position, int32_t offset, int32_t& cell)
     return true;
 }
 
-int32_t clampToZOrder(int64_t z)
-{
+int32_t clampToZOrder(int64_t z) {
     return static_cast<int32_t>(std::clamp<int64_t>(z, INT32_MIN, INT32_MAX));
 }
 
-bool isRaised(const HouseObject& object)
-{
+bool isRaised(const HouseObject& object) {
     return object.getGridPosition().z > 0.0f && object.getLandType() == HouseItem::LAND_FLOOR;
 }
 
-HousePainterOrder::Footprint footprintOf(const HouseObject& object)
-{
+HousePainterOrder::Footprint footprintOf(const HouseObject& object) {
     HousePainterOrder::Footprint footprint;
     const HouseObject::GridPosition& position = object.getGridPosition();
     if (!tableCell(position.x, 0, footprint.x) || !tableCell(position.y, 0, footprint.y)) {
@@ -50,8 +46,7 @@ HousePainterOrder::Footprint footprintOf(const HouseObject& object)
     return footprint;
 }
 
-void setObjectZOrder(HouseObject* object, int32_t z)
-{
+void setObjectZOrder(HouseObject* object, int32_t z) {
     object->setZOrder(z);
     if (engine::Node* node = object->getMainSprite()) {
         node->setLocalZOrder(z);
@@ -60,8 +55,7 @@ void setObjectZOrder(HouseObject* object, int32_t z)
 
 } // namespace
 
-void HouseMap::TagIndex::build(const std::vector<engine::RefPtr<HouseObject>>& objects)
-{
+void HouseMap::TagIndex::build(const std::vector<engine::RefPtr<HouseObject>>& objects) {
     size_t size = 16;
     while (size < objects.size() * 2) {
         size *= 2;
@@ -81,8 +75,7 @@ void HouseMap::TagIndex::build(const std::vector<engine::RefPtr<HouseObject>>& o
     }
 }
 
-HouseObject* HouseMap::TagIndex::find(const std::string& tag) const
-{
+HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     if (mSlots.empty()) {
         return nullptr;
     }
@@ -94,13 +87,11 @@ HouseObject* HouseMap::TagIndex::find(const std::string& tag) const
     }
 }
 
-size_t HouseMap::TagIndex::slotOf(const std::string& tag) const
-{
+size_t HouseMap::TagIndex::slotOf(const std::string& tag) const {
     return std::hash<std::string_view>()(tag) & (mSlots.size() - 1);
 }
 
-void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells)
-{
+void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells) {
     // The items standing on parent, back to front, take the z orders just below the middle of its band
     // (z + N - 2 for the frontmost); the list is rewritten in that order after the tags that name no item.
     std::vector<std::string>& list = parent->getPlaceChildrenList();
@@ -128,8 +119,7 @@ void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells)
     }
 }
 
-void HouseMap::initHouseObjectChildren()
-{
+void HouseMap::initHouseObjectChildren() {
     // Only the floor level decides whose place-child a raised item is: the item filling the floor cell
     // under it.
     std::array<int32_t, CELLS * CELLS> floor;
@@ -207,8 +197,7 @@ void HouseMap::initHouseObjectChildren()
     }
 }
 
-void HouseMap::initAllHouseObjectZOrder()
-{
+void HouseMap::initAllHouseObjectZOrder() {
     // Wall items, blankets and raised items go to the front of the list; the raised ones get their z
     // orders as place-children of what they stand on.
     const size_t count = mHouseObjects.size();
@@ -235,14 +224,17 @@ void HouseMap::initAllHouseObjectZOrder()
     for (int32_t index : order) {
         mSortedObjects.push_back(std::move(mHouseObjects[apart + static_cast<size_t>(index)]));
     }
-    std::move(mSortedObjects.begin(), mSortedObjects.end(), mHouseObjects.begin() + static_cast<std::ptrdiff_t>(apart));
+    std::move(mSortedObjects.begin(), mSortedObjects.end(),
+              mHouseObjects.begin() + static_cast<std::ptrdiff_t>(apart));
     mSortedObjects.clear();
 
     // Each item owns a band of 2 N z orders (N = columns + rows) so that actors and the items standing on
     // it fit between it and the next.
-    const int64_t cells = static_cast<int64_t>(std::fmin(mMapSize.width + mMapSize.height, static_cast<float>(INT32_MAX)));
-    const bool anyChildren = std::any_of(mHouseObjects.begin(), mHouseObjects.end(),
-                                         [](const engine::RefPtr<HouseObject>& o) { return !o->getPlaceChildrenList().empty(); });
+    const int64_t cells =
+        static_cast<int64_t>(std::fmin(mMapSize.width + mMapSize.height, static_cast<float>(INT32_MAX)));
+    const bool anyChildren =
+        std::any_of(mHouseObjects.begin(), mHouseObjects.end(),
+                    [](const engine::RefPtr<HouseObject>& o) { return !o->getPlaceChildrenList().empty(); });
     if (anyChildren) {
         mTagIndex.build(mHouseObjects);
     }
@@ -254,11 +246,11 @@ void HouseMap::initAllHouseObjectZOrder()
             rankPlaceChildren(object, z, cells);
         }
     }
-    mTopObjectZOrder = clampToZOrder(ITEM_Z_ORDER + 2 * cells * static_cast<int64_t>(count - apart) + TOP_Z_ORDER_MARGIN);
+    mTopObjectZOrder =
+        clampToZOrder(ITEM_Z_ORDER + 2 * cells * static_cast<int64_t>(count - apart) + TOP_Z_ORDER_MARGIN);
 }
 
-bool HouseMap::isFirstObjZorderBiggerSecondObj(HouseObject* a, HouseObject* b) const
-{
+bool HouseMap::isFirstObjZorderBiggerSecondObj(HouseObject* a, HouseObject* b) const {
     if (a == nullptr || b == nullptr || a->getLandType() == HouseItem::LAND_WALL ||
         b->getLandType() == HouseItem::LAND_WALL) {
         return false;

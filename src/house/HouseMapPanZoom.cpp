@@ -7,20 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
-void HouseMap::handleSlip(const engine::Vec2& delta)
-{
+void HouseMap::handleSlip(const engine::Vec2& delta) {
     mapSlip(delta);
 }
 
-void HouseMap::mapSlip(const engine::Vec2& delta)
-{
+void HouseMap::mapSlip(const engine::Vec2& delta) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size box = mMapBackground->getBoundingBox().size;
     const engine::Vec2 anchor = mMapBackground->getAnchorPoint();
     const engine::Vec2 from = mMapBackground->getPosition();
     engine::Vec2 to = from + delta;
     to.x = std::max(std::min(to.x, box.width * anchor.x), window.width - box.width + box.width * anchor.x);
-    to.y = std::max(std::min(to.y, box.height * anchor.y), window.height - box.height + box.height * anchor.y);
+    to.y =
+        std::max(std::min(to.y, box.height * anchor.y), window.height - box.height + box.height * anchor.y);
     mMapBackground->setPosition(to);
     // The origin follows the background's lower-left corner by what it really moved, also when a drag
     // runs into an edge part of the way.
@@ -28,25 +27,21 @@ void HouseMap::mapSlip(const engine::Vec2& delta)
     engine::log(ORIGIN_LOG, mMapOrigin.x, mMapOrigin.y, mMapScale);
 }
 
-void HouseMap::handleScale(const engine::Vec2& p1, const engine::Vec2& p2, float factor)
-{
+void HouseMap::handleScale(const engine::Vec2& p1, const engine::Vec2& p2, float factor) {
     zoomAbout(p1, p2, mMapBackground->getScaleX() * factor);
 }
 
-void HouseMap::setMapScale(float scale)
-{
+void HouseMap::setMapScale(float scale) {
     zoomAbout(mMapOrigin, mMapOrigin, scale);
 }
 
-void HouseMap::setMapOrigin(const engine::Vec2& origin)
-{
+void HouseMap::setMapOrigin(const engine::Vec2& origin) {
     mMapBackground->setPosition(engine::Vec2::ZERO);
     mMapOrigin = engine::Vec2::ZERO;
     mapSlip(origin);
 }
 
-void HouseMap::zoomAbout(const engine::Vec2& p1, const engine::Vec2& p2, float candidateScale)
-{
+void HouseMap::zoomAbout(const engine::Vec2& p1, const engine::Vec2& p2, float candidateScale) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size box = mMapBackground->getBoundingBox().size;
     if (!(box.width > 0.0f && box.height > 0.0f)) {

@@ -35,20 +35,17 @@ constexpr BarComponent BAR_COMPONENTS[] = {
 } // namespace
 
 HouseModule::HouseModule(const Traits& traits)
-    : SceneModule(traits.moduleName, FrameRate::FOLLOW_ACTORS), mTraits(traits)
-{
+    : SceneModule(traits.moduleName, FrameRate::FOLLOW_ACTORS), mTraits(traits) {
     if (PersonManager* persons = PersonManager::peekInstance()) {
         persons->mMeScene = traits.moduleName;
     }
 }
 
-HouseModule::~HouseModule()
-{
+HouseModule::~HouseModule() {
     engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners(TRANSITCHAT_EVENT);
 }
 
-bool HouseModule::init()
-{
+bool HouseModule::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -65,14 +62,13 @@ bool HouseModule::init()
     return true;
 }
 
-bool HouseModule::isTutorialStep(ProgressSubject::Progress progress) const
-{
-    return std::any_of(mTraits.tutorialSteps.begin(), mTraits.tutorialSteps.end(),
-                       [progress](const ProgressBand& band) { return progress >= band.first && progress <= band.last; });
+bool HouseModule::isTutorialStep(ProgressSubject::Progress progress) const {
+    return std::any_of(
+        mTraits.tutorialSteps.begin(), mTraits.tutorialSteps.end(),
+        [progress](const ProgressBand& band) { return progress >= band.first && progress <= band.last; });
 }
 
-void HouseModule::buildLiveMap()
-{
+void HouseModule::buildLiveMap() {
     mLiveMap = mTraits.createLiveMap();
     if (mLiveMap == nullptr) {
         return;
@@ -95,8 +91,7 @@ void HouseModule::buildLiveMap()
     mMainControlLayer->setChatButtonCallback([this](engine::Ref*) { transitToChat(); });
 }
 
-void HouseModule::listenToTouches()
-{
+void HouseModule::listenToTouches() {
     MapTouchTracker::Handlers handlers;
     handlers.began = [this] {
         if (mTraits.dismissesBarOnTouch && mMainControlLayer != nullptr) {
@@ -117,8 +112,7 @@ void HouseModule::listenToTouches()
     mTouches.listenOn(mTraits.listensAtLiveMap ? static_cast<engine::Node*>(mLiveMap) : this);
 }
 
-void HouseModule::finishTutorial()
-{
+void HouseModule::finishTutorial() {
     buildLiveMap();
     GuideMap* tutorial = mTutorialMap;
     if (tutorial == nullptr) {
@@ -129,23 +123,20 @@ void HouseModule::finishTutorial()
                                                  engine::RemoveSelf::create()));
 }
 
-void HouseModule::transitToChat()
-{
+void HouseModule::transitToChat() {
     if (mLiveMap != nullptr) {
         ChatTransit::cover(this, mLiveMap->handleTransitToChatMode(), mTraits.moduleName);
     }
 }
 
-std::string HouseModule::handleOperation(const std::string& operation, const rapidjson::Value& content)
-{
+std::string HouseModule::handleOperation(const std::string& operation, const rapidjson::Value& content) {
     if (mTutorialMap != nullptr && mTraits.tutorialRefusesAll) {
         return mTraits.tutorialReason;
     }
     return runOperation(*this, mTraits.operations, operation, content);
 }
 
-std::string HouseModule::setMapComponentAttrs(const rapidjson::Value& content)
-{
+std::string HouseModule::setMapComponentAttrs(const rapidjson::Value& content) {
     if (mTutorialMap != nullptr) {
         return mTraits.tutorialReason;
     }
@@ -155,18 +146,19 @@ std::string HouseModule::setMapComponentAttrs(const rapidjson::Value& content)
         return MISSING_COMPONENT_OR_ATTRS;
     }
     bool applied = true;
-    const auto bar = std::find_if(std::begin(BAR_COMPONENTS), std::end(BAR_COMPONENTS),
-                                  [&component](const BarComponent& entry) { return component == entry.component; });
+    const auto bar =
+        std::find_if(std::begin(BAR_COMPONENTS), std::end(BAR_COMPONENTS),
+                     [&component](const BarComponent& entry) { return component == entry.component; });
     if (bar != std::end(BAR_COMPONENTS)) {
         applied = mMainControlLayer != nullptr && (mMainControlLayer->*bar->setter)(*attrs);
     } else if (mLiveMap != nullptr) {
         applied = mTraits.setMapAttrs(mLiveMap, component, *attrs);
     }
-    return applied ? StageMessageHandler::HANDLE_SUCCESS : std::string(OPERATION_SET_COMPONENT_ATTRS) + FAILED;
+    return applied ? StageMessageHandler::HANDLE_SUCCESS
+                   : std::string(OPERATION_SET_COMPONENT_ATTRS) + FAILED;
 }
 
-std::string HouseModule::removeGame(const rapidjson::Value&)
-{
+std::string HouseModule::removeGame(const rapidjson::Value&) {
     if (mTutorialMap != nullptr) {
         return mTraits.tutorialReason;
     }
@@ -176,8 +168,7 @@ std::string HouseModule::removeGame(const rapidjson::Value&)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string HouseModule::enterChatMode(const rapidjson::Value&)
-{
+std::string HouseModule::enterChatMode(const rapidjson::Value&) {
     // A second view would take the avatars that the first one holds.
     if (mIsChatMode) {
         engine::log(REPEATED_SWITCH_LOG, getModuleName().c_str(), OPERATION_ENTER_CHAT_MODE);
@@ -198,8 +189,7 @@ std::string HouseModule::enterChatMode(const rapidjson::Value&)
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-std::string HouseModule::exitChatMode(const rapidjson::Value&)
-{
+std::string HouseModule::exitChatMode(const rapidjson::Value&) {
     if (!mIsChatMode) {
         engine::log(REPEATED_SWITCH_LOG, getModuleName().c_str(), OPERATION_EXIT_CHAT_MODE);
         return StageMessageHandler::HANDLE_SUCCESS;

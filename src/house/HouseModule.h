@@ -32,7 +32,8 @@ public:
     static constexpr const char* COMPONENT_TASK = "task";
     // Whose listeners go when a module goes.
     static constexpr const char* TRANSITCHAT_EVENT = "TRANSITCHAT_EVENT";
-    static constexpr const char* REPEATED_SWITCH_LOG = "%s: \"%s\" while already in that mode changes nothing\n";
+    static constexpr const char* REPEATED_SWITCH_LOG =
+        "%s: \"%s\" while already in that mode changes nothing\n";
     // The tutorial map goes this long after it reported its end.
     static constexpr float TUTORIAL_REMOVAL_DELAY = 0.01f;
 

@@ -5,55 +5,48 @@
 namespace {
 
 // Bits 0 .. count - 1.
-uint32_t lowBits(int32_t count)
-{
+uint32_t lowBits(int32_t count) {
     if (count <= 0) {
         return 0u;
     }
     return count >= 32 ? ~0u : (1u << count) - 1u;
 }
 
-int32_t cellIndex(int32_t x, int32_t y)
-{
+int32_t cellIndex(int32_t x, int32_t y) {
     return y * HousePainterOrder::CELLS + x;
 }
 
 // Sorts by key, then by index, in one 64-bit comparison.
-uint64_t packKey(int32_t key, int32_t index)
-{
+uint64_t packKey(int32_t key, int32_t index) {
     const uint64_t biased = static_cast<uint64_t>(static_cast<int64_t>(key) + INT32_MAX + 1);
     return (biased << 32) | static_cast<uint32_t>(index);
 }
 
-int32_t unpackIndex(uint64_t packed)
-{
+int32_t unpackIndex(uint64_t packed) {
     return static_cast<int32_t>(packed & 0xffffffffu);
 }
 
-void sortByKey(std::vector<uint64_t>& keys)
-{
+void sortByKey(std::vector<uint64_t>& keys) {
     std::sort(keys.begin(), keys.end());
 }
 
 } // namespace
 
-int32_t HousePainterOrder::depthKey(const Footprint& footprint)
-{
+int32_t HousePainterOrder::depthKey(const Footprint& footprint) {
     const int64_t key = 2 * (static_cast<int64_t>(footprint.x) + footprint.y) +
-                        (static_cast<int64_t>(footprint.xLength) - 1) + (static_cast<int64_t>(footprint.yLength) - 1);
+                        (static_cast<int64_t>(footprint.xLength) - 1) +
+                        (static_cast<int64_t>(footprint.yLength) - 1);
     return static_cast<int32_t>(std::clamp<int64_t>(key, INT32_MIN / 2, INT32_MAX / 2));
 }
 
-bool HousePainterOrder::isEmpty(int32_t item) const
-{
+bool HousePainterOrder::isEmpty(int32_t item) const {
     const Footprint& footprint = (*mFootprints)[static_cast<size_t>(item)];
     // A near corner off the table cannot be looked up there; such an item is placed first, like an empty one.
     return footprint.xLength <= 0 || footprint.yLength <= 0 || footprint.x < 0 || footprint.y < 0 ||
            footprint.x >= CELLS || footprint.y >= CELLS;
 }
 
-const std::vector<int32_t>& HousePainterOrder::order(const std::vector<Footprint>& footprints)
-{
+const std::vector<int32_t>& HousePainterOrder::order(const std::vector<Footprint>& footprints) {
     mFootprints = &footprints;
     const int32_t count = static_cast<int32_t>(footprints.size());
     mResult.clear();
@@ -120,8 +113,7 @@ const std::vector<int32_t>& HousePainterOrder::order(const std::vector<Footprint
     return mResult;
 }
 
-int32_t HousePainterOrder::findBlocker(int32_t item)
-{
+int32_t HousePainterOrder::findBlocker(int32_t item) {
     const Footprint& footprint = (*mFootprints)[static_cast<size_t>(item)];
     const int32_t farX = std::min(footprint.x + footprint.xLength - 1, CELLS - 1);
     const int32_t farY = std::min(footprint.y + footprint.yLength - 1, CELLS - 1);
@@ -144,8 +136,7 @@ int32_t HousePainterOrder::findBlocker(int32_t item)
     return NONE;
 }
 
-void HousePainterOrder::place(int32_t item, std::vector<int32_t>& result)
-{
+void HousePainterOrder::place(int32_t item, std::vector<int32_t>& result) {
     const Footprint& footprint = (*mFootprints)[static_cast<size_t>(item)];
     mPlaced[static_cast<size_t>(item)] = 1;
     const int32_t cell = cellIndex(footprint.x, footprint.y);

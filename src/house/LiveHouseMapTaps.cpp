@@ -16,7 +16,6 @@
 #include "rooms/RoomGround.h"
 #include "ui/Button.h"
 
-
 namespace {
 
 void sendToAdoptPetView() {

@@ -21,9 +21,6 @@
 
 #include <climits>
 
-
-
-
 namespace {
 
 const engine::Color4B SELECTED_TAB_COLOUR{255, 255, 255, 255};

@@ -152,7 +152,8 @@ private:
     };
     static constexpr const char* ACTIVITY_ARMATURE = "activity";
 
-    // A button of the bar: its picture (relative to the asset folder), where it sits and the view it asks for.
+    // A button of the bar: its picture (relative to the asset folder), where it sits and the view it asks
+    // for.
     struct ButtonSpec {
         const char* const* picture;
         engine::Vec2 position;

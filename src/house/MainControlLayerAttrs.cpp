@@ -9,7 +9,6 @@
 #include <engine/ui/ImageView.h>
 #include <engine/ui/Text.h>
 
-
 namespace {
 
 constexpr float CHAT_DIGIT_FONT_SIZE = 40;

@@ -8,8 +8,7 @@
 
 const engine::Vec2 MapExclamation::ANCHOR{0.5f, 0.0f};
 
-engine::Node* MapExclamation::show(engine::Node* mapLayer, const engine::Vec2& point, float scale)
-{
+engine::Node* MapExclamation::show(engine::Node* mapLayer, const engine::Vec2& point, float scale) {
     if (engine::Node* earlier = mapLayer->getChildByName(NODE_NAME)) {
         earlier->removeFromParent();
     }
@@ -20,10 +19,9 @@ engine::Node* MapExclamation::show(engine::Node* mapLayer, const engine::Vec2& p
     mark->setName(NODE_NAME);
     mapLayer->addChild(mark, Z_ORDER);
     const engine::Vec2 up(0.0f, BOB);
-    mark->runAction(engine::Sequence::create(engine::MoveBy::create(BOB_SECONDS, up),
-                                             engine::MoveBy::create(BOB_SECONDS, -up),
-                                             engine::MoveBy::create(BOB_SECONDS, up),
-                                             engine::MoveBy::create(BOB_SECONDS, -up),
-                                             engine::DelayTime::create(WAIT_SECONDS), engine::RemoveSelf::create()));
+    mark->runAction(engine::Sequence::create(
+        engine::MoveBy::create(BOB_SECONDS, up), engine::MoveBy::create(BOB_SECONDS, -up),
+        engine::MoveBy::create(BOB_SECONDS, up), engine::MoveBy::create(BOB_SECONDS, -up),
+        engine::DelayTime::create(WAIT_SECONDS), engine::RemoveSelf::create()));
     return mark;
 }

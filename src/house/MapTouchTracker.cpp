@@ -8,14 +8,13 @@
 
 #include <algorithm>
 
-MapTouchTracker::Finger* MapTouchTracker::findFinger(int id)
-{
-    const auto found = std::find_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; });
+MapTouchTracker::Finger* MapTouchTracker::findFinger(int id) {
+    const auto found =
+        std::find_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; });
     return found == mFingers.end() ? nullptr : &*found;
 }
 
-void MapTouchTracker::touchesBegan(const std::vector<engine::Touch*>& touches)
-{
+void MapTouchTracker::touchesBegan(const std::vector<engine::Touch*>& touches) {
     for (const engine::Touch* touch : touches) {
         if (Finger* known = findFinger(touch->getId())) {
             known->location = touch->getLocation();
@@ -29,8 +28,7 @@ void MapTouchTracker::touchesBegan(const std::vector<engine::Touch*>& touches)
     }
 }
 
-void MapTouchTracker::touchesMoved(const std::vector<engine::Touch*>& touches)
-{
+void MapTouchTracker::touchesMoved(const std::vector<engine::Touch*>& touches) {
     if (touches.empty()) {
         return;
     }
@@ -61,8 +59,7 @@ void MapTouchTracker::touchesMoved(const std::vector<engine::Touch*>& touches)
     }
 }
 
-void MapTouchTracker::touchesEnded(const std::vector<engine::Touch*>& touches)
-{
+void MapTouchTracker::touchesEnded(const std::vector<engine::Touch*>& touches) {
     const bool isTap = mState == TOUCHED && touches.size() == 1;
     release(touches);
     if (isTap && mHandlers.tap) {
@@ -70,23 +67,21 @@ void MapTouchTracker::touchesEnded(const std::vector<engine::Touch*>& touches)
     }
 }
 
-void MapTouchTracker::touchesCancelled(const std::vector<engine::Touch*>& touches)
-{
+void MapTouchTracker::touchesCancelled(const std::vector<engine::Touch*>& touches) {
     release(touches);
 }
 
-void MapTouchTracker::release(const std::vector<engine::Touch*>& touches)
-{
+void MapTouchTracker::release(const std::vector<engine::Touch*>& touches) {
     for (const engine::Touch* touch : touches) {
         const int id = touch->getId();
-        mFingers.erase(std::remove_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; }),
-                       mFingers.end());
+        mFingers.erase(
+            std::remove_if(mFingers.begin(), mFingers.end(), [id](const Finger& f) { return f.id == id; }),
+            mFingers.end());
     }
     mState = IDLE;
 }
 
-engine::EventListenerTouchAllAtOnce* MapTouchTracker::listenOn(engine::Node* node)
-{
+engine::EventListenerTouchAllAtOnce* MapTouchTracker::listenOn(engine::Node* node) {
     engine::EventListenerTouchAllAtOnce* listener = engine::EventListenerTouchAllAtOnce::create();
     listener->onTouchesBegan = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
         touchesBegan(touches);
@@ -100,6 +95,7 @@ engine::EventListenerTouchAllAtOnce* MapTouchTracker::listenOn(engine::Node* nod
     listener->onTouchesCancelled = [this](const std::vector<engine::Touch*>& touches, engine::Event*) {
         touchesCancelled(touches);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  node);
     return listener;
 }

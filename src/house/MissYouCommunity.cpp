@@ -9,21 +9,20 @@
 
 namespace HouseComponent {
 
-
-MissYouCommunity* MissYouCommunity::create()
-{
+MissYouCommunity* MissYouCommunity::create() {
     return engine::create<MissYouCommunity>();
 }
 
-bool MissYouCommunity::init()
-{
+bool MissYouCommunity::init() {
     if (!ComponentSprite::init()) {
         return false;
     }
     setTexture(tivoro::UiAssets::TRANSPARENT);
-    const std::string prefix = std::string(FigureResourceManager::ASSET_PREFIX) + ARMATURE_FOLDER + ARMATURE_NAME;
-    mEntrance = HouseArmature::create(prefix + HouseArmature::PICTURE_SUFFIX, prefix + HouseArmature::PLIST_SUFFIX,
-                                      prefix + HouseArmature::ARMATURE_SUFFIX, ARMATURE_NAME);
+    const std::string prefix =
+        std::string(FigureResourceManager::ASSET_PREFIX) + ARMATURE_FOLDER + ARMATURE_NAME;
+    mEntrance =
+        HouseArmature::create(prefix + HouseArmature::PICTURE_SUFFIX, prefix + HouseArmature::PLIST_SUFFIX,
+                              prefix + HouseArmature::ARMATURE_SUFFIX, ARMATURE_NAME);
     if (mEntrance != nullptr) {
         mEntrance->setScale(ARMATURE_SCALE);
         mEntrance->setPosition(ARMATURE_X, ARMATURE_Y);
@@ -34,8 +33,7 @@ bool MissYouCommunity::init()
     return true;
 }
 
-bool MissYouCommunity::setAttr(const std::string& name, const std::string& value)
-{
+bool MissYouCommunity::setAttr(const std::string& name, const std::string& value) {
     if (name != ATTR_NEW_MESSAGE_NUM) {
         return false;
     }

@@ -12,7 +12,8 @@ namespace HouseComponent {
 class MissYouCommunity : public ComponentSprite {
 public:
     static constexpr const char* TYPE = "communityWobboEntrance";
-    static constexpr const char* ARMATURE_FOLDER = "default/house/defaultTheme/Tessaroc/communityWobboEntrance/";
+    static constexpr const char* ARMATURE_FOLDER =
+        "default/house/defaultTheme/Tessaroc/communityWobboEntrance/";
     static constexpr const char* ARMATURE_NAME = "communityWobboEntrance";
     static constexpr const char* NORMAL_MOVEMENT = "normal";
     static constexpr const char* NEWS_MOVEMENT = "news";

@@ -6,20 +6,20 @@
 namespace {
 
 // Only the sky takes attributes on the roof; any other component is no fault.
-bool setRoofAttrs(LiveHouseMap* map, const std::string& component, const rapidjson::Value& attrs)
-{
+bool setRoofAttrs(LiveHouseMap* map, const std::string& component, const rapidjson::Value& attrs) {
     return component != Roof::COMPONENT_WEATHER || static_cast<RoofMainMap*>(map)->setWeatherAttrs(attrs);
 }
 
 } // namespace
 
-const HouseModule::Traits& Roof::traits()
-{
+const HouseModule::Traits& Roof::traits() {
     static const Traits roofTraits = {
         .moduleName = MODULE_NAME,
         .scene = MainControlLayer::ROOF,
-        .tutorialSteps = {{ProgressSubject::INVITOR_START_AT_ROOF, ProgressSubject::INVITOR_BACK_FROM_PET_HOUSE},
-                          {ProgressSubject::INVITEE_START_AT_ROOF, ProgressSubject::INVITEE_BACK_FROM_PET_HOUSE}},
+        .tutorialSteps = {{ProgressSubject::INVITOR_START_AT_ROOF,
+                           ProgressSubject::INVITOR_BACK_FROM_PET_HOUSE},
+                          {ProgressSubject::INVITEE_START_AT_ROOF,
+                           ProgressSubject::INVITEE_BACK_FROM_PET_HOUSE}},
         .createTutorialMap = [] { return static_cast<GuideMap*>(RoofMapGuide::create()); },
         .createLiveMap = [] { return static_cast<LiveHouseMap*>(RoofMainMap::create()); },
         .guideStatuses = {{ProgressSubject::INVITOR_FINISH_AT_ROOF, MainControlLayer::GUIDE_SEASIDE_TOWN},
@@ -40,17 +40,14 @@ const HouseModule::Traits& Roof::traits()
 
 Roof::Roof() : HouseModule(traits()) {}
 
-Roof* Roof::create()
-{
+Roof* Roof::create() {
     return engine::create<Roof>();
 }
 
-RoofMainMap* Roof::getRoofMainMap() const
-{
+RoofMainMap* Roof::getRoofMainMap() const {
     return static_cast<RoofMainMap*>(getLiveMap());
 }
 
-RoofMapGuide* Roof::getRoofMapGuide() const
-{
+RoofMapGuide* Roof::getRoofMapGuide() const {
     return static_cast<RoofMapGuide*>(getTutorialMap());
 }

@@ -9,21 +9,19 @@
 #include <array>
 #include <string_view>
 
-
 namespace {
 
 // Never taken off the roof.
-constexpr std::array<std::string_view, 4> FIXED_TYPES{"giftbox", "moneybox", "game", "communityWobboEntrance"};
+constexpr std::array<std::string_view, 4> FIXED_TYPES{"giftbox", "moneybox", "game",
+                                                      "communityWobboEntrance"};
 // The roof keeps the last one of each.
 constexpr std::array<std::string_view, 5> LAST_ONE_TYPES{"diary", "album", "calendar", "map", "tv"};
 
-template <size_t N> bool isOneOf(const std::array<std::string_view, N>& types, const std::string& type)
-{
+template <size_t N> bool isOneOf(const std::array<std::string_view, N>& types, const std::string& type) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-DressMap::Settings roofSettings()
-{
+DressMap::Settings roofSettings() {
     DressMap::Settings settings;
     settings.floorOffsetY = -240.0f;
     settings.mapLayerScale = 1.2f;
@@ -49,26 +47,24 @@ DressMap::Settings roofSettings()
 
 RoofDressMap::RoofDressMap() : DressMap(roofSettings()) {}
 
-RoofDressMap* RoofDressMap::create()
-{
+RoofDressMap* RoofDressMap::create() {
     return engine::create<RoofDressMap>();
 }
 
-bool RoofDressMap::init()
-{
+bool RoofDressMap::init() {
     if (!DressMap::init()) {
         return false;
     }
     if (tivoro::BalconyWeather* weather = tivoro::BalconyWeather::create()) {
         weather->setName(WEATHER_LAYER);
-        weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f, mFloorOriginY + mMapSizeInPoints.height);
+        weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f,
+                             mFloorOriginY + mMapSizeInPoints.height);
         mMapLayer->addChild(weather, WEATHER_Z_ORDER);
     }
     return true;
 }
 
-void RoofDressMap::setHandrail(const HouseItem::Key& key)
-{
+void RoofDressMap::setHandrail(const HouseItem::Key& key) {
     if (key != mHandrailKey) {
         mIsDressChanged = true;
     }
@@ -76,8 +72,7 @@ void RoofDressMap::setHandrail(const HouseItem::Key& key)
     HouseMap::setHandrail(getItemResource(key, "", DEFAULT_HANDRAIL_FOLDER));
 }
 
-bool RoofDressMap::canRemoveHouseObject(HouseObject* object)
-{
+bool RoofDressMap::canRemoveHouseObject(HouseObject* object) {
     const std::string& type = object->getItemType();
     if (isOneOf(FIXED_TYPES, type) || (isOneOf(LAST_ONE_TYPES, type) && countObjectsOfType(type) < 2)) {
         return false;

@@ -24,13 +24,11 @@ constexpr int32_t ME_Z_ORDER = 100;
 
 } // namespace
 
-RoofMapGuide* RoofMapGuide::create()
-{
+RoofMapGuide* RoofMapGuide::create() {
     return engine::create<RoofMapGuide>();
 }
 
-bool RoofMapGuide::init()
-{
+bool RoofMapGuide::init() {
     if (!GuideMap::init()) {
         return false;
     }
@@ -38,7 +36,8 @@ bool RoofMapGuide::init()
     if (tivoro::BalconyWeather* weather = tivoro::BalconyWeather::create()) {
         // At the back corner of the floor, the sky stands behind the garden.
         weather->setName(RoofMainMap::WEATHER_LAYER);
-        weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f, mFloorOriginY + mMapSizeInPoints.height);
+        weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f,
+                             mFloorOriginY + mMapSizeInPoints.height);
         mMapLayer->addChild(weather, RoofMainMap::WEATHER_Z_ORDER);
     }
     // The bar lies under the mask for the whole guide; it shows the roof's own tab.
@@ -53,24 +52,22 @@ bool RoofMapGuide::init()
     return true;
 }
 
-void RoofMapGuide::decorate(const HouseItem::Key& key)
-{
+void RoofMapGuide::decorate(const HouseItem::Key& key) {
     setHandrail(dressFolder(key, HouseItem::CONFIG_FILE));
 }
 
-void RoofMapGuide::update(Subject* subject)
-{
+void RoofMapGuide::update(Subject* subject) {
     if (subject != &GuideManager::getInstance()->mProgressSubject) {
         return;
     }
     const ProgressSubject::Progress now = progress();
-    if (now == ProgressSubject::INVITOR_BACK_FROM_PET_HOUSE || now == ProgressSubject::INVITEE_BACK_FROM_PET_HOUSE) {
+    if (now == ProgressSubject::INVITOR_BACK_FROM_PET_HOUSE ||
+        now == ProgressSubject::INVITEE_BACK_FROM_PET_HOUSE) {
         guideBetweenBackFromPetHouseAndFinishAtBalcony();
     }
 }
 
-void RoofMapGuide::guideAdoptPet()
-{
+void RoofMapGuide::guideAdoptPet() {
     mStep = ADOPT_PET;
     if (mMe != nullptr) {
         mMe->setPosition(ME_POSITION);
@@ -84,39 +81,37 @@ void RoofMapGuide::guideAdoptPet()
         [this] { guideBetweenAdoptPetAndGoToPetHouse(PET_HOUSE_TEXT_2); }));
 }
 
-void RoofMapGuide::guideBetweenAdoptPetAndGoToPetHouse(const std::string& file)
-{
+void RoofMapGuide::guideBetweenAdoptPetAndGoToPetHouse(const std::string& file) {
     mStep = BETWEEN_ADOPT_PET_AND_GO_TO_PET_HOUSE;
     clearWidget();
     guideGoToPetHouse(file);
 }
 
-void RoofMapGuide::guideGoToPetHouse(const std::string& file)
-{
+void RoofMapGuide::guideGoToPetHouse(const std::string& file) {
     mStep = GO_TO_PET_HOUSE;
     mGuideLayer->setVisible(true);
     showWidgetOnMap(tivoro::createGuide_catHouse(file, [this] {
         if (engine::Node* widget = getChildByName(GUIDE_LAYER_NODE_NAME)) {
             widget->setVisible(false);
         }
-        sendProgress(byRole(ProgressSubject::INVITOR_GO_TO_PET_HOUSE, ProgressSubject::INVITEE_GO_TO_PET_HOUSE));
+        sendProgress(
+            byRole(ProgressSubject::INVITOR_GO_TO_PET_HOUSE, ProgressSubject::INVITEE_GO_TO_PET_HOUSE));
     }));
 }
 
-void RoofMapGuide::guideBetweenBackFromPetHouseAndFinishAtBalcony()
-{
+void RoofMapGuide::guideBetweenBackFromPetHouseAndFinishAtBalcony() {
     mStep = BETWEEN_BACK_FROM_PET_HOUSE_AND_FINISH_AT_BALCONY;
     clearWidget();
     afterPause([this] { guideFinishAtBalcony(); });
 }
 
-void RoofMapGuide::guideFinishAtBalcony()
-{
+void RoofMapGuide::guideFinishAtBalcony() {
     mStep = FINISH_AT_BALCONY;
     mGuideLayer->setVisible(true);
     showWidgetOnMap(tivoro::createGuide_1button(
         SEASIDE_TOWN_TEXT, MASCOT, tivoro::MUI::getString_MUI(tivoro::MUI::NEW_USER_GUIDE_OK), [this] {
-            sendProgress(byRole(ProgressSubject::INVITOR_FINISH_AT_ROOF, ProgressSubject::INVITEE_FINISH_AT_ROOF));
+            sendProgress(
+                byRole(ProgressSubject::INVITOR_FINISH_AT_ROOF, ProgressSubject::INVITEE_FINISH_AT_ROOF));
             giveAvatarBack(mMe);
             if (mFinishCallback) {
                 const std::function<void()> finish = mFinishCallback;

@@ -13,7 +13,6 @@
 // Frame thread only.
 class RoofMapGuide : public GuideMap {
 public:
-
     enum Step : int32_t {
         ADOPT_PET = 1,
         BETWEEN_ADOPT_PET_AND_GO_TO_PET_HOUSE,

@@ -11,7 +11,6 @@
 
 namespace HouseComponent {
 
-
 namespace {
 
 struct TelevisionFiles {
@@ -20,11 +19,12 @@ struct TelevisionFiles {
     std::string armature;
     std::string config;
 
-    bool complete() const { return !picture.empty() && !plist.empty() && !armature.empty() && !config.empty(); }
+    bool complete() const {
+        return !picture.empty() && !plist.empty() && !armature.empty() && !config.empty();
+    }
 };
 
-TelevisionFiles findFiles(const std::string& folder)
-{
+TelevisionFiles findFiles(const std::string& folder) {
     const FigureResourceManager* resources = FigureResourceManager::getInstance();
     const std::string prefix = folder + Television::ARMATURE_NAME;
     return {resources->constructPath(prefix + HouseArmature::PICTURE_SUFFIX),
@@ -35,13 +35,11 @@ TelevisionFiles findFiles(const std::string& folder)
 
 } // namespace
 
-Television* Television::create()
-{
+Television* Television::create() {
     return engine::create<Television>();
 }
 
-bool Television::init()
-{
+bool Television::init() {
     if (!ComponentSprite::init()) {
         return false;
     }
@@ -52,8 +50,7 @@ bool Television::init()
     return true;
 }
 
-void Television::setBackgroundArmaturePath(std::string& folder)
-{
+void Television::setBackgroundArmaturePath(std::string& folder) {
     TelevisionFiles files = findFiles(folder);
     if (!files.complete()) {
         folder = std::string(FigureResourceManager::ASSET_PREFIX) + DEFAULT_ARMATURE_FOLDER;
@@ -76,8 +73,7 @@ void Television::setBackgroundArmaturePath(std::string& folder)
     }
 }
 
-bool Television::setAttr(const std::string& name, const std::string& value)
-{
+bool Television::setAttr(const std::string& name, const std::string& value) {
     if (name != ATTR_NEW_MESSAGE_NUM) {
         return false;
     }

@@ -4,7 +4,8 @@
 
 namespace HouseComponent {
 
-// The television (type HouseItem::TV_TYPE): an animation that plays an advertisement loop while the host reports one.
+// The television (type HouseItem::TV_TYPE): an animation that plays an advertisement loop while the host
+// reports one.
 class Television : public ComponentSprite {
 public:
     static constexpr const char* ARMATURE_NAME = "TVAnimation";

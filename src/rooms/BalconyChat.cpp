@@ -1,8 +1,6 @@
 #include "rooms/BalconyChat.h"
 
-
-const std::vector<ChatBackdrop::Piece>& BalconyChat::backdrop()
-{
+const std::vector<ChatBackdrop::Piece>& BalconyChat::backdrop() {
     static const std::vector<ChatBackdrop::Piece> pieces = {
         {ChatBackdrop::Kind::SWING_FAR, "swingfar", 1},
         {ChatBackdrop::Kind::SWING_CLOSED, "swingclosed", 4},
@@ -10,8 +8,7 @@ const std::vector<ChatBackdrop::Piece>& BalconyChat::backdrop()
     return pieces;
 }
 
-BalconyChat* BalconyChat::create()
-{
+BalconyChat* BalconyChat::create() {
     return createView<BalconyChat>();
 }
 

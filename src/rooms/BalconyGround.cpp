@@ -49,25 +49,21 @@ const RoomGround::Traits BalconyGround::TRAITS = {
     .openPortal = [](tivoro::Potal* portal) { portal->openAtBalcony(); },
 };
 
-BalconyGround* BalconyGround::create()
-{
+BalconyGround* BalconyGround::create() {
     return engine::create<BalconyGround>();
 }
 
-BalconyGround::BalconyGround() : RoomGround(TRAITS)
-{
+BalconyGround::BalconyGround() : RoomGround(TRAITS) {
     observe(&CatManager::getInstance()->mCatHouse);
 }
 
 BalconyGround::~BalconyGround() = default;
 
-void BalconyGround::onFloorBuilt()
-{
+void BalconyGround::onFloorBuilt() {
     mPropManager = std::make_unique<BalconyPropManager>(this);
 }
 
-void BalconyGround::addFurniture()
-{
+void BalconyGround::addFurniture() {
     addComponent<tivoro::SwingFar>(SWING_FAR_Z_ORDER);
     addComponent<tivoro::SwingClosed>(SWING_CLOSED_Z_ORDER);
     addPortal();
@@ -80,8 +76,7 @@ void BalconyGround::addFurniture()
     }
 }
 
-void BalconyGround::addCatHouse()
-{
+void BalconyGround::addCatHouse() {
     mCatHouseBottom = engine::ui::ImageView::create();
     mCatHouseBottom->setPosition(CAT_HOUSE_POSITION);
     addChild(mCatHouseBottom, CAT_HOUSE_BOTTOM_Z_ORDER, CAT_HOUSE_BOTTOM);
@@ -93,22 +88,19 @@ void BalconyGround::addCatHouse()
     loadCatHousePictures();
 }
 
-void BalconyGround::loadCatHousePictures()
-{
+void BalconyGround::loadCatHousePictures() {
     const CatHouse& nest = CatManager::getInstance()->mCatHouse;
     mCatHouseBottom->loadTexture(nest.getBottomImagePath());
     mCatHouseTop->loadTextureNormal(nest.getTopImagePath());
 }
 
-void BalconyGround::closeRoomMenu()
-{
+void BalconyGround::closeRoomMenu() {
     if (mBalconyMenu != nullptr) {
         mBalconyMenu->closeMenu();
     }
 }
 
-bool BalconyGround::validSwingClicked(const engine::Vec2& worldPoint)
-{
+bool BalconyGround::validSwingClicked(const engine::Vec2& worldPoint) {
     if (!isMeFreeAt(PersonStatus::STAND)) {
         return false;
     }
@@ -116,8 +108,7 @@ bool BalconyGround::validSwingClicked(const engine::Vec2& worldPoint)
     return std::find(SWING_GRIDS.begin(), SWING_GRIDS.end(), cell) != SWING_GRIDS.end();
 }
 
-bool BalconyGround::handleFurnitureTouch(const engine::Vec2& worldPoint)
-{
+bool BalconyGround::handleFurnitureTouch(const engine::Vec2& worldPoint) {
     if (!validSwingClicked(worldPoint)) {
         return false;
     }
@@ -127,18 +118,16 @@ bool BalconyGround::handleFurnitureTouch(const engine::Vec2& worldPoint)
     return true;
 }
 
-bool BalconyGround::leavePostureOnFloorTap(PersonStatus::Status status)
-{
+bool BalconyGround::leavePostureOnFloorTap(PersonStatus::Status status) {
     if (status != PersonStatus::SHAKE_LEG_SIT) {
         return false;
     }
-    RoleManager::getInstance()->sendMeStatusMessage(
-        PersonStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
+    RoleManager::getInstance()->sendMeStatusMessage(PersonStatus(
+        PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
     return true;
 }
 
-bool BalconyGround::updateRoomSubject(Subject* subject)
-{
+bool BalconyGround::updateRoomSubject(Subject* subject) {
     if (subject != &CatManager::getInstance()->mCatHouse) {
         return false;
     }
@@ -146,8 +135,7 @@ bool BalconyGround::updateRoomSubject(Subject* subject)
     return true;
 }
 
-void BalconyGround::onAdoptionChanged(bool adopted)
-{
+void BalconyGround::onAdoptionChanged(bool adopted) {
     if (adopted) {
         mCatHouseTop->addClickEventListener([this](engine::Ref*) { onNestTapped(); });
     } else {
@@ -155,8 +143,7 @@ void BalconyGround::onAdoptionChanged(bool adopted)
     }
 }
 
-void BalconyGround::onNestTapped()
-{
+void BalconyGround::onNestTapped() {
     const bool wasVisible = mBalconyMenu != nullptr && mBalconyMenu->isVisible();
     closeAllMenu();
     if (mBalconyMenu == nullptr || wasVisible) {
@@ -169,8 +156,8 @@ void BalconyGround::onNestTapped()
     }
 }
 
-GroundBehaviours::PersonStatusBehaviour* BalconyGround::createPersonStatus(Person* person, const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour* BalconyGround::createPersonStatus(Person* person,
+                                                                           const PersonStatus& status) {
     switch (status.status) {
     case PersonStatus::SLEEP:
         return person == me() ? createStand(person) : Ground::createPersonStatus(person, status);
@@ -184,8 +171,7 @@ GroundBehaviours::PersonStatusBehaviour* BalconyGround::createPersonStatus(Perso
     }
 }
 
-GroundBehaviours::CatStatusBehaviour* BalconyGround::createCatStatus(Cat* cat, const CatStatus& status)
-{
+GroundBehaviours::CatStatusBehaviour* BalconyGround::createCatStatus(Cat* cat, const CatStatus& status) {
     if (status.status != CatStatus::SLEEP || cat == nullptr) {
         return Ground::createCatStatus(cat, status);
     }
@@ -193,8 +179,7 @@ GroundBehaviours::CatStatusBehaviour* BalconyGround::createCatStatus(Cat* cat, c
                                       gridToPoint(gCatSleepGrid), nullptr, nullptr, nullptr);
 }
 
-void BalconyGround::decidePersonInitPosition(Person* person, const PersonStatus& status)
-{
+void BalconyGround::decidePersonInitPosition(Person* person, const PersonStatus& status) {
     switch (status.status) {
     case PersonStatus::SHAKE_LEG_SIT:
         person->setPosition(gridToPoint(person->isMale() ? gBoySwingSeatGrid : gGirlSwingSeatGrid));
@@ -208,8 +193,7 @@ void BalconyGround::decidePersonInitPosition(Person* person, const PersonStatus&
     }
 }
 
-void BalconyGround::decideCatInitPosition(Cat* cat, const CatStatus& status)
-{
+void BalconyGround::decideCatInitPosition(Cat* cat, const CatStatus& status) {
     if (status.status == CatStatus::SLEEP) {
         cat->setPosition(gridToPoint(gCatBeforeNestGrid));
         return;

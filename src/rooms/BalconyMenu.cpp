@@ -7,8 +7,7 @@
 
 const engine::Vec2 BalconyMenu::BUTTON_POSITION{160, 190};
 
-BalconyMenu* BalconyMenu::create()
-{
+BalconyMenu* BalconyMenu::create() {
     auto* menu = new BalconyMenu();
     if (!menu->init()) {
         delete menu;
@@ -18,8 +17,7 @@ BalconyMenu* BalconyMenu::create()
     return menu;
 }
 
-bool BalconyMenu::init()
-{
+bool BalconyMenu::init() {
     if (!engine::ui::ImageView::init()) {
         return false;
     }
@@ -31,23 +29,19 @@ bool BalconyMenu::init()
     return true;
 }
 
-void BalconyMenu::showSleepMenu()
-{
+void BalconyMenu::showSleepMenu() {
     showWith(SLEEP_BUTTON, CatStatus::SLEEP);
 }
 
-void BalconyMenu::showWakeupMenu()
-{
+void BalconyMenu::showWakeupMenu() {
     showWith(WAKEUP_BUTTON, CatStatus::FREE);
 }
 
-void BalconyMenu::closeMenu()
-{
+void BalconyMenu::closeMenu() {
     setVisible(false);
 }
 
-void BalconyMenu::showWith(const std::string& picture, CatStatus::Status status)
-{
+void BalconyMenu::showWith(const std::string& picture, CatStatus::Status status) {
     setVisible(true);
     mButton->loadTextureNormal(tivoro::UiAssets::ASSET_FOLDER + picture);
     mButton->addClickEventListener([this, status](engine::Ref*) {

@@ -53,7 +53,8 @@ public:
         static int32_t countOn(const Prop& prop, const Date& date);
         static bool isSpent(const Prop& prop, const Date& date);
         // A prop placed on one day with that day's count, picked up on another (or the same) day.
-        static void recordPickup(const Prop& prop, int32_t countWhenPlaced, const Date& placed, const Date& now);
+        static void recordPickup(const Prop& prop, int32_t countWhenPlaced, const Date& placed,
+                                 const Date& now);
     };
 
     static constexpr const char* LAST_PET_SHIT_DAY = "BalconyPropManager::LAST_PET_SHIT_DAY";

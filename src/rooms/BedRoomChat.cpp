@@ -1,8 +1,6 @@
 #include "rooms/BedRoomChat.h"
 
-
-const std::vector<ChatBackdrop::Piece>& BedRoomChat::backdrop()
-{
+const std::vector<ChatBackdrop::Piece>& BedRoomChat::backdrop() {
     // The bedside table carries the bedroom ground's name "bedtable", under which the room paints the
     // furniture and replays the host's attributes; the quilt lies one above the bed.
     static const std::vector<ChatBackdrop::Piece> pieces = {
@@ -13,8 +11,7 @@ const std::vector<ChatBackdrop::Piece>& BedRoomChat::backdrop()
     return pieces;
 }
 
-BedRoomChat* BedRoomChat::create()
-{
+BedRoomChat* BedRoomChat::create() {
     return createView<BedRoomChat>();
 }
 

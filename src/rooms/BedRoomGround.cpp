@@ -28,7 +28,9 @@ const RoomGround::Traits BedRoomGround::TRAITS = {
     .scene = tivoro::RoomScenes::BED_ROOM,
     .doorGrid = gDoorGrid1,
     .invisibleGrid = gInivisibleGrid,
-    .obstacles = {{gBedMinGrid, gBedMaxGrid}, {gBedsideTableGrid, gBedsideTableGrid}, {gGameMinGrid, gGameMaxGrid}},
+    .obstacles = {{gBedMinGrid, gBedMaxGrid},
+                  {gBedsideTableGrid, gBedsideTableGrid},
+                  {gGameMinGrid, gGameMaxGrid}},
     .zOrderInterval = 0.1f,
     .carryWaitsForPickup = false,
     .closesMenusForEverySubject = false,
@@ -39,18 +41,15 @@ const RoomGround::Traits BedRoomGround::TRAITS = {
     .openPortal = [](tivoro::Potal* portal) { portal->openAtBedRoom(); },
 };
 
-BedRoomGround* BedRoomGround::create()
-{
+BedRoomGround* BedRoomGround::create() {
     return engine::create<BedRoomGround>();
 }
 
-BedRoomGround::BedRoomGround() : RoomGround(TRAITS)
-{
+BedRoomGround::BedRoomGround() : RoomGround(TRAITS) {
     observe(&PersonManager::getInstance()->mSpouseNeverLogined);
 }
 
-void BedRoomGround::addFurniture()
-{
+void BedRoomGround::addFurniture() {
     const auto transition = [this](tivoro::ComponentButton* tapped) { sendTransition(tapped); };
     addComponent<tivoro::Bed>(BED_Z_ORDER);
     addComponent<tivoro::Quilt>(QUILT_Z_ORDER);
@@ -70,20 +69,17 @@ void BedRoomGround::addFurniture()
     }
 }
 
-void BedRoomGround::closeRoomMenu()
-{
+void BedRoomGround::closeRoomMenu() {
     if (mBedRoomMenu != nullptr) {
         mBedRoomMenu->setVisible(false);
     }
 }
 
-bool BedRoomGround::validBedClicked(const engine::Vec2& worldPoint)
-{
+bool BedRoomGround::validBedClicked(const engine::Vec2& worldPoint) {
     return isMeFreeAt(PersonStatus::STAND) && isPictureHit(tivoro::Bed::NAME, worldPoint);
 }
 
-bool BedRoomGround::handleFurnitureTouch(const engine::Vec2& worldPoint)
-{
+bool BedRoomGround::handleFurnitureTouch(const engine::Vec2& worldPoint) {
     if (!validBedClicked(worldPoint)) {
         return false;
     }
@@ -95,8 +91,8 @@ bool BedRoomGround::handleFurnitureTouch(const engine::Vec2& worldPoint)
     return true;
 }
 
-GroundBehaviours::PersonStatusBehaviour* BedRoomGround::createPersonStatus(Person* person, const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour* BedRoomGround::createPersonStatus(Person* person,
+                                                                           const PersonStatus& status) {
     switch (status.status) {
     case PersonStatus::EAT:
     case PersonStatus::READ:
@@ -110,8 +106,7 @@ GroundBehaviours::PersonStatusBehaviour* BedRoomGround::createPersonStatus(Perso
     }
 }
 
-void BedRoomGround::decidePersonInitPosition(Person* person, const PersonStatus& status)
-{
+void BedRoomGround::decidePersonInitPosition(Person* person, const PersonStatus& status) {
     switch (status.status) {
     case PersonStatus::EAT:
     case PersonStatus::READ:
@@ -127,8 +122,7 @@ void BedRoomGround::decidePersonInitPosition(Person* person, const PersonStatus&
     }
 }
 
-bool BedRoomGround::removeGame()
-{
+bool BedRoomGround::removeGame() {
     auto* game = dynamic_cast<tivoro::Game*>(getChildByName(tivoro::Game::NAME));
     if (game == nullptr) {
         return false;
@@ -138,8 +132,7 @@ bool BedRoomGround::removeGame()
     return true;
 }
 
-bool BedRoomGround::updateRoomSubject(Subject* subject)
-{
+bool BedRoomGround::updateRoomSubject(Subject* subject) {
     if (subject != &PersonManager::getInstance()->mSpouseNeverLogined) {
         return false;
     }
@@ -147,13 +140,11 @@ bool BedRoomGround::updateRoomSubject(Subject* subject)
     return true;
 }
 
-void BedRoomGround::notifyRoomSubjects()
-{
+void BedRoomGround::notifyRoomSubjects() {
     PersonManager::getInstance()->mSpouseNeverLogined.notify();
 }
 
-void BedRoomGround::onSpouseNeverLogined()
-{
+void BedRoomGround::onSpouseNeverLogined() {
     Person* partner = spouse();
     if (partner == nullptr) {
         return;
@@ -169,6 +160,7 @@ void BedRoomGround::onSpouseNeverLogined()
         addChild(invite, partner->getLocalZOrder() + 1, InviteSpouseToLogin::NODE_NAME);
     }
     partner->mClickCallback = [](Person*) {
-        tivoro::sendPureOperation(PersonManager::MODULE_NAME, InviteSpouseToLogin::OPERATION_INVITE_SPOUSE_TO_LOGIN);
+        tivoro::sendPureOperation(PersonManager::MODULE_NAME,
+                                  InviteSpouseToLogin::OPERATION_INVITE_SPOUSE_TO_LOGIN);
     };
 }

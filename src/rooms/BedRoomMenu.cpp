@@ -8,8 +8,7 @@ const engine::Vec2 BedRoomMenu::BOY_POSITION{836, 1093};
 const engine::Vec2 BedRoomMenu::GIRL_POSITION{650, 1189};
 const engine::Vec2 BedRoomMenu::SLEEP_BUTTON_POSITION{170, 180};
 
-BedRoomMenu* BedRoomMenu::create()
-{
+BedRoomMenu* BedRoomMenu::create() {
     auto* menu = new BedRoomMenu();
     if (!menu->init()) {
         delete menu;
@@ -19,8 +18,7 @@ BedRoomMenu* BedRoomMenu::create()
     return menu;
 }
 
-bool BedRoomMenu::init()
-{
+bool BedRoomMenu::init() {
     if (!engine::ui::Button::init()) {
         return false;
     }
@@ -30,8 +28,9 @@ bool BedRoomMenu::init()
     mSleepButton = engine::ui::Button::create(folder + BOY_SLEEP_BUTTON);
     mSleepButton->setPosition(SLEEP_BUTTON_POSITION);
     mSleepButton->addClickEventListener([this](engine::Ref*) {
-        RoleManager::getInstance()->sendMeStatusMessage(PersonStatus(
-            PersonStatus::SLEEP, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
+        RoleManager::getInstance()->sendMeStatusMessage(
+            PersonStatus(PersonStatus::SLEEP, PersonStatus::PersonDefaultTagLoc,
+                         PersonStatus::PersonDefaultActionPointIndex));
         setVisible(false);
     });
     addChild(mSleepButton);
@@ -40,8 +39,7 @@ bool BedRoomMenu::init()
     return true;
 }
 
-void BedRoomMenu::setIsMale(bool isMale)
-{
+void BedRoomMenu::setIsMale(bool isMale) {
     mIsMale = isMale;
     setPosition(isMale ? BOY_POSITION : GIRL_POSITION);
     if (mSleepButton != nullptr) {

@@ -8,9 +8,7 @@
 #include <engine/Log.h>
 #include <engine/Node.h>
 
-
-void ChatAvatars::hold(engine::Node* view, Person* person, int localZOrder)
-{
+void ChatAvatars::hold(engine::Node* view, Person* person, int localZOrder) {
     if (person->getParent() != nullptr) {
         engine::log("%s", TAKEN_FROM_PARENT_LOG);
         person->removeFromParent();
@@ -18,8 +16,7 @@ void ChatAvatars::hold(engine::Node* view, Person* person, int localZOrder)
     view->addChild(person, localZOrder);
 }
 
-void ChatAvatars::enterPartner(Person* partner)
-{
+void ChatAvatars::enterPartner(Person* partner) {
     ChatPersonController* controller = ChatPersonController::getInstance();
     const engine::Vec2 home = controller->getHomePosition(partner);
     partner->play(Person::WALK);
@@ -34,8 +31,7 @@ void ChatAvatars::enterPartner(Person* partner)
     partner->runAction(entrance);
 }
 
-void ChatAvatars::release(engine::Node* view, Person* person)
-{
+void ChatAvatars::release(engine::Node* view, Person* person) {
     if (person == nullptr || person->getParent() != view) {
         return;
     }

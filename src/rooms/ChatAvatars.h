@@ -15,7 +15,8 @@ public:
     static constexpr float ENTRANCE_SECONDS = 0.5f;
     // How far beyond the left edge the partner starts, past its own width.
     static constexpr float ENTRANCE_MARGIN = 100.0f;
-    static constexpr const char* TAKEN_FROM_PARENT_LOG = "ChatAvatars: took the avatar from the node that still held it";
+    static constexpr const char* TAKEN_FROM_PARENT_LOG =
+        "ChatAvatars: took the avatar from the node that still held it";
 
     // Adds the avatar to the view at the z-order. An avatar still held elsewhere (a view or ground that
     // has not gone yet) is first taken from there, with its actions and timers stopped.

@@ -15,7 +15,23 @@ class Node;
 class ChatBackdrop {
 public:
     // The component classes a chat view's backdrop is made of.
-    enum class Kind { TABLE, CHAIR_LEFT, CHAIR_RIGHT, BED, QUILT, BEDSIDE_TABLE, SWING_FAR, SWING_CLOSED };
+    enum class Kind {
+        TABLE,
+        CHAIR_LEFT,
+        CHAIR_RIGHT,
+        BED,
+        QUILT,
+        BEDSIDE_TABLE,
+        SWING_FAR,
+        SWING_CLOSED,
+        WALL,
+        FLOOR,
+        CARPET,
+        WEATHER,
+        WINDOW,
+        BED_ROOM_WEATHER,
+        BED_ROOM_WINDOW,
+    };
 
     struct Piece {
         Kind kind;
@@ -35,6 +51,6 @@ public:
 
 private:
     static Maker& maker();
-    // The maker in force when none was installed.
+    // The maker in force when none was installed: the room components of each kind.
     static Maker defaultMaker();
 };

@@ -39,12 +39,11 @@ constexpr std::array<Move, 6> COUPLE_MOVES{{
     {Person::HUG, 200, OWN_SECONDS, Person::HUG, Person::HUG, Person::HUG, 0, 115, 105},
     {Person::TOUCH, 200, OWN_SECONDS, Person::TOUCH, Person::DOG, Person::CAT, 105, 0, 0},
     {Person::HURT, 260, OWN_SECONDS, Person::HURT, Person::SORRY, Person::SORRY, 0, 0, 0},
-    {Person::HAND_IN_HAND, 210, OWN_SECONDS, Person::HAND_IN_HAND, Person::HAND_IN_HAND, Person::HAND_IN_HAND, 105,
-     0, 0},
+    {Person::HAND_IN_HAND, 210, OWN_SECONDS, Person::HAND_IN_HAND, Person::HAND_IN_HAND, Person::HAND_IN_HAND,
+     105, 0, 0},
 }};
 
-const Move* findMove(Person::Action action)
-{
+const Move* findMove(Person::Action action) {
     for (const Move& move : COUPLE_MOVES) {
         if (move.action == action) {
             return &move;
@@ -56,106 +55,89 @@ const Move* findMove(Person::Action action)
 // Half of lrand48's range: a draw below it is the first stand.
 constexpr long HALF_RANDOM_RANGE = 1L << 30;
 
-engine::Scheduler* scheduler()
-{
+engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
-}
-
-void scaleKeepingFacing(Person* person)
-{
-    const float sign = person->getScaleX() < 0.0f ? -1.0f : 1.0f;
-    person->setScaleX(sign * ChatPersonController::AVATAR_SCALE);
-    person->setScaleY(ChatPersonController::AVATAR_SCALE);
 }
 
 // Runs the step on the person after the delay, as a choreography action of the person. The step reaches
 // the controller only while there is one, so a step left behind never creates a new one.
-void runAfter(Person* person, float seconds, std::function<void(ChatPersonController&)> step)
-{
-    auto* sequence = engine::Sequence::create(engine::DelayTime::create(seconds),
-                                              engine::CallFunc::create([step = std::move(step)] {
-                                                  if (ChatPersonController* controller =
-                                                          ChatPersonController::peekInstance()) {
-                                                      step(*controller);
-                                                  }
-                                              }));
+void runAfter(Person* person, float seconds, std::function<void(ChatPersonController&)> step) {
+    auto* sequence = engine::Sequence::create(
+        engine::DelayTime::create(seconds), engine::CallFunc::create([step = std::move(step)] {
+            if (ChatPersonController* controller = ChatPersonController::peekInstance()) {
+                step(*controller);
+            }
+        }));
     sequence->setTag(ChatPersonController::CHOREOGRAPHY_TAG);
     person->runAction(sequence);
 }
 
 } // namespace
 
-
 ChatPersonController* ChatPersonController::sInstance = nullptr;
 
-ChatPersonController* ChatPersonController::getInstance()
-{
+ChatPersonController* ChatPersonController::getInstance() {
     if (sInstance == nullptr) {
         sInstance = new ChatPersonController();
     }
     return sInstance;
 }
 
-ChatPersonController* ChatPersonController::peekInstance()
-{
+ChatPersonController* ChatPersonController::peekInstance() {
     return sInstance;
 }
 
-void ChatPersonController::releaseInstance()
-{
+void ChatPersonController::releaseInstance() {
     delete std::exchange(sInstance, nullptr);
 }
 
-void ChatPersonController::stopChoreography(Person* person)
-{
+void ChatPersonController::stopChoreography(Person* person) {
     if (person != nullptr) {
         person->stopAllActionsByTag(CHOREOGRAPHY_TAG);
     }
 }
 
-ChatPersonController::ChatPersonController()
-{
+ChatPersonController::ChatPersonController() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     mMeHomePosition = engine::Vec2(visible.width * 5 / 6, visible.height / 9);
     mSpouseHomePosition = engine::Vec2(visible.width / 6, visible.height / 9);
 }
 
-ChatPersonController::~ChatPersonController()
-{
+ChatPersonController::~ChatPersonController() {
     if (engine::Director* director = engine::Director::getInstanceOrNull()) {
         director->getScheduler()->unschedule(std::string(RANDOM_STAND_KEY) + ME_SUFFIX, this);
         director->getScheduler()->unschedule(std::string(RANDOM_STAND_KEY) + SPOUSE_SUFFIX, this);
     }
 }
 
-bool ChatPersonController::isCoupleAction(Person::Action action)
-{
+void ChatPersonController::scaleKeepingFacing(Person* person) {
+    const float sign = person->getScaleX() < 0.0f ? -1.0f : 1.0f;
+    person->setScaleX(sign * AVATAR_SCALE);
+    person->setScaleY(AVATAR_SCALE);
+}
+
+bool ChatPersonController::isCoupleAction(Person::Action action) {
     return findMove(action) != nullptr;
 }
 
-bool ChatPersonController::isFree(const Person* person) const
-{
+bool ChatPersonController::isFree(const Person* person) const {
     return person->mIsMe ? mIsMeFree : mIsSpouseFree;
 }
 
-void ChatPersonController::setFree(const Person* person, bool free)
-{
+void ChatPersonController::setFree(const Person* person, bool free) {
     (person->mIsMe ? mIsMeFree : mIsSpouseFree) = free;
 }
 
-const engine::Vec2& ChatPersonController::getHomePosition(const Person* person) const
-{
+const engine::Vec2& ChatPersonController::getHomePosition(const Person* person) const {
     return person->mIsMe ? mMeHomePosition : mSpouseHomePosition;
 }
 
-std::string ChatPersonController::randomStandKey(const Person* person)
-{
+std::string ChatPersonController::randomStandKey(const Person* person) {
     return std::string(RANDOM_STAND_KEY) + (person->mIsMe ? ME_SUFFIX : SPOUSE_SUFFIX);
 }
 
 bool ChatPersonController::canPlayAction(const Person* me, const Person* partner, Person::Action action,
-                                         bool isMeSponsor) const
-{
+                                         bool isMeSponsor) const {
     const Person* sponsor = isMeSponsor ? me : partner;
     const Person* target = isMeSponsor ? partner : me;
     if (sponsor == nullptr || !isFree(sponsor)) {
@@ -176,8 +158,7 @@ bool ChatPersonController::canPlayAction(const Person* me, const Person* partner
     }
 }
 
-void ChatPersonController::playAction(Person* me, Person* partner, Person::Action action, bool isMeSponsor)
-{
+void ChatPersonController::playAction(Person* me, Person* partner, Person::Action action, bool isMeSponsor) {
     if (!canPlayAction(me, partner, action, isMeSponsor)) {
         return;
     }
@@ -190,15 +171,13 @@ void ChatPersonController::playAction(Person* me, Person* partner, Person::Actio
     playSingleAction(sponsor, action, SINGLE_ACTION_SECONDS);
 }
 
-void ChatPersonController::playSingleAction(Person* person, Person::Action action, float seconds)
-{
+void ChatPersonController::playSingleAction(Person* person, Person::Action action, float seconds) {
     setFree(person, false);
     person->play(action);
     changeToNormalStandDelayTime(person, seconds < 0.0f ? 0.0f : seconds);
 }
 
-void ChatPersonController::changeToNormalStandDelayTime(Person* person, float seconds)
-{
+void ChatPersonController::changeToNormalStandDelayTime(Person* person, float seconds) {
     runAfter(person, seconds > 0.0f ? seconds : 0.0f, [person](ChatPersonController& controller) {
         controller.setFree(person, true);
         controller.playRandomStand(0.0f, person);
@@ -207,14 +186,12 @@ void ChatPersonController::changeToNormalStandDelayTime(Person* person, float se
     });
 }
 
-float ChatPersonController::walk(Person* person, const engine::Vec2& target, bool turnOnArrival)
-{
+float ChatPersonController::walk(Person* person, const engine::Vec2& target, bool turnOnArrival) {
     return walkThen(person, target, turnOnArrival, nullptr);
 }
 
 float ChatPersonController::walkThen(Person* person, const engine::Vec2& target, bool turnOnArrival,
-                                     std::function<void(ChatPersonController&)> then)
-{
+                                     std::function<void(ChatPersonController&)> then) {
     const float seconds = std::fabs(target.x - person->getPositionX()) / WALK_SPEED;
     setFree(person, false);
     person->stopAllActions();
@@ -240,44 +217,38 @@ float ChatPersonController::walkThen(Person* person, const engine::Vec2& target,
     return seconds;
 }
 
-void ChatPersonController::carefor(Person* sponsor, Person* partner)
-{
+void ChatPersonController::carefor(Person* sponsor, Person* partner) {
     playCouple(sponsor, partner, *findMove(Person::CONCERN));
 }
 
-void ChatPersonController::kiss(Person* sponsor, Person* partner)
-{
+void ChatPersonController::kiss(Person* sponsor, Person* partner) {
     playCouple(sponsor, partner, *findMove(Person::KISS));
 }
 
-void ChatPersonController::hug(Person* sponsor, Person* partner)
-{
+void ChatPersonController::hug(Person* sponsor, Person* partner) {
     playCouple(sponsor, partner, *findMove(Person::HUG));
 }
 
-void ChatPersonController::touch(Person* sponsor, Person* partner)
-{
+void ChatPersonController::touch(Person* sponsor, Person* partner) {
     playCouple(sponsor, partner, *findMove(Person::TOUCH));
 }
 
-void ChatPersonController::abuse(Person* sponsor, Person* partner)
-{
+void ChatPersonController::abuse(Person* sponsor, Person* partner) {
     playCouple(sponsor, partner, *findMove(Person::HURT));
 }
 
-void ChatPersonController::hand(Person* sponsor, Person* partner)
-{
+void ChatPersonController::hand(Person* sponsor, Person* partner) {
     playCouple(sponsor, partner, *findMove(Person::HAND_IN_HAND));
 }
 
-void ChatPersonController::playCouple(Person* sponsor, Person* partner, const CoupleMove& move)
-{
+void ChatPersonController::playCouple(Person* sponsor, Person* partner, const CoupleMove& move) {
     setFree(sponsor, false);
     const engine::Vec2 partnerAt = partner->getPosition();
     const float middle = engine::Director::getInstance()->getVisibleSize().width / 2;
     const engine::Vec2 beside(partnerAt.x > middle ? partnerAt.x - move.offset : partnerAt.x + move.offset,
                               partnerAt.y);
-    const float seconds = move.seconds < 0.0f ? ActionClassify::personActionToSecond(move.action) : move.seconds;
+    const float seconds =
+        move.seconds < 0.0f ? ActionClassify::personActionToSecond(move.action) : move.seconds;
     walkThen(sponsor, beside, false, [sponsor, partner, &move, seconds](ChatPersonController& controller) {
         if (move.sponsorZ != 0) {
             sponsor->setLocalZOrder(move.sponsorZ);
@@ -288,8 +259,8 @@ void ChatPersonController::playCouple(Person* sponsor, Person* partner, const Co
             }
         }
         controller.playSingleAction(sponsor, move.sponsorPlays, seconds);
-        controller.playSingleAction(partner, partner->isMale() ? move.malePartnerPlays : move.femalePartnerPlays,
-                                    seconds);
+        controller.playSingleAction(
+            partner, partner->isMale() ? move.malePartnerPlays : move.femalePartnerPlays, seconds);
         // Added after the sponsor's own stand change of the same length, so it runs after it.
         runAfter(sponsor, seconds, [sponsor, partner](ChatPersonController& later) {
             later.changeToNormalStandDelayTime(partner, 0.0f);
@@ -299,8 +270,7 @@ void ChatPersonController::playCouple(Person* sponsor, Person* partner, const Co
     });
 }
 
-void ChatPersonController::playRandomStand(float, Person* person)
-{
+void ChatPersonController::playRandomStand(float, Person* person) {
     const std::string key = randomStandKey(person);
     if (!isFree(person)) {
         scheduler()->unschedule(key, this);

@@ -41,9 +41,12 @@ public:
     static void stopChoreography(Person* person);
 
     static bool isCoupleAction(Person::Action action);
+    // Scales the avatar to 0.9, keeping the sign of its x scale (the way it faces).
+    static void scaleKeepingFacing(Person* person);
 
     // The sponsor must be free, and so must the other for a couple action; some moods belong to one sex.
-    bool canPlayAction(const Person* me, const Person* partner, Person::Action action, bool isMeSponsor) const;
+    bool canPlayAction(const Person* me, const Person* partner, Person::Action action,
+                       bool isMeSponsor) const;
     // Plays a mood for 2.5 s or runs the couple action's choreography; nothing when it cannot be played.
     void playAction(Person* me, Person* partner, Person::Action action, bool isMeSponsor);
 

@@ -27,6 +27,8 @@ public:
     static GuideManager* getInstance();
     // Deletes the manager if there is one; it unregisters "newUserGuide" as it goes.
     static void destroyInstance();
+    // Null when the manager does not exist; never creates it.
+    static GuideManager* peekInstance();
 
     // Stores the step without notifying and tells the host {"OPERATION": "informProgress", "PROGRESS": text}.
     void setAndSendProgressMessage(ProgressSubject::Progress progress);

@@ -20,7 +20,6 @@
 
 namespace tivoro {
 
-
 namespace {
 
 const engine::Color4B TEXT_PANEL_COLOR{255, 250, 236, 255};
@@ -44,14 +43,12 @@ constexpr float PULSE_SCALE = 1.1f;
 constexpr float HALF_CYCLE = 0.5f;
 constexpr float ARROW_OFFSET = 125;
 
-std::string asset(const std::string& name)
-{
+std::string asset(const std::string& name) {
     return UiAssets::ASSET_FOLDER + name;
 }
 
 // The height of the first line: the lines stand centred on the panel's text area.
-float firstLineY(size_t lineCount)
-{
+float firstLineY(size_t lineCount) {
     switch (lineCount) {
     case 2:
         return 248;
@@ -63,8 +60,7 @@ float firstLineY(size_t lineCount)
 }
 
 // One line of segments; anything that is not a segment object with a text is left out.
-engine::ui::RichText* createLine(const rapidjson::Value& line)
-{
+engine::ui::RichText* createLine(const rapidjson::Value& line) {
     auto* text = engine::ui::RichText::create();
     if (!line.IsArray()) {
         return text;
@@ -82,21 +78,19 @@ engine::ui::RichText* createLine(const rapidjson::Value& line)
         const bool red = colour != segment.MemberEnd() && colour->value.IsString() &&
                          std::string(GuideAssets::COLOR_RED) == colour->value.GetString();
         text->pushBackElement(engine::ui::RichElementText::create(tag++, red ? TEXT_RED : TEXT_GREY, 255,
-                                                                  words->value.GetString(), UiAssets::SYSTEM_FONT,
-                                                                  TEXT_FONT_SIZE));
+                                                                  words->value.GetString(),
+                                                                  UiAssets::SYSTEM_FONT, TEXT_FONT_SIZE));
     }
     return text;
 }
 
-engine::Sprite* createMascot(const std::string& picture)
-{
+engine::Sprite* createMascot(const std::string& picture) {
     auto* mascot = engine::Sprite::create(asset(picture));
     mascot->setPosition(MASCOT_POSITION);
     return mascot;
 }
 
-engine::ui::Button* createUnzoomedButton(const std::string& picture)
-{
+engine::ui::Button* createUnzoomedButton(const std::string& picture) {
     auto* button = engine::ui::Button::create(asset(picture));
     button->setPressedActionEnabled(false);
     button->setZoomScale(0);
@@ -104,8 +98,7 @@ engine::ui::Button* createUnzoomedButton(const std::string& picture)
 }
 
 // An empty callback makes the tap do nothing.
-void callOnClick(engine::ui::Button* button, const GuideCallback& callback)
-{
+void callOnClick(engine::ui::Button* button, const GuideCallback& callback) {
     button->addClickEventListener([callback](engine::Ref*) {
         if (callback) {
             callback();
@@ -113,15 +106,13 @@ void callOnClick(engine::ui::Button* button, const GuideCallback& callback)
     });
 }
 
-engine::ActionInterval* foreverTwoWay(engine::ActionInterval* there, engine::ActionInterval* back)
-{
+engine::ActionInterval* foreverTwoWay(engine::ActionInterval* there, engine::ActionInterval* back) {
     return engine::RepeatForever::create(engine::Sequence::create(there, back, nullptr));
 }
 
 } // namespace
 
-engine::LayerColor* createGuideTextByFile(const std::string& file)
-{
+engine::LayerColor* createGuideTextByFile(const std::string& file) {
     auto* panel = engine::LayerColor::create(TEXT_PANEL_COLOR, TEXT_PANEL_SIZE.width, TEXT_PANEL_SIZE.height);
     panel->setPosition(0, 0);
     rapidjson::Document document;
@@ -140,8 +131,7 @@ engine::LayerColor* createGuideTextByFile(const std::string& file)
     return panel;
 }
 
-engine::LayerColor* createGuideButton(const std::string& label, const GuideCallback& callback)
-{
+engine::LayerColor* createGuideButton(const std::string& label, const GuideCallback& callback) {
     auto* bar = engine::LayerColor::create(BUTTON_COLOR, BUTTON_SIZE.width, BUTTON_SIZE.height);
 
     auto* line = engine::DrawNode::create();
@@ -164,8 +154,7 @@ engine::LayerColor* createGuideButton(const std::string& label, const GuideCallb
     return bar;
 }
 
-engine::Node* createTaskGuide(const engine::Vec2& point, int direction)
-{
+engine::Node* createTaskGuide(const engine::Vec2& point, int direction) {
     struct Placement {
         int direction;
         engine::Vec2 offset;
@@ -194,8 +183,7 @@ engine::Node* createTaskGuide(const engine::Vec2& point, int direction)
     return guide;
 }
 
-engine::LayerColor* createGuide_0button(const std::string& file, const std::string& picture)
-{
+engine::LayerColor* createGuide_0button(const std::string& file, const std::string& picture) {
     auto* panel = createGuideTextByFile(file);
     panel->addChild(createMascot(picture));
     return panel;
@@ -205,8 +193,7 @@ namespace {
 
 // The text panel with the mascot on top, then the buttons downwards, the last one at the bottom.
 engine::Layer* stackGuide(const std::string& file, const std::string& picture,
-                          const std::vector<std::pair<std::string, GuideCallback>>& buttons)
-{
+                          const std::vector<std::pair<std::string, GuideCallback>>& buttons) {
     auto* layer = engine::Layer::create();
     float y = BUTTON_SIZE.height * static_cast<float>(buttons.size());
     auto* panel = createGuide_0button(file, picture);
@@ -223,21 +210,18 @@ engine::Layer* stackGuide(const std::string& file, const std::string& picture,
 
 } // namespace
 
-engine::Layer* createGuide_1button(const std::string& file, const std::string& picture, const std::string& label,
-                                   const GuideCallback& callback)
-{
+engine::Layer* createGuide_1button(const std::string& file, const std::string& picture,
+                                   const std::string& label, const GuideCallback& callback) {
     return stackGuide(file, picture, {{label, callback}});
 }
 
-engine::Layer* createGuide_2button(const std::string& file, const std::string& picture, const std::string& label1,
-                                   const GuideCallback& callback1, const std::string& label2,
-                                   const GuideCallback& callback2)
-{
+engine::Layer* createGuide_2button(const std::string& file, const std::string& picture,
+                                   const std::string& label1, const GuideCallback& callback1,
+                                   const std::string& label2, const GuideCallback& callback2) {
     return stackGuide(file, picture, {{label1, callback1}, {label2, callback2}});
 }
 
-engine::LayerColor* createGuide_catHouse(const std::string& file, const GuideCallback& callback)
-{
+engine::LayerColor* createGuide_catHouse(const std::string& file, const GuideCallback& callback) {
     auto* panel = createGuideTextByFile(file);
     auto* nest = engine::Node::create();
     nest->setPosition(CAT_HOUSE_POSITION);

@@ -39,12 +39,12 @@ engine::Node* createTaskGuide(const engine::Vec2& point, int direction);
 // The text panel with the mascot picture on it.
 engine::LayerColor* createGuide_0button(const std::string& file, const std::string& picture);
 // The text panel with the mascot, above one guide button.
-engine::Layer* createGuide_1button(const std::string& file, const std::string& picture, const std::string& label,
-                                   const GuideCallback& callback);
+engine::Layer* createGuide_1button(const std::string& file, const std::string& picture,
+                                   const std::string& label, const GuideCallback& callback);
 // The text panel with the mascot, above two guide buttons (the first one on top).
-engine::Layer* createGuide_2button(const std::string& file, const std::string& picture, const std::string& label1,
-                                   const GuideCallback& callback1, const std::string& label2,
-                                   const GuideCallback& callback2);
+engine::Layer* createGuide_2button(const std::string& file, const std::string& picture,
+                                   const std::string& label1, const GuideCallback& callback1,
+                                   const std::string& label2, const GuideCallback& callback2);
 // The text panel with the pulsing default pet nest on it; tapping the nest calls the callback.
 engine::LayerColor* createGuide_catHouse(const std::string& file, const GuideCallback& callback);
 

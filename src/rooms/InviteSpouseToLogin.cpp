@@ -13,13 +13,11 @@ const std::string InviteSpouseToLogin::BOY_PICTURE =
 const std::string InviteSpouseToLogin::GIRL_PICTURE =
     tivoro::RoomComponentAssets::asset("default/livingRoom/guide_invite_girl_to_login.png");
 
-InviteSpouseToLogin* InviteSpouseToLogin::create()
-{
+InviteSpouseToLogin* InviteSpouseToLogin::create() {
     return engine::create<InviteSpouseToLogin>();
 }
 
-bool InviteSpouseToLogin::init()
-{
+bool InviteSpouseToLogin::init() {
     if (!engine::Node::init()) {
         return false;
     }
@@ -33,16 +31,14 @@ bool InviteSpouseToLogin::init()
     return true;
 }
 
-void InviteSpouseToLogin::setPerson(Person* person)
-{
+void InviteSpouseToLogin::setPerson(Person* person) {
     mPerson = person;
     if (person != nullptr) {
         mButton->loadTextureNormal(person->isMale() ? BOY_PICTURE : GIRL_PICTURE);
     }
 }
 
-void InviteSpouseToLogin::update(float /*dt*/)
-{
+void InviteSpouseToLogin::update(float /*dt*/) {
     if (mPerson == nullptr) {
         return;
     }

@@ -1,8 +1,6 @@
 #include "rooms/LivingRoomChat.h"
 
-
-const std::vector<ChatBackdrop::Piece>& LivingRoomChat::backdrop()
-{
+const std::vector<ChatBackdrop::Piece>& LivingRoomChat::backdrop() {
     // The names of the living-room ground, so the room paints and configures them as there.
     static const std::vector<ChatBackdrop::Piece> pieces = {
         {ChatBackdrop::Kind::TABLE, "desk", 2},
@@ -12,8 +10,7 @@ const std::vector<ChatBackdrop::Piece>& LivingRoomChat::backdrop()
     return pieces;
 }
 
-LivingRoomChat* LivingRoomChat::create()
-{
+LivingRoomChat* LivingRoomChat::create() {
     return createView<LivingRoomChat>();
 }
 

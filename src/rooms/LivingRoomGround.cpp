@@ -31,7 +31,9 @@ const RoomGround::Traits LivingRoomGround::TRAITS = {
     .scene = tivoro::RoomScenes::LIVING_ROOM,
     .doorGrid = gDoorGrid1,
     .invisibleGrid = gInivisibleGrid,
-    .obstacles = {{gTableMinGrid, gTableMaxGrid}, {gLeftChairGrid, gLeftChairGrid}, {gRightChairGrid, gRightChairGrid}},
+    .obstacles = {{gTableMinGrid, gTableMaxGrid},
+                  {gLeftChairGrid, gLeftChairGrid},
+                  {gRightChairGrid, gRightChairGrid}},
     .zOrderInterval = 0.1f,
     .carryWaitsForPickup = true,
     .closesMenusForEverySubject = true,
@@ -43,15 +45,13 @@ const RoomGround::Traits LivingRoomGround::TRAITS = {
     .openPortal = [](tivoro::Potal* portal) { portal->openAtLivingRoom(); },
 };
 
-LivingRoomGround* LivingRoomGround::create()
-{
+LivingRoomGround* LivingRoomGround::create() {
     return engine::create<LivingRoomGround>();
 }
 
 LivingRoomGround::LivingRoomGround() : RoomGround(TRAITS) {}
 
-void LivingRoomGround::addFurniture()
-{
+void LivingRoomGround::addFurniture() {
     const auto transition = [this](tivoro::ComponentButton* tapped) { sendTransition(tapped); };
     addComponent<tivoro::Table>(DESK_Z_ORDER);
     if (auto* diary = addComponent<tivoro::Diary>(DESK_Z_ORDER)) {
@@ -71,15 +71,13 @@ void LivingRoomGround::addFurniture()
     }
 }
 
-void LivingRoomGround::closeRoomMenu()
-{
+void LivingRoomGround::closeRoomMenu() {
     if (mLivingRoomMenu != nullptr) {
         mLivingRoomMenu->setVisible(false);
     }
 }
 
-bool LivingRoomGround::validChairClicked(const engine::Vec2& worldPoint)
-{
+bool LivingRoomGround::validChairClicked(const engine::Vec2& worldPoint) {
     if (!isMeFreeAt(PersonStatus::STAND)) {
         return false;
     }
@@ -94,8 +92,7 @@ bool LivingRoomGround::validChairClicked(const engine::Vec2& worldPoint)
     return false;
 }
 
-bool LivingRoomGround::handleFurnitureTouch(const engine::Vec2& worldPoint)
-{
+bool LivingRoomGround::handleFurnitureTouch(const engine::Vec2& worldPoint) {
     if (!validChairClicked(worldPoint)) {
         return false;
     }
@@ -109,8 +106,7 @@ bool LivingRoomGround::handleFurnitureTouch(const engine::Vec2& worldPoint)
 }
 
 GroundBehaviours::PersonStatusBehaviour* LivingRoomGround::createPersonStatus(Person* person,
-                                                                              const PersonStatus& status)
-{
+                                                                              const PersonStatus& status) {
     const bool isMe = person == me();
     if (!(isMe && status.status == PersonStatus::SLEEP)) {
         ++mCreatePersonStatusCount;
@@ -126,8 +122,8 @@ GroundBehaviours::PersonStatusBehaviour* LivingRoomGround::createPersonStatus(Pe
     }
 }
 
-GroundBehaviours::PersonStatusBehaviour* LivingRoomGround::createChairWalk(Person* person, const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour* LivingRoomGround::createChairWalk(Person* person,
+                                                                           const PersonStatus& status) {
     if (person == nullptr) {
         return nullptr;
     }
@@ -156,13 +152,12 @@ GroundBehaviours::PersonStatusBehaviour* LivingRoomGround::createChairWalk(Perso
                                        gridToPoint(seat), reserve, release, release);
 }
 
-void LivingRoomGround::decidePersonInitPosition(Person* person, const PersonStatus& status)
-{
+void LivingRoomGround::decidePersonInitPosition(Person* person, const PersonStatus& status) {
     switch (status.status) {
     case PersonStatus::EAT:
     case PersonStatus::READ:
         person->setPosition(gridToPoint(person->isMale() == sIsBoyOnLeftChair ? gGridBeforeLeftChair1
-                                                                               : gGridBeforeRightChair1));
+                                                                              : gGridBeforeRightChair1));
         break;
     case PersonStatus::SLEEP:
     case PersonStatus::NOT_IN_SCENE:

@@ -5,15 +5,13 @@
 
 #include <engine/ui/Button.h>
 
-
 // Over the left chair the cloud stands right of it, pointing back at it, and the other way round.
 const LivingRoomMenu::ChairLayout LivingRoomMenu::LEFT_CHAIR_LAYOUT = {
     &RIGHT_CHAIR_CLOUD, {375, 892}, {125, 245}, {285, 165}};
 const LivingRoomMenu::ChairLayout LivingRoomMenu::RIGHT_CHAIR_LAYOUT = {
     &LEFT_CHAIR_CLOUD, {735, 892}, {300, 245}, {140, 165}};
 
-LivingRoomMenu* LivingRoomMenu::create()
-{
+LivingRoomMenu* LivingRoomMenu::create() {
     auto* menu = new LivingRoomMenu();
     if (!menu->init()) {
         delete menu;
@@ -23,8 +21,7 @@ LivingRoomMenu* LivingRoomMenu::create()
     return menu;
 }
 
-bool LivingRoomMenu::init()
-{
+bool LivingRoomMenu::init() {
     if (!engine::ui::ImageView::init()) {
         return false;
     }
@@ -34,20 +31,18 @@ bool LivingRoomMenu::init()
     return true;
 }
 
-engine::ui::Button* LivingRoomMenu::addStatusButton(PersonStatus::Status status)
-{
+engine::ui::Button* LivingRoomMenu::addStatusButton(PersonStatus::Status status) {
     auto* button = engine::ui::Button::create();
     button->addClickEventListener([this, status](engine::Ref*) {
-        RoleManager::getInstance()->sendMeStatusMessage(
-            PersonStatus(status, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
+        RoleManager::getInstance()->sendMeStatusMessage(PersonStatus(
+            status, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex));
         setVisible(false);
     });
     addChild(button);
     return button;
 }
 
-void LivingRoomMenu::showMenu(bool isLeftChairClicked)
-{
+void LivingRoomMenu::showMenu(bool isLeftChairClicked) {
     if (mEatButton == nullptr || mLearnButton == nullptr) {
         return;
     }

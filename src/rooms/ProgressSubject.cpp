@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace {
 
 // Protocol texts of steps 1..32, in step order.
@@ -43,16 +42,14 @@ const std::array<const char*, ProgressSubject::INVITEE_FINISH_AT_SEASIDE_TOWN> P
 
 } // namespace
 
-std::string ProgressSubject::progressToString(int32_t progress)
-{
+std::string ProgressSubject::progressToString(int32_t progress) {
     if (progress < 1 || progress > static_cast<int32_t>(PROGRESS_TEXTS.size())) {
         return ERROR_PROGRESS;
     }
     return PROGRESS_TEXTS[static_cast<size_t>(progress - 1)];
 }
 
-ProgressSubject::Progress ProgressSubject::stringToProgress(const std::string& text)
-{
+ProgressSubject::Progress ProgressSubject::stringToProgress(const std::string& text) {
     for (size_t i = 0; i < PROGRESS_TEXTS.size(); ++i) {
         if (text == PROGRESS_TEXTS[i]) {
             return static_cast<Progress>(i + 1);

@@ -2,15 +2,14 @@
 
 #include "common/Observer.h"
 #include "rooms/ChatBackdrop.h"
+#include "rooms/ChatCouple.h"
 
 #include <engine/Node.h>
-#include <engine/RefPtr.h>
 
 #include <string>
 #include <vector>
 
 class Person;
-class PersonManager;
 
 // The chat layer that a room shows in place of its floor while the couple chat: both avatars side by
 // side in front of the room's furniture, acting out the chat actions that the person manager reports.
@@ -21,8 +20,6 @@ class PersonManager;
 class RoomChat : public engine::Node, public Observer {
 public:
     static constexpr int AVATAR_Z_ORDER = 100;
-    static constexpr float AVATAR_ANCHOR_X = 0.5f;
-    static constexpr float AVATAR_ANCHOR_Y = 0.0f;
 
     ~RoomChat() override;
 
@@ -37,16 +34,14 @@ public:
 
     const std::string& getScene() const { return mScene; }
     // Null when there was no avatar, or once the view has given it back.
-    Person* getMe() const { return mMe.get(); }
-    Person* getPartner() const { return mPartner.get(); }
+    Person* getMe() const { return mCouple.getMe(); }
+    Person* getPartner() const { return mCouple.getPartner(); }
 
 protected:
     // Records the room as my current scene in the person manager.
     RoomChat(std::string scene, const std::vector<ChatBackdrop::Piece>& backdrop);
 
-    template <typename View>
-    static View* createView()
-    {
+    template <typename View> static View* createView() {
         auto* view = new View();
         if (!view->init()) {
             delete view;
@@ -57,17 +52,7 @@ protected:
     }
 
 private:
-    void showMe(Person* me);
-    void showPartner(Person* partner);
-    // Gives the avatars back and lets go of the chat action and the controller; runs once.
-    void leave();
-
     std::string mScene;
     const std::vector<ChatBackdrop::Piece>& mBackdrop;
-    // The manager whose chat action is observed; null when none is.
-    PersonManager* mPersons = nullptr;
-    // Held while the view holds the avatars, so that one taken elsewhere can be told apart safely.
-    engine::RefPtr<Person> mMe;
-    engine::RefPtr<Person> mPartner;
-    bool mLeft = false;
+    ChatCouple mCouple;
 };

@@ -7,11 +7,11 @@
 #include "actors/PersonMenu.h"
 #include "actors/SimpleCoordinateGridConvertor.h"
 #include "bridge/channel/HostSender.h"
+#include "bridge/host/StageManager.h"
 #include "common/NodeUtils.h"
 #include "rooms/GuideManager.h"
 #include "rooms/GuideWidgets.h"
 #include "rooms/components/Potal.h"
-#include "bridge/host/StageManager.h"
 #include "scene/GuestLayer.h"
 
 #include <engine/EventDispatcher.h>
@@ -24,14 +24,12 @@
 const std::vector<GridMap::Grid> RoomGround::CLOSED_CELLS = {{3, 7}, {4, 8}};
 const engine::Vec2 RoomGround::PERSON_ARROW_POINT{0.0f, 300.0f};
 
-void RoomGround::sendToAdoptPetView()
-{
+void RoomGround::sendToAdoptPetView() {
     tivoro::sendPureOperation(CatManager::MODULE_NAME, OPERATION_TO_ADOPT_PET_VIEW);
 }
 
 RoomGround::RoomGround(const Traits& traits)
-    : Ground(traits.doorGrid, traits.invisibleGrid), mTraits(traits)
-{
+    : Ground(traits.doorGrid, traits.invisibleGrid), mTraits(traits) {
     PersonManager* persons = PersonManager::getInstance();
     persons->mMeScene = traits.scene;
     observe(&persons->mMeMenuExpand);
@@ -40,33 +38,27 @@ RoomGround::RoomGround(const Traits& traits)
     observe(&GuideManager::getInstance()->mTaskSubject);
 }
 
-RoomGround::~RoomGround()
-{
+RoomGround::~RoomGround() {
     leave();
 }
 
-void RoomGround::observe(Subject* subject)
-{
+void RoomGround::observe(Subject* subject) {
     mObservations.emplace_back(subject, this);
 }
 
-RoleManager::Status RoomGround::roles() const
-{
+RoleManager::Status RoomGround::roles() const {
     return RoleManager::getInstance()->parseRoleStatusForScene(mTraits.scene);
 }
 
-std::string RoomGround::getCurSceneName()
-{
+std::string RoomGround::getCurSceneName() {
     return mTraits.scene;
 }
 
-SimpleGridMap* RoomGround::getSimpleGridMap() const
-{
+SimpleGridMap* RoomGround::getSimpleGridMap() const {
     return static_cast<SimpleGridMap*>(getGridMap());
 }
 
-bool RoomGround::init()
-{
+bool RoomGround::init() {
     if (!engine::Layer::init()) {
         return false;
     }
@@ -75,8 +67,12 @@ bool RoomGround::init()
     onFloorBuilt();
 
     auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchEnded(touch, event);
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
     addFurniture();
@@ -101,10 +97,9 @@ bool RoomGround::init()
     return true;
 }
 
-void RoomGround::buildFloorGrid()
-{
-    auto convertor =
-        std::make_unique<SimpleCoordinateGridConvertor>(GRID_TOP_X, GRID_TOP_Y, GRID_CELL_WIDTH, GRID_CELL_HEIGHT);
+void RoomGround::buildFloorGrid() {
+    auto convertor = std::make_unique<SimpleCoordinateGridConvertor>(GRID_TOP_X, GRID_TOP_Y, GRID_CELL_WIDTH,
+                                                                     GRID_CELL_HEIGHT);
     auto grid = std::make_unique<SimpleGridMap>(GRID_SIZE, GRID_SIZE);
     for (int32_t y = 0; y < GRID_SIZE; ++y) {
         for (int32_t x = 0; x < GRID_SIZE; ++x) {
@@ -124,8 +119,7 @@ void RoomGround::buildFloorGrid()
     setGridMap(std::move(grid));
 }
 
-tivoro::Potal* RoomGround::addPortal()
-{
+tivoro::Potal* RoomGround::addPortal() {
     mPortal = addComponent<tivoro::Potal>(TOP_Z_ORDER);
     if (mPortal != nullptr) {
         mPortal->setClickEventListener([this](tivoro::ComponentButton*) {
@@ -139,8 +133,7 @@ tivoro::Potal* RoomGround::addPortal()
     return mPortal;
 }
 
-void RoomGround::addMenus()
-{
+void RoomGround::addMenus() {
     mCatMenu = CatMenu::create();
     addChild(mCatMenu, TOP_Z_ORDER);
     mMeMenu = PersonMenu::create();
@@ -151,8 +144,7 @@ void RoomGround::addMenus()
     addChild(mSpouseMenu, TOP_Z_ORDER);
 }
 
-void RoomGround::hold(engine::Node* node)
-{
+void RoomGround::hold(engine::Node* node) {
     if (node->getParent() != nullptr) {
         engine::log("%s", TAKEN_FROM_PARENT_LOG);
         node->removeFromParent();
@@ -160,8 +152,7 @@ void RoomGround::hold(engine::Node* node)
     addChild(node);
 }
 
-void RoomGround::addActors()
-{
+void RoomGround::addActors() {
     for (Person* person : {me(), spouse()}) {
         if (person != nullptr) {
             hold(person);
@@ -182,8 +173,7 @@ void RoomGround::addActors()
     }
 }
 
-void RoomGround::placeActors()
-{
+void RoomGround::placeActors() {
     const RoleManager::Status placed = roles();
     Person* mine = me();
     Person* partner = spouse();
@@ -208,8 +198,7 @@ void RoomGround::placeActors()
     }
 }
 
-void RoomGround::addGuestLayer()
-{
+void RoomGround::addGuestLayer() {
     if (!StageManager::getInstance()->mIsGuest) {
         return;
     }
@@ -224,13 +213,11 @@ void RoomGround::addGuestLayer()
     }
 }
 
-void RoomGround::decidePersonInitPosition(Person* person, const PersonStatus& /*status*/)
-{
+void RoomGround::decidePersonInitPosition(Person* person, const PersonStatus& /*status*/) {
     person->setPosition(randomFreePoint());
 }
 
-void RoomGround::decideCatInitPosition(Cat* cat, const CatStatus& status)
-{
+void RoomGround::decideCatInitPosition(Cat* cat, const CatStatus& status) {
     switch (status.status) {
     case CatStatus::CARRIED_BY_ME:
         cat->setPosition(me() != nullptr ? me()->getPosition() : randomFreePoint());
@@ -247,15 +234,14 @@ void RoomGround::decideCatInitPosition(Cat* cat, const CatStatus& status)
     }
 }
 
-engine::Vec2 RoomGround::randomFreePoint()
-{
+engine::Vec2 RoomGround::randomFreePoint() {
     return gridToPoint(getRandomFreeGrid());
 }
 
-GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person* person, const PersonStatus& status,
+GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person* person,
+                                                                         const PersonStatus& status,
                                                                          const GridMap::Grid& walkTo,
-                                                                         const GridMap::Grid& stayAt)
-{
+                                                                         const GridMap::Grid& stayAt) {
     if (!mBehaviours || person == nullptr) {
         return nullptr;
     }
@@ -263,20 +249,17 @@ GroundBehaviours::PersonStatusBehaviour* RoomGround::createFurnitureWalk(Person*
                                               gridToPoint(stayAt));
 }
 
-GroundBehaviours::PersonStatusBehaviour* RoomGround::createStand(Person* person)
-{
-    return Ground::createPersonStatus(
-        person, PersonStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
-                             PersonStatus::PersonDefaultActionPointIndex));
+GroundBehaviours::PersonStatusBehaviour* RoomGround::createStand(Person* person) {
+    return Ground::createPersonStatus(person,
+                                      PersonStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+                                                   PersonStatus::PersonDefaultActionPointIndex));
 }
 
-GroundBehaviours::PersonStatusBehaviour* RoomGround::createLeave(Person* person, const PersonStatus& status)
-{
+GroundBehaviours::PersonStatusBehaviour* RoomGround::createLeave(Person* person, const PersonStatus& status) {
     return createFurnitureWalk(person, status, mDoorGrid, mInvisibleGrid);
 }
 
-void RoomGround::updatePersonLocalZOrder(float /*dt*/)
-{
+void RoomGround::updatePersonLocalZOrder(float /*dt*/) {
     for (Person* person : {me(), spouse()}) {
         if (person != nullptr && person->getParent() == this) {
             const GridMap::Grid cell = cellOf(person);
@@ -292,8 +275,7 @@ void RoomGround::updatePersonLocalZOrder(float /*dt*/)
     }
 }
 
-void RoomGround::update(Subject* subject)
-{
+void RoomGround::update(Subject* subject) {
     if (subject == nullptr || mLeft) {
         return;
     }
@@ -318,28 +300,24 @@ void RoomGround::update(Subject* subject)
     }
 }
 
-void RoomGround::onMeMenuExpand()
-{
+void RoomGround::onMeMenuExpand() {
     if (mMeMenu != nullptr && !mMeMenu->isMenuOpened()) {
         personClickedCallback(me());
     }
 }
 
-void RoomGround::onSpouseMenuExpand()
-{
+void RoomGround::onSpouseMenuExpand() {
     if (mSpouseMenu == nullptr || mSpouseMenu->isMenuOpened()) {
         return;
     }
-    if (mTraits.spouseMenuNeedsPresence &&
-        (PersonManager::getInstance()->mSpouseNeverLogined.getValue() ||
-         roles().spouseStatus.status == PersonStatus::NOT_IN_SCENE)) {
+    if (mTraits.spouseMenuNeedsPresence && (PersonManager::getInstance()->mSpouseNeverLogined.getValue() ||
+                                            roles().spouseStatus.status == PersonStatus::NOT_IN_SCENE)) {
         return;
     }
     personClickedCallback(spouse());
 }
 
-void RoomGround::onAdoption()
-{
+void RoomGround::onAdoption() {
     const bool adopted = CatManager::getInstance()->mCatAdoption.mState == CatAdoption::KEEPING;
     if (Cat* cat = pet()) {
         if (adopted) {
@@ -351,8 +329,7 @@ void RoomGround::onAdoption()
     onAdoptionChanged(adopted);
 }
 
-void RoomGround::handleTaskGuide()
-{
+void RoomGround::handleTaskGuide() {
     removeArrows();
     mCurTaskGuide = GuideManager::getInstance()->mTaskSubject.mTask;
     for (const TaskArrow& arrow : mTraits.arrows) {
@@ -361,14 +338,13 @@ void RoomGround::handleTaskGuide()
         }
         engine::Node* holder = arrow.onMyPerson ? static_cast<engine::Node*>(me()) : this;
         if (holder != nullptr) {
-            holder->addChild(tivoro::createTaskGuide(arrow.point, arrow.direction), TaskSubject::GUIDE_TASK_Z_ORDER,
-                             TaskSubject::GUIDE_TASK_NODE_NAME);
+            holder->addChild(tivoro::createTaskGuide(arrow.point, arrow.direction),
+                             TaskSubject::GUIDE_TASK_Z_ORDER, TaskSubject::GUIDE_TASK_NODE_NAME);
         }
     }
 }
 
-void RoomGround::doneTaskGuide(TaskSubject::Task task)
-{
+void RoomGround::doneTaskGuide(TaskSubject::Task task) {
     // Only the task this ground shows ends here: a tap must not silently drop a task set for another view.
     if (task == TaskSubject::DONE || task != mCurTaskGuide) {
         return;
@@ -378,28 +354,24 @@ void RoomGround::doneTaskGuide(TaskSubject::Task task)
     GuideManager::getInstance()->mTaskSubject.mTask = TaskSubject::DONE;
 }
 
-void RoomGround::removeArrows()
-{
+void RoomGround::removeArrows() {
     removeNamedChild(this, TaskSubject::GUIDE_TASK_NODE_NAME);
     removeNamedChild(me(), TaskSubject::GUIDE_TASK_NODE_NAME);
 }
 
-void RoomGround::removeNamedChild(engine::Node* parent, const std::string& name)
-{
+void RoomGround::removeNamedChild(engine::Node* parent, const std::string& name) {
     if (parent != nullptr && parent->getChildByName(name) != nullptr) {
         parent->removeChildByName(name);
     }
 }
 
-void RoomGround::sendTransition(tivoro::ComponentButton* component) const
-{
+void RoomGround::sendTransition(tivoro::ComponentButton* component) const {
     if (auto* node = dynamic_cast<engine::Node*>(component)) {
         tivoro::sendTransitionMessage(mTraits.scene, node->getName());
     }
 }
 
-bool RoomGround::isPictureHit(const std::string& name, const engine::Vec2& worldPoint) const
-{
+bool RoomGround::isPictureHit(const std::string& name, const engine::Vec2& worldPoint) const {
     auto* component = dynamic_cast<tivoro::ComponentButton*>(getChildByName(name));
     if (component == nullptr || component->getButton() == nullptr) {
         return false;
@@ -410,14 +382,12 @@ bool RoomGround::isPictureHit(const std::string& name, const engine::Vec2& world
            tivoro::getOpacity(shown, worldPoint, picture) > HIT_ALPHA_THRESHOLD;
 }
 
-void RoomGround::cleanup()
-{
+void RoomGround::cleanup() {
     leave();
     engine::Layer::cleanup();
 }
 
-void RoomGround::leave()
-{
+void RoomGround::leave() {
     if (mLeft) {
         return;
     }

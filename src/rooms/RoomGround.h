@@ -90,7 +90,8 @@ public:
     static constexpr const char* OPERATION_TO_ADOPT_PET_VIEW = "toAdoptPetView";
     // The arrow that stands on my person for the happy-action task.
     static const engine::Vec2 PERSON_ARROW_POINT;
-    static constexpr const char* TAKEN_FROM_PARENT_LOG = "RoomGround: took an actor from the node that still held it";
+    static constexpr const char* TAKEN_FROM_PARENT_LOG =
+        "RoomGround: took an actor from the node that still held it";
 
     ~RoomGround() override;
 
@@ -153,9 +154,7 @@ protected:
     void observe(Subject* subject);
 
     // Creates the component, names it with its node name and adds it; null when it cannot be made.
-    template <typename Component>
-    Component* addComponent(int localZOrder)
-    {
+    template <typename Component> Component* addComponent(int localZOrder) {
         Component* component = Component::create();
         if (component != nullptr) {
             addChild(component, localZOrder, Component::NAME);

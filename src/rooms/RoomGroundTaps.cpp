@@ -11,13 +11,11 @@
 
 #include <engine/Touch.h>
 
-bool RoomGround::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/)
-{
+bool RoomGround::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/) {
     return true;
 }
 
-void RoomGround::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)
-{
+void RoomGround::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/) {
     if (mLeft) {
         return;
     }
@@ -44,8 +42,7 @@ void RoomGround::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)
     }
 }
 
-void RoomGround::walkWithPet(const engine::Vec2& point)
-{
+void RoomGround::walkWithPet(const engine::Vec2& point) {
     if (mMeStatus == nullptr) {
         return;
     }
@@ -59,26 +56,22 @@ void RoomGround::walkWithPet(const engine::Vec2& point)
     }
 }
 
-void RoomGround::walkMeTo(const engine::Vec2& point)
-{
+void RoomGround::walkMeTo(const engine::Vec2& point) {
     if (auto* standing = dynamic_cast<tivoro::MeStandStatus*>(mMeStatus)) {
         standing->walkTo(pointToGrid(point));
     }
 }
 
-bool RoomGround::validGroundClicked(const engine::Vec2& point)
-{
+bool RoomGround::validGroundClicked(const engine::Vec2& point) {
     const GridMap::Grid cell = pointToGrid(point);
     return !isActionDoing() && mGridMap->validGrid(cell) && mGridMap->getGridStatus(cell) == GridMap::FREE;
 }
 
-bool RoomGround::isMeFreeAt(PersonStatus::Status status) const
-{
+bool RoomGround::isMeFreeAt(PersonStatus::Status status) const {
     return !isActionDoing() && roles().meStatus.status == status;
 }
 
-void RoomGround::closeAllMenu()
-{
+void RoomGround::closeAllMenu() {
     closeRoomMenu();
     for (PersonMenu* menu : {mMeMenu, mSpouseMenu}) {
         if (menu != nullptr) {
@@ -90,8 +83,7 @@ void RoomGround::closeAllMenu()
     }
 }
 
-void RoomGround::personClickedCallback(Person* person)
-{
+void RoomGround::personClickedCallback(Person* person) {
     if (person == nullptr || mLeft) {
         return;
     }
@@ -112,8 +104,7 @@ void RoomGround::personClickedCallback(Person* person)
     }
 }
 
-void RoomGround::showSpouseMenu(Person* partner)
-{
+void RoomGround::showSpouseMenu(Person* partner) {
     if (partner->getNumberOfRunningActions() > 0) {
         return;
     }
@@ -124,8 +115,7 @@ void RoomGround::showSpouseMenu(Person* partner)
     }
 }
 
-void RoomGround::showMeMenu(Person* mine)
-{
+void RoomGround::showMeMenu(Person* mine) {
     const PersonStatus::Status status = roles().meStatus.status;
     if (mine->getNumberOfRunningActions() > 0 && status != PersonStatus::STAND) {
         return;
@@ -143,8 +133,7 @@ void RoomGround::showMeMenu(Person* mine)
     }
 }
 
-void RoomGround::showMePostureMenu(PersonStatus::Status status)
-{
+void RoomGround::showMePostureMenu(PersonStatus::Status status) {
     if (mMeMenu == nullptr) {
         return;
     }
@@ -155,18 +144,19 @@ void RoomGround::showMePostureMenu(PersonStatus::Status status)
     }
 }
 
-void RoomGround::catClickedCallback(Cat* cat)
-{
+void RoomGround::catClickedCallback(Cat* cat) {
     if (cat == nullptr || mLeft) {
         return;
     }
     const bool wasOpen = mCatMenu != nullptr && mCatMenu->isMenuOpened();
     closeAllMenu();
-    if (wasOpen || mCatMenu == nullptr || isActionDoing() || roles().meStatus.status == PersonStatus::CARRY_CAT) {
+    if (wasOpen || mCatMenu == nullptr || isActionDoing() ||
+        roles().meStatus.status == PersonStatus::CARRY_CAT) {
         return;
     }
     const CatStatus& reported = CatManager::getInstance()->mStatus;
-    if (mTraits.collectsTreasureHunt && reported.status == CatStatus::GEOCACHE && reported.getRemainSecond() <= 0) {
+    if (mTraits.collectsTreasureHunt && reported.status == CatStatus::GEOCACHE &&
+        reported.getRemainSecond() <= 0) {
         tivoro::sendPureOperation(CatManager::MODULE_NAME, Cat::OPERATION_TIME_TO_GET_GEOCACHE);
         return;
     }

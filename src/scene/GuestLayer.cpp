@@ -9,7 +9,6 @@
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 
-
 namespace {
 
 const engine::Size STRIP_SIZE{1080.0f, 222.0f};
@@ -66,16 +65,16 @@ bool GuestLayer::init() {
     mSexText->setPosition(engine::Vec2(346.0f, 167.0f));
 
     // A sex button sends only while it is not bright, that is when it is not the shown sex.
-    mBoyButton = engine::ui::Button::create(FOLDER + "boy_button_selected.png", "",
-                                            FOLDER + "boy_button.png");
+    mBoyButton =
+        engine::ui::Button::create(FOLDER + "boy_button_selected.png", "", FOLDER + "boy_button.png");
     mBoyButton->setPosition(engine::Vec2(726.0f, 167.0f));
     mBoyButton->addClickEventListener([this](engine::Ref*) {
         if (!mBoyButton->isBright()) {
             sendChangeSex(SEX_BOY);
         }
     });
-    mGirlButton = engine::ui::Button::create(FOLDER + "girl_button_selected.png", "",
-                                             FOLDER + "girl_button.png");
+    mGirlButton =
+        engine::ui::Button::create(FOLDER + "girl_button_selected.png", "", FOLDER + "girl_button.png");
     mGirlButton->setPosition(engine::Vec2(616.0f, 167.0f));
     mGirlButton->addClickEventListener([this](engine::Ref*) {
         if (!mGirlButton->isBright()) {

@@ -9,7 +9,7 @@
 namespace engine::ui {
 class Button;
 class ImageView;
-}
+} // namespace engine::ui
 
 // The strip shown at the bottom of the rooms and the community to a guest user: log in,
 // register, and the user's sex. Its clicks only send messages to module "guest".

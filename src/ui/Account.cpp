@@ -5,7 +5,6 @@
 
 #include <array>
 
-
 Account* Account::sInstance = nullptr;
 
 Account* Account::getInstance() {

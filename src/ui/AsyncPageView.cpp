@@ -59,10 +59,14 @@ void AsyncPageView::setPagesInfo(int count, float width, float height, PageCreat
     }
     setContentSize(engine::Size(width, height + static_cast<float>(SCROLLBAR_HEIGHT)));
     mPageCreator = std::move(creator);
+    // One layout for all pages: a long list would otherwise lay every page out once per page.
+    std::vector<engine::ui::Widget*> pages;
+    pages.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        addPage(engine::ui::Layout::create());
+        pages.push_back(engine::ui::Layout::create());
         mCreatedPages.push_back(nullptr);
     }
+    addPages(pages);
     if (count > 0) {
         scrollToItem(0);
     }
@@ -130,13 +134,20 @@ void AsyncPageView::loadPagesAround() {
             page->addChild(content);
         }
         mCreatedPages[index] = content;
+        if (content) {
+            mBuiltPages.insert(index);
+        }
         ++sLoadCounter;
         sweepTextureCache();
     }
-    for (int index = 0; index < count; ++index) {
-        if (std::abs(index - current) > 2 && mCreatedPages[index]) {
+    for (auto it = mBuiltPages.begin(); it != mBuiltPages.end();) {
+        const int index = *it;
+        if (std::abs(index - current) > 2 && index < count) {
             getItem(index)->removeAllChildren();
             mCreatedPages[index] = nullptr;
+            it = mBuiltPages.erase(it);
+        } else {
+            ++it;
         }
     }
 }

@@ -3,13 +3,14 @@
 #include <engine/ui/PageView.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace engine {
 class LayerColor;
 class Scale9Sprite;
-}
+} // namespace engine
 
 // A paged view that builds a page's content only when it comes within one page of the
 // current one and drops it again when it is more than two pages away.
@@ -53,6 +54,8 @@ private:
 
     PageCreator mPageCreator;
     std::vector<engine::ui::Layout*> mCreatedPages;
+    // The indexes of the pages built now, so that dropping far pages does not walk every page.
+    std::set<int> mBuiltPages;
     engine::LayerColor* mScrollBarBackground = nullptr;
     engine::Scale9Sprite* mScrollBar = nullptr;
     bool mScrollBarVisible = false;

@@ -8,7 +8,7 @@ namespace engine::ui {
 class Button;
 class ImageView;
 class Text;
-}
+} // namespace engine::ui
 
 // The candy and diamond bar. It observes nothing: its owner sets the amounts. A tap on
 // either half asks the host for that currency's recharge screen. The node is as large as its

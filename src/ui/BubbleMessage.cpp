@@ -31,9 +31,19 @@ enum class Bubble { YELLOW, WHITE, CAT_LEFT, CAT_RIGHT, PERSON_LEFT, PERSON_RIGH
 const BubbleStyle& styleOf(Bubble bubble) {
     static const std::string folder = std::string(UiAssets::ASSET_FOLDER) + "default/community/label/";
     static const BubbleStyle styles[] = {
-        {folder + "yellow_bubble.png", {47, 41, 19, 1}, 36, 21, 21, folder + "yellow_bubble_corner.png",
+        {folder + "yellow_bubble.png",
+         {47, 41, 19, 1},
+         36,
+         21,
+         21,
+         folder + "yellow_bubble_corner.png",
          engine::Vec2{0.5f, 0.0f}},
-        {folder + "white_bubble.png", {47, 41, 19, 1}, 36, 21, 21, folder + "white_bubble_corner.png",
+        {folder + "white_bubble.png",
+         {47, 41, 19, 1},
+         36,
+         21,
+         21,
+         folder + "white_bubble_corner.png",
          engine::Vec2{0.5f, 0.0f}},
         {folder + "cat_leftBubble.png", {52, 37, 1, 1}, 30, 20, 60, "", engine::Vec2{1.0f, 0.0f}},
         {folder + "cat_rightBubble.png", {52, 37, 1, 1}, 30, 20, 60, "", engine::Vec2{0.0f, 0.0f}},
@@ -86,9 +96,8 @@ engine::Node* createCatFacingLeftBubbleMessage(const std::vector<std::string>& l
 }
 
 engine::Node* createCatFacingLeftBubbleMessage(const std::string& title,
-                                               const std::vector<std::string>& lines,
-                                               int titleFontSize, int fontSize,
-                                               const engine::Color4B& titleColor,
+                                               const std::vector<std::string>& lines, int titleFontSize,
+                                               int fontSize, const engine::Color4B& titleColor,
                                                const engine::Color4B& color) {
     return wrapInBubble(createTextsNode(title, titleFontSize, titleColor, lines, fontSize, color),
                         Bubble::CAT_LEFT);
@@ -99,13 +108,13 @@ engine::Node* createCatFacingRightBubbleMessage(const std::vector<std::string>& 
     return wrapInBubble(createTextsNode(lines, fontSize, color), Bubble::CAT_RIGHT);
 }
 
-engine::Node* createPersonFacingLeftBubbleMessage(const std::vector<std::string>& lines,
-                                                  int fontSize, const engine::Color4B& color) {
+engine::Node* createPersonFacingLeftBubbleMessage(const std::vector<std::string>& lines, int fontSize,
+                                                  const engine::Color4B& color) {
     return wrapInBubble(createTextsNode(lines, fontSize, color), Bubble::PERSON_LEFT);
 }
 
-engine::Node* createPersonFacingRightBubbleMessage(const std::vector<std::string>& lines,
-                                                   int fontSize, const engine::Color4B& color) {
+engine::Node* createPersonFacingRightBubbleMessage(const std::vector<std::string>& lines, int fontSize,
+                                                   const engine::Color4B& color) {
     return wrapInBubble(createTextsNode(lines, fontSize, color), Bubble::PERSON_RIGHT);
 }
 

@@ -23,16 +23,15 @@ engine::Node* createWhiteBubbleMessage(const std::vector<std::string>& lines, in
 engine::Node* createCatFacingLeftBubbleMessage(const std::vector<std::string>& lines, int fontSize,
                                                const engine::Color4B& color);
 engine::Node* createCatFacingLeftBubbleMessage(const std::string& title,
-                                               const std::vector<std::string>& lines,
-                                               int titleFontSize, int fontSize,
-                                               const engine::Color4B& titleColor,
+                                               const std::vector<std::string>& lines, int titleFontSize,
+                                               int fontSize, const engine::Color4B& titleColor,
                                                const engine::Color4B& color);
 engine::Node* createCatFacingRightBubbleMessage(const std::vector<std::string>& lines, int fontSize,
                                                 const engine::Color4B& color);
-engine::Node* createPersonFacingLeftBubbleMessage(const std::vector<std::string>& lines,
-                                                  int fontSize, const engine::Color4B& color);
-engine::Node* createPersonFacingRightBubbleMessage(const std::vector<std::string>& lines,
-                                                   int fontSize, const engine::Color4B& color);
+engine::Node* createPersonFacingLeftBubbleMessage(const std::vector<std::string>& lines, int fontSize,
+                                                  const engine::Color4B& color);
+engine::Node* createPersonFacingRightBubbleMessage(const std::vector<std::string>& lines, int fontSize,
+                                                   const engine::Color4B& color);
 // One line of text in a box, anchored at its centre.
 engine::Node* createPetNotEnoughLevelMessageBox(const std::string& text, int fontSize,
                                                 const engine::Color4B& color);

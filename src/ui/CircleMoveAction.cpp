@@ -12,14 +12,14 @@ namespace {
 constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 }
 
-CircleMoveAction* CircleMoveAction::create(float duration, const engine::Vec2& centre,
-                                           float radius, float angle, float startFrame) {
+CircleMoveAction* CircleMoveAction::create(float duration, const engine::Vec2& centre, float radius,
+                                           float angle, float startFrame) {
     return engine::createWith<CircleMoveAction>(&CircleMoveAction::initWithDuration, duration, centre, radius,
                                                 angle, startFrame);
 }
 
-bool CircleMoveAction::initWithDuration(float duration, const engine::Vec2& centre, float radius,
-                                        float angle, float startFrame) {
+bool CircleMoveAction::initWithDuration(float duration, const engine::Vec2& centre, float radius, float angle,
+                                        float startFrame) {
     // The step divides by the duration, so a move without one cannot be made.
     if (!(duration > 0.0f) || !engine::ActionInterval::initWithDuration(duration * 2.0f)) {
         return false;
@@ -30,8 +30,7 @@ bool CircleMoveAction::initWithDuration(float duration, const engine::Vec2& cent
     mAngle = angle;
     mDuration = duration;
     mFrameCount = static_cast<int>(startFrame);
-    const float interval =
-        static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
+    const float interval = static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
     const float degreesPerFrame = (angle / duration) * interval;
     mStep = static_cast<float>(static_cast<double>(degreesPerFrame) / DEGREES_PER_RADIAN);
     return true;

@@ -12,8 +12,8 @@ public:
     // duration in seconds (> 0; the action runs for twice that), centre in the parent's
     // space, angle in degrees covered per duration, startFrame the first frame number.
     // Null when the duration is not positive.
-    static CircleMoveAction* create(float duration, const engine::Vec2& centre, float radius,
-                                    float angle, float startFrame);
+    static CircleMoveAction* create(float duration, const engine::Vec2& centre, float radius, float angle,
+                                    float startFrame);
 
     bool initWithDuration(float duration, const engine::Vec2& centre, float radius, float angle,
                           float startFrame);

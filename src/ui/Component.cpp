@@ -10,8 +10,7 @@ bool Component::setAttrs(const rapidjson::Value& attrs) {
         const std::string name(member.name.GetString(), member.name.GetStringLength());
         bool taken = false;
         if (member.value.IsString()) {
-            taken = setAttr(name, std::string(member.value.GetString(),
-                                              member.value.GetStringLength()));
+            taken = setAttr(name, std::string(member.value.GetString(), member.value.GetStringLength()));
         } else if (member.value.IsObject()) {
             taken = setAttr(name, member.value);
         }

@@ -30,8 +30,7 @@ const engine::Vec2 FIRST_BUTTON_POSITION{233.0f, 110.0f};
 const engine::Vec2 SECOND_BUTTON_POSITION{629.0f, 110.0f};
 
 engine::Label* createPinkLabel(const char* text) {
-    auto* label = engine::Label::createWithSystemFont(text, tivoro::UiAssets::SYSTEM_FONT,
-                                                      TITLE_FONT_SIZE);
+    auto* label = engine::Label::createWithSystemFont(text, tivoro::UiAssets::SYSTEM_FONT, TITLE_FONT_SIZE);
     label->setTextColor(tivoro::UiAssets::PINK);
     return label;
 }
@@ -49,8 +48,8 @@ PopupLayer* PopupLayer::create(const std::string& backgroundFile) {
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     popup->setContentSize(visible);
-    auto* panel = engine::Scale9Sprite::create(
-        backgroundFile.empty() ? tivoro::UiAssets::POPUP_BACKGROUND : backgroundFile);
+    auto* panel = engine::Scale9Sprite::create(backgroundFile.empty() ? tivoro::UiAssets::POPUP_BACKGROUND
+                                                                      : backgroundFile);
     panel->setContentSize(engine::Size(PANEL_WIDTH, PANEL_HEIGHT));
     panel->setPosition(visible.width / 2, visible.height / 2);
     panel->setName(BACKGROUND);
@@ -65,8 +64,8 @@ bool PopupLayer::init() {
     // Swallows every touch so nothing below the popup reacts; its click does nothing.
     auto* hitArea = engine::ui::Button::create(tivoro::UiAssets::TRANSPARENT);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    tivoro::scaleToSize(hitArea, engine::Size(visible.width * HIT_AREA_OVERSCALE,
-                                              visible.height * HIT_AREA_OVERSCALE));
+    tivoro::scaleToSize(
+        hitArea, engine::Size(visible.width * HIT_AREA_OVERSCALE, visible.height * HIT_AREA_OVERSCALE));
     hitArea->setSwallowTouches(true);
     hitArea->setPosition(visible.width / 2, visible.height / 2);
     addChild(hitArea);
@@ -105,8 +104,8 @@ void PopupLayer::setPopupLayer(const char* title, const char* content, const cha
     }
 }
 
-void PopupLayer::addButton(const std::string& text, const Callback& callback, float width, float x,
-                           float y, float fontSize) {
+void PopupLayer::addButton(const std::string& text, const Callback& callback, float width, float x, float y,
+                           float fontSize) {
     engine::Node* panel = getChildByName(BACKGROUND);
     auto* face = engine::Scale9Sprite::create(tivoro::UiAssets::POPUP_BUTTON);
     face->setContentSize(engine::Size(width, BUTTON_HEIGHT));

@@ -107,29 +107,25 @@ void PromptManager::showToast_singleLine(const std::string& text) {
     if (!mDialogLayer || !mToastLayer) {
         return;
     }
-    engine::Node* toast =
-        tivoro::createToast_singleLine(text, TOAST_FONT_SIZE, tivoro::UiAssets::WHITE);
+    engine::Node* toast = tivoro::createToast_singleLine(text, TOAST_FONT_SIZE, tivoro::UiAssets::WHITE);
     toast->setScaleX(TOAST_START_SCALE_X);
-    toast->runAction(engine::Sequence::create(
-        engine::ScaleTo::create(TOAST_SCALE_DURATION, 1.0f), engine::DelayTime::create(TOAST_STAY_DURATION),
-        engine::RemoveSelf::create(), nullptr));
+    toast->runAction(engine::Sequence::create(engine::ScaleTo::create(TOAST_SCALE_DURATION, 1.0f),
+                                              engine::DelayTime::create(TOAST_STAY_DURATION),
+                                              engine::RemoveSelf::create(), nullptr));
     const engine::Size size = mDialogLayer->getContentSize();
     toast->setPosition(size.width / 2, size.height / 2);
     mToastLayer->addChild(toast);
 }
 
-void PromptManager::showMessageBox_onlyOkButton(const std::string& text,
-                                                const std::string& buttonText,
+void PromptManager::showMessageBox_onlyOkButton(const std::string& text, const std::string& buttonText,
                                                 const Callback& callback, bool showCloseButton) {
     const BoxButton buttons[] = {{buttonText, callback, BOX_SINGLE_BUTTON_POSITION}};
     showMessageBox(text, buttons, 1, showCloseButton);
 }
 
-void PromptManager::showMessageBox_twoButton(const std::string& text,
-                                             const std::string& firstButtonText,
+void PromptManager::showMessageBox_twoButton(const std::string& text, const std::string& firstButtonText,
                                              const std::string& secondButtonText,
-                                             const Callback& firstCallback,
-                                             const Callback& secondCallback,
+                                             const Callback& firstCallback, const Callback& secondCallback,
                                              bool showCloseButton) {
     const BoxButton buttons[] = {{firstButtonText, firstCallback, BOX_FIRST_BUTTON_POSITION},
                                  {secondButtonText, secondCallback, BOX_SECOND_BUTTON_POSITION}};
@@ -140,8 +136,8 @@ int PromptManager::getCurDialogNum() const {
     return mDialogLayer ? static_cast<int>(mDialogLayer->getChildrenCount()) : 0;
 }
 
-void PromptManager::showMessageBox(const std::string& text, const BoxButton* buttons,
-                                   int buttonCount, bool showCloseButton) {
+void PromptManager::showMessageBox(const std::string& text, const BoxButton* buttons, int buttonCount,
+                                   bool showCloseButton) {
     if (!mDialogLayer) {
         return;
     }
@@ -180,8 +176,8 @@ void PromptManager::showMessageBox(const std::string& text, const BoxButton* but
     panel->addChild(content);
 
     for (size_t i = 0; i < lines.size(); ++i) {
-        auto* label = engine::Label::createWithSystemFont(lines[i], tivoro::UiAssets::SYSTEM_FONT,
-                                                          BOX_FONT_SIZE);
+        auto* label =
+            engine::Label::createWithSystemFont(lines[i], tivoro::UiAssets::SYSTEM_FONT, BOX_FONT_SIZE);
         label->setTextColor(tivoro::UiAssets::PINK);
         const float y = (lineCount - static_cast<float>(i)) * BOX_LINE_HEIGHT + BOX_LINE_BASE_Y;
         if (lines.size() == 1) {
@@ -216,8 +212,8 @@ void PromptManager::showMessageBox(const std::string& text, const BoxButton* but
         });
         face->addChild(tap);
 
-        auto* label = engine::Label::createWithSystemFont(button.text, tivoro::UiAssets::SYSTEM_FONT,
-                                                          BOX_FONT_SIZE);
+        auto* label =
+            engine::Label::createWithSystemFont(button.text, tivoro::UiAssets::SYSTEM_FONT, BOX_FONT_SIZE);
         label->setTextColor(tivoro::UiAssets::WHITE);
         label->setPosition(BOX_BUTTON_WIDTH / 2, BOX_BUTTON_HEIGHT / 2);
         face->addChild(label);
@@ -226,8 +222,7 @@ void PromptManager::showMessageBox(const std::string& text, const BoxButton* but
 
 namespace tivoro {
 
-engine::Node* createToast_singleLine(const std::string& text, float fontSize,
-                                     const engine::Color4B& color) {
+engine::Node* createToast_singleLine(const std::string& text, float fontSize, const engine::Color4B& color) {
     auto* label = engine::Label::createWithSystemFont(text, UiAssets::SYSTEM_FONT, fontSize);
     label->setTextColor(color);
     auto* sprite = engine::Scale9Sprite::create(UiAssets::PET_NOT_ENOUGH_LEVEL_BOX);

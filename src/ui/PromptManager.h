@@ -9,7 +9,7 @@ namespace engine {
 class Layer;
 class Node;
 class Scene;
-}
+} // namespace engine
 
 // The toasts and message boxes shown above everything on the root scene.
 // Process-wide; engine thread only.
@@ -67,7 +67,6 @@ namespace tivoro {
 
 // A label on a nine-slice toast background that only grows to fit it (30 px of margin
 // left and right, 20 top and bottom at the least). The caller adds it somewhere.
-engine::Node* createToast_singleLine(const std::string& text, float fontSize,
-                                     const engine::Color4B& color);
+engine::Node* createToast_singleLine(const std::string& text, float fontSize, const engine::Color4B& color);
 
 } // namespace tivoro

@@ -36,6 +36,10 @@ public:
     static constexpr const char* MISSING_COMPONENT_OR_ATTRS = "missing COMPONENT or ATTRS";
     static constexpr const char* INVALID_COMPONENT = "invalid COMPONENT: ";
     static constexpr const char* FAILED = " failed";
+    // The record keeps this many requests in arrival order; past that the oldest is dropped.
+    static constexpr size_t MAX_RECORDED_REQUESTS = 1024;
+    static constexpr const char* RECORD_FULL_LOG =
+        "%s: more than %zu recorded requests, the oldest one dropped\n";
 
     const std::string& getModuleName() const { return mModuleName; }
     FrameRate getFrameRate() const { return mFrameRate; }
@@ -59,7 +63,10 @@ protected:
 
     // "setComponentAttrs": records the request (shouldRecord), then gives ATTRS to the named component.
     std::string setComponentAttrs(const rapidjson::Value& content);
-    // Appends the content to the record unless the record is being replayed.
+    // The ATTRS of a "setComponentAttrs" content, with its COMPONENT in name; null when either is missing.
+    static const rapidjson::Value* readComponentRequest(const rapidjson::Value& content, std::string& name);
+    // Appends the content to the record unless the record is being replayed; a full record drops its
+    // oldest entry first, with a log line.
     void recordRequest(const rapidjson::Value& content);
     // Whether a "setComponentAttrs" request is recorded; true unless a module says otherwise.
     virtual bool shouldRecord(const std::string& component) const;

@@ -1,8 +1,5 @@
 #include "ui/Statistic.h"
 
-
-
-
 Statistic* Statistic::sInstance = nullptr;
 
 Statistic* Statistic::getInstance() {
@@ -28,10 +25,9 @@ Statistic::~Statistic() {
 void Statistic::statisticEvent(const std::string& event) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::Value(OPERATION_STATISTIC_EVENT, allocator),
-                      allocator);
-    content.AddMember(rapidjson::StringRef(KEY_EVENT),
-                      rapidjson::Value(event.c_str(), allocator), allocator);
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::Value(OPERATION_STATISTIC_EVENT, allocator), allocator);
+    content.AddMember(rapidjson::StringRef(KEY_EVENT), rapidjson::Value(event.c_str(), allocator), allocator);
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }
 

@@ -44,9 +44,9 @@ TextsNodeInfo createTextsNode(const std::vector<std::string>& lines, int fontSiz
     return {node, height, width};
 }
 
-TextsNodeInfo createTextsNode(const std::string& title, int titleFontSize,
-                              const engine::Color4B& titleColor, const std::vector<std::string>& lines,
-                              int fontSize, const engine::Color4B& color) {
+TextsNodeInfo createTextsNode(const std::string& title, int titleFontSize, const engine::Color4B& titleColor,
+                              const std::vector<std::string>& lines, int fontSize,
+                              const engine::Color4B& color) {
     TextsNodeInfo info = createTextsNode(lines, fontSize, color);
     auto* titleWidget = createText(title, titleFontSize, titleColor);
     titleWidget->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);

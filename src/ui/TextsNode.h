@@ -25,8 +25,8 @@ namespace tivoro {
 TextsNodeInfo createTextsNode(const std::vector<std::string>& lines, int fontSize,
                               const engine::Color4B& color);
 // The same block under a title centred across its top.
-TextsNodeInfo createTextsNode(const std::string& title, int titleFontSize,
-                              const engine::Color4B& titleColor, const std::vector<std::string>& lines,
-                              int fontSize, const engine::Color4B& color);
+TextsNodeInfo createTextsNode(const std::string& title, int titleFontSize, const engine::Color4B& titleColor,
+                              const std::vector<std::string>& lines, int fontSize,
+                              const engine::Color4B& color);
 
 } // namespace tivoro

@@ -4,8 +4,10 @@ namespace tivoro {
 
 const std::string UiAssets::TRANSPARENT = std::string(ASSET_FOLDER) + "default/transparent.png";
 const std::string UiAssets::TRANSPARENT_30 = std::string(ASSET_FOLDER) + "default/transparent30%.png";
-const std::string UiAssets::POPUP_BACKGROUND = std::string(ASSET_FOLDER) + "default/common/popup_layer_bg.png";
-const std::string UiAssets::POPUP_BUTTON = std::string(ASSET_FOLDER) + "default/common/popup_layer_button.png";
+const std::string UiAssets::POPUP_BACKGROUND =
+    std::string(ASSET_FOLDER) + "default/common/popup_layer_bg.png";
+const std::string UiAssets::POPUP_BUTTON =
+    std::string(ASSET_FOLDER) + "default/common/popup_layer_button.png";
 const std::string UiAssets::POPUP_DISMISS_BUTTON =
     std::string(ASSET_FOLDER) + "default/common/popup_layer_dismissBtn.png";
 const std::string UiAssets::PET_NOT_ENOUGH_LEVEL_BOX =

@@ -2,9 +2,9 @@
 
 #include "actors/CoupleAction.h"
 #include "actors/CoupleActionBad.h"
-#include "actors/PersonManager.h"
 #include "actors/GroundBehaviourFactory.h"
 #include "actors/PersonAndCatAction.h"
+#include "actors/PersonManager.h"
 #include "actors/SimpleCatAction.h"
 #include "actors/SimplePersonAction.h"
 
@@ -14,8 +14,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -28,8 +28,7 @@ using Points = std::vector<engine::Vec2>;
 class ActionBehavioursTest : public BehaviourTestScene {
 protected:
     // Counts the finishes and checks each names the action that finished.
-    GroundBehaviours::Finish counting(const tivoro::BaseAction* const* expected)
-    {
+    GroundBehaviours::Finish counting(const tivoro::BaseAction* const* expected) {
         return [this, expected](GroundBehaviours::Action* action) {
             EXPECT_EQ(*expected, action);
             ++mFinished;
@@ -38,8 +37,7 @@ protected:
     int mFinished = 0;
 };
 
-TEST_F(ActionBehavioursTest, CoupleActionPlaysOnceBothHaveArrived)
-{
+TEST_F(ActionBehavioursTest, CoupleActionPlaysOnceBothHaveArrived) {
     struct Case {
         const char* id;
         Points mePath;
@@ -57,8 +55,8 @@ TEST_F(ActionBehavioursTest, CoupleActionPlaysOnceBothHaveArrived)
         mFinished = 0;
         const tivoro::BaseAction* self = nullptr;
         tivoro::CoupleAction couple(mGround.get(),
-                                    {{mMe, Person::KISS, c.mePath}, {mSpouse, Person::KISSED, c.spousePath}}, 2.0f,
-                                    nullptr, counting(&self));
+                                    {{mMe, Person::KISS, c.mePath}, {mSpouse, Person::KISSED, c.spousePath}},
+                                    2.0f, nullptr, counting(&self));
         self = &couple;
         couple.start();
         advance(c.walkSeconds);
@@ -77,19 +75,17 @@ TEST_F(ActionBehavioursTest, CoupleActionPlaysOnceBothHaveArrived)
     }
 }
 
-TEST_F(ActionBehavioursTest, CoupleActionWithoutSecondsFinishesAtOnce)
-{
+TEST_F(ActionBehavioursTest, CoupleActionWithoutSecondsFinishesAtOnce) {
     const tivoro::BaseAction* self = nullptr;
-    tivoro::CoupleAction couple(mGround.get(), {{mMe, Person::HUG, {}}, {mSpouse, Person::HUG, {}}}, 0.0f, nullptr,
-                                counting(&self));
+    tivoro::CoupleAction couple(mGround.get(), {{mMe, Person::HUG, {}}, {mSpouse, Person::HUG, {}}}, 0.0f,
+                                nullptr, counting(&self));
     self = &couple;
     couple.start();
     EXPECT_EQ(1, mFinished);
     EXPECT_EQ(mMe->getLocalZOrder() + 1, mSpouse->getLocalZOrder());
 }
 
-TEST_F(ActionBehavioursTest, SimplePersonActionTakesOneStepThenPlaysForItsSeconds)
-{
+TEST_F(ActionBehavioursTest, SimplePersonActionTakesOneStepThenPlaysForItsSeconds) {
     for (long seed : {3L, 11L, 19L}) {
         SCOPED_TRACE(seed);
         mMe->setPosition(cellPoint(2, 2));
@@ -113,8 +109,7 @@ TEST_F(ActionBehavioursTest, SimplePersonActionTakesOneStepThenPlaysForItsSecond
     }
 }
 
-TEST_F(ActionBehavioursTest, PetActionsPlayForTheirSecondsThenStand)
-{
+TEST_F(ActionBehavioursTest, PetActionsPlayForTheirSecondsThenStand) {
     struct Case {
         const char* id;
         bool facing;
@@ -138,7 +133,8 @@ TEST_F(ActionBehavioursTest, PetActionsPlayForTheirSecondsThenStand)
             action = std::make_unique<tivoro::SimpleCatActionFacingPerson>(mGround.get(), mCat, Cat::TOUCH,
                                                                            counting(&self), 2.0f, mMe);
         } else {
-            action = std::make_unique<tivoro::SimpleCatAction>(mGround.get(), mCat, Cat::TOUCH, counting(&self), 2.0f);
+            action = std::make_unique<tivoro::SimpleCatAction>(mGround.get(), mCat, Cat::TOUCH,
+                                                               counting(&self), 2.0f);
         }
         self = action.get();
         action->start();
@@ -155,11 +151,11 @@ TEST_F(ActionBehavioursTest, PetActionsPlayForTheirSecondsThenStand)
     }
 }
 
-TEST_F(ActionBehavioursTest, PersonAndPetMeetThenPlayTogether)
-{
+TEST_F(ActionBehavioursTest, PersonAndPetMeetThenPlayTogether) {
     const tivoro::BaseAction* self = nullptr;
-    tivoro::PersonAndCatAction together(mGround.get(), mMe, Person::TOUCH_CAT, {cellPoint(2, 2), cellPoint(3, 4)},
-                                        mCat, Cat::TOUCH, {}, counting(&self), 2.0f);
+    tivoro::PersonAndCatAction together(mGround.get(), mMe, Person::TOUCH_CAT,
+                                        {cellPoint(2, 2), cellPoint(3, 4)}, mCat, Cat::TOUCH, {},
+                                        counting(&self), 2.0f);
     self = &together;
     together.start();
     EXPECT_EQ(Person::WALK, mMe->getAction());
@@ -176,8 +172,7 @@ TEST_F(ActionBehavioursTest, PersonAndPetMeetThenPlayTogether)
 }
 
 // The ground stops and deletes an action from inside its finish callback.
-TEST_F(ActionBehavioursTest, FactoryActionsSurviveBeingDeletedByTheirFinish)
-{
+TEST_F(ActionBehavioursTest, FactoryActionsSurviveBeingDeletedByTheirFinish) {
     tivoro::GroundBehaviourFactory factory(mGround.get());
     int finished = 0;
     const GroundBehaviours::Finish deleting = [&finished](GroundBehaviours::Action* action) {
@@ -190,9 +185,13 @@ TEST_F(ActionBehavioursTest, FactoryActionsSurviveBeingDeletedByTheirFinish)
         [&] { return factory.createSimpleCatAction(mCat, Cat::FEED, 1.0f, deleting); },
         [&] { return factory.createSimpleCatActionFacingPerson(mCat, mMe, Cat::PLAY, 1.0f, deleting); },
         [&] {
-            return factory.createCoupleAction({{mMe, Person::HUG, {}}, {mSpouse, Person::HUG, {}}}, 1.0f, deleting);
+            return factory.createCoupleAction({{mMe, Person::HUG, {}}, {mSpouse, Person::HUG, {}}}, 1.0f,
+                                              deleting);
         },
-        [&] { return factory.createPersonAndCatAction({mMe, Person::PLAY_CAT, {}}, mCat, Cat::PLAY, {}, 1.0f, deleting); },
+        [&] {
+            return factory.createPersonAndCatAction({mMe, Person::PLAY_CAT, {}}, mCat, Cat::PLAY, {}, 1.0f,
+                                                    deleting);
+        },
     };
     for (size_t i = 0; i < builds.size(); ++i) {
         SCOPED_TRACE(i);
@@ -212,16 +211,14 @@ namespace {
 // The blocking button needs its real picture to have a size that catches taps.
 class CoupleActionBadTest : public BehaviourTestScene {
 protected:
-    CoupleActionBadTest()
-    {
+    CoupleActionBadTest() {
         std::ifstream in(stagetest::fixturePath("ui/stage/default/transparent.png"), std::ios::binary);
         mAssets.writeAsset("stage/default/transparent.png",
                            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
 };
 
-TEST_F(CoupleActionBadTest, BlocksTheSceneForItsSecondsWhileThePhoneVibrates)
-{
+TEST_F(CoupleActionBadTest, BlocksTheSceneForItsSecondsWhileThePhoneVibrates) {
     int finished = 0;
     mSpy.clear();
     tivoro::CoupleActionBad bad(mGround.get(), 6.0f, [&finished](GroundBehaviours::Action*) { ++finished; });
@@ -252,8 +249,7 @@ TEST_F(CoupleActionBadTest, BlocksTheSceneForItsSecondsWhileThePhoneVibrates)
     EXPECT_EQ(nullptr, mScene->getChildByName(tivoro::CoupleActionBad::BLACK_LAYER_NODE_NAME));
 }
 
-TEST_F(CoupleActionBadTest, StopRemovesTheOverlayAndNothingFinishes)
-{
+TEST_F(CoupleActionBadTest, StopRemovesTheOverlayAndNothingFinishes) {
     int finished = 0;
     tivoro::CoupleActionBad bad(mGround.get(), 6.0f, [&finished](GroundBehaviours::Action*) { ++finished; });
     bad.start();

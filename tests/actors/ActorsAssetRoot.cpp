@@ -13,8 +13,7 @@ namespace actorstest {
 
 namespace {
 
-void writeUnder(const std::string& root, const std::string& relative, const std::string& contents)
-{
+void writeUnder(const std::string& root, const std::string& relative, const std::string& contents) {
     const std::filesystem::path path = std::filesystem::path(root) / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
@@ -24,32 +23,27 @@ void writeUnder(const std::string& root, const std::string& relative, const std:
     }
 }
 
-void resetShared()
-{
+void resetShared() {
     engine::FileUtils::destroyInstance();
     FigureResourceManager::destroyInstance();
 }
 
 } // namespace
 
-ActorsAssetRoot::ActorsAssetRoot()
-{
+ActorsAssetRoot::ActorsAssetRoot() {
     resetShared();
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(mAssets.path());
 }
 
-ActorsAssetRoot::~ActorsAssetRoot()
-{
+ActorsAssetRoot::~ActorsAssetRoot() {
     resetShared();
 }
 
-void ActorsAssetRoot::writeAsset(const std::string& relative, const std::string& contents) const
-{
+void ActorsAssetRoot::writeAsset(const std::string& relative, const std::string& contents) const {
     writeUnder(mAssets.path(), relative, contents);
 }
 
-void ActorsAssetRoot::writeDownload(const std::string& relative, const std::string& contents) const
-{
+void ActorsAssetRoot::writeDownload(const std::string& relative, const std::string& contents) const {
     writeUnder(mDownloads.path(), relative, contents);
 }
 

@@ -11,8 +11,7 @@
 
 namespace actorstest {
 
-BehaviourTestScene::BehaviourTestScene()
-{
+BehaviourTestScene::BehaviourTestScene() {
     PersonManager* persons = PersonManager::getInstance();
     CatManager* pets = CatManager::getInstance();
     persons->mMeScene = TestGround::SCENE;
@@ -32,8 +31,7 @@ BehaviourTestScene::BehaviourTestScene()
     srand48(7);
 }
 
-BehaviourTestScene::~BehaviourTestScene()
-{
+BehaviourTestScene::~BehaviourTestScene() {
     mGround.reset();
     mMe->removeFromParent();
     mSpouse->removeFromParent();
@@ -42,8 +40,7 @@ BehaviourTestScene::~BehaviourTestScene()
     PersonManager::destroyInstance();
 }
 
-bool BehaviourTestScene::timerScheduled(void* behaviour)
-{
+bool BehaviourTestScene::timerScheduled(void* behaviour) {
     return engine::Director::getInstance()->getScheduler()->isScheduled(ptrToHexAddr(behaviour), behaviour);
 }
 

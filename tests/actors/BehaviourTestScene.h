@@ -15,8 +15,7 @@ namespace actorstest {
 // A ground whose action-in-progress flag a test sets by hand.
 class BusyGround : public TestGround {
 public:
-    void setBusy(bool busy)
-    {
+    void setBusy(bool busy) {
         mSuspendedRoles.clear();
         if (busy) {
             mSuspendedRoles.push_back(ROLE_ME);

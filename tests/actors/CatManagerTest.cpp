@@ -27,29 +27,25 @@ public:
 
 class CatManagerTest : public CatTestScene {
 protected:
-    CatManagerTest()
-    {
+    CatManagerTest() {
         mManager = CatManager::getInstance();
         for (Subject* subject : subjects()) {
             subject->attach(&mCounter);
         }
     }
-    ~CatManagerTest() override
-    {
+    ~CatManagerTest() override {
         for (Subject* subject : subjects()) {
             subject->detach(&mCounter);
         }
         CatManager::destroyInstance();
     }
 
-    std::vector<Subject*> subjects() const
-    {
+    std::vector<Subject*> subjects() const {
         return {&mManager->mCatAction, &mManager->mCatMessage, &mManager->mCatHouse, &mManager->mCatAdoption};
     }
 
     // Delivers one request for "pet" and returns its RESULT and REASON.
-    std::pair<std::string, std::string> ask(const std::string& content)
-    {
+    std::pair<std::string, std::string> ask(const std::string& content) {
         mSpy.clear();
         StageMessageManager::getInstance()->platformSendMessageToStage(hostRequest("pet", content));
         for (size_t index = 0; index < mSpy.count(); ++index) {
@@ -68,8 +64,7 @@ protected:
 
 const std::string SUCCESS = "handlePlatformMessage success";
 
-TEST_F(CatManagerTest, StartsFreeOnTheRoofAndAnswersAsModulePet)
-{
+TEST_F(CatManagerTest, StartsFreeOnTheRoofAndAnswersAsModulePet) {
     EXPECT_EQ(mManager->mStatus, CatStatus(CatStatus::FREE, "", 0));
     EXPECT_EQ(mManager->mScene, "roof");
     EXPECT_EQ(mManager->mCatHouse.getValue(), FigureKey("cat", "house", "0"));
@@ -80,12 +75,14 @@ TEST_F(CatManagerTest, StartsFreeOnTheRoofAndAnswersAsModulePet)
     EXPECT_EQ(CatManager::getInstance(), mManager);
 
     EXPECT_EQ(ask(R"({"OPERATION":"loadModule"})"), std::make_pair(std::string("succ"), SUCCESS));
-    EXPECT_EQ(ask(R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setLevel","LEVEL":"3"},)"
-                  R"({"OPERATION":"setLevel","LEVEL":"0"},{"OPERATION":"setAdoptionStatus","STATUS":"keeping"}]})"),
-              std::make_pair(std::string("succ"), SUCCESS));
+    EXPECT_EQ(
+        ask(R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setLevel","LEVEL":"3"},)"
+            R"({"OPERATION":"setLevel","LEVEL":"0"},{"OPERATION":"setAdoptionStatus","STATUS":"keeping"}]})"),
+        std::make_pair(std::string("succ"), SUCCESS));
     EXPECT_EQ(mManager->getCat()->getLevel(), 3);
     EXPECT_EQ(mManager->mCatAdoption.mState, CatAdoption::KEEPING);
-    EXPECT_EQ(ask(R"({"OPERATION":"dance"})"), std::make_pair(std::string("fail"), std::string("invalid OPERATION: dance")));
+    EXPECT_EQ(ask(R"({"OPERATION":"dance"})"),
+              std::make_pair(std::string("fail"), std::string("invalid OPERATION: dance")));
 
     CatManager::destroyInstance();
     EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("pet"), nullptr);
@@ -96,8 +93,7 @@ TEST_F(CatManagerTest, StartsFreeOnTheRoofAndAnswersAsModulePet)
     }
 }
 
-TEST_F(CatManagerTest, OperationsAnswerAndChangeTheirState)
-{
+TEST_F(CatManagerTest, OperationsAnswerAndChangeTheirState) {
     struct Case {
         const char* id;
         const char* content;
@@ -108,65 +104,135 @@ TEST_F(CatManagerTest, OperationsAnswerAndChangeTheirState)
         std::map<std::string, int> notifications;
     };
     const std::vector<Case> cases = {
-        {"levelMissing", R"({"OPERATION":"setLevel"})", "fail", "missing LEVEL",
-         [](CatManager* m) { EXPECT_EQ(m->getCat()->getLevel(), 1); }, {}},
+        {"levelMissing",
+         R"({"OPERATION":"setLevel"})",
+         "fail",
+         "missing LEVEL",
+         [](CatManager* m) { EXPECT_EQ(m->getCat()->getLevel(), 1); },
+         {}},
         {"levelNotText", R"({"OPERATION":"setLevel","LEVEL":4})", "fail", "missing LEVEL", nullptr, {}},
-        {"levelZero", R"({"OPERATION":"setLevel","LEVEL":"0"})", "fail", "LEVEL <= 0",
-         [](CatManager* m) { EXPECT_EQ(m->getCat()->getLevel(), 1); }, {}},
+        {"levelZero",
+         R"({"OPERATION":"setLevel","LEVEL":"0"})",
+         "fail",
+         "LEVEL <= 0",
+         [](CatManager* m) { EXPECT_EQ(m->getCat()->getLevel(), 1); },
+         {}},
         {"levelNotANumber", R"({"OPERATION":"setLevel","LEVEL":"high"})", "fail", "LEVEL <= 0", nullptr, {}},
-        {"levelSix", R"({"OPERATION":"setLevel","LEVEL":"6"})", "succ", SUCCESS.c_str(),
-         [](CatManager* m) { EXPECT_EQ(m->getCat()->getLevel(), 6); }, {}},
-        {"actionMissingWho", R"({"OPERATION":"performAction","ACTION":"play"})", "fail",
-         "missing ACTION or WHO_LAUNCH", nullptr, {}},
-        {"actionUnknown", R"({"OPERATION":"performAction","ACTION":"dance","WHO_LAUNCH":"me"})", "fail",
-         "invalid content of OPERATION: performAction", nullptr, {}},
-        {"actionPkIsOnlyWritten", R"({"OPERATION":"performAction","ACTION":"pk","WHO_LAUNCH":"me"})", "fail",
+        {"levelSix",
+         R"({"OPERATION":"setLevel","LEVEL":"6"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->getCat()->getLevel(), 6); },
+         {}},
+        {"actionMissingWho",
+         R"({"OPERATION":"performAction","ACTION":"play"})",
+         "fail",
+         "missing ACTION or WHO_LAUNCH",
+         nullptr,
+         {}},
+        {"actionUnknown",
+         R"({"OPERATION":"performAction","ACTION":"dance","WHO_LAUNCH":"me"})",
+         "fail",
          "invalid content of OPERATION: performAction",
-         [](CatManager* m) { EXPECT_EQ(m->mCatAction.size(), 0u); }, {}},
-        {"actionSuperfood", R"({"OPERATION":"performAction","ACTION":"feedSuperfood","WHO_LAUNCH":"spouse"})",
-         "succ", SUCCESS.c_str(),
+         nullptr,
+         {}},
+        {"actionPkIsOnlyWritten",
+         R"({"OPERATION":"performAction","ACTION":"pk","WHO_LAUNCH":"me"})",
+         "fail",
+         "invalid content of OPERATION: performAction",
+         [](CatManager* m) { EXPECT_EQ(m->mCatAction.size(), 0u); },
+         {}},
+        {"actionSuperfood",
+         R"({"OPERATION":"performAction","ACTION":"feedSuperfood","WHO_LAUNCH":"spouse"})",
+         "succ",
+         SUCCESS.c_str(),
          [](CatManager* m) {
              EXPECT_EQ(m->mCatAction.getFrontAction(), Cat::FEED_SUPERFOOD);
              EXPECT_FALSE(m->mCatAction.isFrontActionMine());
          },
          {{"CatAction", 1}}},
         {"sceneMissing", R"({"OPERATION":"setCatScene"})", "fail", "missing SCENE", nullptr, {}},
-        {"scene", R"({"OPERATION":"setCatScene","SCENE":"bedRoom"})", "succ", SUCCESS.c_str(),
-         [](CatManager* m) { EXPECT_EQ(m->mScene, "bedRoom"); }, {{"roles", 1}}},
+        {"scene",
+         R"({"OPERATION":"setCatScene","SCENE":"bedRoom"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->mScene, "bedRoom"); },
+         {{"roles", 1}}},
         {"messageMissing", R"({"OPERATION":"setNormalMessage"})", "fail", "missing MESSAGE", nullptr, {}},
-        {"feedMessage", R"({"OPERATION":"setFeedMessage","MESSAGE":"food?"})", "succ", SUCCESS.c_str(),
+        {"feedMessage",
+         R"({"OPERATION":"setFeedMessage","MESSAGE":"food?"})",
+         "succ",
+         SUCCESS.c_str(),
          [](CatManager* m) {
              EXPECT_EQ(m->mCatMessage.mMessage, "food?");
              EXPECT_TRUE(m->mCatMessage.mIsFeedMessage);
          },
          {{"CatMessage", 1}}},
-        {"normalMessage", R"({"OPERATION":"setNormalMessage","MESSAGE":"hi"})", "succ", SUCCESS.c_str(),
+        {"normalMessage",
+         R"({"OPERATION":"setNormalMessage","MESSAGE":"hi"})",
+         "succ",
+         SUCCESS.c_str(),
          [](CatManager* m) {
              EXPECT_EQ(m->mCatMessage.mMessage, "hi");
              EXPECT_FALSE(m->mCatMessage.mIsFeedMessage);
          },
          {{"CatMessage", 1}}},
-        {"statusMissingWho", R"({"OPERATION":"setCatStatus","STATUS":"free"})", "fail", "missing STATUS or WHO",
-         nullptr, {}},
-        {"statusCarriedBySpouse", R"({"OPERATION":"setCatStatus","STATUS":"carry","WHO":"spouse"})", "succ",
-         SUCCESS.c_str(), [](CatManager* m) { EXPECT_EQ(m->mStatus, CatStatus(CatStatus::CARRIED_BY_SPOUSE, "", 0)); },
+        {"statusMissingWho",
+         R"({"OPERATION":"setCatStatus","STATUS":"free"})",
+         "fail",
+         "missing STATUS or WHO",
+         nullptr,
+         {}},
+        {"statusCarriedBySpouse",
+         R"({"OPERATION":"setCatStatus","STATUS":"carry","WHO":"spouse"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->mStatus, CatStatus(CatStatus::CARRIED_BY_SPOUSE, "", 0)); },
          {{"roles", 1}}},
-        {"statusSleepAtNest", R"({"OPERATION":"setCatStatus","STATUS":"sleep","WHO":"me","TAG_LOC":"12"})", "succ",
-         SUCCESS.c_str(), [](CatManager* m) { EXPECT_EQ(m->mStatus, CatStatus(CatStatus::SLEEP, "12", 0)); },
+        {"statusSleepAtNest",
+         R"({"OPERATION":"setCatStatus","STATUS":"sleep","WHO":"me","TAG_LOC":"12"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->mStatus, CatStatus(CatStatus::SLEEP, "12", 0)); },
          {{"roles", 1}}},
-        {"statusUnknownIsStored", R"({"OPERATION":"setCatStatus","STATUS":"fly","WHO":"me"})", "succ",
-         SUCCESS.c_str(), [](CatManager* m) { EXPECT_EQ(m->mStatus.status, CatStatus::NONE); }, {{"roles", 1}}},
-        {"huntMissingSeconds", R"({"OPERATION":"setCatStatus","STATUS":"geocache","WHO":"me"})", "fail",
-         "missing REMAIN_SECOND", [](CatManager* m) { EXPECT_EQ(m->mStatus.status, CatStatus::NONE); }, {}},
+        {"statusUnknownIsStored",
+         R"({"OPERATION":"setCatStatus","STATUS":"fly","WHO":"me"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->mStatus.status, CatStatus::NONE); },
+         {{"roles", 1}}},
+        {"huntMissingSeconds",
+         R"({"OPERATION":"setCatStatus","STATUS":"geocache","WHO":"me"})",
+         "fail",
+         "missing REMAIN_SECOND",
+         [](CatManager* m) { EXPECT_EQ(m->mStatus.status, CatStatus::NONE); },
+         {}},
         {"speciesMissing", R"({"OPERATION":"setSpecies"})", "fail", "missing SPECIES", nullptr, {}},
-        {"speciesOther", R"({"OPERATION":"setSpecies","SPECIES":"bird"})", "succ", SUCCESS.c_str(),
-         [](CatManager* m) { EXPECT_EQ(m->getCat()->getSpecies(), Cat::CAT); }, {}},
-        {"itemsMissing", R"({"OPERATION":"setUsingItems","ITEMS":"none"})", "fail", "missing ITEMS", nullptr, {}},
+        {"speciesOther",
+         R"({"OPERATION":"setSpecies","SPECIES":"bird"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->getCat()->getSpecies(), Cat::CAT); },
+         {}},
+        {"itemsMissing",
+         R"({"OPERATION":"setUsingItems","ITEMS":"none"})",
+         "fail",
+         "missing ITEMS",
+         nullptr,
+         {}},
         {"adoptionMissing", R"({"OPERATION":"setAdoptionStatus"})", "fail", "missing STATUS", nullptr, {}},
-        {"adoptionAbandoned", R"({"OPERATION":"setAdoptionStatus","STATUS":"abandoned"})", "succ", SUCCESS.c_str(),
-         [](CatManager* m) { EXPECT_EQ(m->mCatAdoption.mState, CatAdoption::ABANDONED); }, {{"CatAdoption", 1}}},
-        {"adoptionOther", R"({"OPERATION":"setAdoptionStatus","STATUS":"Keeping"})", "succ", SUCCESS.c_str(),
-         [](CatManager* m) { EXPECT_EQ(m->mCatAdoption.mState, CatAdoption::NONE); }, {{"CatAdoption", 1}}},
+        {"adoptionAbandoned",
+         R"({"OPERATION":"setAdoptionStatus","STATUS":"abandoned"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->mCatAdoption.mState, CatAdoption::ABANDONED); },
+         {{"CatAdoption", 1}}},
+        {"adoptionOther",
+         R"({"OPERATION":"setAdoptionStatus","STATUS":"Keeping"})",
+         "succ",
+         SUCCESS.c_str(),
+         [](CatManager* m) { EXPECT_EQ(m->mCatAdoption.mState, CatAdoption::NONE); },
+         {{"CatAdoption", 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -180,8 +246,7 @@ TEST_F(CatManagerTest, OperationsAnswerAndChangeTheirState)
     }
 }
 
-TEST_F(CatManagerTest, ActionsQueueInOrderAndAreRefusedDuringAHunt)
-{
+TEST_F(CatManagerTest, ActionsQueueInOrderAndAreRefusedDuringAHunt) {
     EXPECT_EQ(ask(R"({"OPERATION":"performAction","ACTION":"touch","WHO_LAUNCH":"me"})").first, "succ");
     EXPECT_EQ(ask(R"({"OPERATION":"performAction","ACTION":"pestle","WHO_LAUNCH":"spouse"})").first, "succ");
     CatAction& queue = mManager->mCatAction;
@@ -196,28 +261,32 @@ TEST_F(CatManagerTest, ActionsQueueInOrderAndAreRefusedDuringAHunt)
 
     ask(R"({"OPERATION":"setCatStatus","STATUS":"geocache","WHO":"me","REMAIN_SECOND":"600"})");
     mCounter.counts.clear();
-    EXPECT_EQ(ask(R"({"OPERATION":"performAction","ACTION":"touch","WHO_LAUNCH":"me"})"),
-              std::make_pair(std::string("fail"), std::string("invalid content of OPERATION: performAction")));
+    EXPECT_EQ(
+        ask(R"({"OPERATION":"performAction","ACTION":"touch","WHO_LAUNCH":"me"})"),
+        std::make_pair(std::string("fail"), std::string("invalid content of OPERATION: performAction")));
     EXPECT_EQ(queue.size(), 0u);
     EXPECT_TRUE(mCounter.counts.empty());
 }
 
-TEST_F(CatManagerTest, HuntStatusSendsThePetToTheTownOrHome)
-{
+TEST_F(CatManagerTest, HuntStatusSendsThePetToTheTownOrHome) {
     struct Case {
         const char* remain;
         int32_t stored;
         const char* scene;
     };
-    const std::vector<Case> cases = {{"600", 600, "seasideTown"}, {"1", 1, "seasideTown"}, {"0", 0, "house"},
-                                     {"-5", -5, "house"}, {"soon", 0, "house"}};
+    const std::vector<Case> cases = {{"600", 600, "seasideTown"},
+                                     {"1", 1, "seasideTown"},
+                                     {"0", 0, "house"},
+                                     {"-5", -5, "house"},
+                                     {"soon", 0, "house"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remain);
         mCounter.counts.clear();
-        EXPECT_EQ(ask(std::string(R"({"OPERATION":"setCatStatus","STATUS":"geocache","WHO":"me","TAG_LOC":"t",)") +
-                      R"("REMAIN_SECOND":")" + c.remain + R"("})")
-                      .first,
-                  "succ");
+        EXPECT_EQ(
+            ask(std::string(R"({"OPERATION":"setCatStatus","STATUS":"geocache","WHO":"me","TAG_LOC":"t",)") +
+                R"("REMAIN_SECOND":")" + c.remain + R"("})")
+                .first,
+            "succ");
         EXPECT_EQ(mManager->mStatus, CatStatus(CatStatus::GEOCACHE, "t", c.stored, 1'000'000'000));
         EXPECT_EQ(mManager->mScene, c.scene);
         const auto sent = sentContents("pet");
@@ -227,11 +296,11 @@ TEST_F(CatManagerTest, HuntStatusSendsThePetToTheTownOrHome)
         EXPECT_EQ(mCounter.counts, (std::map<std::string, int>{{"roles", 1}}));
     }
     advance(100);
-    EXPECT_EQ(mManager->mStatus.getRemainSecond(), -100) << "the last hunt was given 0 s a hundred seconds ago";
+    EXPECT_EQ(mManager->mStatus.getRemainSecond(), -100)
+        << "the last hunt was given 0 s a hundred seconds ago";
 }
 
-TEST_F(CatManagerTest, SpeciesSwitchesOnceAndTakesItsNestWhenThePicturesExist)
-{
+TEST_F(CatManagerTest, SpeciesSwitchesOnceAndTakesItsNestWhenThePicturesExist) {
     mAssets.writeAsset("stage/person/figure/dog/0/house/top.png");
     mAssets.writeAsset("stage/person/figure/dog/0/house/bottom.png");
     mAssets.writeAsset("stage/person/figure/cat/0/house/top.png");
@@ -250,7 +319,8 @@ TEST_F(CatManagerTest, SpeciesSwitchesOnceAndTakesItsNestWhenThePicturesExist)
 
     EXPECT_EQ(ask(R"({"OPERATION":"setSpecies","SPECIES":"cat"})").first, "succ");
     EXPECT_EQ(mManager->getCat()->getSpecies(), Cat::CAT);
-    EXPECT_EQ(mManager->mCatHouse.getValue(), FigureKey("dog", "house", "0")) << "the cat nest lacks its bottom";
+    EXPECT_EQ(mManager->mCatHouse.getValue(), FigureKey("dog", "house", "0"))
+        << "the cat nest lacks its bottom";
     EXPECT_TRUE(mCounter.counts.empty()) << "a species change does not announce the nest";
 
     CatManager::destroyInstance();
@@ -261,8 +331,7 @@ TEST_F(CatManagerTest, SpeciesSwitchesOnceAndTakesItsNestWhenThePicturesExist)
     }
 }
 
-TEST_F(CatManagerTest, UsingItemsDressThePetAndSetTheNest)
-{
+TEST_F(CatManagerTest, UsingItemsDressThePetAndSetTheNest) {
     mAssets.writeAsset("stage/person/figure/cat/7/house/top.png");
     mAssets.writeAsset("stage/person/figure/cat/7/house/bottom.png");
     mAssets.writeAsset("stage/person/figure/cat/8/house/top.png");
@@ -282,8 +351,7 @@ TEST_F(CatManagerTest, UsingItemsDressThePetAndSetTheNest)
     EXPECT_EQ(mManager->getCat()->getFigures(), expected);
 }
 
-TEST_F(CatManagerTest, ActionRequestsAndFrameRateNeeds)
-{
+TEST_F(CatManagerTest, ActionRequestsAndFrameRateNeeds) {
     mSpy.clear();
     mManager->sendActionMessage(Cat::PLAY);
     mManager->sendActionMessage(Cat::FEED_SUPERFOOD);

@@ -26,13 +26,13 @@ const std::string CLOUDS = "stage/person/menu/";
 // The pet manager with its pet at (300, 300), every menu picture and the action texts in the asset root.
 class CatMenuTest : public actorstest::CatTestScene {
 protected:
-    CatMenuTest() : mPictures(engine::FileUtils::getInstance()->getDefaultResourceRootPath())
-    {
-        for (const char* cloud : {"rightCloud.png", "leftCloud.png", "rightEndCloud.png", "leftEndCloud.png"}) {
+    CatMenuTest() : mPictures(engine::FileUtils::getInstance()->getDefaultResourceRootPath()) {
+        for (const char* cloud :
+             {"rightCloud.png", "leftCloud.png", "rightEndCloud.png", "leftEndCloud.png"}) {
             mPictures.picture(CLOUDS + cloud, 400, 300, engine::Color4B(255, 255, 255, 255));
         }
-        for (const char* base : {"catFeed", "catPestle", "catTouch", "catPlay", "catCarry", "catGeocache", "catPK",
-                                 "walkTheCat", "stockingTheCat", "catEndGeocache"}) {
+        for (const char* base : {"catFeed", "catPestle", "catTouch", "catPlay", "catCarry", "catGeocache",
+                                 "catPK", "walkTheCat", "stockingTheCat", "catEndGeocache"}) {
             mPictures.picture(BUTTONS + base + "_enabled.png", 60, 60, engine::Color4B(0, 200, 0, 255));
             mPictures.picture(BUTTONS + base + "_disabled.png", 60, 60, engine::Color4B(90, 90, 90, 255));
         }
@@ -45,15 +45,13 @@ protected:
         mScene->addChild(mMenu);
         mSpy.clear();
     }
-    ~CatMenuTest() override
-    {
+    ~CatMenuTest() override {
         mCat->removeFromParent();
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }
 
-    std::vector<engine::ui::Button*> buttons() const
-    {
+    std::vector<engine::ui::Button*> buttons() const {
         std::vector<engine::ui::Button*> found;
         for (engine::Node* child : mMenu->getMenuList()->getChildren()) {
             if (auto* button = dynamic_cast<engine::ui::Button*>(child)) {
@@ -70,8 +68,7 @@ protected:
 
 enum Slot { FEED, PESTLE, TOUCH, PLAY, CARRY, GEOCACHE, PK, WALK };
 
-TEST_F(CatMenuTest, ButtonsAreGreyedBelowTheirUnlockLevel)
-{
+TEST_F(CatMenuTest, ButtonsAreGreyedBelowTheirUnlockLevel) {
     struct Case {
         const char* id;
         int32_t level;
@@ -80,14 +77,21 @@ TEST_F(CatMenuTest, ButtonsAreGreyedBelowTheirUnlockLevel)
         const char* lastButton;
     };
     const std::vector<Case> cases = {
-        {"levelOne", 1, CatStatus::FREE, {true, false, false, false, false, false, false, false}, "walkTheCat"},
+        {"levelOne",
+         1,
+         CatStatus::FREE,
+         {true, false, false, false, false, false, false, false},
+         "walkTheCat"},
         {"levelFive", 5, CatStatus::FREE, {true, true, true, false, false, false, true, true}, "walkTheCat"},
         {"levelEleven", 11, CatStatus::FREE, {true, true, true, true, true, true, true, true}, "walkTheCat"},
-        {"followingAtOne", 1, CatStatus::FOLLOW_ME, {true, false, false, false, false, false, false, true},
+        {"followingAtOne",
+         1,
+         CatStatus::FOLLOW_ME,
+         {true, false, false, false, false, false, false, true},
          "stockingTheCat"},
     };
-    const std::vector<Vec2> positions = {{-170, 152}, {0, 110}, {-170, 26}, {-82, -110},
-                                         {170, 26},   {92, -110}, {0, 0},   {170, 152}};
+    const std::vector<Vec2> positions = {{-170, 152}, {0, 110},   {-170, 26}, {-82, -110},
+                                         {170, 26},   {92, -110}, {0, 0},     {170, 152}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         mCat->setLevel(c.level);
@@ -106,8 +110,7 @@ TEST_F(CatMenuTest, ButtonsAreGreyedBelowTheirUnlockLevel)
     }
 }
 
-TEST_F(CatMenuTest, TapsSendTheActionTheStatusOrAnUnlockNotice)
-{
+TEST_F(CatMenuTest, TapsSendTheActionTheStatusOrAnUnlockNotice) {
     struct Case {
         const char* id;
         int32_t level;
@@ -116,19 +119,24 @@ TEST_F(CatMenuTest, TapsSendTheActionTheStatusOrAnUnlockNotice)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"feedAtOne", 1, CatStatus::FREE, FEED, R"({"OPERATION":"performAction","WHO_LAUNCH":"me","ACTION":"feed"})"},
-        {"playLocked", 1, CatStatus::FREE, PLAY, R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"10","ACTION":"Play"})"},
+        {"feedAtOne", 1, CatStatus::FREE, FEED,
+         R"({"OPERATION":"performAction","WHO_LAUNCH":"me","ACTION":"feed"})"},
+        {"playLocked", 1, CatStatus::FREE, PLAY,
+         R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"10","ACTION":"Play"})"},
         {"pestleUnlocked", 2, CatStatus::FREE, PESTLE,
          R"({"OPERATION":"performAction","WHO_LAUNCH":"me","ACTION":"pestle"})"},
-        {"pkLocked", 4, CatStatus::FREE, PK, R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"5","ACTION":"Fight"})"},
+        {"pkLocked", 4, CatStatus::FREE, PK,
+         R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"5","ACTION":"Fight"})"},
         {"carryAtEight", 8, CatStatus::FREE, CARRY,
          R"({"OPERATION":"setCatStatus","STATUS":"carry","TAG_LOC":"","WHO":"me"})"},
         {"carryAtSeven", 7, CatStatus::FREE, CARRY,
          R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"8","ACTION":"Carry"})"},
         {"geocacheLocked", 10, CatStatus::FREE, GEOCACHE,
          R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"11","ACTION":"Treasure"})"},
-        {"walkLocked", 1, CatStatus::FREE, WALK, R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"2","ACTION":"Walk"})"},
-        {"walk", 2, CatStatus::FREE, WALK, R"({"OPERATION":"setCatStatus","STATUS":"follow","TAG_LOC":"","WHO":"me"})"},
+        {"walkLocked", 1, CatStatus::FREE, WALK,
+         R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"2","ACTION":"Walk"})"},
+        {"walk", 2, CatStatus::FREE, WALK,
+         R"({"OPERATION":"setCatStatus","STATUS":"follow","TAG_LOC":"","WHO":"me"})"},
         {"stopWalking", 2, CatStatus::FOLLOW_ME, WALK,
          R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"},
         {"stopWalkingLocked", 1, CatStatus::FOLLOW_ME, WALK,
@@ -145,8 +153,7 @@ TEST_F(CatMenuTest, TapsSendTheActionTheStatusOrAnUnlockNotice)
     }
 }
 
-TEST_F(CatMenuTest, CloudSideFollowsTheReferenceLine)
-{
+TEST_F(CatMenuTest, CloudSideFollowsTheReferenceLine) {
     struct Case {
         const char* id;
         CatStatus::Status status;
@@ -173,8 +180,7 @@ TEST_F(CatMenuTest, CloudSideFollowsTheReferenceLine)
     }
 }
 
-TEST_F(CatMenuTest, EndMenuStopsTheTreasureHunt)
-{
+TEST_F(CatMenuTest, EndMenuStopsTheTreasureHunt) {
     mCat->setLevel(11);
     mMenu->openEndMenu({300, 300});
     const auto shown = buttons();
@@ -182,24 +188,24 @@ TEST_F(CatMenuTest, EndMenuStopsTheTreasureHunt)
     EXPECT_EQ(shown[0]->getNormalFile(), BUTTONS + "catEndGeocache_enabled.png");
     EXPECT_EQ(shown[0]->getPosition(), Vec2(0, 35));
     tapCentreOf(shown[0]);
-    EXPECT_EQ(actorstest::jsonLines(sentContents("pet")),
-              std::vector<std::string>{R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"});
+    EXPECT_EQ(
+        actorstest::jsonLines(sentContents("pet")),
+        std::vector<std::string>{R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"});
     EXPECT_FALSE(mMenu->isMenuOpened());
 }
 
-TEST_F(CatMenuTest, UnlockNoticeWithoutItsTextNamesTheAction)
-{
+TEST_F(CatMenuTest, UnlockNoticeWithoutItsTextNamesTheAction) {
     mPictures.text("stage/config/catMenu.json", R"({"feed": "Feed"})");
     engine::LogCapture log;
     mMenu->openMenu(CatStatus::FREE, {300, 300});
     tapCentreOf(buttons()[PLAY]);
-    EXPECT_EQ(actorstest::jsonLines(sentContents("pet")),
-              std::vector<std::string>{R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"10","ACTION":"play"})"});
+    EXPECT_EQ(
+        actorstest::jsonLines(sentContents("pet")),
+        std::vector<std::string>{R"({"OPERATION":"showUnlockAction","UNLOCK_LEVEL":"10","ACTION":"play"})"});
     EXPECT_TRUE(log.contains("no text for \"play\""));
 }
 
-TEST_F(CatMenuTest, MenuClosesOnTheFrameAfterThePetMoves)
-{
+TEST_F(CatMenuTest, MenuClosesOnTheFrameAfterThePetMoves) {
     mMenu->openMenu(CatStatus::FREE, {300, 300});
     step();
     step();

@@ -15,8 +15,7 @@ const CatStatus FREE{CatStatus::FREE, CatStatus::CatDefaultTagLoc, 0};
 
 class CatStatusBehavioursTest : public BehaviourTestScene {};
 
-TEST_F(CatStatusBehavioursTest, FollowingPetWalksToOneCellShortOfAFarPerson)
-{
+TEST_F(CatStatusBehavioursTest, FollowingPetWalksToOneCellShortOfAFarPerson) {
     struct Case {
         const char* id;
         float catX;
@@ -45,8 +44,7 @@ TEST_F(CatStatusBehavioursTest, FollowingPetWalksToOneCellShortOfAFarPerson)
     }
 }
 
-TEST_F(CatStatusBehavioursTest, WanderingPetWalksAtOnceThenAfterTheDrawnWait)
-{
+TEST_F(CatStatusBehavioursTest, WanderingPetWalksAtOnceThenAfterTheDrawnWait) {
     tivoro::CatFreeStatus free(mGround.get(), mCat, FREE);
     free.start();
     EXPECT_TRUE(timerScheduled(&free));
@@ -59,8 +57,7 @@ TEST_F(CatStatusBehavioursTest, WanderingPetWalksAtOnceThenAfterTheDrawnWait)
     EXPECT_FALSE(timerScheduled(&free));
 }
 
-TEST_F(CatStatusBehavioursTest, WanderDueDuringAnActionIsRetriedEverySecond)
-{
+TEST_F(CatStatusBehavioursTest, WanderDueDuringAnActionIsRetriedEverySecond) {
     mGround->setBusy(true);
     tivoro::CatFreeStatus free(mGround.get(), mCat, FREE);
     free.start();
@@ -75,8 +72,7 @@ TEST_F(CatStatusBehavioursTest, WanderDueDuringAnActionIsRetriedEverySecond)
     EXPECT_EQ(0u, mCat->getNumberOfRunningActions());
 }
 
-TEST_F(CatStatusBehavioursTest, GroundWithTheFactoryRunsTheBehaviours)
-{
+TEST_F(CatStatusBehavioursTest, GroundWithTheFactoryRunsTheBehaviours) {
     mGround->setBehaviours(std::make_unique<tivoro::GroundBehaviourFactory>(mGround.get()));
     mMe->mAction = Person::NONE;
     mGround->updatePersonStatus(mMe, PersonStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, 0));

@@ -1,5 +1,5 @@
-#include "actors/Cat.h"
 #include "actors/CatStatus.h"
+#include "actors/Cat.h"
 
 #include <engine/Clock.h>
 
@@ -11,20 +11,25 @@
 
 namespace {
 
-TEST(CatStatusTest, ProtocolTextsBothWays)
-{
+TEST(CatStatusTest, ProtocolTextsBothWays) {
     struct ReadCase {
         const char* status;
         const char* who;
         CatStatus::Status expected;
     };
     const std::vector<ReadCase> reads = {
-        {"free", "me", CatStatus::FREE},          {"free", "spouse", CatStatus::FREE},
-        {"follow", "me", CatStatus::FOLLOW_ME},   {"follow", "spouse", CatStatus::FOLLOW_SPOUSE},
-        {"follow", "", CatStatus::FOLLOW_SPOUSE}, {"carry", "me", CatStatus::CARRIED_BY_ME},
-        {"carry", "spouse", CatStatus::CARRIED_BY_SPOUSE}, {"sleep", "spouse", CatStatus::SLEEP},
-        {"geocache", "me", CatStatus::GEOCACHE},  {"Free", "me", CatStatus::NONE},
-        {"left", "me", CatStatus::NONE},          {"", "me", CatStatus::NONE},
+        {"free", "me", CatStatus::FREE},
+        {"free", "spouse", CatStatus::FREE},
+        {"follow", "me", CatStatus::FOLLOW_ME},
+        {"follow", "spouse", CatStatus::FOLLOW_SPOUSE},
+        {"follow", "", CatStatus::FOLLOW_SPOUSE},
+        {"carry", "me", CatStatus::CARRIED_BY_ME},
+        {"carry", "spouse", CatStatus::CARRIED_BY_SPOUSE},
+        {"sleep", "spouse", CatStatus::SLEEP},
+        {"geocache", "me", CatStatus::GEOCACHE},
+        {"Free", "me", CatStatus::NONE},
+        {"left", "me", CatStatus::NONE},
+        {"", "me", CatStatus::NONE},
     };
     for (const ReadCase& c : reads) {
         SCOPED_TRACE(std::string(c.status) + "/" + c.who);
@@ -37,20 +42,20 @@ TEST(CatStatusTest, ProtocolTextsBothWays)
         const char* who;
     };
     const std::vector<WriteCase> writes = {
-        {0, "free", "me"},     {1, "free", "me"},      {2, "follow", "me"},     {3, "follow", "spouse"},
-        {4, "carry", "me"},    {5, "carry", "spouse"}, {6, "sleep", "me"},      {7, "geocache", "me"},
-        {8, "free", "me"},     {9, "free", "me"},      {-1, "free", "me"},
+        {0, "free", "me"},  {1, "free", "me"},      {2, "follow", "me"}, {3, "follow", "spouse"},
+        {4, "carry", "me"}, {5, "carry", "spouse"}, {6, "sleep", "me"},  {7, "geocache", "me"},
+        {8, "free", "me"},  {9, "free", "me"},      {-1, "free", "me"},
     };
     for (const WriteCase& c : writes) {
         SCOPED_TRACE(c.status);
         const auto status = static_cast<CatStatus::Status>(c.status);
-        EXPECT_EQ(CatStatus::parseStatusToProtocolNames(status), std::make_pair(std::string(c.text), std::string(c.who)));
+        EXPECT_EQ(CatStatus::parseStatusToProtocolNames(status),
+                  std::make_pair(std::string(c.text), std::string(c.who)));
         EXPECT_EQ(CatStatus::parseStatusToProtocolName(status), c.text);
     }
 }
 
-TEST(CatStatusTest, RemainingSecondsCountFromTheirSetTimeAndStayInRange)
-{
+TEST(CatStatusTest, RemainingSecondsCountFromTheirSetTimeAndStayInRange) {
     engine::ManualClock clock(1'000'000'000'000);
     engine::ScopedClock scoped(clock);
     const int32_t now = 1'000'000'000;
@@ -64,12 +69,9 @@ TEST(CatStatusTest, RemainingSecondsCountFromTheirSetTimeAndStayInRange)
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"justSet", 600, now, 600},
-        {"partlyGone", 600, now - 100, 500},
-        {"exactlyOver", 600, now - 600, 0},
-        {"longOver", 600, now - 700, -100},
-        {"neverStamped", 0, 0, -now},
-        {"setInTheFuture", maxInt, now + 10, maxInt},
+        {"justSet", 600, now, 600},         {"partlyGone", 600, now - 100, 500},
+        {"exactlyOver", 600, now - 600, 0}, {"longOver", 600, now - 700, -100},
+        {"neverStamped", 0, 0, -now},       {"setInTheFuture", maxInt, now + 10, maxInt},
         {"farPast", minInt, 0, minInt},
     };
     for (const Case& c : cases) {
@@ -78,19 +80,28 @@ TEST(CatStatusTest, RemainingSecondsCountFromTheirSetTimeAndStayInRange)
     }
 }
 
-TEST(CatActionTest, AnimationNamesFollowTheLevel)
-{
+TEST(CatActionTest, AnimationNamesFollowTheLevel) {
     struct Case {
         Cat::Action action;
         int32_t level;
         const char* name;
     };
     const std::vector<Case> cases = {
-        {Cat::STAND, 1, "0stand"},   {Cat::WALK, 2, "swalk"},      {Cat::FEED, 4, "sfeed"},
-        {Cat::JUMP_BACK, 5, "mjumpback"}, {Cat::PLAY, 6, "mplay"}, {Cat::TOUCH, 9, "mtouch"},
-        {Cat::CARRY, 10, "lcarry"},  {Cat::SLEEP, 15, "lsleep"},   {Cat::FEED_SUPERFOOD, 3, "sfeed"},
-        {Cat::STAND, 0, "stand"},    {Cat::STAND, 16, "stand"},    {Cat::STAND, -4, "stand"},
-        {Cat::PK, 5, ""},            {Cat::NONE, 1, ""},           {static_cast<Cat::Action>(11), 1, ""},
+        {Cat::STAND, 1, "0stand"},
+        {Cat::WALK, 2, "swalk"},
+        {Cat::FEED, 4, "sfeed"},
+        {Cat::JUMP_BACK, 5, "mjumpback"},
+        {Cat::PLAY, 6, "mplay"},
+        {Cat::TOUCH, 9, "mtouch"},
+        {Cat::CARRY, 10, "lcarry"},
+        {Cat::SLEEP, 15, "lsleep"},
+        {Cat::FEED_SUPERFOOD, 3, "sfeed"},
+        {Cat::STAND, 0, "stand"},
+        {Cat::STAND, 16, "stand"},
+        {Cat::STAND, -4, "stand"},
+        {Cat::PK, 5, ""},
+        {Cat::NONE, 1, ""},
+        {static_cast<Cat::Action>(11), 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.action) + " at " + std::to_string(c.level));
@@ -98,8 +109,7 @@ TEST(CatActionTest, AnimationNamesFollowTheLevel)
     }
 }
 
-TEST(CatActionTest, ProtocolNamesAndFrameRates)
-{
+TEST(CatActionTest, ProtocolNamesAndFrameRates) {
     struct Case {
         int32_t action;
         const char* written;
@@ -108,9 +118,9 @@ TEST(CatActionTest, ProtocolNamesAndFrameRates)
         bool lowFrameRate;
     };
     const std::vector<Case> cases = {
-        {0, "0walk", 0, false}, {1, "0walk", 0, true},   {2, "0walk", 0, false}, {3, "feed", 3, false},
+        {0, "0walk", 0, false},  {1, "0walk", 0, true},  {2, "0walk", 0, false}, {3, "feed", 3, false},
         {4, "pestle", 4, false}, {5, "touch", 5, false}, {6, "carry", 6, true},  {7, "play", 7, false},
-        {8, "sleep", 8, true},  {9, "0walk", 0, false},  {10, "pk", 0, false},  {11, "0walk", 0, false},
+        {8, "sleep", 8, true},   {9, "0walk", 0, false}, {10, "pk", 0, false},   {11, "0walk", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -125,14 +135,14 @@ TEST(CatActionTest, ProtocolNamesAndFrameRates)
     EXPECT_EQ(Cat::parseProtocolNameToAction(""), Cat::NONE);
 }
 
-TEST(CatActionTest, CountdownTexts)
-{
+TEST(CatActionTest, CountdownTexts) {
     struct Case {
         int32_t seconds;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {3725, "1:02:05"}, {1, "0:00:01"}, {59, "0:00:59"}, {60, "0:01:00"}, {3600, "1:00:00"}, {90061, "25:01:01"},
+        {3725, "1:02:05"}, {1, "0:00:01"},    {59, "0:00:59"},
+        {60, "0:01:00"},   {3600, "1:00:00"}, {90061, "25:01:01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);

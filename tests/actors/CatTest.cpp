@@ -24,16 +24,14 @@ namespace {
 
 using actorstest::CatTestScene;
 
-std::string picture()
-{
+std::string picture() {
     std::ifstream in(std::string(STAGE_ACTORS_FIXTURES) + "/house_item.png", std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
     return contents.str();
 }
 
-void collectTexts(const engine::Node* node, std::vector<std::string>& texts)
-{
+void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
     if (const auto* text = dynamic_cast<const engine::ui::Text*>(node)) {
         texts.push_back(text->getString());
     }
@@ -42,30 +40,26 @@ void collectTexts(const engine::Node* node, std::vector<std::string>& texts)
     }
 }
 
-std::vector<std::string> textsOf(const engine::Node* node)
-{
+std::vector<std::string> textsOf(const engine::Node* node) {
     std::vector<std::string> texts;
     collectTexts(node, texts);
     return texts;
 }
 
-size_t displaysOf(Cat* cat, const std::string& bone)
-{
+size_t displaysOf(Cat* cat, const std::string& bone) {
     return cat->getArmature()->getBone(bone)->getDisplayCount();
 }
 
 class CatTest : public CatTestScene {
 protected:
-    CatTest()
-    {
+    CatTest() {
         mAssets.writeAsset("stage/default/transparent.png", picture());
         mAssets.writeAsset("stage/default/livingRoom/treasureBox.png", picture());
     }
     ~CatTest() override { CatManager::destroyInstance(); }
 
     // A pet added to the scene at a point.
-    Cat* addCat(float x, float y = 500.0f)
-    {
+    Cat* addCat(float x, float y = 500.0f) {
         Cat* cat = Cat::create();
         cat->setPosition(x, y);
         mScene->addChild(cat);
@@ -73,14 +67,12 @@ protected:
         return cat;
     }
 
-    static const std::string& currentMovement(const Cat* cat)
-    {
+    static const std::string& currentMovement(const Cat* cat) {
         return cat->getArmature()->getAnimation()->getCurrentMovementID();
     }
 };
 
-TEST_F(CatTest, StartsAsALevelOneCatStandingWithNoActionRecorded)
-{
+TEST_F(CatTest, StartsAsALevelOneCatStandingWithNoActionRecorded) {
     Cat* cat = Cat::create();
     ASSERT_NE(cat, nullptr);
     EXPECT_EQ(currentMovement(cat), "0stand");
@@ -107,8 +99,7 @@ TEST_F(CatTest, StartsAsALevelOneCatStandingWithNoActionRecorded)
         << "the file registration is dropped once the armature exists";
 }
 
-TEST_F(CatTest, LevelsScaleTheArmatureAndRenameTheCurrentAction)
-{
+TEST_F(CatTest, LevelsScaleTheArmatureAndRenameTheCurrentAction) {
     Cat* cat = addCat(300);
     int started = 0;
     // Every action a pet starts asks the module host for the frame rate again.
@@ -129,9 +120,12 @@ TEST_F(CatTest, LevelsScaleTheArmatureAndRenameTheCurrentAction)
         const char* movement;
     };
     const std::vector<Case> cases = {
-        {"five", 5, 5, 0.84f, "mplay"},     {"zeroIgnored", 0, 5, 0.84f, "mplay"},
-        {"negativeIgnored", -3, 5, 0.84f, "mplay"}, {"two", 2, 2, 0.86f, "splay"},
-        {"ten", 10, 10, 0.84f, "lplay"},    {"aboveTop", 20, 15, 1.0f, "lplay"},
+        {"five", 5, 5, 0.84f, "mplay"},
+        {"zeroIgnored", 0, 5, 0.84f, "mplay"},
+        {"negativeIgnored", -3, 5, 0.84f, "mplay"},
+        {"two", 2, 2, 0.86f, "splay"},
+        {"ten", 10, 10, 0.84f, "lplay"},
+        {"aboveTop", 20, 15, 1.0f, "lplay"},
         {"one", 1, 1, 0.8f, "0play"},
     };
     for (const Case& c : cases) {
@@ -146,8 +140,7 @@ TEST_F(CatTest, LevelsScaleTheArmatureAndRenameTheCurrentAction)
     StageManager::getInstance()->setFullFrameRateProbe(nullptr);
 }
 
-TEST_F(CatTest, PlayRecordsOnlyActionsTheArmatureHas)
-{
+TEST_F(CatTest, PlayRecordsOnlyActionsTheArmatureHas) {
     Cat* cat = addCat(300);
     int started = 0;
     // Every action a pet starts asks the module host for the frame rate again.
@@ -174,8 +167,7 @@ TEST_F(CatTest, PlayRecordsOnlyActionsTheArmatureHas)
     StageManager::getInstance()->setFullFrameRateProbe(nullptr);
 }
 
-TEST_F(CatTest, FoodBowlPicturesFollowTheKindOfFood)
-{
+TEST_F(CatTest, FoodBowlPicturesFollowTheKindOfFood) {
     mAssets.writeAsset("stage/person/figure/pet/superfood/standard/feed1.png", picture());
     mAssets.writeAsset("stage/person/figure/pet/superfood/standard/feed3.png", picture());
     mAssets.writeAsset("stage/person/figure/pet/superfood/default/feed2.png", picture());
@@ -192,8 +184,7 @@ TEST_F(CatTest, FoodBowlPicturesFollowTheKindOfFood)
     EXPECT_NE(bowl->getDisplayRenderNode(), nullptr) << "the plain bowl's second picture";
 }
 
-TEST_F(CatTest, DressesOnlyKeysOfThePetOrItsSpecies)
-{
+TEST_F(CatTest, DressesOnlyKeysOfThePetOrItsSpecies) {
     mAssets.writeAsset("stage/person/figure/cat/0/species/tail.png", picture());
     mAssets.writeAsset("stage/person/figure/cat/0/species/stail.png", picture());
     mAssets.writeAsset("stage/person/figure/dog/3/dress/catdress.png", picture());
@@ -219,23 +210,25 @@ TEST_F(CatTest, DressesOnlyKeysOfThePetOrItsSpecies)
 
     cat->setSpecies(Cat::DOG);
     cat->dressFigure(FigureKey("dog", "dress", "3"));
-    expected = {FigureKey("dog", "dress", "3"), FigureKey("dog", "skin", "0"), FigureKey("dog", "top_decorate", "0")};
+    expected = {FigureKey("dog", "dress", "3"), FigureKey("dog", "skin", "0"),
+                FigureKey("dog", "top_decorate", "0")};
     EXPECT_EQ(cat->getFigures(), expected);
     cat->dressFigure(FigureKey("cat", "dress", "5"));
     EXPECT_EQ(cat->getFigures(), expected);
     cat->dressFigure(FigureKey("pet", "top_decorate", "4"));
-    EXPECT_EQ(cat->getFigures()[2], FigureKey("pet", "top_decorate", "4")) << "a dog takes keys of the pet too";
+    EXPECT_EQ(cat->getFigures()[2], FigureKey("pet", "top_decorate", "4"))
+        << "a dog takes keys of the pet too";
 }
 
-TEST_F(CatTest, BubbleSitsOnTheSideAwayFromTheReferenceLine)
-{
+TEST_F(CatTest, BubbleSitsOnTheSideAwayFromTheReferenceLine) {
     Cat* cat = addCat(300);
     cat->setMessage("hello there, this is long", false);
     engine::Node* holder = cat->getBubbleHolder();
     ASSERT_TRUE(holder->isVisible());
     ASSERT_EQ(holder->getChildrenCount(), 2u);
     EXPECT_EQ(holder->getChildren()[0]->getAnchorPoint(), engine::Vec2(0.0f, 0.0f)) << "points right";
-    EXPECT_EQ(textsOf(holder->getChildren()[0]), (std::vector<std::string>{"hello ther", "e, this is", " long"}));
+    EXPECT_EQ(textsOf(holder->getChildren()[0]),
+              (std::vector<std::string>{"hello ther", "e, this is", " long"}));
     auto* tapArea = dynamic_cast<engine::ui::Button*>(holder->getChildren()[1]);
     ASSERT_NE(tapArea, nullptr);
     EXPECT_EQ(tapArea->getAnchorPoint(), holder->getChildren()[0]->getAnchorPoint());
@@ -243,19 +236,20 @@ TEST_F(CatTest, BubbleSitsOnTheSideAwayFromTheReferenceLine)
 
     cat->setPositionX(540);
     step();
-    EXPECT_EQ(holder->getChildren()[0]->getAnchorPoint(), engine::Vec2(0.0f, 0.0f)) << "on the line still right";
+    EXPECT_EQ(holder->getChildren()[0]->getAnchorPoint(), engine::Vec2(0.0f, 0.0f))
+        << "on the line still right";
     cat->setPositionX(541);
     step();
     ASSERT_EQ(holder->getChildrenCount(), 2u);
-    EXPECT_EQ(holder->getChildren()[0]->getAnchorPoint(), engine::Vec2(1.0f, 0.0f)) << "rebuilt pointing left";
+    EXPECT_EQ(holder->getChildren()[0]->getAnchorPoint(), engine::Vec2(1.0f, 0.0f))
+        << "rebuilt pointing left";
 
     cat->setMessage("", false);
     EXPECT_FALSE(holder->isVisible());
     EXPECT_EQ(cat->getMessage(), "");
 }
 
-TEST_F(CatTest, TappingAFeedBubbleClearsTheMessageAndAsksToFeed)
-{
+TEST_F(CatTest, TappingAFeedBubbleClearsTheMessageAndAsksToFeed) {
     CatManager* manager = CatManager::getInstance();
     Cat* cat = manager->getCat();
     mScene->addChild(cat);
@@ -293,8 +287,7 @@ TEST_F(CatTest, TappingAFeedBubbleClearsTheMessageAndAsksToFeed)
     cat->removeFromParent();
 }
 
-TEST_F(CatTest, MessagesDuringAHuntWaitUntilItEnds)
-{
+TEST_F(CatTest, MessagesDuringAHuntWaitUntilItEnds) {
     Cat* cat = addCat(300);
     cat->startGeocache(3725);
     engine::Node* holder = cat->getBubbleHolder();
@@ -310,7 +303,8 @@ TEST_F(CatTest, MessagesDuringAHuntWaitUntilItEnds)
     EXPECT_EQ(textsOf(holder), (std::vector<std::string>{"", "1:02:05"})) << "rebuilt, still the hunt";
 
     advance(2);
-    EXPECT_EQ(textsOf(holder), (std::vector<std::string>{"", "1:02:03"})) << "a pet without a manager counts itself";
+    EXPECT_EQ(textsOf(holder), (std::vector<std::string>{"", "1:02:03"}))
+        << "a pet without a manager counts itself";
 
     cat->stopGeocache();
     EXPECT_FALSE(holder->isVisible());
@@ -326,29 +320,25 @@ TEST_F(CatTest, MessagesDuringAHuntWaitUntilItEnds)
 
 class CatHuntTest : public CatTest {
 protected:
-    CatHuntTest()
-    {
+    CatHuntTest() {
         mManager = CatManager::getInstance();
         mCat = mManager->getCat();
         mCat->setPosition(300, 500);
         mScene->addChild(mCat);
         step();
     }
-    ~CatHuntTest() override
-    {
+    ~CatHuntTest() override {
         mCat->removeFromParent();
         CatManager::destroyInstance();
     }
 
-    void huntFor(int32_t seconds)
-    {
+    void huntFor(int32_t seconds) {
         mManager->mStatus = CatStatus(CatStatus::GEOCACHE, "", seconds, mClock.epochMillis() / 1000);
         mCat->startGeocache(seconds);
         mSpy.clear();
     }
 
-    std::vector<std::string> sentScenes() const
-    {
+    std::vector<std::string> sentScenes() const {
         std::vector<std::string> scenes;
         for (const auto& content : sentContents("pet")) {
             EXPECT_STREQ(content["OPERATION"].GetString(), "setCatScene");
@@ -363,8 +353,7 @@ protected:
     actorstest::RoleWatch mRoles{[this] { ++mRoleNotifications; }};
 };
 
-TEST_F(CatHuntTest, CountdownReachingZeroShowsTheTreasureAndSendsThePetHomeOnce)
-{
+TEST_F(CatHuntTest, CountdownReachingZeroShowsTheTreasureAndSendsThePetHomeOnce) {
     huntFor(3);
     advance(1);
     EXPECT_EQ(textsOf(mCat->getBubbleHolder()), (std::vector<std::string>{"", "0:00:02"}));
@@ -406,8 +395,7 @@ TEST_F(CatHuntTest, CountdownReachingZeroShowsTheTreasureAndSendsThePetHomeOnce)
     EXPECT_STREQ(sent[0]["OPERATION"].GetString(), "timeToGetGeocache");
 }
 
-TEST_F(CatHuntTest, HuntOverAtStartShowsTheBoxAtOnce)
-{
+TEST_F(CatHuntTest, HuntOverAtStartShowsTheBoxAtOnce) {
     huntFor(0);
     ASSERT_EQ(mCat->getBubbleHolder()->getChildrenCount(), 1u);
     EXPECT_EQ(mCat->getBubbleHolder()->getChildren()[0]->getChildrenCount(), 4u);
@@ -415,8 +403,7 @@ TEST_F(CatHuntTest, HuntOverAtStartShowsTheBoxAtOnce)
     EXPECT_EQ(sentScenes(), std::vector<std::string>{"house"});
 }
 
-TEST_F(CatHuntTest, ACountdownWhoseHuntTheHostEndedSendsNothing)
-{
+TEST_F(CatHuntTest, ACountdownWhoseHuntTheHostEndedSendsNothing) {
     huntFor(600);
     mManager->mStatus = CatStatus(CatStatus::FREE, "", 0);
     advance(2);
@@ -426,8 +413,7 @@ TEST_F(CatHuntTest, ACountdownWhoseHuntTheHostEndedSendsNothing)
     EXPECT_EQ(mCat->getGeocacheSecondsLeft(), 600);
 }
 
-TEST_F(CatHuntTest, APetTakenOffItsSceneWhenTheHuntEndsFinishesItsCountdown)
-{
+TEST_F(CatHuntTest, APetTakenOffItsSceneWhenTheHuntEndsFinishesItsCountdown) {
     Cat* shown = addCat(300);
     mManager->mStatus = CatStatus(CatStatus::GEOCACHE, "", 1, mClock.epochMillis() / 1000);
     shown->startGeocache(1);
@@ -444,8 +430,7 @@ TEST_F(CatHuntTest, APetTakenOffItsSceneWhenTheHuntEndsFinishesItsCountdown)
     EXPECT_EQ(sentScenes(), std::vector<std::string>{"house"});
 }
 
-TEST(CatAssetsTest, MissingArmatureGivesAnEmptyPetThatStillWorks)
-{
+TEST(CatAssetsTest, MissingArmatureGivesAnEmptyPetThatStillWorks) {
     actorstest::ActorsAssetRoot assets;
     engine::LogCapture log;
     {

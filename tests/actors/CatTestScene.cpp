@@ -14,21 +14,19 @@
 
 namespace actorstest {
 
-const std::vector<std::string>& CatTestScene::movementBases()
-{
-    static const std::vector<std::string> bases = {"stand", "walk", "feed", "jumpback", "touch",
-                                                   "carry", "play", "sleep"};
+const std::vector<std::string>& CatTestScene::movementBases() {
+    static const std::vector<std::string> bases = {"stand", "walk",  "feed", "jumpback",
+                                                   "touch", "carry", "play", "sleep"};
     return bases;
 }
 
-const std::vector<std::string>& CatTestScene::boneNames()
-{
-    static const std::vector<std::string> bones = {"body", "ear", "face", "leg1", "tail", "feed", "cattop", "catdress"};
+const std::vector<std::string>& CatTestScene::boneNames() {
+    static const std::vector<std::string> bones = {"body", "ear",  "face",   "leg1",
+                                                   "tail", "feed", "cattop", "catdress"};
     return bones;
 }
 
-CatTestScene::CatTestScene()
-{
+CatTestScene::CatTestScene() {
     stagetest::ArmatureFixture armature;
     armature.name = "catcatcat";
     for (const std::string& bone : boneNames()) {
@@ -52,27 +50,23 @@ CatTestScene::CatTestScene()
     step();
 }
 
-CatTestScene::~CatTestScene()
-{
+CatTestScene::~CatTestScene() {
     engine::ReleasePool::getInstance().drain();
     StageCore::reset();
 }
 
-void CatTestScene::step(float seconds)
-{
+void CatTestScene::step(float seconds) {
     engine::Director::getInstance()->step(seconds);
 }
 
-void CatTestScene::advance(int seconds)
-{
+void CatTestScene::advance(int seconds) {
     for (int quarter = 0; quarter < seconds * 4; ++quarter) {
         mClock.advance(250);
         step(0.25f);
     }
 }
 
-void CatTestScene::tapCentreOf(const engine::Node* node)
-{
+void CatTestScene::tapCentreOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     auto* touches = engine::Director::getInstance()->getEventDispatcher();
@@ -80,8 +74,7 @@ void CatTestScene::tapCentreOf(const engine::Node* node)
     touches->touchEnded(1, point);
 }
 
-std::vector<rapidjson::Document> CatTestScene::sentContents(const std::string& module) const
-{
+std::vector<rapidjson::Document> CatTestScene::sentContents(const std::string& module) const {
     std::vector<rapidjson::Document> contents;
     for (const std::string& text : mSpy.texts()) {
         rapidjson::Document envelope;
@@ -100,8 +93,7 @@ std::vector<rapidjson::Document> CatTestScene::sentContents(const std::string& m
     return contents;
 }
 
-std::string hostRequest(const std::string& module, const std::string& content)
-{
+std::string hostRequest(const std::string& module, const std::string& content) {
     return R"({"SEQ_ID":"7","MODULE":")" + module + R"(","LEVEL":"scene","CONTENT":)" + content + "}";
 }
 

@@ -1,10 +1,10 @@
 #include "ActorsAssetRoot.h"
 
 #include "actors/CatManager.h"
-#include "common/ConfigFile.h"
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
 #include "actors/FigureResourceManager.h"
+#include "common/ConfigFile.h"
 
 #include <engine/Log.h>
 
@@ -15,13 +15,11 @@
 
 namespace {
 
-std::string text(const FigureKey& key)
-{
+std::string text(const FigureKey& key) {
     return key.getOwner() + "/" + key.getType() + "/" + key.getId();
 }
 
-std::vector<std::string> texts(const std::vector<FigureKey>& keys)
-{
+std::vector<std::string> texts(const std::vector<FigureKey>& keys) {
     std::vector<std::string> out;
     for (const FigureKey& key : keys) {
         out.push_back(text(key));
@@ -29,20 +27,19 @@ std::vector<std::string> texts(const std::vector<FigureKey>& keys)
     return out;
 }
 
-std::string describeBones(const std::vector<FigureItem::BoneConfig>& bones)
-{
+std::string describeBones(const std::vector<FigureItem::BoneConfig>& bones) {
     std::string out;
     for (const auto& bone : bones) {
         out += (out.empty() ? "" : ";") + bone.boneName + ":";
         for (size_t i = 0; i < bone.skins.size(); ++i) {
-            out += (i == 0 ? "" : ",") + bone.skins[i].fileName + "@" + std::to_string(bone.skins[i].displayIndex);
+            out += (i == 0 ? "" : ",") + bone.skins[i].fileName + "@" +
+                   std::to_string(bone.skins[i].displayIndex);
         }
     }
     return out;
 }
 
-std::vector<std::string> boneNames(const std::vector<FigureItem::BoneConfig>& bones)
-{
+std::vector<std::string> boneNames(const std::vector<FigureItem::BoneConfig>& bones) {
     std::vector<std::string> names;
     for (const auto& bone : bones) {
         names.push_back(bone.boneName);
@@ -57,8 +54,7 @@ public:
     using FigureItem::boneConfigs;
 };
 
-TEST(FigureItemTest, BoneSkinTable)
-{
+TEST(FigureItemTest, BoneSkinTable) {
     struct Case {
         const char* owner;
         const char* type;
@@ -114,8 +110,7 @@ TEST(FigureItemTest, BoneSkinTable)
     EXPECT_EQ(bones, 64u);
 }
 
-TEST(FigureItemTest, SkinsResolveInTheKeysOwnFolder)
-{
+TEST(FigureItemTest, SkinsResolveInTheKeysOwnFolder) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/person/figure/pet/4/dress/catdress.png");
     assets.writeDownload("boy/3/hair/hair1.png");
@@ -129,12 +124,12 @@ TEST(FigureItemTest, SkinsResolveInTheKeysOwnFolder)
     EXPECT_TRUE(hair.getComponents().empty());
 
     const FigureItem dress(FigureKey("pet", "dress", "4"));
-    EXPECT_EQ(describeBones(dress.getBoneConfigs()), "catdress:stage/person/figure/pet/4/dress/catdress.png@0");
+    EXPECT_EQ(describeBones(dress.getBoneConfigs()),
+              "catdress:stage/person/figure/pet/4/dress/catdress.png@0");
     CatManager::destroyInstance();
 }
 
-TEST(FigureItemTest, OutfitPartsFromTheConfigFile)
-{
+TEST(FigureItemTest, OutfitPartsFromTheConfigFile) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/person/figure/boy/7/suit/boneConfig.json",
                       R"({"COMPONENTS": [{"TYPE": "hair", "ID": "3"}, {"TYPE": "shirt", "ID": "5"},
@@ -148,10 +143,11 @@ TEST(FigureItemTest, OutfitPartsFromTheConfigFile)
     for (const auto& [type, key] : suit.getComponents()) {
         parts.push_back(type + "=" + text(key));
     }
-    EXPECT_EQ(parts, (std::vector<std::string>{
-                         "eyes=boy/eyes/0", "face_decorate=boy/face_decorate/0", "glasses=boy/glasses/0",
-                         "glove=boy/glove/0", "hair=boy/hair/3", "headdress=boy/headdress/0", "neck=boy/neck/0",
-                         "shirt=boy/shirt/5", "shoes=boy/shoes/0", "trouser=boy/trouser/0", "wings=boy/wings/2"}));
+    EXPECT_EQ(parts,
+              (std::vector<std::string>{"eyes=boy/eyes/0", "face_decorate=boy/face_decorate/0",
+                                        "glasses=boy/glasses/0", "glove=boy/glove/0", "hair=boy/hair/3",
+                                        "headdress=boy/headdress/0", "neck=boy/neck/0", "shirt=boy/shirt/5",
+                                        "shoes=boy/shoes/0", "trouser=boy/trouser/0", "wings=boy/wings/2"}));
     const std::vector<std::string> names = boneNames(suit.getBoneConfigs());
     ASSERT_EQ(names.size(), 23u);
     EXPECT_EQ(names[0], "normaleyes");
@@ -167,16 +163,16 @@ TEST(FigureItemTest, OutfitPartsFromTheConfigFile)
     EXPECT_TRUE(estate.getBoneConfigs().empty());
 }
 
-TEST(FigureItemTest, BrokenOutfitConfigsGiveNoPartsAndOneLogLine)
-{
+TEST(FigureItemTest, BrokenOutfitConfigsGiveNoPartsAndOneLogLine) {
     actorstest::ActorsAssetRoot assets;
     const std::string folder = "stage/person/figure/girl/";
     assets.writeAsset(folder + "2/suit/boneConfig.json", R"({"COMPONENTS": [)");
     assets.writeAsset(folder + "3/suit/boneConfig.json", R"([{"TYPE": "hair", "ID": "1"}])");
     assets.writeAsset(folder + "4/suit/boneConfig.json", R"({"PARTS": []})");
     assets.writeAsset(folder + "5/suit/boneConfig.json", R"({"COMPONENTS": {"TYPE": "hair"}})");
-    assets.writeAsset(folder + "6/suit/boneConfig.json",
-                      "{\"COMPONENTS\": [], \"PAD\": \"" + std::string(ConfigFile::MAX_FILE_SIZE, 'x') + "\"}");
+    assets.writeAsset(folder + "6/suit/boneConfig.json", "{\"COMPONENTS\": [], \"PAD\": \"" +
+                                                             std::string(ConfigFile::MAX_FILE_SIZE, 'x') +
+                                                             "\"}");
     assets.writeAsset(folder + "7/suit/boneConfig.json", "{\"COMPONENTS\": " + std::string(200000, '['));
     struct Case {
         const char* id;
@@ -201,8 +197,7 @@ TEST(FigureItemTest, BrokenOutfitConfigsGiveNoPartsAndOneLogLine)
     }
 }
 
-TEST(FigureItemTest, OutfitsNamingOutfitsDoNotRecurse)
-{
+TEST(FigureItemTest, OutfitsNamingOutfitsDoNotRecurse) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/person/figure/boy/8/suit/boneConfig.json",
                       R"({"COMPONENTS": [{"TYPE": "suit", "ID": "8"}, {"TYPE": "suit", "ID": "9"},
@@ -217,8 +212,7 @@ TEST(FigureItemTest, OutfitsNamingOutfitsDoNotRecurse)
     EXPECT_EQ(log.count("outfit part of type suit ignored"), 2u);
 }
 
-TEST(FigureCalculatorTest, NewCalculatorWearsTransparentItems)
-{
+TEST(FigureCalculatorTest, NewCalculatorWearsTransparentItems) {
     actorstest::ActorsAssetRoot assets;
     const FigureCalculator boy("boy");
     EXPECT_EQ(texts(boy.getFigures()),
@@ -228,12 +222,12 @@ TEST(FigureCalculatorTest, NewCalculatorWearsTransparentItems)
     EXPECT_EQ(text(boy.getSuit()), "boy/INVALID_TYPE/INVALID_ID");
     EXPECT_EQ(text(boy.getFigureKeyByType("suit")), "boy/suit/0");
     EXPECT_EQ(text(boy.getFigureKeyByType("wings")), "boy/wings/0");
-    EXPECT_EQ(texts(FigureCalculator("pet").getFigures()), (std::vector<std::string>{"pet/dress/0", "pet/top_decorate/0"}));
+    EXPECT_EQ(texts(FigureCalculator("pet").getFigures()),
+              (std::vector<std::string>{"pet/dress/0", "pet/top_decorate/0"}));
     EXPECT_TRUE(FigureCalculator("house").getFigures().empty());
 }
 
-TEST(FigureCalculatorTest, DressFollowsTheOutfitRules)
-{
+TEST(FigureCalculatorTest, DressFollowsTheOutfitRules) {
     actorstest::ActorsAssetRoot assets;
     using Keys = std::vector<std::string>;
     struct Step {
@@ -250,20 +244,29 @@ TEST(FigureCalculatorTest, DressFollowsTheOutfitRules)
     const FigureKey suit7("boy", "suit", "7");
     const std::vector<Case> cases = {
         {"hair-then-outfit", "boy", {{{"boy", "hair", "3"}, {}}, {suit7, {"boy/hair/3"}}}, {"boy/suit/7"}},
-        {"two-items-then-outfit", "boy",
-         {{{"boy", "shoes", "2"}, {}}, {{"boy", "eyes", "1"}, {}}, {{"boy", "shoes", "4"}, {"boy/shoes/2"}},
+        {"two-items-then-outfit",
+         "boy",
+         {{{"boy", "shoes", "2"}, {}},
+          {{"boy", "eyes", "1"}, {}},
+          {{"boy", "shoes", "4"}, {"boy/shoes/2"}},
           {suit7, {"boy/eyes/1", "boy/shoes/4"}}},
          {"boy/suit/7"}},
-        {"outfit-then-hair", "boy", {{suit7, {}}, {{"boy", "hair", "5"}, {"boy/suit/7"}}},
-         {"boy/eyes/0", "boy/face_decorate/0", "boy/glasses/0", "boy/glove/0", "boy/hair/5", "boy/headdress/0",
-          "boy/neck/0", "boy/shirt/0", "boy/shoes/0", "boy/trouser/0"}},
+        {"outfit-then-hair",
+         "boy",
+         {{suit7, {}}, {{"boy", "hair", "5"}, {"boy/suit/7"}}},
+         {"boy/eyes/0", "boy/face_decorate/0", "boy/glasses/0", "boy/glove/0", "boy/hair/5",
+          "boy/headdress/0", "boy/neck/0", "boy/shirt/0", "boy/shoes/0", "boy/trouser/0"}},
         {"outfit-over-outfit", "boy", {{suit6, {}}, {suit7, {"boy/suit/6"}}}, {"boy/suit/7"}},
         {"unknown-type", "boy", {{{"boy", "wings", "3"}, {}}}, {}},
-        {"cat-skin-keeps-outfit", "cat",
+        {"cat-skin-keeps-outfit",
+         "cat",
          {{{"cat", "suit", "2"}, {}}, {{"cat", "skin", "5"}, {}}, {{"cat", "skin", "6"}, {"cat/skin/5"}}},
          {"cat/suit/2", "cat/house/0", "cat/skin/6"}},
         {"pet-skin-ignored", "pet", {{{"pet", "skin", "5"}, {}}}, {"pet/dress/0", "pet/top_decorate/0"}},
-        {"transparent-item-worn", "girl", {{{"girl", "ears", "2"}, {}}, {{"girl", "ears", "0"}, {"girl/ears/2"}}}, {}},
+        {"transparent-item-worn",
+         "girl",
+         {{{"girl", "ears", "2"}, {}}, {{"girl", "ears", "0"}, {"girl/ears/2"}}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -277,8 +280,7 @@ TEST(FigureCalculatorTest, DressFollowsTheOutfitRules)
     }
 }
 
-TEST(FigureCalculatorTest, UndressAndListDress)
-{
+TEST(FigureCalculatorTest, UndressAndListDress) {
     actorstest::ActorsAssetRoot assets;
     FigureCalculator boy("boy");
     boy.dress(std::vector<FigureKey>{{"boy", "hair", "3"}, {"boy", "neck", "1"}});
@@ -293,8 +295,7 @@ TEST(FigureCalculatorTest, UndressAndListDress)
     EXPECT_EQ(text(boy.getFigureKeyByType("suit")), "boy/suit/0");
 }
 
-TEST(FigureCalculatorTest, PartsViewWritesTheOutfitOverTheKeptTypes)
-{
+TEST(FigureCalculatorTest, PartsViewWritesTheOutfitOverTheKeptTypes) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/person/figure/girl/7/suit/boneConfig.json",
                       R"({"COMPONENTS": [{"TYPE": "hair", "ID": "3"}]})");
@@ -304,9 +305,9 @@ TEST(FigureCalculatorTest, PartsViewWritesTheOutfitOverTheKeptTypes)
 
     girl.dress(FigureKey("girl", "suit", "7"));
     EXPECT_EQ(texts(girl.getFiguresWithoutSuit()),
-              (std::vector<std::string>{"girl/ears/0", "girl/eyes/0", "girl/face_decorate/0", "girl/glasses/0",
-                                        "girl/glove/0", "girl/hair/3", "girl/headdress/0", "girl/neck/0",
-                                        "girl/shirt/0", "girl/shoes/0", "girl/trouser/0"}));
+              (std::vector<std::string>{"girl/ears/0", "girl/eyes/0", "girl/face_decorate/0",
+                                        "girl/glasses/0", "girl/glove/0", "girl/hair/3", "girl/headdress/0",
+                                        "girl/neck/0", "girl/shirt/0", "girl/shoes/0", "girl/trouser/0"}));
 
     // An outfit whose config is missing is still worn; its parts view keeps the transparent types.
     girl.dress(FigureKey("girl", "suit", "8"));

@@ -1,10 +1,10 @@
 #include "ActorsAssetRoot.h"
 
-#include "common/AssetPath.h"
 #include "actors/FigureCalculator.h"
 #include "actors/FigureItem.h"
 #include "actors/FigureKey.h"
 #include "actors/FigureResourceManager.h"
+#include "common/AssetPath.h"
 
 #include <engine/Log.h>
 
@@ -17,8 +17,7 @@
 
 namespace {
 
-TEST(FigureKeyTest, EmptyFieldsBecomeInvalidConstants)
-{
+TEST(FigureKeyTest, EmptyFieldsBecomeInvalidConstants) {
     struct Case {
         const char* id;
         FigureKey key;
@@ -46,8 +45,7 @@ TEST(FigureKeyTest, EmptyFieldsBecomeInvalidConstants)
     EXPECT_EQ(std::string(FigureKey::TRANSPARENT_ID), "0");
 }
 
-TEST(FigureKeyTest, OrderFollowsTheJoinedTexts)
-{
+TEST(FigureKeyTest, OrderFollowsTheJoinedTexts) {
     EXPECT_TRUE(FigureKey("boy", "eyes", "3") < FigureKey("boy", "hair", "1"));
     EXPECT_FALSE(FigureKey("boy", "hair", "1") < FigureKey("boy", "eyes", "3"));
     // Field by field (a, z, 1) would come first; the joined "az1" sorts after "aba1".
@@ -61,8 +59,7 @@ TEST(FigureKeyTest, OrderFollowsTheJoinedTexts)
     EXPECT_TRUE(FigureKey("ab", "c", "1") == FigureKey("ab", "c", "1"));
 }
 
-TEST(FigureResourceManagerTest, CandidatesInOrder)
-{
+TEST(FigureResourceManagerTest, CandidatesInOrder) {
     actorstest::ActorsAssetRoot assets;
     auto* resources = FigureResourceManager::getInstance();
     EXPECT_EQ(resources->getFigureResourceDir(), "stage/person/figure/");
@@ -111,17 +108,20 @@ TEST(FigureResourceManagerTest, CandidatesInOrder)
     }
 }
 
-TEST(FigureResourceManagerTest, NamesThatLeaveTheFoldersAreRefused)
-{
+TEST(FigureResourceManagerTest, NamesThatLeaveTheFoldersAreRefused) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("secret.png");
     assets.writeDownload("secret.png");
     auto* resources = FigureResourceManager::getInstance();
     ASSERT_TRUE(resources->setFigureResourceDir(assets.downloadDir() + "figure/"));
 
-    const std::vector<std::string> refused = {"../secret.png", "boy/../../secret.png",
+    const std::vector<std::string> refused = {"../secret.png",
+                                              "boy/../../secret.png",
                                               assets.downloadDir() + "figure/../secret.png",
-                                              "boy\\secret.png", "", "boy//x.png", std::string("boy/\0/x.png", 11)};
+                                              "boy\\secret.png",
+                                              "",
+                                              "boy//x.png",
+                                              std::string("boy/\0/x.png", 11)};
     for (const std::string& rel : refused) {
         SCOPED_TRACE(rel);
         engine::LogCapture log;
@@ -137,8 +137,7 @@ TEST(FigureResourceManagerTest, NamesThatLeaveTheFoldersAreRefused)
     EXPECT_EQ(resources->getFigureResourceDir(), assets.downloadDir() + "figure/");
 }
 
-TEST(FigureResourceManagerTest, KeyFieldsThatCannotStandInAPathResolveToNothing)
-{
+TEST(FigureResourceManagerTest, KeyFieldsThatCannotStandInAPathResolveToNothing) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("preview.png");
     assets.writeAsset("stage/person/figure/preview.png");
@@ -148,7 +147,7 @@ TEST(FigureResourceManagerTest, KeyFieldsThatCannotStandInAPathResolveToNothing)
               "stage/person/figure/boy/3/hair/preview.png");
 
     const std::vector<FigureKey> hostile = {
-        FigureKey("boy", "hair", ".."), FigureKey("..", "..", ".."), FigureKey("boy/../..", "hair", "3"),
+        FigureKey("boy", "hair", ".."),   FigureKey("..", "..", ".."), FigureKey("boy/../..", "hair", "3"),
         FigureKey("boy", "hair\\x", "3"), FigureKey("boy", "/", "3"),
     };
     for (const FigureKey& key : hostile) {
@@ -160,9 +159,8 @@ TEST(FigureResourceManagerTest, KeyFieldsThatCannotStandInAPathResolveToNothing)
     }
 }
 
-TEST(FigureItemTest, TypesPerOwner)
-{
-    const std::set<std::string> boy = {"eyes", "glasses", "hair", "headdress", "shirt",
+TEST(FigureItemTest, TypesPerOwner) {
+    const std::set<std::string> boy = {"eyes",  "glasses", "hair",  "headdress",     "shirt",
                                        "shoes", "trouser", "glove", "face_decorate", "neck"};
     std::set<std::string> girl = boy;
     girl.insert("ears");
@@ -175,8 +173,8 @@ TEST(FigureItemTest, TypesPerOwner)
         std::set<std::string> base;
     };
     const std::vector<Case> cases = {
-        {"boy", boy, boy},   {"girl", girl, girl},       {"cat", pet, petBase}, {"dog", pet, petBase},
-        {"pet", pet, pet},   {"estate", estate, estate}, {"house", {}, {}},     {"", {}, {}},
+        {"boy", boy, boy}, {"girl", girl, girl},       {"cat", pet, petBase}, {"dog", pet, petBase},
+        {"pet", pet, pet}, {"estate", estate, estate}, {"house", {}, {}},     {"", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);

@@ -18,13 +18,11 @@ using Furniture::Calculator;
 using Furniture::Key;
 using Keys = std::vector<std::string>;
 
-std::string text(const Key& key)
-{
+std::string text(const Key& key) {
     return key.getRoom() + "/" + key.getType() + "/" + key.getId();
 }
 
-Keys texts(const std::vector<Key>& keys)
-{
+Keys texts(const std::vector<Key>& keys) {
     Keys out;
     for (const Key& key : keys) {
         out.push_back(text(key));
@@ -32,12 +30,11 @@ Keys texts(const std::vector<Key>& keys)
     return out;
 }
 
-const Keys DEFAULT_SLOTS = {"keting/wallpaper/0", "keting/carpet/0", "keting/desk/0",     "keting/chair/0",
-                            "woshi/wallpaper/0",  "woshi/carpet/0",  "woshi/bed/0",       "woshi/bedtable/0",
+const Keys DEFAULT_SLOTS = {"keting/wallpaper/0", "keting/carpet/0",    "keting/desk/0",  "keting/chair/0",
+                            "woshi/wallpaper/0",  "woshi/carpet/0",     "woshi/bed/0",    "woshi/bedtable/0",
                             "balcony/carpet/0",   "balcony/handrail/0", "balcony/swing/0"};
 
-TEST(FurnitureKeyTest, FieldsValidityAndOrder)
-{
+TEST(FurnitureKeyTest, FieldsValidityAndOrder) {
     EXPECT_EQ(text(Key()), "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
     EXPECT_EQ(text(Key("", "", "")), "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
     EXPECT_FALSE(Key("woshi", "bed", "").isValid());
@@ -51,8 +48,7 @@ TEST(FurnitureKeyTest, FieldsValidityAndOrder)
     EXPECT_TRUE(Key("ab", "c", "1") != Key("a", "bc", "1"));
 }
 
-TEST(FurnitureCalculatorTest, NewCalculatorHoldsTheDefaults)
-{
+TEST(FurnitureCalculatorTest, NewCalculatorHoldsTheDefaults) {
     actorstest::ActorsAssetRoot assets;
     const Calculator calculator;
     EXPECT_TRUE(calculator.getSelectedKeys().empty());
@@ -67,8 +63,7 @@ TEST(FurnitureCalculatorTest, NewCalculatorHoldsTheDefaults)
     EXPECT_EQ(calculator.keyToIndex(Key("balcony", "bed", "0")), -1);
 }
 
-TEST(FurnitureCalculatorTest, SelectFollowsTheSuitRules)
-{
+TEST(FurnitureCalculatorTest, SelectFollowsTheSuitRules) {
     actorstest::ActorsAssetRoot assets;
     struct Step {
         Key key;
@@ -81,17 +76,26 @@ TEST(FurnitureCalculatorTest, SelectFollowsTheSuitRules)
     };
     const Key suit5("keting", "suit", "5");
     const std::vector<Case> cases = {
-        {"bed-after-bed", {{{"woshi", "bed", "12"}, {}}, {{"woshi", "bed", "13"}, {"woshi/bed/12"}}}, {"woshi/bed/13"}},
+        {"bed-after-bed",
+         {{{"woshi", "bed", "12"}, {}}, {{"woshi", "bed", "13"}, {"woshi/bed/12"}}},
+         {"woshi/bed/13"}},
         {"suit-takes-off-every-room-in-slot-order",
-         {{{"balcony", "swing", "2"}, {}}, {{"keting", "desk", "3"}, {}}, {suit5, {"keting/desk/3", "balcony/swing/2"}}},
+         {{{"balcony", "swing", "2"}, {}},
+          {{"keting", "desk", "3"}, {}},
+          {suit5, {"keting/desk/3", "balcony/swing/2"}}},
          {"keting/suit/5"}},
-        {"item-takes-off-suit", {{suit5, {}}, {{"woshi", "carpet", "4"}, {"keting/suit/5"}}}, {"woshi/carpet/4"}},
+        {"item-takes-off-suit",
+         {{suit5, {}}, {{"woshi", "carpet", "4"}, {"keting/suit/5"}}},
+         {"woshi/carpet/4"}},
         {"suit-over-suit", {{suit5, {}}, {{"woshi", "suit", "6"}, {"keting/suit/5"}}}, {"woshi/suit/6"}},
         {"no-slot-without-suit", {{{"keting", "lamp", "1"}, {}}}, {}},
         {"no-slot-with-suit", {{suit5, {}}, {{"keting", "lamp", "1"}, {"keting/suit/5"}}}, {}},
         {"invalid-key", {{{"keting", "desk", ""}, {}}, {{"", "desk", "3"}, {}}}, {}},
-        {"default-item-back", {{{"woshi", "bed", "12"}, {}}, {{"woshi", "bed", "0"}, {"woshi/bed/12"}},
-                               {{"woshi", "bed", "0"}, {}}}, {}},
+        {"default-item-back",
+         {{{"woshi", "bed", "12"}, {}},
+          {{"woshi", "bed", "0"}, {"woshi/bed/12"}},
+          {{"woshi", "bed", "0"}, {}}},
+         {}},
         {"suit-zero-is-worn", {{{"keting", "suit", "0"}, {}}}, {"keting/suit/0"}},
     };
     for (const Case& c : cases) {
@@ -104,8 +108,7 @@ TEST(FurnitureCalculatorTest, SelectFollowsTheSuitRules)
     }
 }
 
-TEST(FurnitureCalculatorTest, SuitResetsSlotsAndItemsKeepThem)
-{
+TEST(FurnitureCalculatorTest, SuitResetsSlotsAndItemsKeepThem) {
     actorstest::ActorsAssetRoot assets;
     Calculator calculator;
     calculator.selectKeys({Key("keting", "desk", "3"), Key("woshi", "bed", "9")});
@@ -117,12 +120,13 @@ TEST(FurnitureCalculatorTest, SuitResetsSlotsAndItemsKeepThem)
     EXPECT_EQ(text(calculator.getSuit()), "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
 
     EXPECT_EQ(text(calculator.selectAtomicKey(Key("balcony", "swing", "4"))), "balcony/swing/2");
-    EXPECT_EQ(text(calculator.selectAtomicKey(Key("keting", "suit", "5"))), "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
-    EXPECT_EQ(text(calculator.selectAtomicKey(Key("keting", "lamp", "5"))), "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
+    EXPECT_EQ(text(calculator.selectAtomicKey(Key("keting", "suit", "5"))),
+              "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
+    EXPECT_EQ(text(calculator.selectAtomicKey(Key("keting", "lamp", "5"))),
+              "INVALID_ROOM/INVALID_TYPE/INVALID_ID");
 }
 
-TEST(FurnitureCalculatorTest, UnselectResetsWhateverTheSlotHolds)
-{
+TEST(FurnitureCalculatorTest, UnselectResetsWhateverTheSlotHolds) {
     actorstest::ActorsAssetRoot assets;
     Calculator calculator;
     calculator.selectKeys({Key("woshi", "bed", "13"), Key("keting", "chair", "2")});
@@ -141,8 +145,7 @@ TEST(FurnitureCalculatorTest, UnselectResetsWhateverTheSlotHolds)
     EXPECT_EQ(texts(calculator.getAllKeysWithoutSuit()), DEFAULT_SLOTS);
 }
 
-TEST(FurnitureCalculatorTest, SuitPartsFromTheConfigFile)
-{
+TEST(FurnitureCalculatorTest, SuitPartsFromTheConfigFile) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/person/figure/keting/5/suit/config.json", R"({"COMPONENTS": [
         {"ROOM": "keting", "TYPE": "desk", "ID": "8"},
@@ -152,8 +155,9 @@ TEST(FurnitureCalculatorTest, SuitPartsFromTheConfigFile)
         {"ROOM": "balcony", "TYPE": "swing"}]})");
     Calculator calculator;
     calculator.selectKey(Key("keting", "suit", "5"));
-    EXPECT_EQ(texts(calculator.getSelectedKeysWithoutSuit()),
-              (Keys{"keting/desk/8", "keting/lamp/2", "woshi/bed/3", "woshi/bed/4", "balcony/swing/INVALID_ID"}));
+    EXPECT_EQ(
+        texts(calculator.getSelectedKeysWithoutSuit()),
+        (Keys{"keting/desk/8", "keting/lamp/2", "woshi/bed/3", "woshi/bed/4", "balcony/swing/INVALID_ID"}));
     Keys expected = DEFAULT_SLOTS;
     expected[2] = "keting/desk/8";
     expected[6] = "woshi/bed/4";
@@ -167,13 +171,13 @@ TEST(FurnitureCalculatorTest, SuitPartsFromTheConfigFile)
     EXPECT_EQ(log.count("Fail opening file:keting/6/suit/config.json"), 1u);
 }
 
-TEST(FurnitureCalculatorTest, PathsOnlyForValidKeysWithSafeFields)
-{
+TEST(FurnitureCalculatorTest, PathsOnlyForValidKeysWithSafeFields) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("preview.png");
     assets.writeAsset("stage/person/figure/woshi/12/bed/preview.png");
     EXPECT_EQ(Calculator::constructRelativePath(Key("woshi", "bed", "12")), "woshi/12/bed/");
-    EXPECT_EQ(Calculator::getPreviewFilePath(Key("woshi", "bed", "12")), "stage/person/figure/woshi/12/bed/preview.png");
+    EXPECT_EQ(Calculator::getPreviewFilePath(Key("woshi", "bed", "12")),
+              "stage/person/figure/woshi/12/bed/preview.png");
     EXPECT_EQ(Calculator::getPreviewFilePath(Key("woshi", "bed", "13")), "");
     EXPECT_EQ(Calculator::constructRelativePath(Key("woshi", "bed", "")), "");
     EXPECT_EQ(Calculator::getPreviewFilePath(Key("woshi", "bed", "")), "");
@@ -184,8 +188,7 @@ TEST(FurnitureCalculatorTest, PathsOnlyForValidKeysWithSafeFields)
     EXPECT_EQ(log.count("refused path part"), 2u);
 }
 
-TEST(FurnitureRoomsTest, ComponentsRepaintedPerType)
-{
+TEST(FurnitureRoomsTest, ComponentsRepaintedPerType) {
     using Names = std::vector<std::string>;
     struct Case {
         const char* id;
@@ -193,12 +196,15 @@ TEST(FurnitureRoomsTest, ComponentsRepaintedPerType)
         Names expected;
     };
     const std::vector<Case> cases = {
-        {"living-wallpaper", Furniture::LivingRoom::Wallpaper::getComponentNames(),
+        {"living-wallpaper",
+         Furniture::LivingRoom::Wallpaper::getComponentNames(),
          {"wallpaper", "window", "menu", "chat", "album", "calendar", "map"}},
         {"living-carpet", Furniture::LivingRoom::Carpet::getComponentNames(), {"floor"}},
         {"living-desk", Furniture::LivingRoom::Desk::getComponentNames(), {"desk", "diary"}},
         {"living-chair", Furniture::LivingRoom::Chair::getComponentNames(), {"leftchair", "rightchair"}},
-        {"bed-wallpaper", Furniture::BedRoom::Wallpaper::getComponentNames(), {"wallpaper", "menu", "chat", "window"}},
+        {"bed-wallpaper",
+         Furniture::BedRoom::Wallpaper::getComponentNames(),
+         {"wallpaper", "menu", "chat", "window"}},
         {"bed-carpet", Furniture::BedRoom::Carpet::getComponentNames(), {"floor"}},
         {"bed-bed", Furniture::BedRoom::Bed::getComponentNames(), {"bed", "quilt"}},
         {"bed-bedtable", Furniture::BedRoom::Bedtable::getComponentNames(), {"bedtable"}},

@@ -24,16 +24,14 @@ using actorstest::RecordedBehaviour;
 using actorstest::TestGround;
 using Grid = GridMap::Grid;
 
-engine::Vec2 cellPoint(int x, int y)
-{
+engine::Vec2 cellPoint(int x, int y) {
     return {x * 100.0f + 50.0f, y * 100.0f + 50.0f};
 }
 
 // Me, the spouse and the pet all in the house, standing at cells (2, 2), (6, 6) and (4, 4) of a ground.
 class GroundTest : public CatTestScene {
 protected:
-    GroundTest()
-    {
+    GroundTest() {
         mPersons = PersonManager::getInstance();
         mPets = CatManager::getInstance();
         mPersons->mMeScene = TestGround::SCENE;
@@ -53,8 +51,7 @@ protected:
         mGround = std::make_unique<TestGround>();
         srand48(7);
     }
-    ~GroundTest() override
-    {
+    ~GroundTest() override {
         mGround.reset();
         for (engine::Node* actor : {static_cast<engine::Node*>(mMe), static_cast<engine::Node*>(mSpouse),
                                     static_cast<engine::Node*>(mCat)}) {
@@ -65,16 +62,15 @@ protected:
     }
 
     // Builds the first behaviours of the three roles from the reconciliation.
-    void settle()
-    {
-        const RoleManager::Status roles = RoleManager::getInstance()->parseRoleStatusForScene(TestGround::SCENE);
+    void settle() {
+        const RoleManager::Status roles =
+            RoleManager::getInstance()->parseRoleStatusForScene(TestGround::SCENE);
         mGround->updatePersonStatus(mMe, roles.meStatus);
         mGround->updatePersonStatus(mSpouse, roles.spouseStatus);
         mGround->updateCatStatus(mCat, roles.catStatus);
     }
 
-    std::shared_ptr<RecordedBehaviour> last(const std::string& kind) const
-    {
+    std::shared_ptr<RecordedBehaviour> last(const std::string& kind) const {
         for (auto it = mGround->records.rbegin(); it != mGround->records.rend(); ++it) {
             if ((*it)->kind == kind) {
                 return *it;
@@ -82,8 +78,7 @@ protected:
         }
         return nullptr;
     }
-    int countOf(const std::string& kind) const
-    {
+    int countOf(const std::string& kind) const {
         int count = 0;
         for (const auto& made : mGround->records) {
             count += made->kind == kind ? 1 : 0;
@@ -101,8 +96,7 @@ protected:
     std::unique_ptr<TestGround> mGround;
 };
 
-TEST_F(GroundTest, PathsAreCellCentresAndNearPathsEndOnTheNearestFreeCell)
-{
+TEST_F(GroundTest, PathsAreCellCentresAndNearPathsEndOnTheNearestFreeCell) {
     mGround->map()->pushObstacle(Grid(5, 0), Grid(5, 8));
     const auto path = mGround->searchPath(Grid(0, 0), Grid(3, 0));
     ASSERT_EQ(path.size(), 4u);
@@ -120,8 +114,7 @@ TEST_F(GroundTest, PathsAreCellCentresAndNearPathsEndOnTheNearestFreeCell)
     EXPECT_TRUE(end == Grid(4, 0) || end == Grid(6, 0) || end == Grid(4, 1) || end == Grid(6, 1));
 }
 
-TEST_F(GroundTest, RandomFreeGridsAreFreeInsideTheSceneAndAMapWithoutOneStillAnswers)
-{
+TEST_F(GroundTest, RandomFreeGridsAreFreeInsideTheSceneAndAMapWithoutOneStillAnswers) {
     // Column 0 lies at x = 50 and column 9 at x = 950: all inside; block all but two cells.
     mGround->fill(GridMap::BLOCKED);
     mGround->map()->setGridStatus(3, 7, GridMap::FREE);
@@ -149,8 +142,7 @@ TEST_F(GroundTest, RandomFreeGridsAreFreeInsideTheSceneAndAMapWithoutOneStillAns
     EXPECT_EQ(random.draws, 0);
 }
 
-TEST_F(GroundTest, PersonStatusesChooseTheirBehaviour)
-{
+TEST_F(GroundTest, PersonStatusesChooseTheirBehaviour) {
     struct Case {
         const char* id;
         bool me;
@@ -196,8 +188,7 @@ TEST_F(GroundTest, PersonStatusesChooseTheirBehaviour)
     }
 }
 
-TEST_F(GroundTest, PetStatusesChooseTheirBehaviour)
-{
+TEST_F(GroundTest, PetStatusesChooseTheirBehaviour) {
     struct Case {
         const char* id;
         CatStatus::Status status;
@@ -230,8 +221,7 @@ TEST_F(GroundTest, PetStatusesChooseTheirBehaviour)
     EXPECT_EQ(mGround->pointToGrid(leave->path.back()), Grid(0, 0));
 }
 
-TEST_F(GroundTest, ACoupleActionQueuedDuringASingleOneWaitsAndIsServedBeforeTheRest)
-{
+TEST_F(GroundTest, ACoupleActionQueuedDuringASingleOneWaitsAndIsServedBeforeTheRest) {
     settle();
     auto meStand = last("meStand");
     mPersons->mSingleAction.addAction(true, Person::MISS);
@@ -261,7 +251,8 @@ TEST_F(GroundTest, ACoupleActionQueuedDuringASingleOneWaitsAndIsServedBeforeTheR
     EXPECT_EQ(couple->entries[0].action, Person::HUG);
     EXPECT_EQ(couple->entries[1].person, mSpouse);
     EXPECT_EQ(couple->entries[1].action, ActionClassify::toCorrespondCoupleAction(Person::HUG));
-    EXPECT_EQ(mGround->getSuspendedRoles(), (std::vector<Ground::ActionRole>{Ground::ROLE_ME, Ground::ROLE_SPOUSE}));
+    EXPECT_EQ(mGround->getSuspendedRoles(),
+              (std::vector<Ground::ActionRole>{Ground::ROLE_ME, Ground::ROLE_SPOUSE}));
 
     finish(couple);
     auto spouseSingle = last("simplePerson");
@@ -275,8 +266,7 @@ TEST_F(GroundTest, ACoupleActionQueuedDuringASingleOneWaitsAndIsServedBeforeTheR
     EXPECT_TRUE(last("spouseStand")->running);
 }
 
-TEST_F(GroundTest, StatusChangesDuringAnActionApplyWhenItEnds)
-{
+TEST_F(GroundTest, StatusChangesDuringAnActionApplyWhenItEnds) {
     settle();
     mPersons->mSingleAction.addAction(true, Person::MISS);
     mPersons->mSingleAction.notify();
@@ -297,8 +287,7 @@ TEST_F(GroundTest, StatusChangesDuringAnActionApplyWhenItEnds)
     EXPECT_TRUE(leaving->running);
 }
 
-TEST_F(GroundTest, ActionsThatCannotBeBuiltAreDroppedAtOnce)
-{
+TEST_F(GroundTest, ActionsThatCannotBeBuiltAreDroppedAtOnce) {
     settle();
     struct Case {
         const char* id;
@@ -331,14 +320,14 @@ TEST_F(GroundTest, ActionsThatCannotBeBuiltAreDroppedAtOnce)
         c.queue();
         EXPECT_FALSE(mGround->isActionDoing());
         EXPECT_FALSE(mGround->hasUndoAction());
-        EXPECT_TRUE(mGround->getMeStatus() && mGround->getMeStatus()->getStatus().status == PersonStatus::STAND);
+        EXPECT_TRUE(mGround->getMeStatus() &&
+                    mGround->getMeStatus()->getStatus().status == PersonStatus::STAND);
         EXPECT_TRUE(mGround->getSpouseStatus() && mGround->getCatStatus());
     }
     EXPECT_EQ(countOf("simplePerson") + countOf("couple") + countOf("simpleCat"), 0);
 }
 
-TEST_F(GroundTest, LongQueuesOfActionsThatEndAtOnceAreWorkedThroughAfterTheRunningOne)
-{
+TEST_F(GroundTest, LongQueuesOfActionsThatEndAtOnceAreWorkedThroughAfterTheRunningOne) {
     // Each far past the depth at which one call per dropped action exhausts the stack.
     constexpr int QUEUED = 200000;
     // Each of these rebuilds both persons' behaviours, which takes longer.
@@ -396,8 +385,7 @@ TEST_F(GroundTest, LongQueuesOfActionsThatEndAtOnceAreWorkedThroughAfterTheRunni
     }
 }
 
-TEST_F(GroundTest, AFinishFromAnActionThatNoLongerRunsIsIgnored)
-{
+TEST_F(GroundTest, AFinishFromAnActionThatNoLongerRunsIsIgnored) {
     settle();
     mPersons->mSingleAction.addAction(true, Person::MISS);
     mPersons->mSingleAction.addAction(false, Person::HAPPY);
@@ -426,8 +414,7 @@ TEST_F(GroundTest, AFinishFromAnActionThatNoLongerRunsIsIgnored)
     EXPECT_TRUE(mPersons->mSingleAction.empty());
 }
 
-TEST_F(GroundTest, APetActionWhileThePetHasLeftIsDroppedWithoutTouchingThePersons)
-{
+TEST_F(GroundTest, APetActionWhileThePetHasLeftIsDroppedWithoutTouchingThePersons) {
     mPets->mScene = "roof";
     settle();
     ASSERT_EQ(mGround->getCatStatus()->getStatus().status, CatStatus::LEFT);
@@ -443,8 +430,7 @@ TEST_F(GroundTest, APetActionWhileThePetHasLeftIsDroppedWithoutTouchingThePerson
     EXPECT_FALSE(meStand->stopped);
 }
 
-TEST_F(GroundTest, PetActionsSuspendThePetAndTheRightPersons)
-{
+TEST_F(GroundTest, PetActionsSuspendThePetAndTheRightPersons) {
     struct Case {
         const char* id;
         bool mine;
@@ -455,9 +441,23 @@ TEST_F(GroundTest, PetActionsSuspendThePetAndTheRightPersons)
     };
     const Case cases[] = {
         {"feed", true, Cat::FEED, false, "simpleCat", {Ground::ROLE_PET}},
-        {"superfood by carrier", false, Cat::FEED_SUPERFOOD, true, "simpleCat", {Ground::ROLE_PET, Ground::ROLE_ME}},
-        {"pestle by spouse", false, Cat::JUMP_BACK, false, "catFacingPerson", {Ground::ROLE_PET, Ground::ROLE_SPOUSE}},
-        {"touch by spouse, me carrying", false, Cat::TOUCH, true, "personAndCat",
+        {"superfood by carrier",
+         false,
+         Cat::FEED_SUPERFOOD,
+         true,
+         "simpleCat",
+         {Ground::ROLE_PET, Ground::ROLE_ME}},
+        {"pestle by spouse",
+         false,
+         Cat::JUMP_BACK,
+         false,
+         "catFacingPerson",
+         {Ground::ROLE_PET, Ground::ROLE_SPOUSE}},
+        {"touch by spouse, me carrying",
+         false,
+         Cat::TOUCH,
+         true,
+         "personAndCat",
          {Ground::ROLE_PET, Ground::ROLE_SPOUSE, Ground::ROLE_ME}},
         {"play by me", true, Cat::PLAY, false, "personAndCat", {Ground::ROLE_PET, Ground::ROLE_ME}},
     };
@@ -465,7 +465,8 @@ TEST_F(GroundTest, PetActionsSuspendThePetAndTheRightPersons)
         SCOPED_TRACE(c.id);
         settle();
         if (c.meCarries) {
-            mGround->updatePersonStatus(mMe, PersonStatus(PersonStatus::CARRY_CAT, PersonStatus::PersonDefaultTagLoc, 0));
+            mGround->updatePersonStatus(
+                mMe, PersonStatus(PersonStatus::CARRY_CAT, PersonStatus::PersonDefaultTagLoc, 0));
         }
         mPets->mCatAction.addAction(c.mine, c.action);
         mPets->mCatAction.notify();
@@ -491,8 +492,7 @@ TEST_F(GroundTest, PetActionsSuspendThePetAndTheRightPersons)
     }
 }
 
-TEST_F(GroundTest, PersonsStandingSideBySideKeepTheirCellsForACoupleAction)
-{
+TEST_F(GroundTest, PersonsStandingSideBySideKeepTheirCellsForACoupleAction) {
     // Side by side on the floor means one cell along x and one back along y.
     mSpouse->setPosition(cellPoint(3, 1));
     settle();
@@ -517,8 +517,7 @@ TEST_F(GroundTest, PersonsStandingSideBySideKeepTheirCellsForACoupleAction)
     EXPECT_FLOAT_EQ(bad->seconds, 6.0f);
 }
 
-TEST_F(GroundTest, ASpouseCarryingThePetWalksToTheDoorBeforeLeaving)
-{
+TEST_F(GroundTest, ASpouseCarryingThePetWalksToTheDoorBeforeLeaving) {
     mPersons->mSpouseStatus = PersonStatus(PersonStatus::CARRY_CAT, PersonStatus::PersonDefaultTagLoc, 0);
     settle();
     auto carry = last("carryCat");
@@ -537,8 +536,7 @@ TEST_F(GroundTest, ASpouseCarryingThePetWalksToTheDoorBeforeLeaving)
     EXPECT_TRUE(carry->stopped);
 }
 
-TEST_F(GroundTest, ASpouseCarryingThePetWithNoWayToTheDoorLeavesAtOnce)
-{
+TEST_F(GroundTest, ASpouseCarryingThePetWithNoWayToTheDoorLeavesAtOnce) {
     mGround->map()->pushObstacle(Grid(0, 0));
     mPersons->mSpouseStatus = PersonStatus(PersonStatus::CARRY_CAT, PersonStatus::PersonDefaultTagLoc, 0);
     settle();
@@ -548,8 +546,7 @@ TEST_F(GroundTest, ASpouseCarryingThePetWithNoWayToTheDoorLeavesAtOnce)
     EXPECT_TRUE(last("furniture"));
 }
 
-TEST_F(GroundTest, ASpouseComingInCarryingThePetWalksToAFreeCell)
-{
+TEST_F(GroundTest, ASpouseComingInCarryingThePetWalksToAFreeCell) {
     mPersons->mSpouseScene = "roof";
     settle();
     ASSERT_EQ(mGround->getSpouseStatus()->getStatus().status, PersonStatus::NOT_IN_SCENE);
@@ -565,8 +562,7 @@ TEST_F(GroundTest, ASpouseComingInCarryingThePetWalksToAFreeCell)
     EXPECT_EQ(last("catIdle")->catStatus.status, CatStatus::CARRIED_BY_SPOUSE);
 }
 
-TEST_F(GroundTest, MessagesReachTheSpouseAndThePet)
-{
+TEST_F(GroundTest, MessagesReachTheSpouseAndThePet) {
     mPersons->mSpouseMessage.setValue("hello");
     mPersons->mSpouseMessage.notify();
     EXPECT_EQ(mSpouse->getMessage(), "hello");
@@ -578,8 +574,7 @@ TEST_F(GroundTest, MessagesReachTheSpouseAndThePet)
     EXPECT_EQ(mSpouse->getMessage(), "");
 }
 
-TEST_F(GroundTest, GeocacheCountdownFollowsThePetStatus)
-{
+TEST_F(GroundTest, GeocacheCountdownFollowsThePetStatus) {
     settle();
     mPets->mStatus = CatStatus(CatStatus::GEOCACHE, CatStatus::CatDefaultTagLoc, 90,
                                static_cast<int32_t>(engine::Clock::get().epochMillis() / 1000));
@@ -591,8 +586,7 @@ TEST_F(GroundTest, GeocacheCountdownFollowsThePetStatus)
     EXPECT_FALSE(mCat->isGeocacheActive());
 }
 
-TEST_F(GroundTest, EachNewHuntWithTimeLeftCountsDownAndSendsThePetHome)
-{
+TEST_F(GroundTest, EachNewHuntWithTimeLeftCountsDownAndSendsThePetHome) {
     settle();
     auto sentScenes = [this] {
         std::vector<std::string> scenes;
@@ -628,8 +622,7 @@ TEST_F(GroundTest, EachNewHuntWithTimeLeftCountsDownAndSendsThePetHome)
     }
 }
 
-TEST_F(GroundTest, WalkingTurnsAndMovesAtItsSpeed)
-{
+TEST_F(GroundTest, WalkingTurnsAndMovesAtItsSpeed) {
     int called = 0;
     auto count = [&called](Person*) { ++called; };
     // One point: only the callback runs.

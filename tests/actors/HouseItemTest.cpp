@@ -16,8 +16,7 @@ namespace {
 using Key = HouseItem::Key;
 using PosKey = HouseItem::PosKey;
 
-TEST(HouseItemTest, MallCategories)
-{
+TEST(HouseItemTest, MallCategories) {
     struct Case {
         const char* type;
         const char* house;
@@ -45,8 +44,7 @@ TEST(HouseItemTest, MallCategories)
     }
 }
 
-TEST(HouseItemTest, FoldersPreviewsAndLandType)
-{
+TEST(HouseItemTest, FoldersPreviewsAndLandType) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/person/figure/house/5/window/config.json", R"({"LAND_TYPE": "landWall"})");
     assets.writeAsset("stage/person/figure/house/5/window/preview.png");
@@ -59,7 +57,8 @@ TEST(HouseItemTest, FoldersPreviewsAndLandType)
               "stage/default/house/defaultTheme/Tessaroc/wallpaper/preview.png");
     EXPECT_EQ(HouseItem::getPreviewFilePath(Key("Tessaroc_1", "bed")),
               "stage/default/house/defaultTheme/Tessaroc_1/bed/preview.png");
-    EXPECT_EQ(HouseItem::getPreviewFilePath(Key("5", "window")), "stage/person/figure/house/5/window/preview.png");
+    EXPECT_EQ(HouseItem::getPreviewFilePath(Key("5", "window")),
+              "stage/person/figure/house/5/window/preview.png");
     EXPECT_EQ(HouseItem::getPreviewFilePath(Key("6", "bed")), "");
     EXPECT_EQ(HouseItem::getItemFolder(Key("6", "bed")), "house/6/bed/");
 
@@ -69,7 +68,7 @@ TEST(HouseItemTest, FoldersPreviewsAndLandType)
         const char* land;
     };
     const std::vector<Case> cases = {
-        {"5", "window", "landWall"}, {"6", "bed", "landFloor"},     {"7", "bed", "landFloor"},
+        {"5", "window", "landWall"},     {"6", "bed", "landFloor"}, {"7", "bed", "landFloor"},
         {"8", "wallThings", "landWall"}, {"9", "bed", "landFloor"}, {"Tessaroc", "bed", "landFloor"},
     };
     for (const Case& c : cases) {
@@ -84,8 +83,7 @@ TEST(HouseItemTest, FoldersPreviewsAndLandType)
     EXPECT_EQ(log.count("refused path part"), 3u);
 }
 
-TEST(HouseItemTest, DefaultLayoutsInFileOrder)
-{
+TEST(HouseItemTest, DefaultLayoutsInFileOrder) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/default/house/defaultTheme/defaultDressInfo.json", R"({
         "HOUSE_ITEMS": [
@@ -126,8 +124,7 @@ TEST(HouseItemTest, DefaultLayoutsInFileOrder)
     EXPECT_TRUE(changed != roof[0]);
 }
 
-TEST(HouseItemTest, UnreadableDefaultLayoutGivesNoItems)
-{
+TEST(HouseItemTest, UnreadableDefaultLayoutGivesNoItems) {
     actorstest::ActorsAssetRoot assets;
     {
         engine::LogCapture log;
@@ -142,8 +139,7 @@ TEST(HouseItemTest, UnreadableDefaultLayoutGivesNoItems)
     EXPECT_TRUE(log.contains("no ROOF_ITEMS in the default layout file"));
 }
 
-TEST(HouseItemTest, DisplayNamesFromTheDictionary)
-{
+TEST(HouseItemTest, DisplayNamesFromTheDictionary) {
     actorstest::ActorsAssetRoot assets;
     assets.writeAsset("stage/default/house/chineseType.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>bed</key><string>床</string><key>tv</key><string>电视</string></dict></plist>)");

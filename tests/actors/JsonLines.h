@@ -10,8 +10,7 @@
 namespace actorstest {
 
 // Each JSON object written compactly, members in their order, for comparing sent requests as text.
-inline std::vector<std::string> jsonLines(const std::vector<rapidjson::Document>& documents)
-{
+inline std::vector<std::string> jsonLines(const std::vector<rapidjson::Document>& documents) {
     std::vector<std::string> lines;
     for (const rapidjson::Document& document : documents) {
         rapidjson::StringBuffer buffer;

@@ -77,8 +77,7 @@ const std::vector<ActionRow> ACTIONS = {
     {-1, "walk", "", ' ', 0, 0.0f, false, 0},
 };
 
-TEST(PersonActionTest, EveryActionToAndFromItsProtocolText)
-{
+TEST(PersonActionTest, EveryActionToAndFromItsProtocolText) {
     for (const ActionRow& row : ACTIONS) {
         SCOPED_TRACE("action " + std::to_string(row.action));
         const auto action = static_cast<Person::Action>(row.action);
@@ -95,32 +94,30 @@ TEST(PersonActionTest, EveryActionToAndFromItsProtocolText)
     }
 }
 
-TEST(PersonActionTest, TextsThatDoNotParse)
-{
-    for (const char* text : {"concern", "carryCat", "pickupCat", "touchCat", "playCat", "Walk", "stand ", "", "none"}) {
+TEST(PersonActionTest, TextsThatDoNotParse) {
+    for (const char* text :
+         {"concern", "carryCat", "pickupCat", "touchCat", "playCat", "Walk", "stand ", "", "none"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Person::parseProtocolNameToAction(text), Person::NONE);
     }
 }
 
-TEST(PersonActionTest, DurationsAreTheExactFloats)
-{
+TEST(PersonActionTest, DurationsAreTheExactFloats) {
     EXPECT_EQ(ActionClassify::personActionToSecond(Person::TOUCH), 3.2f);
     EXPECT_EQ(ActionClassify::personActionToSecond(Person::HUG), 11.0f / 3.0f);
     EXPECT_EQ(ActionClassify::personActionToSecond(Person::HAND_IN_HAND), 35.0f / 12.0f);
 }
 
-TEST(PersonActionTest, PetActions)
-{
+TEST(PersonActionTest, PetActions) {
     struct Case {
         int catAction;
         float seconds;
         Person::Action person;
     };
     const std::vector<Case> cases = {
-        {2, 0.0f, Person::NONE},        {3, 2.0f, Person::NONE},         {4, 1.5f, Person::NONE},
-        {5, 4.5f, Person::TOUCH_CAT},   {6, 0.0f, Person::CARRY_CAT},    {7, 17.0f / 6.0f, Person::PLAY_CAT},
-        {8, 0.0f, Person::NONE},        {9, 2.0f, Person::NONE},         {10, 0.0f, Person::NONE},
+        {2, 0.0f, Person::NONE},      {3, 2.0f, Person::NONE},      {4, 1.5f, Person::NONE},
+        {5, 4.5f, Person::TOUCH_CAT}, {6, 0.0f, Person::CARRY_CAT}, {7, 17.0f / 6.0f, Person::PLAY_CAT},
+        {8, 0.0f, Person::NONE},      {9, 2.0f, Person::NONE},      {10, 0.0f, Person::NONE},
         {-3, 0.0f, Person::NONE},
     };
     for (const Case& c : cases) {
@@ -130,8 +127,7 @@ TEST(PersonActionTest, PetActions)
     }
 }
 
-TEST(PersonStatusTest, EveryStatusToAndFromItsProtocolText)
-{
+TEST(PersonStatusTest, EveryStatusToAndFromItsProtocolText) {
     struct Case {
         int status;
         int shown;
@@ -139,11 +135,24 @@ TEST(PersonStatusTest, EveryStatusToAndFromItsProtocolText)
         int parsedBack;
     };
     const std::vector<Case> cases = {
-        {0, 0, "walk", 0},       {1, 2, "stand", 1},          {2, 5, "sad", 2},        {3, 8, "angry", 3},
-        {4, 10, "sorry", 4},     {5, 11, "dog", 5},           {6, 12, "cat", 6},       {7, 6, "eat", 7},
-        {8, 7, "read", 8},       {9, 23, "sleep", 9},         {10, 40, "shakeLegSit", 10},
-        {11, 47, "stand", 1},    {12, 21, "washboard", 12},   {13, 41, "shower", 13},  {14, 42, "work", 14},
-        {15, 43, "entertainment", 15},                        {16, 0, "walk", 0},      {17, 0, "walk", 0},
+        {0, 0, "walk", 0},
+        {1, 2, "stand", 1},
+        {2, 5, "sad", 2},
+        {3, 8, "angry", 3},
+        {4, 10, "sorry", 4},
+        {5, 11, "dog", 5},
+        {6, 12, "cat", 6},
+        {7, 6, "eat", 7},
+        {8, 7, "read", 8},
+        {9, 23, "sleep", 9},
+        {10, 40, "shakeLegSit", 10},
+        {11, 47, "stand", 1},
+        {12, 21, "washboard", 12},
+        {13, 41, "shower", 13},
+        {14, 42, "work", 14},
+        {15, 43, "entertainment", 15},
+        {16, 0, "walk", 0},
+        {17, 0, "walk", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("status " + std::to_string(c.status));
@@ -156,8 +165,7 @@ TEST(PersonStatusTest, EveryStatusToAndFromItsProtocolText)
     EXPECT_EQ(PersonStatus::parseProtocolNameToStatus("kiss"), PersonStatus::NONE);
 }
 
-TEST(PersonStatusTest, ValuesDifferWhenAnyFieldDiffers)
-{
+TEST(PersonStatusTest, ValuesDifferWhenAnyFieldDiffers) {
     const PersonStatus base(PersonStatus::SLEEP, "bed_1", 1);
     EXPECT_FALSE(base != PersonStatus(PersonStatus::SLEEP, "bed_1", 1));
     EXPECT_TRUE(base != PersonStatus(PersonStatus::STAND, "bed_1", 1));

@@ -32,13 +32,11 @@ namespace {
 
 using stagetest::HostSpy;
 
-std::string request(const std::string& content, const std::string& seq = "7")
-{
+std::string request(const std::string& content, const std::string& seq = "7") {
     return R"({"SEQ_ID":")" + seq + R"(","MODULE":"person","LEVEL":"scene","CONTENT":)" + content + "}";
 }
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -47,8 +45,7 @@ std::string readFile(const std::string& path)
 class CountingObserver : public Observer {
 public:
     void update(Subject* subject) override { ++counts[subject]; }
-    int count(const Subject& subject) const
-    {
+    int count(const Subject& subject) const {
         auto found = counts.find(&subject);
         return found == counts.end() ? 0 : found->second;
     }
@@ -58,29 +55,25 @@ public:
 
 class PersonManagerTest : public actorstest::PersonTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PersonTestScene::SetUp();
         StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
         mSpy = std::make_unique<HostSpy>();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         mSpy.reset();
         StageCore::reset();
         PersonTestScene::TearDown();
     }
 
-    PersonManager* manager(bool meMale = true)
-    {
+    PersonManager* manager(bool meMale = true) {
         StageManager::getInstance()->mIsMeMale = meMale;
         return PersonManager::getInstance();
     }
 
     // Sends one request and returns the answer's reason, expecting exactly one answer of that result.
-    std::string send(const std::string& content, const std::string& result = "succ")
-    {
+    std::string send(const std::string& content, const std::string& result = "succ") {
         const size_t before = mSpy->count();
         StageMessageManager::getInstance()->platformSendMessageToStage(request(content));
         size_t answers = 0;
@@ -101,8 +94,7 @@ protected:
     std::unique_ptr<HostSpy> mSpy;
 };
 
-TEST_F(PersonManagerTest, TheAvatarsAndMenusFollowMySex)
-{
+TEST_F(PersonManagerTest, TheAvatarsAndMenusFollowMySex) {
     struct Case {
         const char* id;
         bool meMale;
@@ -110,10 +102,12 @@ TEST_F(PersonManagerTest, TheAvatarsAndMenusFollowMySex)
         std::vector<Person::Action> spouseMenu;
     };
     const Case cases[] = {
-        {"male-me", true,
+        {"male-me",
+         true,
          {Person::HAPPY, Person::SICK, Person::DOG, Person::SORRY, Person::SAD, Person::ANGRY},
          {Person::KISS, Person::HUG, Person::BAD, Person::MISS, Person::TOUCH}},
-        {"female-me", false,
+        {"female-me",
+         false,
          {Person::HAPPY, Person::SICK, Person::CAT, Person::SORRY, Person::SAD, Person::ANGRY},
          {Person::KISS, Person::HUG, Person::BAD, Person::MISS, Person::TOUCH, Person::HURT}},
     };
@@ -138,8 +132,7 @@ TEST_F(PersonManagerTest, TheAvatarsAndMenusFollowMySex)
     }
 }
 
-TEST_F(PersonManagerTest, MalformedRequestsAreAnsweredWithTheirReason)
-{
+TEST_F(PersonManagerTest, MalformedRequestsAreAnsweredWithTheirReason) {
     struct Case {
         const char* id;
         const char* content;
@@ -148,14 +141,17 @@ TEST_F(PersonManagerTest, MalformedRequestsAreAnsweredWithTheirReason)
     const Case cases[] = {
         {"unknown", R"({"OPERATION":"fly"})", "invalid OPERATION: fly"},
         {"status-no-who", R"({"OPERATION":"setPersonStatus","STATUS":"sad"})", "missing WHO or STATUS"},
-        {"status-not-text", R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":3})", "missing WHO or STATUS"},
+        {"status-not-text", R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":3})",
+         "missing WHO or STATUS"},
         {"action-no-action", R"({"OPERATION":"performAction","WHO":"me"})", "missing WHO or ACTION"},
-        {"action-bad-who", R"({"OPERATION":"performAction","WHO":"cat","ACTION":"kiss"})", "invalid value of WHO"},
+        {"action-bad-who", R"({"OPERATION":"performAction","WHO":"cat","ACTION":"kiss"})",
+         "invalid value of WHO"},
         {"action-unknown", R"({"OPERATION":"performAction","WHO":"me","ACTION":"carryCat"})",
          "invalid value of ACTION"},
         {"expand-no-who", R"({"OPERATION":"expandPersonMenu"})", "missing WHO"},
         {"expand-bad-who", R"({"OPERATION":"expandPersonMenu","WHO":"pet"})", "invalid value of WHO"},
-        {"dress-no-figures", R"({"OPERATION":"dressFigure","WHO":"me","FIGURES":{}})", "missing WHO or FIGURES"},
+        {"dress-no-figures", R"({"OPERATION":"dressFigure","WHO":"me","FIGURES":{}})",
+         "missing WHO or FIGURES"},
         {"dress-bad-who", R"({"OPERATION":"dressFigure","WHO":"x","FIGURES":[]})", "invalid value of WHO"},
         {"scene", R"({"OPERATION":"updateSpouseScene"})", "missing SCENE"},
         {"message", R"({"OPERATION":"setSpouseMessage"})", "missing MESSAGE"},
@@ -170,7 +166,8 @@ TEST_F(PersonManagerTest, MalformedRequestsAreAnsweredWithTheirReason)
         {"furniture", R"({"OPERATION":"setFurniture","ITEMS":"x"})", "missing ITEMS"},
         {"house", R"({"OPERATION":"setHouseObject"})", "missing ITEMS"},
         {"roof", R"({"OPERATION":"setRoofObject"})", "missing ITEMS"},
-        {"picture-no-type", R"({"OPERATION":"drawEffectPicture","PATH":"/tmp/a.png"})", "missing PATH or TYPE"},
+        {"picture-no-type", R"({"OPERATION":"drawEffectPicture","PATH":"/tmp/a.png"})",
+         "missing PATH or TYPE"},
         {"picture-bad-type", R"({"OPERATION":"drawEffectPicture","PATH":"/tmp/a.png","TYPE":"pet"})",
          "invalid value of TYPE"},
     };
@@ -184,8 +181,7 @@ TEST_F(PersonManagerTest, MalformedRequestsAreAnsweredWithTheirReason)
     EXPECT_EQ(persons->mSpouseScene, "house");
 }
 
-TEST_F(PersonManagerTest, AResourceFolderTheCoreRefusesIsAnsweredAsInvalidAndTheOldOneKept)
-{
+TEST_F(PersonManagerTest, AResourceFolderTheCoreRefusesIsAnsweredAsInvalidAndTheOldOneKept) {
     manager();
     FigureResourceManager* resources = FigureResourceManager::getInstance();
     const std::string taken = "/data/figures/";
@@ -199,27 +195,28 @@ TEST_F(PersonManagerTest, AResourceFolderTheCoreRefusesIsAnsweredAsInvalidAndThe
         const char* directory;
     };
     const Case cases[] = {
-        {"climbs-out", R"("/data/../etc/")"},  {"parent-only", R"("..")"},
+        {"climbs-out", R"("/data/../etc/")"},     {"parent-only", R"("..")"},
         {"parent-last", R"("/data/figures/..")"}, {"backslashes", R"("C:\\figures\\")"},
         {"nul", R"("/data/fig\u0000ures/")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(send(std::string(R"({"OPERATION":"setFigureResourceDir","DIRECTORY":)") + c.directory + "}", "fail"),
+        EXPECT_EQ(send(std::string(R"({"OPERATION":"setFigureResourceDir","DIRECTORY":)") + c.directory + "}",
+                       "fail"),
                   "invalid value of DIRECTORY");
         EXPECT_EQ(resources->getFigureResourceDir(), taken);
     }
     FigureResourceManager::destroyInstance();
 }
 
-TEST_F(PersonManagerTest, PerformActionFillsTheQueueOfItsKind)
-{
+TEST_F(PersonManagerTest, PerformActionFillsTheQueueOfItsKind) {
     PersonManager* persons = manager();
     CountingObserver observer;
     persons->mSingleAction.attach(&observer);
     persons->mCoupleAction.attach(&observer);
 
-    EXPECT_EQ(send(R"({"OPERATION":"performAction","WHO":"me","ACTION":"sad"})"), "handlePlatformMessage success");
+    EXPECT_EQ(send(R"({"OPERATION":"performAction","WHO":"me","ACTION":"sad"})"),
+              "handlePlatformMessage success");
     EXPECT_TRUE(persons->mSingleAction.empty());
     EXPECT_TRUE(persons->mCoupleAction.empty());
 
@@ -244,13 +241,13 @@ TEST_F(PersonManagerTest, PerformActionFillsTheQueueOfItsKind)
     persons->mCoupleAction.detach(&observer);
 }
 
-TEST_F(PersonManagerTest, StatusesAndScenesAreStoredAndReported)
-{
+TEST_F(PersonManagerTest, StatusesAndScenesAreStoredAndReported) {
     PersonManager* persons = manager();
     int reports = 0;
     actorstest::RoleWatch roles([&] { ++reports; });
 
-    send(R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":"sleep","TAG_LOC":"bed1","ACTION_POINT_INDEX":"2"})");
+    send(
+        R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":"sleep","TAG_LOC":"bed1","ACTION_POINT_INDEX":"2"})");
     EXPECT_FALSE(persons->mMeStatus != PersonStatus(PersonStatus::SLEEP, "bed1", 2));
     // Any WHO but "me" is the spouse; a text that names no status gives status 0.
     send(R"({"OPERATION":"setPersonStatus","WHO":"her","STATUS":"carryCat"})");
@@ -260,12 +257,12 @@ TEST_F(PersonManagerTest, StatusesAndScenesAreStoredAndReported)
     EXPECT_EQ(reports, 3);
 }
 
-TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
-{
+TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests) {
     PersonManager* persons = manager();
     CountingObserver observer;
-    Subject* subjects[] = {&persons->mSpouseMessage,     &persons->mSpouseNeverLogined, &persons->mChatAction,
-                           &persons->mMeMenuExpand,      &persons->mSpouseMenuExpand,   &persons->mEstateSubject,
+    Subject* subjects[] = {&persons->mSpouseMessage,    &persons->mSpouseNeverLogined,
+                           &persons->mChatAction,       &persons->mMeMenuExpand,
+                           &persons->mSpouseMenuExpand, &persons->mEstateSubject,
                            &persons->mFurnitureSubject};
     for (Subject* subject : subjects) {
         subject->attach(&observer);
@@ -300,8 +297,8 @@ TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
     send(R"({"OPERATION":"setUserName","WHO":"me","NAME":"Ming"})");
     send(R"({"OPERATION":"setUserName","WHO":"other","NAME":"Hong"})");
     // The names go into the module host's login data.
-    const std::vector<std::pair<bool, std::string>> names = {{true, StageManager::getInstance()->mMyName},
-                                                             {false, StageManager::getInstance()->mSpouseName}};
+    const std::vector<std::pair<bool, std::string>> names = {
+        {true, StageManager::getInstance()->mMyName}, {false, StageManager::getInstance()->mSpouseName}};
     EXPECT_EQ(names, (std::vector<std::pair<bool, std::string>>{{true, "Ming"}, {false, "Hong"}}));
 
     send(R"({"OPERATION":"setEstate","ITEMS":[{"TYPE":"house","ID":"3"},{"TYPE":"garden","ID":"5"}]})");
@@ -317,16 +314,17 @@ TEST_F(PersonManagerTest, SubjectsNotifyOnTheirRequests)
     }
 }
 
-TEST_F(PersonManagerTest, PlacedItemsFallBackToTheDefaultLayout)
-{
-    mAssets.writeAsset("stage/default/house/defaultTheme/defaultDressInfo.json",
-                       R"({"HOUSE_ITEMS":[{"TAG":"d1","ID":"1","TYPE":"bed","X":"1","Y":"2","Z":"-1","FLIPPINGX":"false"}],
+TEST_F(PersonManagerTest, PlacedItemsFallBackToTheDefaultLayout) {
+    mAssets.writeAsset(
+        "stage/default/house/defaultTheme/defaultDressInfo.json",
+        R"({"HOUSE_ITEMS":[{"TAG":"d1","ID":"1","TYPE":"bed","X":"1","Y":"2","Z":"-1","FLIPPINGX":"false"}],
                            "ROOF_ITEMS":[{"TAG":"r1","ID":"2","TYPE":"tree","X":"3","Y":"4","Z":"-1","FLIPPINGX":"true"}]})");
     PersonManager* persons = manager();
     CountingObserver observer;
     persons->mHouseObjectSubject.attach(&observer);
 
-    send(R"({"OPERATION":"setHouseObject","ITEMS":[{"TAG":"t7","ID":"9","TYPE":"sofa","X":"2.5","Y":"-1","Z":"3","FLIPPINGX":"true"}]})");
+    send(
+        R"({"OPERATION":"setHouseObject","ITEMS":[{"TAG":"t7","ID":"9","TYPE":"sofa","X":"2.5","Y":"-1","Z":"3","FLIPPINGX":"true"}]})");
     ASSERT_EQ(persons->mHouseObjectSubject.mPosKeys.size(), 1u);
     const HouseItem::PosKey& sofa = persons->mHouseObjectSubject.mPosKeys[0];
     EXPECT_EQ(sofa.tag, "t7");
@@ -348,8 +346,7 @@ TEST_F(PersonManagerTest, PlacedItemsFallBackToTheDefaultLayout)
     persons->mHouseObjectSubject.detach(&observer);
 }
 
-TEST_F(PersonManagerTest, DressFigureAndLoadModuleApplyTheirElementsInOrder)
-{
+TEST_F(PersonManagerTest, DressFigureAndLoadModuleApplyTheirElementsInOrder) {
     mAssets.writeAsset("stage/person/figure/girl/4/hair/hair1.png");
     PersonManager* persons = manager(false);
     send(R"({"OPERATION":"loadModule","INIT_DATA":[
@@ -368,8 +365,7 @@ TEST_F(PersonManagerTest, DressFigureAndLoadModuleApplyTheirElementsInOrder)
     }
 }
 
-TEST_F(PersonManagerTest, ClothesFilePathsAreSentBackWithTheirKeys)
-{
+TEST_F(PersonManagerTest, ClothesFilePathsAreSentBackWithTheirKeys) {
     mAssets.writeAsset("stage/person/figure/boy/3/shirt/preview.png");
     manager();
     send(R"({"OPERATION":"getClothesFilePath","CLOTHES":[
@@ -393,9 +389,9 @@ TEST_F(PersonManagerTest, ClothesFilePathsAreSentBackWithTheirKeys)
     EXPECT_STREQ(clothes[2]["FILEPATH"].GetString(), "");
 }
 
-TEST_F(PersonManagerTest, EffectPicturesAreWrittenWhereTheHostSaysAndAnsweredOnce)
-{
-    const std::string bubble = readFile(stagetest::fixturePath("ui/stage/default/community/label/person_leftBubble.png"));
+TEST_F(PersonManagerTest, EffectPicturesAreWrittenWhereTheHostSaysAndAnsweredOnce) {
+    const std::string bubble =
+        readFile(stagetest::fixturePath("ui/stage/default/community/label/person_leftBubble.png"));
     mAssets.writeAsset("stage/default/cloakRoom/photoSessionBackground.png", bubble);
     manager();
     stagetest::TempDir out;
@@ -417,9 +413,10 @@ TEST_F(PersonManagerTest, EffectPicturesAreWrittenWhereTheHostSaysAndAnsweredOnc
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(send(R"({"OPERATION":"drawEffectPicture","PATH":")" + c.path + R"(","TYPE":")" + c.type + R"("})",
-                       c.result),
-                  c.reason);
+        EXPECT_EQ(
+            send(R"({"OPERATION":"drawEffectPicture","PATH":")" + c.path + R"(","TYPE":")" + c.type + R"("})",
+                 c.result),
+            c.reason);
         if (c.width > 0) {
             engine::RefPtr<engine::Image> image(new engine::Image());
             image->release();
@@ -431,8 +428,9 @@ TEST_F(PersonManagerTest, EffectPicturesAreWrittenWhereTheHostSaysAndAnsweredOnc
     EXPECT_FALSE(std::filesystem::exists(out.path() + "estate.png"));
 
     mAssets.writeAsset("stage/default/estate/neighborEstateGround.png", bubble);
-    EXPECT_EQ(send(R"({"OPERATION":"drawEffectPicture","PATH":")" + out.path() + R"(estate.png","TYPE":"estate"})"),
-              "");
+    EXPECT_EQ(
+        send(R"({"OPERATION":"drawEffectPicture","PATH":")" + out.path() + R"(estate.png","TYPE":"estate"})"),
+        "");
     engine::RefPtr<engine::Image> estate(new engine::Image());
     estate->release();
     ASSERT_TRUE(estate->initWithImageFile(out.path() + "estate.png"));
@@ -446,8 +444,7 @@ TEST_F(PersonManagerTest, EffectPicturesAreWrittenWhereTheHostSaysAndAnsweredOnc
     EXPECT_TRUE(std::filesystem::exists(out.path() + "again.png"));
 }
 
-TEST_F(PersonManagerTest, TappingTheBubbleKeepsTheMessageAndOpensTheChat)
-{
+TEST_F(PersonManagerTest, TappingTheBubbleKeepsTheMessageAndOpensTheChat) {
     PersonManager* persons = manager();
     send(R"({"OPERATION":"setSpouseMessage","MESSAGE":"miss you"})");
     Person* spouse = persons->mSpouse;
@@ -470,8 +467,7 @@ TEST_F(PersonManagerTest, TappingTheBubbleKeepsTheMessageAndOpensTheChat)
     spouse->removeFromParent();
 }
 
-TEST_F(PersonManagerTest, SendMeActionMessageNamesTheActionByItsText)
-{
+TEST_F(PersonManagerTest, SendMeActionMessageNamesTheActionByItsText) {
     manager()->sendMeActionMessage(Person::CONCERN);
     ASSERT_EQ(mSpy->count(), 1u);
     EXPECT_EQ(mSpy->lastMessage().operation, "performAction");
@@ -479,8 +475,7 @@ TEST_F(PersonManagerTest, SendMeActionMessageNamesTheActionByItsText)
     EXPECT_NE(mSpy->last().find(R"("ACTION":"concern")"), std::string::npos);
 }
 
-TEST_F(PersonManagerTest, TheFullFrameRateIsNeededForAShownAvatarInAFastAction)
-{
+TEST_F(PersonManagerTest, TheFullFrameRateIsNeededForAShownAvatarInAFastAction) {
     EXPECT_FALSE(PersonManager::needsFullFrameRate());
     PersonManager* persons = manager();
     persons->mMe->play(Person::KISS);

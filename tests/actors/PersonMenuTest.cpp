@@ -31,9 +31,9 @@ const std::string MENU = "stage/person/menu/";
 // Menu pictures in the asset root; the clouds are 200 x 100 with a transparent strip x < 40.
 class PersonMenuTest : public actorstest::CatTestScene {
 protected:
-    PersonMenuTest() : mPictures(engine::FileUtils::getInstance()->getDefaultResourceRootPath())
-    {
-        for (const char* cloud : {"rightCloud.png", "leftCloud.png", "rightEndCloud.png", "leftEndCloud.png"}) {
+    PersonMenuTest() : mPictures(engine::FileUtils::getInstance()->getDefaultResourceRootPath()) {
+        for (const char* cloud :
+             {"rightCloud.png", "leftCloud.png", "rightEndCloud.png", "leftEndCloud.png"}) {
             mPictures.picture(MENU + cloud, 200, 100, [](int x, int) {
                 return x < 40 ? engine::Color4B(0, 0, 0, 0) : engine::Color4B(255, 255, 255, 255);
             });
@@ -44,15 +44,13 @@ protected:
         }
         mSpy.clear();
     }
-    ~PersonMenuTest() override
-    {
+    ~PersonMenuTest() override {
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }
 
     // An avatar at the point with its menu, both on the scene.
-    PersonMenu* menuFor(Person* person, Vec2 point)
-    {
+    PersonMenu* menuFor(Person* person, Vec2 point) {
         mScene->addChild(person);
         person->setPosition(point);
         PersonMenu* menu = PersonMenu::create();
@@ -61,8 +59,7 @@ protected:
         return menu;
     }
 
-    static std::vector<engine::ui::Button*> buttons(const PersonMenu* menu)
-    {
+    static std::vector<engine::ui::Button*> buttons(const PersonMenu* menu) {
         std::vector<engine::ui::Button*> found;
         for (engine::Node* child : menu->getMenuList()->getChildren()) {
             if (auto* button = dynamic_cast<engine::ui::Button*>(child)) {
@@ -72,16 +69,14 @@ protected:
         return found;
     }
 
-    std::vector<std::string> sentLines(const std::string& module) const
-    {
+    std::vector<std::string> sentLines(const std::string& module) const {
         return actorstest::jsonLines(sentContents(module));
     }
 
     stagetest::FixtureBuilder mPictures;
 };
 
-TEST(PersonMenuLayout, NormalButtonPositionsFollowTheCountTable)
-{
+TEST(PersonMenuLayout, NormalButtonPositionsFollowTheCountTable) {
     struct Case {
         const char* id;
         int count;
@@ -89,9 +84,9 @@ TEST(PersonMenuLayout, NormalButtonPositionsFollowTheCountTable)
         Vec2 expected;
     };
     const std::vector<Case> cases = {
-        {"single", 1, 0, {0, 0}},        {"pairRight", 2, 1, {90, 20}},     {"threeBottom", 3, 2, {0, -50}},
-        {"fourLast", 4, 3, {100, -20}},  {"fiveBottom", 5, 4, {0, -100}},   {"sixSecond", 6, 1, {0, 85}},
-        {"sixThird", 6, 2, {160, 140}},  {"sixLast", 6, 5, {0, -110}},      {"seven", 7, 0, {0, 0}},
+        {"single", 1, 0, {0, 0}},         {"pairRight", 2, 1, {90, 20}},    {"threeBottom", 3, 2, {0, -50}},
+        {"fourLast", 4, 3, {100, -20}},   {"fiveBottom", 5, 4, {0, -100}},  {"sixSecond", 6, 1, {0, 85}},
+        {"sixThird", 6, 2, {160, 140}},   {"sixLast", 6, 5, {0, -110}},     {"seven", 7, 0, {0, 0}},
         {"indexPastCount", 2, 2, {0, 0}}, {"negativeIndex", 3, -1, {0, 0}}, {"noButtons", 0, 0, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -100,8 +95,7 @@ TEST(PersonMenuLayout, NormalButtonPositionsFollowTheCountTable)
     }
 }
 
-TEST_F(PersonMenuTest, ButtonPicturesFollowTheSexOfTheMenusAvatar)
-{
+TEST_F(PersonMenuTest, ButtonPicturesFollowTheSexOfTheMenusAvatar) {
     PersonMenu* boyMenu = menuFor(Boy::create(), {100, 100});
     PersonMenu* girlMenu = menuFor(Girl::create(), {100, 100});
     PersonMenu* noAvatar = PersonMenu::create();
@@ -129,8 +123,7 @@ TEST_F(PersonMenuTest, ButtonPicturesFollowTheSexOfTheMenusAvatar)
     }
 }
 
-TEST_F(PersonMenuTest, NormalMenuPicksTheCloudSideAndMirrorsWithTheMenu)
-{
+TEST_F(PersonMenuTest, NormalMenuPicksTheCloudSideAndMirrorsWithTheMenu) {
     struct Case {
         const char* id;
         float x;
@@ -168,8 +161,7 @@ TEST_F(PersonMenuTest, NormalMenuPicksTheCloudSideAndMirrorsWithTheMenu)
     }
 }
 
-TEST_F(PersonMenuTest, NormalMenuEdgesOfTheEntryList)
-{
+TEST_F(PersonMenuTest, NormalMenuEdgesOfTheEntryList) {
     PersonMenu* menu = menuFor(Girl::create(), {100, 300});
     menu->showNormalMenu({});
     EXPECT_TRUE(menu->isMenuOpened());
@@ -189,8 +181,7 @@ TEST_F(PersonMenuTest, NormalMenuEdgesOfTheEntryList)
     EXPECT_EQ(buttons(menu)[0]->getNormalFile(), "");
 }
 
-TEST_F(PersonMenuTest, SingleButtonMenusPlaceTheirCloudAndButton)
-{
+TEST_F(PersonMenuTest, SingleButtonMenusPlaceTheirCloudAndButton) {
     struct Case {
         const char* id;
         bool girl;
@@ -202,14 +193,54 @@ TEST_F(PersonMenuTest, SingleButtonMenusPlaceTheirCloudAndButton)
         const char* button;
     };
     const std::vector<Case> cases = {
-        {"endLeft", false, 100, 1, &PersonMenu::showEndMenu, "rightEndCloud.png", {150, 450}, "boyEndButton.png"},
-        {"endRight", true, 700, 1, &PersonMenu::showEndMenu, "leftEndCloud.png", {-150, 450}, "girlEndButton.png"},
-        {"endLeftMirrored", false, 100, -1, &PersonMenu::showEndMenu, "rightEndCloud.png", {-150, 450},
+        {"endLeft",
+         false,
+         100,
+         1,
+         &PersonMenu::showEndMenu,
+         "rightEndCloud.png",
+         {150, 450},
          "boyEndButton.png"},
-        {"endRightMirrored", false, 700, -1, &PersonMenu::showEndMenu, "leftEndCloud.png", {150, 450},
+        {"endRight",
+         true,
+         700,
+         1,
+         &PersonMenu::showEndMenu,
+         "leftEndCloud.png",
+         {-150, 450},
+         "girlEndButton.png"},
+        {"endLeftMirrored",
+         false,
+         100,
+         -1,
+         &PersonMenu::showEndMenu,
+         "rightEndCloud.png",
+         {-150, 450},
          "boyEndButton.png"},
-        {"wake", true, 700, 1, &PersonMenu::showWakeMenu, "rightEndCloud.png", {70, 200}, "girlWakeButton.png"},
-        {"getup", false, 100, 1, &PersonMenu::showGetupMenu, "rightEndCloud.png", {70, 200}, "boyGetupButton.png"},
+        {"endRightMirrored",
+         false,
+         700,
+         -1,
+         &PersonMenu::showEndMenu,
+         "leftEndCloud.png",
+         {150, 450},
+         "boyEndButton.png"},
+        {"wake",
+         true,
+         700,
+         1,
+         &PersonMenu::showWakeMenu,
+         "rightEndCloud.png",
+         {70, 200},
+         "girlWakeButton.png"},
+        {"getup",
+         false,
+         100,
+         1,
+         &PersonMenu::showGetupMenu,
+         "rightEndCloud.png",
+         {70, 200},
+         "boyGetupButton.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -227,8 +258,7 @@ TEST_F(PersonMenuTest, SingleButtonMenusPlaceTheirCloudAndButton)
     }
 }
 
-TEST_F(PersonMenuTest, TappedButtonsAskForMyStatusOrAnActionAndClose)
-{
+TEST_F(PersonMenuTest, TappedButtonsAskForMyStatusOrAnActionAndClose) {
     struct Case {
         const char* id;
         bool girl;
@@ -238,7 +268,10 @@ TEST_F(PersonMenuTest, TappedButtonsAskForMyStatusOrAnActionAndClose)
     const std::vector<Case> cases = {
         {"sadIsAStatus", false, [](PersonMenu* m) { m->showNormalMenu({Person::SAD}); },
          R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":"sad","TAG_LOC":"","ACTION_POINT_INDEX":"0"})"},
-        {"kissIsAnAction", false, [](PersonMenu* m) { m->showNormalMenu({Person::KISS, Person::SAD}); },
+        {"kissIsAnAction", false,
+         [](PersonMenu* m) {
+             m->showNormalMenu({Person::KISS, Person::SAD});
+         },
          R"({"OPERATION":"performAction","WHO":"me","ACTION":"kiss"})"},
         {"endStands", false, [](PersonMenu* m) { m->showEndMenu(); },
          R"({"OPERATION":"setPersonStatus","WHO":"me","STATUS":"stand","TAG_LOC":"","ACTION_POINT_INDEX":"0"})"},
@@ -261,8 +294,7 @@ TEST_F(PersonMenuTest, TappedButtonsAskForMyStatusOrAnActionAndClose)
     }
 }
 
-TEST_F(PersonMenuTest, AnActionCallbackTakesTheChoiceInsteadOfTheHost)
-{
+TEST_F(PersonMenuTest, AnActionCallbackTakesTheChoiceInsteadOfTheHost) {
     PersonMenu* menu = menuFor(Boy::create(), {300, 300});
     std::vector<Person::Action> chosen;
     menu->setActionCallback([&chosen](Person::Action action) { chosen.push_back(action); });
@@ -273,8 +305,7 @@ TEST_F(PersonMenuTest, AnActionCallbackTakesTheChoiceInsteadOfTheHost)
     EXPECT_FALSE(menu->isMenuOpened());
 }
 
-TEST_F(PersonMenuTest, MenuClosesOnTheFrameAfterItsAvatarMoves)
-{
+TEST_F(PersonMenuTest, MenuClosesOnTheFrameAfterItsAvatarMoves) {
     Person* person = Boy::create();
     PersonMenu* menu = menuFor(person, {300, 300});
     menu->showEndMenu();
@@ -291,8 +322,7 @@ TEST_F(PersonMenuTest, MenuClosesOnTheFrameAfterItsAvatarMoves)
     EXPECT_TRUE(menu->isMenuOpened());
 }
 
-TEST_F(PersonMenuTest, OnlyOpaquePixelsOfAVisibleCloudSwallowTaps)
-{
+TEST_F(PersonMenuTest, OnlyOpaquePixelsOfAVisibleCloudSwallowTaps) {
     int reachedScene = 0;
     auto* below = engine::EventListenerTouchOneByOne::create();
     below->onTouchBegan = [&reachedScene](engine::Touch*, engine::Event*) {

@@ -21,21 +21,18 @@ namespace {
 
 using actorstest::PersonTestScene;
 
-engine::armature::Armature* armatureOf(Person* person)
-{
+engine::armature::Armature* armatureOf(Person* person) {
     if (auto* boy = dynamic_cast<Boy*>(person)) {
         return boy->getArmature();
     }
     return static_cast<Girl*>(person)->getArmature();
 }
 
-std::string movementOf(Person* person)
-{
+std::string movementOf(Person* person) {
     return armatureOf(person)->getAnimation()->getCurrentMovementID();
 }
 
-std::vector<std::string> figureTexts(const Person* person)
-{
+std::vector<std::string> figureTexts(const Person* person) {
     std::vector<std::string> texts;
     for (const FigureKey& key : person->getFigures()) {
         texts.push_back(key.getOwner() + "/" + key.getType() + "/" + key.getId());
@@ -45,22 +42,19 @@ std::vector<std::string> figureTexts(const Person* person)
 
 class PersonTest : public PersonTestScene {
 protected:
-    Person* addBoy()
-    {
+    Person* addBoy() {
         Boy* boy = Boy::create();
         mScene->addChild(boy);
         return boy;
     }
-    Person* addGirl()
-    {
+    Person* addGirl() {
         Girl* girl = Girl::create();
         mScene->addChild(girl);
         return girl;
     }
 };
 
-TEST_F(PersonTest, InitWearsTheEmptyItemOfEveryOutfitTypeThenTheDefaultOutfit)
-{
+TEST_F(PersonTest, InitWearsTheEmptyItemOfEveryOutfitTypeThenTheDefaultOutfit) {
     mAssets.writeAsset("stage/person/figure/boy/childe/suit/boneConfig.json",
                        R"({"COMPONENTS": [{"TYPE": "eyes", "ID": "3"}]})");
     mAssets.writeAsset("stage/person/figure/boy/3/eyes/normaleyes.png");
@@ -86,8 +80,7 @@ TEST_F(PersonTest, InitWearsTheEmptyItemOfEveryOutfitTypeThenTheDefaultOutfit)
     EXPECT_EQ(girl->getFigures().size(), FigureItem::getTypesOfSuit("girl").size());
 }
 
-TEST_F(PersonTest, DressFigureKeepsToTheAvatarsOwnerAndSpreadsOutfits)
-{
+TEST_F(PersonTest, DressFigureKeepsToTheAvatarsOwnerAndSpreadsOutfits) {
     mAssets.writeAsset("stage/person/figure/boy/8/suit/boneConfig.json",
                        R"({"COMPONENTS": [{"TYPE": "hair", "ID": "5"}, {"TYPE": "eyes", "ID": "6"}]})");
     mAssets.writeAsset("stage/person/figure/boy/5/hair/hair1.png");
@@ -118,8 +111,7 @@ TEST_F(PersonTest, DressFigureKeepsToTheAvatarsOwnerAndSpreadsOutfits)
     EXPECT_EQ(eyes->getDisplayCount(), 2u);
 }
 
-TEST_F(PersonTest, ActionsPlayTheAvatarsAnimation)
-{
+TEST_F(PersonTest, ActionsPlayTheAvatarsAnimation) {
     struct Case {
         const char* id;
         Person::Action action;
@@ -158,8 +150,7 @@ TEST_F(PersonTest, ActionsPlayTheAvatarsAnimation)
     }
 }
 
-TEST_F(PersonTest, PosturesMoveTheTouchAreaAndTheBubble)
-{
+TEST_F(PersonTest, PosturesMoveTheTouchAreaAndTheBubble) {
     struct Case {
         const char* id;
         bool boy;
@@ -193,8 +184,7 @@ TEST_F(PersonTest, PosturesMoveTheTouchAreaAndTheBubble)
     }
 }
 
-TEST_F(PersonTest, TheBoysSorryEndsInItsFollowUpUnlessAnotherActionCameFirst)
-{
+TEST_F(PersonTest, TheBoysSorryEndsInItsFollowUpUnlessAnotherActionCameFirst) {
     Person* boy = addBoy();
     Person* girl = addGirl();
     boy->play(Person::SORRY);
@@ -212,8 +202,7 @@ TEST_F(PersonTest, TheBoysSorryEndsInItsFollowUpUnlessAnotherActionCameFirst)
     EXPECT_EQ(movementOf(boy), "walk");
 }
 
-TEST_F(PersonTest, FacingAndLastFrame)
-{
+TEST_F(PersonTest, FacingAndLastFrame) {
     Person* boy = addBoy();
     Person* girl = addGirl();
     EXPECT_FALSE(boy->isFacingLeft());
@@ -231,8 +220,7 @@ TEST_F(PersonTest, FacingAndLastFrame)
     EXPECT_EQ(armatureOf(boy)->getAnimation()->getCurrentFrameIndex(), MOVEMENT_FRAMES - 1);
 }
 
-TEST_F(PersonTest, EveryPlayAsksForTheFrameRateWithTheNewAction)
-{
+TEST_F(PersonTest, EveryPlayAsksForTheFrameRateWithTheNewAction) {
     std::vector<Person::Action> seen;
     Person* boy = addBoy();
     StageManager::getInstance()->setFullFrameRateProbe([&] {
@@ -245,8 +233,7 @@ TEST_F(PersonTest, EveryPlayAsksForTheFrameRateWithTheNewAction)
     EXPECT_EQ(seen, (std::vector<Person::Action>{Person::KISS, Person::BAD}));
 }
 
-TEST_F(PersonTest, TappingTheTouchAreaRunsTheClickCallback)
-{
+TEST_F(PersonTest, TappingTheTouchAreaRunsTheClickCallback) {
     Person* boy = addBoy();
     boy->setPosition(300, 500);
     std::vector<Person*> clicked;
@@ -258,8 +245,7 @@ TEST_F(PersonTest, TappingTheTouchAreaRunsTheClickCallback)
     EXPECT_EQ(clicked.size(), 1u);
 }
 
-TEST_F(PersonTest, TheBubbleShowsTheMessageOnTheSideAwayFromTheEdge)
-{
+TEST_F(PersonTest, TheBubbleShowsTheMessageOnTheSideAwayFromTheEdge) {
     Person* girl = addGirl();
     girl->setPosition(300, 500);
     girl->setMessage("hello there, how are you");
@@ -280,8 +266,7 @@ TEST_F(PersonTest, TheBubbleShowsTheMessageOnTheSideAwayFromTheEdge)
     EXPECT_FALSE(bubble->isVisible());
 }
 
-TEST_F(PersonTest, TappingTheBubbleHidesItAndTellsThePersonManager)
-{
+TEST_F(PersonTest, TappingTheBubbleHidesItAndTellsThePersonManager) {
     Person* boy = addBoy();
     boy->setPosition(300, 500);
     PersonManager* persons = PersonManager::getInstance();
@@ -298,8 +283,7 @@ TEST_F(PersonTest, TappingTheBubbleHidesItAndTellsThePersonManager)
     EXPECT_FALSE(boy->getBubbleNode()->isVisible());
 }
 
-TEST(PersonAssetsTest, MissingArmatureFilesGiveAnEmptyAvatarThatStillPlays)
-{
+TEST(PersonAssetsTest, MissingArmatureFilesGiveAnEmptyAvatarThatStillPlays) {
     actorstest::ActorsAssetRoot assets;
     engine::LogCapture log;
     Boy* boy = Boy::create();

@@ -14,8 +14,7 @@ namespace actorstest {
 
 namespace {
 
-stagetest::ArmatureFixture avatarArmature(const std::string& name)
-{
+stagetest::ArmatureFixture avatarArmature(const std::string& name) {
     stagetest::ArmatureFixture fixture;
     fixture.name = name;
     fixture.frames = {{"body", 4, 4, engine::Color4B{10, 20, 30, 255}}};
@@ -28,24 +27,21 @@ stagetest::ArmatureFixture avatarArmature(const std::string& name)
     return fixture;
 }
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
 
-const std::vector<std::string>& PersonTestScene::movementNames()
-{
+const std::vector<std::string>& PersonTestScene::movementNames() {
     static const std::vector<std::string> names = {
-        "walk", "stand", "stand2", "sorry", "boysorry", "boykiss", "girlkiss", "dog", "cat", "sleep",
-        "shakeLegSit", "pickupCat", "bigaunt", "boyHug", "girlHug", "glad", "wordless"};
+        "walk",  "stand",       "stand2",    "sorry",   "boysorry", "boykiss", "girlkiss", "dog",     "cat",
+        "sleep", "shakeLegSit", "pickupCat", "bigaunt", "boyHug",   "girlHug", "glad",     "wordless"};
     return names;
 }
 
-void PersonTestScene::SetUp()
-{
+void PersonTestScene::SetUp() {
     for (const char* name : {"boyaction", "girlaction"}) {
         const std::string folder = std::string("stage/person/livingRoom/") + name + "/";
         mAssets.writeAsset(folder + "keep", "");
@@ -64,18 +60,15 @@ void PersonTestScene::SetUp()
     step();
 }
 
-void PersonTestScene::TearDown()
-{
+void PersonTestScene::TearDown() {
     engine::Director::destroyInstance();
 }
 
-void PersonTestScene::step(float seconds)
-{
+void PersonTestScene::step(float seconds) {
     engine::Director::getInstance()->step(seconds);
 }
 
-void PersonTestScene::tap(float x, float y)
-{
+void PersonTestScene::tap(float x, float y) {
     auto* touches = engine::Director::getInstance()->getEventDispatcher();
     touches->touchBegan(1, engine::Vec2{x, y});
     touches->touchEnded(1, engine::Vec2{x, y});

@@ -17,8 +17,7 @@ using Points = std::vector<engine::Vec2>;
 
 class PostureBehavioursTest : public BehaviourTestScene {};
 
-TEST_F(PostureBehavioursTest, FurniturePostureIsTakenAndLeftBesideTheFurniture)
-{
+TEST_F(PostureBehavioursTest, FurniturePostureIsTakenAndLeftBesideTheFurniture) {
     struct Case {
         const char* id;
         PersonStatus::Status status;
@@ -29,8 +28,12 @@ TEST_F(PostureBehavioursTest, FurniturePostureIsTakenAndLeftBesideTheFurniture)
     };
     // Me starts at (250, 250); the door is at (50, 50) and the hidden point at (50, 150).
     const Case cases[] = {
-        {"leavesThroughTheDoor", PersonStatus::NOT_IN_SCENE, {cellPoint(2, 2), cellPoint(1, 1), cellPoint(0, 0)},
-         cellPoint(0, 1), true, cellPoint(0, 0)},
+        {"leavesThroughTheDoor",
+         PersonStatus::NOT_IN_SCENE,
+         {cellPoint(2, 2), cellPoint(1, 1), cellPoint(0, 0)},
+         cellPoint(0, 1),
+         true,
+         cellPoint(0, 0)},
         {"readsWhereItStands", PersonStatus::READ, {}, cellPoint(3, 2), false, cellPoint(3, 2)},
         {"sitsAfterOnePoint", PersonStatus::EAT, {cellPoint(4, 2)}, cellPoint(4, 3), false, cellPoint(4, 2)},
     };
@@ -42,8 +45,9 @@ TEST_F(PostureBehavioursTest, FurniturePostureIsTakenAndLeftBesideTheFurniture)
         auto note = [&calls](char call) {
             return [&calls, call](tivoro::FurnitureStatus*) { calls += call; };
         };
-        tivoro::FurnitureStatus posture(mGround.get(), mMe, PersonStatus(c.status, PersonStatus::PersonDefaultTagLoc, 0),
-                                        c.path, c.furniture, note('s'), note('r'), note('x'));
+        tivoro::FurnitureStatus posture(mGround.get(), mMe,
+                                        PersonStatus(c.status, PersonStatus::PersonDefaultTagLoc, 0), c.path,
+                                        c.furniture, note('s'), note('r'), note('x'));
         posture.start();
         advance(2);
         EXPECT_EQ("sr", calls);
@@ -60,9 +64,9 @@ TEST_F(PostureBehavioursTest, FurniturePostureIsTakenAndLeftBesideTheFurniture)
     }
 }
 
-TEST_F(PostureBehavioursTest, LeavingPetIsHiddenAndComesBackAtTheDoor)
-{
-    tivoro::CatLeaveStatus leave(mGround.get(), mCat, CatStatus(CatStatus::LEFT, CatStatus::CatDefaultTagLoc, 0),
+TEST_F(PostureBehavioursTest, LeavingPetIsHiddenAndComesBackAtTheDoor) {
+    tivoro::CatLeaveStatus leave(mGround.get(), mCat,
+                                 CatStatus(CatStatus::LEFT, CatStatus::CatDefaultTagLoc, 0),
                                  {cellPoint(4, 4), cellPoint(2, 2), cellPoint(0, 0)}, cellPoint(0, 1));
     leave.start();
     EXPECT_TRUE(mCat->isVisible());
@@ -75,9 +79,9 @@ TEST_F(PostureBehavioursTest, LeavingPetIsHiddenAndComesBackAtTheDoor)
     EXPECT_EQ(Cat::STAND, mCat->getCurrentAction());
 }
 
-TEST_F(PostureBehavioursTest, StoppingAPetMidwayOutKeepsItVisible)
-{
-    tivoro::CatLeaveStatus leave(mGround.get(), mCat, CatStatus(CatStatus::LEFT, CatStatus::CatDefaultTagLoc, 0),
+TEST_F(PostureBehavioursTest, StoppingAPetMidwayOutKeepsItVisible) {
+    tivoro::CatLeaveStatus leave(mGround.get(), mCat,
+                                 CatStatus(CatStatus::LEFT, CatStatus::CatDefaultTagLoc, 0),
                                  {cellPoint(4, 4), cellPoint(0, 0)}, cellPoint(0, 1));
     leave.start();
     leave.stop();
@@ -86,11 +90,11 @@ TEST_F(PostureBehavioursTest, StoppingAPetMidwayOutKeepsItVisible)
     EXPECT_EQ(cellPoint(0, 0), mCat->getPosition());
 }
 
-TEST_F(PostureBehavioursTest, CarrierPicksThePetUpAndWalksWithIt)
-{
+TEST_F(PostureBehavioursTest, CarrierPicksThePetUpAndWalksWithIt) {
     int ready = 0;
-    tivoro::CarryCat carry(mGround.get(), mMe, PersonStatus(PersonStatus::CARRY_CAT, PersonStatus::PersonDefaultTagLoc, 0),
-                           {cellPoint(2, 2), cellPoint(4, 4)}, mCat, {}, [&ready](tivoro::CarryCat*) { ++ready; });
+    tivoro::CarryCat carry(
+        mGround.get(), mMe, PersonStatus(PersonStatus::CARRY_CAT, PersonStatus::PersonDefaultTagLoc, 0),
+        {cellPoint(2, 2), cellPoint(4, 4)}, mCat, {}, [&ready](tivoro::CarryCat*) { ++ready; });
     carry.start();
     EXPECT_FALSE(carry.mIsCarrying);
     advance(1);
@@ -113,8 +117,7 @@ TEST_F(PostureBehavioursTest, CarrierPicksThePetUpAndWalksWithIt)
     EXPECT_EQ(Cat::STAND, mCat->getCurrentAction());
 }
 
-TEST_F(PostureBehavioursTest, PetSleepsOnItsNestAndStepsDownOnStop)
-{
+TEST_F(PostureBehavioursTest, PetSleepsOnItsNestAndStepsDownOnStop) {
     struct Case {
         const char* id;
         Points path;
@@ -133,8 +136,9 @@ TEST_F(PostureBehavioursTest, PetSleepsOnItsNestAndStepsDownOnStop)
         auto note = [&calls](char call) {
             return [&calls, call](tivoro::CatSleepStatus*) { calls += call; };
         };
-        tivoro::CatSleepStatus sleep(mGround.get(), mCat, CatStatus(CatStatus::SLEEP, CatStatus::CatDefaultTagLoc, 0),
-                                     c.path, cellPoint(6, 4), note('s'), note('x'), note('r'));
+        tivoro::CatSleepStatus sleep(mGround.get(), mCat,
+                                     CatStatus(CatStatus::SLEEP, CatStatus::CatDefaultTagLoc, 0), c.path,
+                                     cellPoint(6, 4), note('s'), note('x'), note('r'));
         sleep.start();
         advance(1);
         EXPECT_EQ("sr", calls);

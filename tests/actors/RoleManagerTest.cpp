@@ -30,8 +30,7 @@ public:
 // house and "dr" on the roof.
 class RoleManagerTest : public CatTestScene {
 protected:
-    RoleManagerTest()
-    {
+    RoleManagerTest() {
         mAssets.writeAsset("stage/default/house/defaultTheme/defaultDressInfo.json", R"({
             "HOUSE_ITEMS": [{"TAG": "dh", "ID": "Tessaroc", "TYPE": "petNest"},
                             {"TAG": "bed1", "ID": "Tessaroc", "TYPE": "bed"}],
@@ -41,15 +40,13 @@ protected:
         RoleManager::getInstance()->attach(&mCounter);
         mSpy.clear();
     }
-    ~RoleManagerTest() override
-    {
+    ~RoleManagerTest() override {
         RoleManager::getInstance()->detach(&mCounter);
         CatManager::destroyInstance();
         PersonManager::destroyInstance();
     }
 
-    static std::vector<HouseItem::PosKey> placed(const Items& items)
-    {
+    static std::vector<HouseItem::PosKey> placed(const Items& items) {
         std::vector<HouseItem::PosKey> keys;
         for (const auto& [tag, type] : items) {
             HouseItem::PosKey key;
@@ -97,66 +94,114 @@ struct ReconcileCase {
     Roles expected;
 };
 
-TEST_F(RoleManagerTest, ReconcilesTheReportedRoles)
-{
+TEST_F(RoleManagerTest, ReconcilesTheReportedRoles) {
     using P = PersonStatus;
     using C = CatStatus;
     const Items nestBoth = {{"n1", "petNest"}};
     const std::vector<ReconcileCase> cases = {
-        {"sleepOnRoof", {.me = P::SLEEP, .meScene = "roof", .spouse = P::SLEEP}, {P::STAND, P::SLEEP, C::FREE, "roof"}},
-        {"eatInLivingRoom", {.me = P::EAT, .meScene = "livingRoom", .spouse = P::SHOWER},
+        {"sleepOnRoof",
+         {.me = P::SLEEP, .meScene = "roof", .spouse = P::SLEEP},
+         {P::STAND, P::SLEEP, C::FREE, "roof"}},
+        {"eatInLivingRoom",
+         {.me = P::EAT, .meScene = "livingRoom", .spouse = P::SHOWER},
          {P::EAT, P::SHOWER, C::FREE, "roof"}},
-        {"readInLivingRoom", {.me = P::READ, .meScene = "livingRoom", .spouse = P::READ, .spouseScene = "livingRoom"},
+        {"readInLivingRoom",
+         {.me = P::READ, .meScene = "livingRoom", .spouse = P::READ, .spouseScene = "livingRoom"},
          {P::READ, P::READ, C::FREE, "roof"}},
-        {"sleepInBedRoom", {.me = P::SLEEP, .meScene = "bedRoom", .spouse = P::SLEEP, .spouseScene = "bedRoom"},
+        {"sleepInBedRoom",
+         {.me = P::SLEEP, .meScene = "bedRoom", .spouse = P::SLEEP, .spouseScene = "bedRoom"},
          {P::SLEEP, P::SLEEP, C::FREE, "roof"}},
-        {"swingOnBalcony", {.me = P::SHAKE_LEG_SIT, .meScene = "balcony", .spouse = P::SHAKE_LEG_SIT, .spouseScene = "balcony"},
+        {"swingOnBalcony",
+         {.me = P::SHAKE_LEG_SIT, .meScene = "balcony", .spouse = P::SHAKE_LEG_SIT, .spouseScene = "balcony"},
          {P::SHAKE_LEG_SIT, P::SHAKE_LEG_SIT, C::FREE, "roof"}},
-        {"sleepInLivingRoom", {.me = P::SLEEP, .meScene = "livingRoom", .spouse = P::SHOWER, .spouseScene = "bedRoom"},
+        {"sleepInLivingRoom",
+         {.me = P::SLEEP, .meScene = "livingRoom", .spouse = P::SHOWER, .spouseScene = "bedRoom"},
          {P::STAND, P::STAND, C::FREE, "roof"}},
-        {"eatInBedRoom", {.me = P::EAT, .meScene = "bedRoom", .spouse = P::READ, .spouseScene = "balcony"},
+        {"eatInBedRoom",
+         {.me = P::EAT, .meScene = "bedRoom", .spouse = P::READ, .spouseScene = "balcony"},
          {P::STAND, P::STAND, C::FREE, "roof"}},
-        {"swingInLivingRoom", {.me = P::SHAKE_LEG_SIT, .meScene = "livingRoom", .spouse = P::SLEEP, .spouseScene = "balcony"},
+        {"swingInLivingRoom",
+         {.me = P::SHAKE_LEG_SIT, .meScene = "livingRoom", .spouse = P::SLEEP, .spouseScene = "balcony"},
          {P::STAND, P::STAND, C::FREE, "roof"}},
         {"readOnRoof", {.spouse = P::READ, .spouseScene = "roof"}, {P::STAND, P::STAND, C::FREE, "roof"}},
-        {"swingInHouse", {.me = P::SHAKE_LEG_SIT, .spouse = P::SHAKE_LEG_SIT, .spouseScene = "roof"},
+        {"swingInHouse",
+         {.me = P::SHAKE_LEG_SIT, .spouse = P::SHAKE_LEG_SIT, .spouseScene = "roof"},
          {P::STAND, P::SHAKE_LEG_SIT, C::FREE, "roof"}},
-        {"otherPostureAnywhere", {.me = P::SAD, .meScene = "seasideTown", .spouse = P::WORK, .spouseScene = "roof"},
+        {"otherPostureAnywhere",
+         {.me = P::SAD, .meScene = "seasideTown", .spouse = P::WORK, .spouseScene = "roof"},
          {P::SAD, P::WORK, C::FREE, "roof"}},
         {"noPetFree", {.adoption = CatAdoption::NONE}, {P::STAND, P::STAND, C::FREE, ""}},
-        {"noPetFollowing", {.cat = C::FOLLOW_ME, .adoption = CatAdoption::NONE}, {P::STAND, P::STAND, C::FOLLOW_ME, ""}},
-        {"abandonedCarried", {.cat = C::CARRIED_BY_ME, .catScene = "seasideTown", .adoption = CatAdoption::ABANDONED},
+        {"noPetFollowing",
+         {.cat = C::FOLLOW_ME, .adoption = CatAdoption::NONE},
+         {P::STAND, P::STAND, C::FOLLOW_ME, ""}},
+        {"abandonedCarried",
+         {.cat = C::CARRIED_BY_ME, .catScene = "seasideTown", .adoption = CatAdoption::ABANDONED},
          {P::STAND, P::STAND, C::LEFT, "seasideTown"}},
-        {"carriedByFreeMe", {.meScene = "roof", .cat = C::CARRIED_BY_ME, .catScene = "house"},
+        {"carriedByFreeMe",
+         {.meScene = "roof", .cat = C::CARRIED_BY_ME, .catScene = "house"},
          {P::CARRY_CAT, P::STAND, C::CARRIED_BY_ME, "roof"}},
-        {"carriedByCarryingMe", {.me = P::CARRY_CAT, .cat = C::CARRIED_BY_ME}, {P::CARRY_CAT, P::STAND, C::CARRIED_BY_ME, "house"}},
-        {"carriedBySadMe", {.me = P::SAD, .cat = C::CARRIED_BY_ME, .catScene = "seasideTown"},
+        {"carriedByCarryingMe",
+         {.me = P::CARRY_CAT, .cat = C::CARRIED_BY_ME},
+         {P::CARRY_CAT, P::STAND, C::CARRIED_BY_ME, "house"}},
+        {"carriedBySadMe",
+         {.me = P::SAD, .cat = C::CARRIED_BY_ME, .catScene = "seasideTown"},
          {P::SAD, P::STAND, C::FREE, "seasideTown"}},
-        {"carriedBySpouseStoodUp", {.spouse = P::SLEEP, .spouseScene = "roof", .cat = C::CARRIED_BY_SPOUSE, .catScene = "house"},
+        {"carriedBySpouseStoodUp",
+         {.spouse = P::SLEEP, .spouseScene = "roof", .cat = C::CARRIED_BY_SPOUSE, .catScene = "house"},
          {P::STAND, P::CARRY_CAT, C::CARRIED_BY_SPOUSE, "roof"}},
-        {"carriedByAngrySpouse", {.spouse = P::ANGRY, .cat = C::CARRIED_BY_SPOUSE}, {P::STAND, P::ANGRY, C::FREE, "roof"}},
-        {"followsMe", {.meScene = "seasideTown", .cat = C::FOLLOW_ME}, {P::STAND, P::STAND, C::FOLLOW_ME, "seasideTown"}},
-        {"followsSpouse", {.spouseScene = "roof", .cat = C::FOLLOW_SPOUSE, .catScene = "house"},
+        {"carriedByAngrySpouse",
+         {.spouse = P::ANGRY, .cat = C::CARRIED_BY_SPOUSE},
+         {P::STAND, P::ANGRY, C::FREE, "roof"}},
+        {"followsMe",
+         {.meScene = "seasideTown", .cat = C::FOLLOW_ME},
+         {P::STAND, P::STAND, C::FOLLOW_ME, "seasideTown"}},
+        {"followsSpouse",
+         {.spouseScene = "roof", .cat = C::FOLLOW_SPOUSE, .catScene = "house"},
          {P::STAND, P::STAND, C::FOLLOW_SPOUSE, "roof"}},
-        {"huntGoesOn", {.cat = C::GEOCACHE, .catRemain = 600}, {P::STAND, P::STAND, C::GEOCACHE, "seasideTown"}},
-        {"huntOver", {.cat = C::GEOCACHE, .catRemain = 0, .catScene = "seasideTown"}, {P::STAND, P::STAND, C::GEOCACHE, "house"}},
-        {"nestInBoth", {.cat = C::SLEEP, .catTag = "n1", .catScene = "seasideTown", .houseItems = nestBoth, .roofItems = nestBoth},
+        {"huntGoesOn",
+         {.cat = C::GEOCACHE, .catRemain = 600},
+         {P::STAND, P::STAND, C::GEOCACHE, "seasideTown"}},
+        {"huntOver",
+         {.cat = C::GEOCACHE, .catRemain = 0, .catScene = "seasideTown"},
+         {P::STAND, P::STAND, C::GEOCACHE, "house"}},
+        {"nestInBoth",
+         {.cat = C::SLEEP,
+          .catTag = "n1",
+          .catScene = "seasideTown",
+          .houseItems = nestBoth,
+          .roofItems = nestBoth},
          {P::STAND, P::STAND, C::SLEEP, "roof"}},
-        {"nestInHouse", {.cat = C::SLEEP, .catTag = "n1", .houseItems = nestBoth, .roofItems = {{"n2", "petNest"}}},
+        {"nestInHouse",
+         {.cat = C::SLEEP, .catTag = "n1", .houseItems = nestBoth, .roofItems = {{"n2", "petNest"}}},
          {P::STAND, P::STAND, C::SLEEP, "house"}},
-        {"tagOfAnotherType", {.cat = C::SLEEP, .catTag = "n1", .catScene = "seasideTown", .houseItems = {{"n1", "bed"}}, .roofItems = {{"n1", "swing"}}},
+        {"tagOfAnotherType",
+         {.cat = C::SLEEP,
+          .catTag = "n1",
+          .catScene = "seasideTown",
+          .houseItems = {{"n1", "bed"}},
+          .roofItems = {{"n1", "swing"}}},
          {P::STAND, P::STAND, C::FREE, "seasideTown"}},
-        {"defaultHouseNest", {.cat = C::SLEEP, .catTag = "dh", .roofItems = {{"n2", "petNest"}}},
+        {"defaultHouseNest",
+         {.cat = C::SLEEP, .catTag = "dh", .roofItems = {{"n2", "petNest"}}},
          {P::STAND, P::STAND, C::SLEEP, "house"}},
-        {"defaultRoofNest", {.cat = C::SLEEP, .catTag = "dr", .catScene = "house", .houseItems = {{"n2", "petNest"}}},
+        {"defaultRoofNest",
+         {.cat = C::SLEEP, .catTag = "dr", .catScene = "house", .houseItems = {{"n2", "petNest"}}},
          {P::STAND, P::STAND, C::SLEEP, "roof"}},
-        {"asleepInBalconyNest", {.cat = C::SLEEP, .catScene = "balcony", .houseItems = nestBoth, .roofItems = nestBoth},
+        {"asleepInBalconyNest",
+         {.cat = C::SLEEP, .catScene = "balcony", .houseItems = nestBoth, .roofItems = nestBoth},
          {P::STAND, P::STAND, C::SLEEP, "balcony"}},
-        {"taggedNestOnBalcony", {.cat = C::SLEEP, .catTag = "n1", .catScene = "balcony", .houseItems = nestBoth},
+        {"taggedNestOnBalcony",
+         {.cat = C::SLEEP, .catTag = "n1", .catScene = "balcony", .houseItems = nestBoth},
          {P::STAND, P::STAND, C::SLEEP, "house"}},
-        {"balconyNestElsewhere", {.cat = C::SLEEP, .catScene = "livingRoom", .houseItems = nestBoth, .roofItems = nestBoth},
+        {"balconyNestElsewhere",
+         {.cat = C::SLEEP, .catScene = "livingRoom", .houseItems = nestBoth, .roofItems = nestBoth},
          {P::STAND, P::STAND, C::FREE, "livingRoom"}},
-        {"defaultNestNotPlaced", {.cat = C::SLEEP, .catTag = "dh", .catScene = "seasideTown", .houseItems = {{"n2", "petNest"}}, .roofItems = {{"n3", "petNest"}}},
+        {"defaultNestNotPlaced",
+         {.cat = C::SLEEP,
+          .catTag = "dh",
+          .catScene = "seasideTown",
+          .houseItems = {{"n2", "petNest"}},
+          .roofItems = {{"n3", "petNest"}}},
          {P::STAND, P::STAND, C::FREE, "seasideTown"}},
     };
     for (const ReconcileCase& c : cases) {
@@ -188,8 +233,7 @@ TEST_F(RoleManagerTest, ReconcilesTheReportedRoles)
     EXPECT_EQ(mCounter.count, 0);
 }
 
-TEST_F(RoleManagerTest, AScenePutsTheOthersOutOfSightWhenElsewhere)
-{
+TEST_F(RoleManagerTest, AScenePutsTheOthersOutOfSightWhenElsewhere) {
     struct Case {
         const char* id;
         const char* scene;
@@ -201,8 +245,10 @@ TEST_F(RoleManagerTest, AScenePutsTheOthersOutOfSightWhenElsewhere)
     };
     const std::vector<Case> cases = {
         {"allHere", "house", "house", "house", CatAdoption::KEEPING, PersonStatus::ANGRY, CatStatus::FREE},
-        {"spouseInHouse", "roof", "house", "roof", CatAdoption::KEEPING, PersonStatus::NOT_IN_SCENE, CatStatus::FREE},
-        {"petInTown", "house", "house", "seasideTown", CatAdoption::KEEPING, PersonStatus::ANGRY, CatStatus::LEFT},
+        {"spouseInHouse", "roof", "house", "roof", CatAdoption::KEEPING, PersonStatus::NOT_IN_SCENE,
+         CatStatus::FREE},
+        {"petInTown", "house", "house", "seasideTown", CatAdoption::KEEPING, PersonStatus::ANGRY,
+         CatStatus::LEFT},
         {"noPetInHouse", "house", "house", "house", CatAdoption::NONE, PersonStatus::ANGRY, CatStatus::LEFT},
         {"noPetOnRoof", "roof", "roof", "roof", CatAdoption::NONE, PersonStatus::ANGRY, CatStatus::LEFT},
         {"noPetInTown", "seasideTown", "house", "seasideTown", CatAdoption::NONE, PersonStatus::NOT_IN_SCENE,
@@ -226,8 +272,7 @@ TEST_F(RoleManagerTest, AScenePutsTheOthersOutOfSightWhenElsewhere)
     }
 }
 
-TEST_F(RoleManagerTest, RequestsGoToTheHostInOrder)
-{
+TEST_F(RoleManagerTest, RequestsGoToTheHostInOrder) {
     struct Case {
         const char* id;
         PersonStatus::Status me;
@@ -238,49 +283,93 @@ TEST_F(RoleManagerTest, RequestsGoToTheHostInOrder)
         const char* catSceneAfter;
     };
     const std::vector<Case> cases = {
-        {"standUpWhileCarrying", PersonStatus::CARRY_CAT, CatStatus::CARRIED_BY_ME, "house",
+        {"standUpWhileCarrying",
+         PersonStatus::CARRY_CAT,
+         CatStatus::CARRIED_BY_ME,
+         "house",
          [](RoleManager* roles) { roles->sendMeStatusMessage(PersonStatus(PersonStatus::STAND, "", 0)); },
-         {R"(pet {"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"}, "house"},
-        {"standUp", PersonStatus::SLEEP, CatStatus::FOLLOW_ME, "house",
+         {R"(pet {"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"},
+         "house"},
+        {"standUp",
+         PersonStatus::SLEEP,
+         CatStatus::FOLLOW_ME,
+         "house",
          [](RoleManager* roles) { roles->sendMeStatusMessage(PersonStatus(PersonStatus::STAND, "", 0)); },
          {R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"stand","TAG_LOC":"","ACTION_POINT_INDEX":"0"})"},
          "house"},
-        {"sleepAtBed", PersonStatus::STAND, CatStatus::CARRIED_BY_ME, "house",
-         [](RoleManager* roles) { roles->sendMeStatusMessage(PersonStatus(PersonStatus::SLEEP, "bed1", 12)); },
+        {"sleepAtBed",
+         PersonStatus::STAND,
+         CatStatus::CARRIED_BY_ME,
+         "house",
+         [](RoleManager* roles) {
+             roles->sendMeStatusMessage(PersonStatus(PersonStatus::SLEEP, "bed1", 12));
+         },
          {R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"sleep","TAG_LOC":"bed1","ACTION_POINT_INDEX":"12"})"},
          "house"},
-        {"petToNestElsewhere", PersonStatus::STAND, CatStatus::FREE, "roof",
+        {"petToNestElsewhere",
+         PersonStatus::STAND,
+         CatStatus::FREE,
+         "roof",
          [](RoleManager* roles) { roles->sendCatStatusMessage(CatStatus(CatStatus::SLEEP, "n1", 0)); },
          {R"(pet {"OPERATION":"setCatScene","SCENE":"house"})",
           R"(pet {"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"n1","WHO":"me"})"},
          "house"},
-        {"petToNestHere", PersonStatus::STAND, CatStatus::FREE, "house",
+        {"petToNestHere",
+         PersonStatus::STAND,
+         CatStatus::FREE,
+         "house",
          [](RoleManager* roles) { roles->sendCatStatusMessage(CatStatus(CatStatus::SLEEP, "n1", 0)); },
-         {R"(pet {"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"n1","WHO":"me"})"}, "house"},
-        {"petFollowsSpouse", PersonStatus::STAND, CatStatus::FREE, "roof",
+         {R"(pet {"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"n1","WHO":"me"})"},
+         "house"},
+        {"petFollowsSpouse",
+         PersonStatus::STAND,
+         CatStatus::FREE,
+         "roof",
          [](RoleManager* roles) { roles->sendCatStatusMessage(CatStatus(CatStatus::FOLLOW_SPOUSE, "", 0)); },
-         {R"(pet {"OPERATION":"setCatStatus","STATUS":"follow","TAG_LOC":"","WHO":"spouse"})"}, "roof"},
-        {"petToTown", PersonStatus::STAND, CatStatus::GEOCACHE, "house",
+         {R"(pet {"OPERATION":"setCatStatus","STATUS":"follow","TAG_LOC":"","WHO":"spouse"})"},
+         "roof"},
+        {"petToTown",
+         PersonStatus::STAND,
+         CatStatus::GEOCACHE,
+         "house",
          [](RoleManager* roles) { roles->setAndSendCatSceneMessage("seasideTown"); },
-         {R"(pet {"OPERATION":"setCatScene","SCENE":"seasideTown"})"}, "seasideTown"},
-        {"goAloneFreePet", PersonStatus::STAND, CatStatus::FREE, "house",
+         {R"(pet {"OPERATION":"setCatScene","SCENE":"seasideTown"})"},
+         "seasideTown"},
+        {"goAloneFreePet",
+         PersonStatus::STAND,
+         CatStatus::FREE,
+         "house",
          [](RoleManager* roles) { roles->setMeScene("roof"); },
-         {R"(house {"OPERATION":"transition","TO_VIEW":"roof"})"}, "house"},
-        {"goFollowed", PersonStatus::STAND, CatStatus::FOLLOW_ME, "house",
+         {R"(house {"OPERATION":"transition","TO_VIEW":"roof"})"},
+         "house"},
+        {"goFollowed",
+         PersonStatus::STAND,
+         CatStatus::FOLLOW_ME,
+         "house",
          [](RoleManager* roles) { roles->setMeScene("seasideTown"); },
          {R"(house {"OPERATION":"transition","TO_VIEW":"seasideTown"})",
           R"(pet {"OPERATION":"setCatScene","SCENE":"seasideTown"})"},
          "seasideTown"},
-        {"goCarrying", PersonStatus::STAND, CatStatus::CARRIED_BY_ME, "house",
+        {"goCarrying",
+         PersonStatus::STAND,
+         CatStatus::CARRIED_BY_ME,
+         "house",
          [](RoleManager* roles) { roles->setMeScene("roof"); },
-         {R"(house {"OPERATION":"transition","TO_VIEW":"roof"})", R"(pet {"OPERATION":"setCatScene","SCENE":"roof"})"},
+         {R"(house {"OPERATION":"transition","TO_VIEW":"roof"})",
+          R"(pet {"OPERATION":"setCatScene","SCENE":"roof"})"},
          "roof"},
-        {"goWhileBusyCarrying", PersonStatus::CARRY_CAT, CatStatus::CARRIED_BY_ME, "house",
+        {"goWhileBusyCarrying",
+         PersonStatus::CARRY_CAT,
+         CatStatus::CARRIED_BY_ME,
+         "house",
          [](RoleManager* roles) { roles->setMeScene("roof"); },
          {R"(house {"OPERATION":"transition","TO_VIEW":"roof"})",
           R"(pet {"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"},
          "house"},
-        {"goWhileSleeping", PersonStatus::SLEEP, CatStatus::FOLLOW_SPOUSE, "house",
+        {"goWhileSleeping",
+         PersonStatus::SLEEP,
+         CatStatus::FOLLOW_SPOUSE,
+         "house",
          [](RoleManager* roles) { roles->setMeScene("roof"); },
          {R"(house {"OPERATION":"transition","TO_VIEW":"roof"})",
           R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"stand","TAG_LOC":"","ACTION_POINT_INDEX":"0"})"},
@@ -304,10 +393,9 @@ TEST_F(RoleManagerTest, RequestsGoToTheHostInOrder)
     EXPECT_EQ(mCounter.count, 0);
 }
 
-TEST_F(RoleManagerTest, HostReportsNotifyTheObservers)
-{
-    StageMessageManager::getInstance()->platformSendMessageToStage(
-        hostRequest("person", R"({"OPERATION":"setPersonStatus","WHO":"spouse","STATUS":"sleep","TAG_LOC":"bed1"})"));
+TEST_F(RoleManagerTest, HostReportsNotifyTheObservers) {
+    StageMessageManager::getInstance()->platformSendMessageToStage(hostRequest(
+        "person", R"({"OPERATION":"setPersonStatus","WHO":"spouse","STATUS":"sleep","TAG_LOC":"bed1"})"));
     EXPECT_EQ(mCounter.count, 1);
     StageMessageManager::getInstance()->platformSendMessageToStage(
         hostRequest("person", R"({"OPERATION":"updateSpouseScene","SCENE":"roof"})"));
@@ -325,8 +413,7 @@ TEST_F(RoleManagerTest, HostReportsNotifyTheObservers)
     EXPECT_EQ(roles.spouseStatus.status, PersonStatus::NOT_IN_SCENE);
 }
 
-TEST(RoleManagerWithoutManagersTest, GivesTheInitialRolesAndCreatesNoManager)
-{
+TEST(RoleManagerWithoutManagersTest, GivesTheInitialRolesAndCreatesNoManager) {
     const RoleManager::Status roles = RoleManager::getInstance()->parseRoleStatus();
     EXPECT_EQ(roles.meStatus.status, PersonStatus::STAND);
     EXPECT_EQ(roles.spouseStatus.status, PersonStatus::STAND);

@@ -11,16 +11,14 @@ namespace actorstest {
 // Runs onNotify on every notification of the role reconciliation while it lives.
 class RoleWatch : public Observer {
 public:
-    explicit RoleWatch(std::function<void()> callback = {}) : onNotify(std::move(callback))
-    {
+    explicit RoleWatch(std::function<void()> callback = {}) : onNotify(std::move(callback)) {
         RoleManager::getInstance()->attach(this);
     }
     ~RoleWatch() override { RoleManager::getInstance()->detach(this); }
     RoleWatch(const RoleWatch&) = delete;
     RoleWatch& operator=(const RoleWatch&) = delete;
 
-    void update(Subject*) override
-    {
+    void update(Subject*) override {
         if (onNotify) {
             onNotify();
         }

@@ -9,13 +9,11 @@ namespace {
 
 using Grid = GridMap::Grid;
 
-SimpleCoordinateGridConvertor roomConvertor()
-{
+SimpleCoordinateGridConvertor roomConvertor() {
     return SimpleCoordinateGridConvertor(540.0f, 872.9536f, 216.0f, 124.70766f);
 }
 
-TEST(SimpleCoordinateGridConvertorTest, RoomConvertorPlacesCellCentres)
-{
+TEST(SimpleCoordinateGridConvertorTest, RoomConvertorPlacesCellCentres) {
     SimpleCoordinateGridConvertor convertor = roomConvertor();
     EXPECT_FLOAT_EQ(convertor.getOriginX(), 540.0f);
     EXPECT_FLOAT_EQ(convertor.getOriginY(), 810.59979f);
@@ -42,8 +40,7 @@ TEST(SimpleCoordinateGridConvertorTest, RoomConvertorPlacesCellCentres)
     }
 }
 
-TEST(SimpleCoordinateGridConvertorTest, PointToGridInvertsGridToPoint)
-{
+TEST(SimpleCoordinateGridConvertorTest, PointToGridInvertsGridToPoint) {
     SimpleCoordinateGridConvertor room = roomConvertor();
     SimpleCoordinateGridConvertor unit(0.0f, 2.0f, 4.0f, 2.0f);
     for (SimpleCoordinateGridConvertor* convertor : {&room, &unit}) {
@@ -56,8 +53,7 @@ TEST(SimpleCoordinateGridConvertorTest, PointToGridInvertsGridToPoint)
     }
 }
 
-TEST(SimpleCoordinateGridConvertorTest, PointToGridCases)
-{
+TEST(SimpleCoordinateGridConvertorTest, PointToGridCases) {
     // The unit convertor: cell (0, 0) is the diamond (0, 2), (2, 1), (0, 0), (-2, 1).
     SimpleCoordinateGridConvertor unit(0.0f, 2.0f, 4.0f, 2.0f);
     SimpleCoordinateGridConvertor room = roomConvertor();
@@ -87,12 +83,12 @@ TEST(SimpleCoordinateGridConvertorTest, PointToGridCases)
     }
 }
 
-TEST(SimpleCoordinateGridConvertorTest, DegeneratePointsStayFinite)
-{
+TEST(SimpleCoordinateGridConvertorTest, DegeneratePointsStayFinite) {
     SimpleCoordinateGridConvertor defaults;
     const float huge = std::numeric_limits<float>::max();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const engine::Vec2& p : {engine::Vec2(huge, -huge), engine::Vec2(nan, nan), engine::Vec2(1.0f, 1.0f)}) {
+    for (const engine::Vec2& p :
+         {engine::Vec2(huge, -huge), engine::Vec2(nan, nan), engine::Vec2(1.0f, 1.0f)}) {
         const Grid grid = defaults.pointToGrid(p);
         EXPECT_LE(grid.x, 1000000000);
         EXPECT_GE(grid.x, -1000000000);

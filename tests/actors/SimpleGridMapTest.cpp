@@ -10,8 +10,7 @@ namespace {
 using Grid = GridMap::Grid;
 using Path = std::vector<Grid>;
 
-std::string describe(const Path& path)
-{
+std::string describe(const Path& path) {
     std::string text;
     for (const Grid& g : path) {
         text += '(';
@@ -24,8 +23,7 @@ std::string describe(const Path& path)
 }
 
 // A width x height map with every cell free.
-SimpleGridMap openMap(int width, int height)
-{
+SimpleGridMap openMap(int width, int height) {
     SimpleGridMap map(width, height);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
@@ -35,15 +33,13 @@ SimpleGridMap openMap(int width, int height)
     return map;
 }
 
-bool isStep(const Grid& a, const Grid& b)
-{
+bool isStep(const Grid& a, const Grid& b) {
     const int dx = a.x - b.x;
     const int dy = a.y - b.y;
     return (dx != 0 || dy != 0) && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1;
 }
 
-TEST(SimpleGridMapTest, CellsStartBlockedAndOutsideReadsAsFour)
-{
+TEST(SimpleGridMapTest, CellsStartBlockedAndOutsideReadsAsFour) {
     SimpleGridMap map(3, 2);
     EXPECT_EQ(map.getWidth(), 3);
     EXPECT_EQ(map.getHeight(), 2);
@@ -68,8 +64,7 @@ struct PathCase {
     Path expected;
 };
 
-TEST(SimpleGridMapTest, SearchPathFollowsNeighbourOrder)
-{
+TEST(SimpleGridMapTest, SearchPathFollowsNeighbourOrder) {
     std::vector<Grid> wall;
     for (int y = 0; y < 10; ++y) {
         wall.emplace_back(4, y);
@@ -95,8 +90,7 @@ TEST(SimpleGridMapTest, SearchPathFollowsNeighbourOrder)
     }
 }
 
-TEST(SimpleGridMapTest, SearchPathDetoursThroughGapAndOverMarkedCells)
-{
+TEST(SimpleGridMapTest, SearchPathDetoursThroughGapAndOverMarkedCells) {
     SimpleGridMap map = openMap(5, 5);
     for (int y = 0; y < 4; ++y) {
         map.setGridStatus(2, y, GridMap::BLOCKED);
@@ -115,8 +109,7 @@ TEST(SimpleGridMapTest, SearchPathDetoursThroughGapAndOverMarkedCells)
     }
 }
 
-TEST(SimpleGridMapTest, SearchNearestFreeGrid)
-{
+TEST(SimpleGridMapTest, SearchNearestFreeGrid) {
     struct Case {
         const char* id;
         std::vector<Grid> freeCells;
@@ -142,8 +135,7 @@ TEST(SimpleGridMapTest, SearchNearestFreeGrid)
     }
 }
 
-TEST(SimpleGridMapTest, PairSearchesOnFreshMapFindNothingButPartnerBesideStart)
-{
+TEST(SimpleGridMapTest, PairSearchesOnFreshMapFindNothingButPartnerBesideStart) {
     SimpleGridMap map(10, 10);
     Grid first(-7, -7);
     Grid second(-7, -7);
@@ -159,8 +151,7 @@ TEST(SimpleGridMapTest, PairSearchesOnFreshMapFindNothingButPartnerBesideStart)
     EXPECT_EQ(second, Grid(4, 2));
 }
 
-TEST(SimpleGridMapTest, PairSearches)
-{
+TEST(SimpleGridMapTest, PairSearches) {
     enum class Kind { WHOLE_MAP, NEAREST, BESIDE_PARTNER };
     struct Case {
         const char* id;
@@ -175,17 +166,54 @@ TEST(SimpleGridMapTest, PairSearches)
     };
     const std::vector<Case> cases = {
         {"whole-ignores-marks", Kind::WHOLE_MAP, false, {{{0, 1}, 2}, {{1, 0}, 2}}, {}, {}, false, {}, {}},
-        {"whole-first-in-column-order", Kind::WHOLE_MAP, false,
-         {{{0, 1}, 2}, {{1, 0}, 1}, {{2, 1}, 1}, {{3, 0}, 1}, {{5, 5}, 1}, {{4, 6}, 1}}, {}, {}, true, {2, 1}, {3, 0}},
-        {"whole-pair-on-one-row", Kind::WHOLE_MAP, false, {{{4, 4}, 1}, {{3, 5}, 1}}, {}, {}, true, {3, 5}, {4, 4}},
+        {"whole-first-in-column-order",
+         Kind::WHOLE_MAP,
+         false,
+         {{{0, 1}, 2}, {{1, 0}, 1}, {{2, 1}, 1}, {{3, 0}, 1}, {{5, 5}, 1}, {{4, 6}, 1}},
+         {},
+         {},
+         true,
+         {2, 1},
+         {3, 0}},
+        {"whole-pair-on-one-row",
+         Kind::WHOLE_MAP,
+         false,
+         {{{4, 4}, 1}, {{3, 5}, 1}},
+         {},
+         {},
+         true,
+         {3, 5},
+         {4, 4}},
         {"nearest-from-corner", Kind::NEAREST, true, {}, {0, 0}, {}, true, {1, 0}, {0, 1}},
-        {"nearest-accepts-marks", Kind::NEAREST, false, {{{5, 5}, 1}, {{6, 4}, 3}}, {5, 5}, {}, true, {5, 5}, {6, 4}},
-        {"nearest-walks-to-pair", Kind::NEAREST, false,
-         {{{5, 5}, 1}, {{5, 6}, 1}, {{5, 7}, 1}, {{6, 6}, 1}}, {5, 5}, {}, true, {6, 6}, {5, 7}},
+        {"nearest-accepts-marks",
+         Kind::NEAREST,
+         false,
+         {{{5, 5}, 1}, {{6, 4}, 3}},
+         {5, 5},
+         {},
+         true,
+         {5, 5},
+         {6, 4}},
+        {"nearest-walks-to-pair",
+         Kind::NEAREST,
+         false,
+         {{{5, 5}, 1}, {{5, 6}, 1}, {{5, 7}, 1}, {{6, 6}, 1}},
+         {5, 5},
+         {},
+         true,
+         {6, 6},
+         {5, 7}},
         {"partner-to-the-left", Kind::BESIDE_PARTNER, true, {}, {5, 5}, {9, 0}, true, {5, 5}, {6, 4}},
         {"partner-to-the-right", Kind::BESIDE_PARTNER, true, {}, {5, 5}, {0, 9}, true, {5, 5}, {4, 6}},
-        {"partner-beside-later-cell", Kind::BESIDE_PARTNER, false,
-         {{{5, 5}, 1}, {{6, 5}, 1}}, {5, 5}, {7, 4}, true, {6, 5}, {7, 4}},
+        {"partner-beside-later-cell",
+         Kind::BESIDE_PARTNER,
+         false,
+         {{{5, 5}, 1}, {{6, 5}, 1}},
+         {5, 5},
+         {7, 4},
+         true,
+         {6, 5},
+         {7, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -197,9 +225,15 @@ TEST(SimpleGridMapTest, PairSearches)
         Grid second(-7, -7);
         bool found = false;
         switch (c.kind) {
-        case Kind::WHOLE_MAP: found = map.searchFreeAdjacentGridPair(first, second); break;
-        case Kind::NEAREST: found = map.searchFreeAdjacentGridPair(c.start, first, second); break;
-        case Kind::BESIDE_PARTNER: found = map.searchFreeAdjacentGridPair(c.start, c.partner, first, second); break;
+        case Kind::WHOLE_MAP:
+            found = map.searchFreeAdjacentGridPair(first, second);
+            break;
+        case Kind::NEAREST:
+            found = map.searchFreeAdjacentGridPair(c.start, first, second);
+            break;
+        case Kind::BESIDE_PARTNER:
+            found = map.searchFreeAdjacentGridPair(c.start, c.partner, first, second);
+            break;
         }
         EXPECT_EQ(found, c.found);
         const Grid expectedFirst = c.found ? c.first : Grid(-7, -7);
@@ -208,8 +242,7 @@ TEST(SimpleGridMapTest, PairSearches)
     }
 }
 
-TEST(SimpleGridMapTest, ObstacleRectanglesChangeAllOrNothing)
-{
+TEST(SimpleGridMapTest, ObstacleRectanglesChangeAllOrNothing) {
     SimpleGridMap map = openMap(6, 6);
     map.setGridStatus(3, 3, GridMap::BLOCKED);
 
@@ -245,8 +278,7 @@ TEST(SimpleGridMapTest, ObstacleRectanglesChangeAllOrNothing)
     }
 }
 
-TEST(SimpleGridMapTest, SingleCellObstacles)
-{
+TEST(SimpleGridMapTest, SingleCellObstacles) {
     SimpleGridMap map = openMap(4, 4);
     map.setGridStatus(1, 1, static_cast<GridMap::GridStatus>(5));
     EXPECT_TRUE(map.pushObstacle(1, 1));

@@ -15,8 +15,7 @@ namespace {
 using actorstest::BehaviourTestScene;
 using Grid = GridMap::Grid;
 
-bool isIdlePose(Person::Action action)
-{
+bool isIdlePose(Person::Action action) {
     return action == Person::STAND || action == Person::STAND_2;
 }
 
@@ -24,8 +23,7 @@ const PersonStatus STANDING{PersonStatus::STAND, PersonStatus::PersonDefaultTagL
 
 class StandStatusTest : public BehaviourTestScene {};
 
-TEST_F(StandStatusTest, MyStandFidgetsAtOnceAndAgainAfterTheDrawnWait)
-{
+TEST_F(StandStatusTest, MyStandFidgetsAtOnceAndAgainAfterTheDrawnWait) {
     for (long seed : {1L, 2L, 3L, 42L}) {
         SCOPED_TRACE(seed);
         srand48(seed);
@@ -52,8 +50,7 @@ TEST_F(StandStatusTest, MyStandFidgetsAtOnceAndAgainAfterTheDrawnWait)
     }
 }
 
-TEST_F(StandStatusTest, MyStandDoesNotFidgetDuringAnActionOrAWalk)
-{
+TEST_F(StandStatusTest, MyStandDoesNotFidgetDuringAnActionOrAWalk) {
     struct Case {
         const char* id;
         bool busy;
@@ -75,8 +72,7 @@ TEST_F(StandStatusTest, MyStandDoesNotFidgetDuringAnActionOrAWalk)
     }
 }
 
-TEST_F(StandStatusTest, MyStandWalksToACellAndStandsThere)
-{
+TEST_F(StandStatusTest, MyStandWalksToACellAndStandsThere) {
     tivoro::MeStandStatus stand(mGround.get(), mMe, STANDING);
     stand.walkTo(Grid(5, 2));
     advance(2);
@@ -85,8 +81,7 @@ TEST_F(StandStatusTest, MyStandWalksToACellAndStandsThere)
     stand.stop();
 }
 
-TEST_F(StandStatusTest, SpouseStrollsAtMostFiveStepsAndEndsStanding)
-{
+TEST_F(StandStatusTest, SpouseStrollsAtMostFiveStepsAndEndsStanding) {
     for (long seed : {1L, 5L, 9L, 13L, 77L}) {
         SCOPED_TRACE(seed);
         // From a corner most free cells lie far away, so the path is cut.
@@ -108,17 +103,16 @@ TEST_F(StandStatusTest, SpouseStrollsAtMostFiveStepsAndEndsStanding)
     }
 }
 
-TEST_F(StandStatusTest, SpouseNearGridLiesWithinReach)
-{
+TEST_F(StandStatusTest, SpouseNearGridLiesWithinReach) {
     mSpouse->setPosition(cellPoint(0, 9));
     tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
     for (int draw = 0; draw < 20; ++draw) {
-        EXPECT_LE(mGround->gridToPoint(stand.getNearRandomFreeGrid()).distance(mSpouse->getPosition()), 500.0f);
+        EXPECT_LE(mGround->gridToPoint(stand.getNearRandomFreeGrid()).distance(mSpouse->getPosition()),
+                  500.0f);
     }
 }
 
-TEST_F(StandStatusTest, SpouseNearGridIsANearAcceptableCellAndEveryOneIsDrawn)
-{
+TEST_F(StandStatusTest, SpouseNearGridIsANearAcceptableCellAndEveryOneIsDrawn) {
     // From the corner (0, 9): (1, 8) and (3, 9) lie within 500 units, (9, 0) far away; (0, 8) is walkable
     // but not exactly free.
     mSpouse->setPosition(cellPoint(0, 9));
@@ -140,14 +134,14 @@ TEST_F(StandStatusTest, SpouseNearGridIsANearAcceptableCellAndEveryOneIsDrawn)
     EXPECT_LT(drawnFirst, CALLS);
 }
 
-TEST_F(StandStatusTest, SpouseStrollOnAFloorWithoutAnAcceptableCellStaysPutWithoutADraw)
-{
+TEST_F(StandStatusTest, SpouseStrollOnAFloorWithoutAnAcceptableCellStaysPutWithoutADraw) {
     struct Case {
         const char* id;
         GridMap::GridStatus every;
     };
     // Walled: nothing to walk on; marked: walkable, but no cell exactly free.
-    for (const Case& c : {Case{"walled", GridMap::BLOCKED}, Case{"marked", static_cast<GridMap::GridStatus>(2)}}) {
+    for (const Case& c :
+         {Case{"walled", GridMap::BLOCKED}, Case{"marked", static_cast<GridMap::GridStatus>(2)}}) {
         SCOPED_TRACE(c.id);
         mGround->fill(c.every);
         actorstest::CountingRandom random;
@@ -163,8 +157,7 @@ TEST_F(StandStatusTest, SpouseStrollOnAFloorWithoutAnAcceptableCellStaysPutWitho
     }
 }
 
-TEST_F(StandStatusTest, SpouseStaysDuringAnAction)
-{
+TEST_F(StandStatusTest, SpouseStaysDuringAnAction) {
     mGround->setBusy(true);
     tivoro::SpouseStandStatus stand(mGround.get(), mSpouse, STANDING);
     stand.start();
@@ -173,11 +166,11 @@ TEST_F(StandStatusTest, SpouseStaysDuringAnAction)
     stand.stop();
 }
 
-TEST_F(StandStatusTest, InstantStatusPlaysItsPoseAndStandsOnStop)
-{
+TEST_F(StandStatusTest, InstantStatusPlaysItsPoseAndStandsOnStop) {
     for (PersonStatus::Status status : {PersonStatus::SAD, PersonStatus::READ, PersonStatus::WORK}) {
         SCOPED_TRACE(status);
-        tivoro::InstantPersonStatus instant(mGround.get(), mMe, PersonStatus(status, PersonStatus::PersonDefaultTagLoc, 0));
+        tivoro::InstantPersonStatus instant(mGround.get(), mMe,
+                                            PersonStatus(status, PersonStatus::PersonDefaultTagLoc, 0));
         instant.start();
         EXPECT_EQ(PersonStatus::statusToPersonAction(status), mMe->getAction());
         instant.stop();
@@ -185,8 +178,7 @@ TEST_F(StandStatusTest, InstantStatusPlaysItsPoseAndStandsOnStop)
     }
 }
 
-TEST_F(StandStatusTest, SeatedInTheCommunityNoFidgetAndLeavingPutsMeBesideTheSeat)
-{
+TEST_F(StandStatusTest, SeatedInTheCommunityNoFidgetAndLeavingPutsMeBesideTheSeat) {
     struct Case {
         const char* id;
         bool flip;
@@ -217,8 +209,7 @@ TEST_F(StandStatusTest, SeatedInTheCommunityNoFidgetAndLeavingPutsMeBesideTheSea
     }
 }
 
-TEST_F(StandStatusTest, WalkingOffTheSeatStartsBesideIt)
-{
+TEST_F(StandStatusTest, WalkingOffTheSeatStartsBesideIt) {
     tivoro::CommunityMeStandStatus stand(mGround.get(), mMe, STANDING);
     stand.enterChairMode(Grid(2, 2), Grid(3, 2));
     stand.walkTo(Grid(3, 5));

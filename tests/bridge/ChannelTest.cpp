@@ -19,15 +19,13 @@ using stagetest::HostSpy;
 // A module that records the texts routed to it and answers by the Handler convention.
 class RecordingModule : public ConventionHandler {
 public:
-    void handlePlatformMessage(const PlatformMessage& message) override
-    {
+    void handlePlatformMessage(const PlatformMessage& message) override {
         received.push_back(message.text());
         ConventionHandler::handlePlatformMessage(message);
     }
     using ConventionHandler::handlePlatformMessage;
 
-    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override
-    {
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override {
         applied.push_back(operation);
         if (operation == "setValue") {
             return content.HasMember("VALUE") ? StageMessageHandler::HANDLE_SUCCESS : "missing VALUE";
@@ -41,24 +39,20 @@ public:
 
 class ChannelTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
         StageMessageHandler::getInstance()->registerMessageHandler("room", &module);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         StageMessageHandler::destroyInstance();
         StageMessageManager::destroyInstance();
     }
 
-    static bool deliver(const std::string& text)
-    {
+    static bool deliver(const std::string& text) {
         return StageMessageManager::getInstance()->platformSendMessageToStage(text);
     }
 
-    static bool send(const std::string& module, StageMessageHandler::ResponseCallback callback = {})
-    {
+    static bool send(const std::string& module, StageMessageHandler::ResponseCallback callback = {}) {
         rapidjson::Document content(rapidjson::kObjectType);
         content.AddMember("OPERATION", "ping", content.GetAllocator());
         return StageMessageHandler::getInstance()->sendMessage(module, content, std::move(callback));
@@ -68,13 +62,12 @@ protected:
     RecordingModule module;
 };
 
-TEST_F(ChannelTest, MalformedTextsGetTheChannelsOwnAnswerOrNone)
-{
+TEST_F(ChannelTest, MalformedTextsGetTheChannelsOwnAnswerOrNone) {
     struct Case {
         const char* id;
         std::string text;
-        std::string answer;  // the whole expected text, "" for no answer
-        const char* logged;  // a fragment the log must hold
+        std::string answer; // the whole expected text, "" for no answer
+        const char* logged; // a fragment the log must hold
     };
     const std::vector<Case> cases = {
         {"not-json", "hello", "", "json ParseError"},
@@ -97,8 +90,8 @@ TEST_F(ChannelTest, MalformedTextsGetTheChannelsOwnAnswerOrNone)
          R"({"SEQ_ID":"10","MODULE":"nope","LEVEL":"scene","CONTENT":{"RESULT":"fail","REASON":"invalid MODULE: nope"}})",
          "platform->stage"},
         {"answer-with-operation",
-         R"({"SEQ_ID":"11","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ","OPERATION":"setValue"}})", "",
-         "Received seqId = 11, mMessageCallbackMap.size() = 0"},
+         R"({"SEQ_ID":"11","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ","OPERATION":"setValue"}})",
+         "", "Received seqId = 11, mMessageCallbackMap.size() = 0"},
         {"deep-nesting",
          R"({"SEQ_ID":"12","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","X":)" +
              std::string(100000, '[') + std::string(100000, ']') + "}}",
@@ -124,8 +117,7 @@ TEST_F(ChannelTest, MalformedTextsGetTheChannelsOwnAnswerOrNone)
 
 // Once the dispatcher is gone, the manager holds no pointer to it: every text is refused and logged,
 // until a receiver is installed again.
-TEST_F(ChannelTest, TextsAfterTheReceiverIsTakenDownAreRefused)
-{
+TEST_F(ChannelTest, TextsAfterTheReceiverIsTakenDownAreRefused) {
     StageMessageHandler::destroyInstance();
     EXPECT_FALSE(StageMessageManager::getInstance()->hasStageMessageHandler());
     struct Case {
@@ -133,7 +125,8 @@ TEST_F(ChannelTest, TextsAfterTheReceiverIsTakenDownAreRefused)
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"request", R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})"},
+        {"request",
+         R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})"},
         {"answer", R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ"}})"},
         {"not-json", "hello"},
         // What a null Java string arrives as.
@@ -159,24 +152,25 @@ TEST_F(ChannelTest, TextsAfterTheReceiverIsTakenDownAreRefused)
 }
 
 // Before the core has started no thread is the engine's, so a text from any thread goes through.
-TEST_F(ChannelTest, BeforeTheStartTextsFromAnyThreadGoThrough)
-{
+TEST_F(ChannelTest, BeforeTheStartTextsFromAnyThreadGoThrough) {
     bool delivered = false;
     std::thread other([&] {
-        delivered = deliver(R"({"SEQ_ID":"2","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
+        delivered = deliver(
+            R"({"SEQ_ID":"2","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
     });
     other.join();
     EXPECT_TRUE(delivered);
     EXPECT_EQ(module.received.size(), 1U);
 }
 
-TEST_F(ChannelTest, MessagesFromTheCoreAreNumberedAndLevelled)
-{
+TEST_F(ChannelTest, MessagesFromTheCoreAreNumberedAndLevelled) {
     EXPECT_TRUE(send("communication"));
     EXPECT_TRUE(send("guest"));
     ASSERT_EQ(spy.count(), 2U);
-    EXPECT_EQ(spy.texts()[0], R"({"SEQ_ID":"1","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"ping"}})");
-    EXPECT_EQ(spy.texts()[1], R"({"SEQ_ID":"2","MODULE":"guest","LEVEL":"scene","CONTENT":{"OPERATION":"ping"}})");
+    EXPECT_EQ(spy.texts()[0],
+              R"({"SEQ_ID":"1","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"ping"}})");
+    EXPECT_EQ(spy.texts()[1],
+              R"({"SEQ_ID":"2","MODULE":"guest","LEVEL":"scene","CONTENT":{"OPERATION":"ping"}})");
 
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember("OPERATION", "ping", content.GetAllocator());
@@ -184,13 +178,13 @@ TEST_F(ChannelTest, MessagesFromTheCoreAreNumberedAndLevelled)
     EXPECT_TRUE(content.IsNull());
 
     // An answer reuses the request's SEQ_ID and leaves the counter alone.
-    deliver(R"({"SEQ_ID":"40","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
+    deliver(
+        R"({"SEQ_ID":"40","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
     EXPECT_EQ(spy.lastMessage().seqId, "40");
     EXPECT_EQ(StageMessageHandler::getInstance()->getSeqIdCounter(), 3);
 }
 
-TEST_F(ChannelTest, UndeliveredMessagesUseTheirIdAndDropTheirCallback)
-{
+TEST_F(ChannelTest, UndeliveredMessagesUseTheirIdAndDropTheirCallback) {
     struct Case {
         const char* id;
         bool installed;
@@ -215,8 +209,7 @@ TEST_F(ChannelTest, UndeliveredMessagesUseTheirIdAndDropTheirCallback)
     EXPECT_EQ(spy.lastMessage().seqId, std::to_string(expectedId + 1));
 }
 
-TEST_F(ChannelTest, AnswersRunTheirCallbackOnce)
-{
+TEST_F(ChannelTest, AnswersRunTheirCallbackOnce) {
     std::vector<std::string> reasons;
     ASSERT_TRUE(send("room", [&](const rapidjson::Value& content) {
         reasons.emplace_back(content["REASON"].GetString());
@@ -227,7 +220,8 @@ TEST_F(ChannelTest, AnswersRunTheirCallbackOnce)
     EXPECT_EQ(StageMessageHandler::getInstance()->getCallbackCount(), 2U);
 
     engine::LogCapture log;
-    deliver(R"({"SEQ_ID":"1abc","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ","REASON":"done"}})");
+    deliver(
+        R"({"SEQ_ID":"1abc","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ","REASON":"done"}})");
     deliver(R"({"SEQ_ID":"1","MODULE":"room","LEVEL":"scene","CONTENT":{"RESULT":"succ","REASON":"again"}})");
     EXPECT_EQ(reasons, std::vector<std::string>{"done"});
     EXPECT_TRUE(log.contains("Received seqId = 1, mMessageCallbackMap.size() = 2"));
@@ -237,13 +231,13 @@ TEST_F(ChannelTest, AnswersRunTheirCallbackOnce)
     EXPECT_TRUE(module.received.empty());
 }
 
-TEST_F(ChannelTest, RegistrationKeepsTheFirstHandler)
-{
+TEST_F(ChannelTest, RegistrationKeepsTheFirstHandler) {
     RecordingModule other;
     engine::LogCapture log;
     EXPECT_FALSE(StageMessageHandler::getInstance()->registerMessageHandler("room", &other));
     EXPECT_TRUE(log.contains("\n+++++++ fail register room\n"));
-    deliver(R"({"SEQ_ID":"3","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
+    deliver(
+        R"({"SEQ_ID":"3","MODULE":"room","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"1"}})");
     EXPECT_EQ(module.received.size(), 1U);
     EXPECT_TRUE(other.received.empty());
 
@@ -254,8 +248,7 @@ TEST_F(ChannelTest, RegistrationKeepsTheFirstHandler)
     EXPECT_TRUE(log.contains("\n+++++++ succ register room\n"));
 }
 
-TEST_F(ChannelTest, ModulesAnswerByTheHandlerConvention)
-{
+TEST_F(ChannelTest, ModulesAnswerByTheHandlerConvention) {
     struct Case {
         const char* id;
         std::string content;
@@ -293,8 +286,7 @@ TEST_F(ChannelTest, ModulesAnswerByTheHandlerConvention)
     EXPECT_EQ(spy.lastMessage().reason, "Error parsing message");
 }
 
-TEST_F(ChannelTest, NestedLoadModuleIsBounded)
-{
+TEST_F(ChannelTest, NestedLoadModuleIsBounded) {
     std::string content = R"({"OPERATION":"setValue","VALUE":"1"})";
     const int levels = ConventionHandler::MAX_INIT_DATA_DEPTH + 3;
     for (int i = 0; i < levels; ++i) {
@@ -308,8 +300,7 @@ TEST_F(ChannelTest, NestedLoadModuleIsBounded)
     EXPECT_TRUE(log.contains("INIT_DATA skipped"));
 }
 
-TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
-{
+TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets) {
     struct Case {
         const char* id;
         size_t length;
@@ -333,7 +324,8 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
     }
 
     engine::LogCapture log;
-    deliver(R"({"SEQ_ID":"2","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"setAccountInfo","PASSWORD":"hunter2","INFO":{"accessToken":"abc","n":[{"password":"x"}]}}})");
+    deliver(
+        R"({"SEQ_ID":"2","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"setAccountInfo","PASSWORD":"hunter2","INFO":{"accessToken":"abc","n":[{"password":"x"}]}}})");
     EXPECT_FALSE(log.contains("hunter2"));
     EXPECT_FALSE(log.contains("abc"));
     EXPECT_TRUE(log.contains(R"("PASSWORD":"***")"));
@@ -342,7 +334,8 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
 
     // A name spelt with escapes is still a secret; a secret too deep to write back hides the whole text.
     log.clear();
-    deliver(R"({"SEQ_ID":"3","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASS\u0057ORD":"hunter3"}})");
+    deliver(
+        R"({"SEQ_ID":"3","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASS\u0057ORD":"hunter3"}})");
     EXPECT_FALSE(log.contains("hunter3"));
     log.clear();
     const std::string deep = std::string(300, '[') + R"({"token":"deepsecret"})" + std::string(300, ']');
@@ -357,9 +350,11 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
         std::string written;
     };
     const std::vector<SecretCase> secrets = {
-        {"array-value", R"({"SEQ_ID":"5","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASSWORD":["hunter4"]}})",
+        {"array-value",
+         R"({"SEQ_ID":"5","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASSWORD":["hunter4"]}})",
          R"({"SEQ_ID":"5","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","PASSWORD":"***"}})"},
-        {"object-value", R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":{"v":"hunter5"}}})",
+        {"object-value",
+         R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":{"v":"hunter5"}}})",
          R"({"SEQ_ID":"6","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","TOKEN":"***"}})"},
         {"broken-text", R"({"SEQ_ID":"7","MODULE":"nope","LEVEL":"scene","CONTENT":{"PASSWORD":"hunter6"})",
          R"({"SEQ_ID":"7","MODULE":"nope","LEVEL":"scene","CONTENT":{"PASSWORD":"***"})"},
@@ -375,8 +370,10 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
 
     // The length limit holds for the text as written, after its secrets are hidden.
     log.clear();
-    const std::string head = R"({"SEQ_ID":"8","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","password":"","F":")";
-    const std::string text = head + std::string(StageMessageManager::LOG_LIMIT - 1 - head.size() - 3, 'a') + "\"}}";
+    const std::string head =
+        R"({"SEQ_ID":"8","MODULE":"nope","LEVEL":"scene","CONTENT":{"OPERATION":"a","password":"","F":")";
+    const std::string text =
+        head + std::string(StageMessageManager::LOG_LIMIT - 1 - head.size() - 3, 'a') + "\"}}";
     ASSERT_EQ(text.size(), StageMessageManager::LOG_LIMIT - 1);
     deliver(text);
     EXPECT_EQ(log.lines()[1], "Too long log...");
@@ -384,8 +381,7 @@ TEST_F(ChannelTest, LogFramesEveryTextAndHidesSecrets)
 
 // A text that does not parse keeps everything readable but the value after a secret name, read as far
 // as the text goes: escapes inside strings neither end a value early nor hide a name.
-TEST(LogRedactorTest, BrokenTextsHideOnlyTheSecretValues)
-{
+TEST(LogRedactorTest, BrokenTextsHideOnlyTheSecretValues) {
     struct Case {
         const char* id;
         std::string text;
@@ -400,12 +396,14 @@ TEST(LogRedactorTest, BrokenTextsHideOnlyTheSecretValues)
         {"escaped-name", R"({"P\u0041SSWORD":"hunter3",)", R"({"P\u0041SSWORD":"***",)"},
         {"spaces-and-unicode", R"({"NAME":"\u5c0f\u660e", "token" : "hunter4" ,"X":})",
          R"({"NAME":"\u5c0f\u660e", "token" : "***" ,"X":})"},
-        {"nested-secret", R"({"accessToken":{"v":"hunter5","w":["}\"]"]},"N":1,})", R"({"accessToken":"***","N":1,})"},
+        {"nested-secret", R"({"accessToken":{"v":"hunter5","w":["}\"]"]},"N":1,})",
+         R"({"accessToken":"***","N":1,})"},
         {"cut-nested-secret", R"({"N":1,"TOKEN":[{"v":"hunter6")", R"({"N":1,"TOKEN":"***")"},
         {"bare-secret", R"({"TOKEN":hunter7,"N":2)", R"({"TOKEN":"***","N":2)"},
         {"two-secrets", R"({"password":"hunter8","INFO":{"token":"hunter9"})",
          R"({"password":"***","INFO":{"token":"***"})"},
-        {"secret-word-in-a-value", R"({"NOTE":"my password is \"long\"",)", R"({"NOTE":"my password is \"long\"",)"},
+        {"secret-word-in-a-value", R"({"NOTE":"my password is \"long\"",)",
+         R"({"NOTE":"my password is \"long\"",)"},
         {"escaped-name-inside-a-value", R"({"NOTE":"a\"password\":\"b",)", R"({"NOTE":"a\"password\":\"b",)"},
         {"tab-escape-in-a-name", R"({"\token":"v",)", R"({"\token":"v",)"},
         {"name-without-value", R"({"N":"\u0031","PASSWORD":)", R"({"N":"\u0031","PASSWORD":)"},

@@ -18,20 +18,19 @@ using Sent = std::vector<std::pair<std::string, std::string>>;
 
 class HostSenderTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         StageMessageHandler::destroyInstance();
         StageMessageManager::destroyInstance();
     }
 
     // (MODULE, CONTENT as text) of every envelope the host got.
-    static Sent sent(const stagetest::HostSpy& spy)
-    {
+    static Sent sent(const stagetest::HostSpy& spy) {
         Sent result;
         for (const std::string& text : spy.texts()) {
             rapidjson::Document envelope;
             envelope.Parse(text.c_str());
-            result.emplace_back(envelope["MODULE"].GetString(), tivoro::jsonValueToString(envelope["CONTENT"]));
+            result.emplace_back(envelope["MODULE"].GetString(),
+                                tivoro::jsonValueToString(envelope["CONTENT"]));
         }
         return result;
     }

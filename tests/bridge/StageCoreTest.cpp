@@ -30,12 +30,13 @@ namespace {
 using stagetest::FakeModule;
 using stagetest::HostSpy;
 
-const std::string LOGIN = R"({"SEQ_ID":"5","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"login","ME_INFO":{"SEX":"girl","NAME":"a"},"SPOUSE_INFO":{"SEX":"boy","NAME":"b"},"IS_GUEST":"true","IS_STATUSBAR_INCLUDED_IN_VIEW":"true"}})";
-const std::string LOAD_HOUSE = R"({"SEQ_ID":"6","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"loadModule","MODULE":"house","INIT_DATA":[]}})";
+const std::string LOGIN =
+    R"({"SEQ_ID":"5","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"login","ME_INFO":{"SEX":"girl","NAME":"a"},"SPOUSE_INFO":{"SEX":"boy","NAME":"b"},"IS_GUEST":"true","IS_STATUSBAR_INCLUDED_IN_VIEW":"true"}})";
+const std::string LOAD_HOUSE =
+    R"({"SEQ_ID":"6","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"loadModule","MODULE":"house","INIT_DATA":[]}})";
 
 // Launches a core whose host is the spy, as the start code does.
-std::unique_ptr<StageDelegate> launch(HostSpy& spy)
-{
+std::unique_ptr<StageDelegate> launch(HostSpy& spy) {
     StageMessageManager::getInstance()->setPlatformMessageHandler(&spy);
     StageCatalog::install();
     auto delegate = std::make_unique<StageDelegate>();
@@ -43,8 +44,7 @@ std::unique_ptr<StageDelegate> launch(HostSpy& spy)
     return delegate;
 }
 
-TEST(StageCoreTest, ResetEndsTheWholeCoreSoThatItStartsAfresh)
-{
+TEST(StageCoreTest, ResetEndsTheWholeCoreSoThatItStartsAfresh) {
     FakeModule::destroyed().clear();
     HostSpy spy;
     std::unique_ptr<StageDelegate> delegate = launch(spy);
@@ -65,8 +65,9 @@ TEST(StageCoreTest, ResetEndsTheWholeCoreSoThatItStartsAfresh)
     EXPECT_EQ(CatManager::peekInstance(), nullptr);
     EXPECT_FALSE(tivoro::isStatusbarIncludedInView);
     EXPECT_TRUE(ServiceTable::entries().empty());
-    EXPECT_TRUE(std::none_of(ModuleTable::entries().begin(), ModuleTable::entries().end(),
-                             [](const ModuleTable::Entry& entry) { return static_cast<bool>(entry.factory); }));
+    EXPECT_TRUE(
+        std::none_of(ModuleTable::entries().begin(), ModuleTable::entries().end(),
+                     [](const ModuleTable::Entry& entry) { return static_cast<bool>(entry.factory); }));
     EXPECT_FALSE(StageMessageManager::getInstance()->hasStageMessageHandler());
     EXPECT_FALSE(StageMessageManager::getInstance()->hasPlatformMessageHandler());
     EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("communication"), nullptr);
@@ -84,8 +85,7 @@ TEST(StageCoreTest, ResetEndsTheWholeCoreSoThatItStartsAfresh)
 
 // The start that the shared library and the desktop host share: it launches the delegate, and a second
 // start ends the first core, keeping the host's sender.
-TEST(StageCoreTest, StartingAgainEndsTheRunningCoreAndKeepsTheHostsSender)
-{
+TEST(StageCoreTest, StartingAgainEndsTheRunningCoreAndKeepsTheHostsSender) {
     HostSpy spy;
     ASSERT_TRUE(StageCore::start(540, 960));
     ASSERT_NE(StageCore::getDelegate(), nullptr);
@@ -113,8 +113,7 @@ TEST(StageCoreTest, StartingAgainEndsTheRunningCoreAndKeepsTheHostsSender)
     EXPECT_EQ(StageCore::getDelegate(), nullptr);
 }
 
-TEST(StageCoreTest, CaptureWritesOnlyWhereTheHostMayNameAFile)
-{
+TEST(StageCoreTest, CaptureWritesOnlyWhereTheHostMayNameAFile) {
     stagetest::TempDir dir;
     EXPECT_FALSE(StageCore::capture(dir.file("early.png"))) << "nothing to draw before the start";
     HostSpy spy;

@@ -12,9 +12,9 @@
 #include "common/ScopedObservation.h"
 #include "common/StatusBar.h"
 #include "scene/GuestLayer.h"
-#include "ui/PromptManager.h"
 #include "support/HostSpy.h"
 #include "support/TempDir.h"
+#include "ui/PromptManager.h"
 
 #include <engine/Create.h>
 #include <engine/Director.h>
@@ -39,41 +39,39 @@ using stagetest::HostSpy;
 
 class StageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FakeModule::destroyed().clear();
         StageCatalog::install();
         delegate.applicationDidFinishLaunching();
         manager = StageManager::getInstance();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         // The real services first: those made by a test may point into its own locals.
         StageCatalog::install();
         StageCore::reset();
     }
 
     // A request for module "communication" with the given CONTENT; each gets the next SEQ_ID.
-    std::string communication(const std::string& content)
-    {
+    std::string communication(const std::string& content) {
         return R"({"SEQ_ID":")" + std::to_string(++mSeqId) +
                R"(","MODULE":"communication","LEVEL":"manager","CONTENT":)" + content + "}";
     }
 
-    std::string loadModule(const std::string& module, const std::string& initData = "[]")
-    {
-        return communication(R"({"OPERATION":"loadModule","MODULE":")" + module + R"(","INIT_DATA":)" + initData +
-                             "}");
+    std::string loadModule(const std::string& module, const std::string& initData = "[]") {
+        return communication(R"({"OPERATION":"loadModule","MODULE":")" + module + R"(","INIT_DATA":)" +
+                             initData + "}");
     }
 
-    static void deliver(const std::string& text) { StageMessageManager::getInstance()->platformSendMessageToStage(text); }
+    static void deliver(const std::string& text) {
+        StageMessageManager::getInstance()->platformSendMessageToStage(text);
+    }
     static void frame() { engine::Director::getInstance()->step(1.0F / 60.0F); }
     static double interval() { return engine::Director::getInstance()->getAnimationInterval(); }
 
     // Installs a FakeModule factory for a name of the module table; made modules land in `made`.
-    void fakeModule(const std::string& name, SceneModule::FrameRate frameRate = SceneModule::FrameRate::FOLLOW_ACTORS)
-    {
+    void fakeModule(const std::string& name,
+                    SceneModule::FrameRate frameRate = SceneModule::FrameRate::FOLLOW_ACTORS) {
         ModuleTable::setFactory(name, [this, name, frameRate]() -> SceneModule* {
             stackAtCreation.push_back(manager->getModuleCount());
             FakeModule* module = FakeModule::create(frameRate);
@@ -92,28 +90,31 @@ protected:
     int mSeqId = 100;
 };
 
-TEST_F(StageManagerTest, StartUpShowsTheRootSceneAndSignalsReady)
-{
+TEST_F(StageManagerTest, StartUpShowsTheRootSceneAndSignalsReady) {
     ASSERT_EQ(spy.count(), 1U);
-    EXPECT_EQ(spy.texts()[0], R"({"SEQ_ID":"1","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"stageReady"}})");
+    EXPECT_EQ(
+        spy.texts()[0],
+        R"({"SEQ_ID":"1","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"stageReady"}})");
     ASSERT_NE(manager->mRootScene, nullptr);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), manager->mRootScene);
     EXPECT_NE(manager->mRootScene->getChildByName(StageManager::ROOT_LAYER_NAME), nullptr);
     EXPECT_EQ(PromptManager::getInstance()->getDialogLayer()->getParent(), manager->mRootScene);
     EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("communication"), manager);
-    EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(), StageMessageHandler::getInstance());
+    EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(),
+              StageMessageHandler::getInstance());
     EXPECT_DOUBLE_EQ(interval(), 1.0 / 60.0);
     EXPECT_EQ(manager->getCurModuleName(), "");
 
     // The shared send helpers go out through the channel from now on.
     EXPECT_TRUE(tivoro::sendTransitionMessage("livingRoom", "chat"));
-    EXPECT_EQ(spy.last(), R"({"SEQ_ID":"2","MODULE":"livingRoom","LEVEL":"scene","CONTENT":{"OPERATION":"transition","TO_VIEW":"chat"}})");
+    EXPECT_EQ(
+        spy.last(),
+        R"({"SEQ_ID":"2","MODULE":"livingRoom","LEVEL":"scene","CONTENT":{"OPERATION":"transition","TO_VIEW":"chat"}})");
 }
 
 // The launch names a view that nobody has named, and turns the statistics and the file pop-ups off
 // whatever the host had set.
-TEST_F(StageManagerTest, LaunchSetsUpTheViewTheDirectorAndTheFiles)
-{
+TEST_F(StageManagerTest, LaunchSetsUpTheViewTheDirectorAndTheFiles) {
     struct Case {
         const char* id;
         std::string hostTitle;
@@ -138,8 +139,7 @@ TEST_F(StageManagerTest, LaunchSetsUpTheViewTheDirectorAndTheFiles)
 
 // The thread that started the core is the engine's: a text from any other thread is refused with a
 // log line and never handled, while the same text on the engine's thread is.
-TEST_F(StageManagerTest, TextsOffTheEngineThreadAreRefused)
-{
+TEST_F(StageManagerTest, TextsOffTheEngineThreadAreRefused) {
     const std::string login = communication(
         R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{"SEX":"girl","NAME":"B"},"IS_GUEST":"false"})");
     for (bool background : {false, true}) {
@@ -148,7 +148,8 @@ TEST_F(StageManagerTest, TextsOffTheEngineThreadAreRefused)
         spy.clear();
         engine::LogCapture log;
         bool delivered = true;
-        std::thread host([&] { delivered = StageMessageManager::getInstance()->platformSendMessageToStage(login); });
+        std::thread host(
+            [&] { delivered = StageMessageManager::getInstance()->platformSendMessageToStage(login); });
         host.join();
         EXPECT_FALSE(delivered);
         EXPECT_EQ(spy.count(), 0U);
@@ -162,16 +163,16 @@ TEST_F(StageManagerTest, TextsOffTheEngineThreadAreRefused)
     EXPECT_EQ(manager->mMyName, "A");
 }
 
-TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
-{
+TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts) {
     struct Case {
         const char* id;
         std::string content;
-        const char* result;  // "" for no answer at all
+        const char* result; // "" for no answer at all
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"login", R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"a"},"SPOUSE_INFO":{"SEX":"girl","NAME":"b"},"IS_GUEST":"false"})",
+        {"login",
+         R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"a"},"SPOUSE_INFO":{"SEX":"girl","NAME":"b"},"IS_GUEST":"false"})",
          "succ", ""},
         {"login-no-guest", R"({"OPERATION":"login","ME_INFO":{},"SPOUSE_INFO":{}})", "fail",
          "missing ME_INFO or SPOUSE_INFO or IS_GUEST"},
@@ -185,13 +186,16 @@ TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
         {"release-memory", R"({"OPERATION":"releaseMemory"})", "succ", ""},
         {"memory-line", R"({"OPERATION":"setTextureMemoryWarningLine","MEMORY_MB":"64"})", "succ", ""},
         {"memory-line-number", R"({"OPERATION":"setTextureMemoryWarningLine","MEMORY_MB":64})", "succ", ""},
-        {"load-no-module", R"({"OPERATION":"loadModule","INIT_DATA":[]})", "fail", "missing MODULE or INIT_DATA"},
-        {"load-no-init-data", R"({"OPERATION":"loadModule","MODULE":"house"})", "fail", "missing MODULE or INIT_DATA"},
+        {"load-no-module", R"({"OPERATION":"loadModule","INIT_DATA":[]})", "fail",
+         "missing MODULE or INIT_DATA"},
+        {"load-no-init-data", R"({"OPERATION":"loadModule","MODULE":"house"})", "fail",
+         "missing MODULE or INIT_DATA"},
         {"load-module-number", R"({"OPERATION":"loadModule","MODULE":3,"INIT_DATA":[]})", "fail",
          "missing MODULE or INIT_DATA"},
         {"load-init-data-object", R"({"OPERATION":"loadModule","MODULE":"house","INIT_DATA":{}})", "fail",
          "invalid INIT_DATA"},
-        {"load-guest", R"({"OPERATION":"loadModule","MODULE":"guest","INIT_DATA":[]})", "fail", "invalid module"},
+        {"load-guest", R"({"OPERATION":"loadModule","MODULE":"guest","INIT_DATA":[]})", "fail",
+         "invalid module"},
         {"load-unbuilt", R"({"OPERATION":"loadModule","MODULE":"petFightGame","INIT_DATA":[]})", "fail",
          "error creating module"},
         {"unknown-operation", R"({"OPERATION":"dance"})", "", ""},
@@ -218,7 +222,8 @@ TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
     // Handed a text directly, the module host checks the envelope itself.
     spy.clear();
     engine::LogCapture log;
-    manager->handlePlatformMessage(R"({"SEQ_ID":"5","MODULE":"communication","CONTENT":{"OPERATION":"logout"}})");
+    manager->handlePlatformMessage(
+        R"({"SEQ_ID":"5","MODULE":"communication","CONTENT":{"OPERATION":"logout"}})");
     manager->handlePlatformMessage(R"({"SEQ_ID":"6","MODULE":"communication","LEVEL":"manager"})");
     ASSERT_EQ(spy.count(), 1U);
     EXPECT_EQ(spy.lastMessage().seqId, "6");
@@ -226,8 +231,7 @@ TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts)
     EXPECT_TRUE(log.contains("Error parsing message"));
 }
 
-TEST_F(StageManagerTest, DesignResolutionFollowsTheOrientation)
-{
+TEST_F(StageManagerTest, DesignResolutionFollowsTheOrientation) {
     struct Case {
         const char* id;
         const char* vertical;
@@ -240,7 +244,8 @@ TEST_F(StageManagerTest, DesignResolutionFollowsTheOrientation)
                                      {"missing", "null", 1920, 1080}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        deliver(communication(std::string(R"({"OPERATION":"setDesignResolution","IS_VERTICAL":)") + c.vertical + "}"));
+        deliver(communication(std::string(R"({"OPERATION":"setDesignResolution","IS_VERTICAL":)") +
+                              c.vertical + "}"));
         EXPECT_EQ(spy.lastMessage().result, "succ");
         const engine::Size size = engine::Director::getInstance()->getDesignResolutionSize();
         EXPECT_FLOAT_EQ(size.width, c.width);
@@ -248,8 +253,7 @@ TEST_F(StageManagerTest, DesignResolutionFollowsTheOrientation)
     }
 }
 
-TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
-{
+TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder) {
     std::vector<std::string> calls;
     for (const char* name : {"person", "pet", "account", "newUserGuide"}) {
         const std::string service = name;
@@ -257,23 +261,27 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
             service, [&calls, service] { calls.push_back("create " + service); },
             [&calls, service] { calls.push_back("destroy " + service); });
     }
-    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"girl","NAME":"Hong"},"SPOUSE_INFO":{"SEX":"Boy","NAME":"Ming"},"IS_GUEST":"true","IS_STATUSBAR_INCLUDED_IN_VIEW":"true"})"));
+    deliver(communication(
+        R"({"OPERATION":"login","ME_INFO":{"SEX":"girl","NAME":"Hong"},"SPOUSE_INFO":{"SEX":"Boy","NAME":"Ming"},"IS_GUEST":"true","IS_STATUSBAR_INCLUDED_IN_VIEW":"true"})"));
     EXPECT_FALSE(manager->mIsMeMale);
     EXPECT_FALSE(manager->mIsSpouseMale);
     EXPECT_TRUE(manager->mIsGuest);
     EXPECT_EQ(manager->mMyName, "Hong");
     EXPECT_EQ(manager->mSpouseName, "Ming");
     EXPECT_TRUE(tivoro::isStatusbarIncludedInView);
-    EXPECT_EQ(calls, (std::vector<std::string>{"create person", "create pet", "create account", "create newUserGuide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"create person", "create pet", "create account",
+                                               "create newUserGuide"}));
 
     // Without the status-bar member the flag stays; a second login overwrites the couple.
-    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{"SEX":"girl"},"IS_GUEST":"no"})"));
+    deliver(communication(
+        R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{"SEX":"girl"},"IS_GUEST":"no"})"));
     EXPECT_TRUE(tivoro::isStatusbarIncludedInView);
     EXPECT_TRUE(manager->mIsMeMale);
     EXPECT_FALSE(manager->mIsGuest);
     EXPECT_EQ(manager->mSpouseName, "");
     // A status-bar member that is not a text reads as "", which is not "true".
-    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{},"IS_GUEST":"no","IS_STATUSBAR_INCLUDED_IN_VIEW":true})"));
+    deliver(communication(
+        R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"A"},"SPOUSE_INFO":{},"IS_GUEST":"no","IS_STATUSBAR_INCLUDED_IN_VIEW":true})"));
     EXPECT_FALSE(tivoro::isStatusbarIncludedInView);
 
     fakeModule("house");
@@ -281,7 +289,8 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
     calls.clear();
     deliver(communication(R"({"OPERATION":"logout"})"));
     EXPECT_EQ(spy.lastMessage().result, "succ");
-    EXPECT_EQ(calls, (std::vector<std::string>{"destroy person", "destroy pet", "destroy account", "destroy newUserGuide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroy person", "destroy pet", "destroy account",
+                                               "destroy newUserGuide"}));
     EXPECT_EQ(manager->getModuleCount(), 0U);
     EXPECT_EQ(FakeModule::destroyed(), std::vector<std::string>{"house0"});
     EXPECT_EQ(manager->mMyName, "");
@@ -291,24 +300,25 @@ TEST_F(StageManagerTest, LoginKeepsTheCoupleAndRunsTheServicesInOrder)
     calls.clear();
     deliver(communication(R"({"OPERATION":"logout"})"));
     EXPECT_EQ(spy.lastMessage().result, "succ");
-    EXPECT_EQ(calls, (std::vector<std::string>{"destroy person", "destroy pet", "destroy account", "destroy newUserGuide"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroy person", "destroy pet", "destroy account",
+                                               "destroy newUserGuide"}));
 }
 
-TEST_F(StageManagerTest, GuestStripShowsTheSexOfTheLogin)
-{
+TEST_F(StageManagerTest, GuestStripShowsTheSexOfTheLogin) {
     // The strip's second sex button (index 5) is bright exactly while the girl is shown.
     auto showsGirl = [] {
         engine::RefPtr<GuestLayer> strip(GuestLayer::create());
         return dynamic_cast<engine::ui::Button*>(strip->getChildren().at(5))->isBright();
     };
-    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"girl"},"SPOUSE_INFO":{"SEX":"boy"},"IS_GUEST":"true"})"));
+    deliver(communication(
+        R"({"OPERATION":"login","ME_INFO":{"SEX":"girl"},"SPOUSE_INFO":{"SEX":"boy"},"IS_GUEST":"true"})"));
     EXPECT_TRUE(showsGirl());
-    deliver(communication(R"({"OPERATION":"login","ME_INFO":{"SEX":"boy"},"SPOUSE_INFO":{"SEX":"girl"},"IS_GUEST":"true"})"));
+    deliver(communication(
+        R"({"OPERATION":"login","ME_INFO":{"SEX":"boy"},"SPOUSE_INFO":{"SEX":"girl"},"IS_GUEST":"true"})"));
     EXPECT_FALSE(showsGirl());
 }
 
-TEST_F(StageManagerTest, TheAccountLivesFromLoginToLogout)
-{
+TEST_F(StageManagerTest, TheAccountLivesFromLoginToLogout) {
     auto* channel = StageMessageHandler::getInstance();
     EXPECT_EQ(channel->getMessageHandler("account"), nullptr);
     deliver(communication(R"({"OPERATION":"login","ME_INFO":{},"SPOUSE_INFO":{},"IS_GUEST":"false"})"));
@@ -321,8 +331,7 @@ TEST_F(StageManagerTest, TheAccountLivesFromLoginToLogout)
     EXPECT_EQ(spy.lastMessage().result, "succ");
 }
 
-TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
-{
+TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule) {
     fakeModule("livingRoom");
     fakeModule("neighborLivingRoom");
     spy.clear();
@@ -331,8 +340,10 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
     deliver(first);
     ASSERT_EQ(made.size(), 1U);
     ASSERT_EQ(spy.count(), 1U);
-    EXPECT_EQ(spy.last(), R"({"SEQ_ID":")" + std::to_string(mSeqId) +
-                              R"(","MODULE":"communication","LEVEL":"manager","CONTENT":{"RESULT":"succ","REASON":"handlePlatformMessage success"}})");
+    EXPECT_EQ(
+        spy.last(),
+        R"({"SEQ_ID":")" + std::to_string(mSeqId) +
+            R"(","MODULE":"communication","LEVEL":"manager","CONTENT":{"RESULT":"succ","REASON":"handlePlatformMessage success"}})");
     EXPECT_EQ(made[0]->received, std::vector<std::string>{first});
     EXPECT_EQ(made[0]->applied, (std::vector<std::string>{"setValue", "unknown"}));
     EXPECT_EQ(made[0]->getParent(), manager->mRootScene);
@@ -362,8 +373,7 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule)
     EXPECT_EQ(FakeModule::destroyed(), (std::vector<std::string>{"livingRoom0", "neighborLivingRoom1"}));
 }
 
-TEST_F(StageManagerTest, FrameRateFollowsTheModuleAndTheActors)
-{
+TEST_F(StageManagerTest, FrameRateFollowsTheModuleAndTheActors) {
     // A wardrobe runs at the low rate whatever its actors do.
     fakeModule("cloakRoom", SceneModule::FrameRate::LOW);
     fakeModule("balcony");
@@ -403,8 +413,7 @@ public:
     int calls = 0;
 };
 
-TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions)
-{
+TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions) {
     fakeModule("balcony");
     deliver(loadModule("balcony"));
     CountingObserver observer;
@@ -421,12 +430,21 @@ TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions)
         bool held;
     };
     const std::vector<Case> cases = {
-        {"person-action", R"({"SEQ_ID":"31","MODULE":"person","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", true},
-        {"room-action", R"({"SEQ_ID":"32","MODULE":"balcony","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", false},
+        {"person-action",
+         R"({"SEQ_ID":"31","MODULE":"person","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})",
+         true},
+        {"room-action",
+         R"({"SEQ_ID":"32","MODULE":"balcony","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})",
+         false},
         {"load", loadModule("balcony", R"([{"OPERATION":"setValue","VALUE":"2"}])"), true},
-        {"pet-action", R"({"SEQ_ID":"33","MODULE":"pet","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", true},
-        {"host-answer", R"({"SEQ_ID":"34","MODULE":"pet","LEVEL":"scene","CONTENT":{"RESULT":"succ","OPERATION":"loadModule"}})", false},
-        {"other", R"({"SEQ_ID":"35","MODULE":"balcony","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"3"}})", false},
+        {"pet-action",
+         R"({"SEQ_ID":"33","MODULE":"pet","LEVEL":"scene","CONTENT":{"OPERATION":"performAction"}})", true},
+        {"host-answer",
+         R"({"SEQ_ID":"34","MODULE":"pet","LEVEL":"scene","CONTENT":{"RESULT":"succ","OPERATION":"loadModule"}})",
+         false},
+        {"other",
+         R"({"SEQ_ID":"35","MODULE":"balcony","LEVEL":"scene","CONTENT":{"OPERATION":"setValue","VALUE":"3"}})",
+         false},
         {"not-json", "oops", false},
     };
     std::vector<std::string> heldTexts;
@@ -448,7 +466,8 @@ TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions)
     delegate.applicationWillEnterForeground();
     EXPECT_EQ(observer.calls, 2);
     EXPECT_TRUE(manager->getPauseMessageHandler()->isClose());
-    EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(), StageMessageHandler::getInstance());
+    EXPECT_EQ(StageMessageManager::getInstance()->getStageMessageHandler(),
+              StageMessageHandler::getInstance());
     ASSERT_EQ(spy.count(), 3U);
     EXPECT_EQ(spy.message(0).seqId, "31");
     EXPECT_EQ(spy.message(0).reason, "invalid MODULE: person");
@@ -464,8 +483,7 @@ TEST_F(StageManagerTest, BackgroundHoldsModuleLoadsAndActorActions)
 // A module that watches the background flag, as pet-fight settings do, and stops watching when it goes.
 class WatchingModule : public FakeModule {
 public:
-    static WatchingModule* create()
-    {
+    static WatchingModule* create() {
         auto* module = engine::create<WatchingModule>(FrameRate::FOLLOW_ACTORS);
         module->watching.observe(&StageManager::getInstance()->mBackgroundSubject, &module->watcher);
         return module;
@@ -480,8 +498,7 @@ protected:
 
 // Coming back replays a held "loadModule" from inside the background notification: the module it
 // replaces stops watching and is destroyed while that notification still runs.
-TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification)
-{
+TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification) {
     ModuleTable::setFactory("balcony", [] { return static_cast<SceneModule*>(WatchingModule::create()); });
     fakeModule("house");
     deliver(loadModule("balcony"));
@@ -500,8 +517,7 @@ TEST_F(StageManagerTest, ReplayedLoadReplacesAWatchingModuleMidNotification)
     manager->mBackgroundSubject.detach(&after);
 }
 
-TEST_F(StageManagerTest, CaptureScreenAnswersOnceTheFileIsWritten)
-{
+TEST_F(StageManagerTest, CaptureScreenAnswersOnceTheFileIsWritten) {
     stagetest::TempDir dir;
     struct Case {
         const char* id;
@@ -536,8 +552,7 @@ TEST_F(StageManagerTest, CaptureScreenAnswersOnceTheFileIsWritten)
 
 // The module host and the channel are not taken down at process exit: what their ends would reach
 // (the shown module, the channel, the engine) may be gone by then.
-TEST_F(StageManagerTest, NothingIsTakenDownAtProcessExit)
-{
+TEST_F(StageManagerTest, NothingIsTakenDownAtProcessExit) {
     fakeModule("house");
     EXPECT_EXIT(
         {
@@ -550,8 +565,7 @@ TEST_F(StageManagerTest, NothingIsTakenDownAtProcessExit)
 
 // Every name of the module table loads into one answer: the module's own success, or "error
 // creating module" while its class does not exist; a made module answers an unknown operation.
-TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer)
-{
+TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer) {
     for (const ModuleTable::Entry& entry : ModuleTable::entries()) {
         SCOPED_TRACE(entry.name);
         EXPECT_TRUE(StageManager::validModuleName(entry.name));
@@ -577,6 +591,12 @@ TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer)
     }
     for (const char* name : {"guest", "person", "communication", "LivingRoom", ""}) {
         EXPECT_FALSE(StageManager::validModuleName(name)) << name;
+    }
+    // The home's rooms and chat modules are made by the catalog.
+    for (const char* name : {"livingRoom", "bedRoom", "balcony", "livingRoomChat", "bedRoomChat"}) {
+        SceneModule* made = ModuleTable::create(name);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_EQ(made->getModuleName(), name);
     }
 }
 

@@ -19,10 +19,8 @@ TEST(GeometryUtilsTest, PointsDividedByALine) {
         bool divided;
     };
     const std::vector<Case> cases = {
-        {"opposite", {5, 3}, {2, -1}, true},
-        {"same-side", {5, 3}, {-20, 1}, false},
-        {"on-line", {5, 0}, {2, -1}, false},
-        {"both-on-line", {5, 0}, {-3, 0}, false},
+        {"opposite", {5, 3}, {2, -1}, true},          {"same-side", {5, 3}, {-20, 1}, false},
+        {"on-line", {5, 0}, {2, -1}, false},          {"both-on-line", {5, 0}, {-3, 0}, false},
         {"beyond-segment", {50, 1}, {-50, -1}, true},
     };
     for (const Case& c : cases) {
@@ -44,8 +42,8 @@ TEST(GeometryUtilsTest, PointInsideAConvexQuadrangle) {
         bool inside;
     };
     const std::vector<Case> cases = {
-        {"centre", {100, 50}, true},  {"corner", {0, 50}, true},      {"other-corner", {200, 50}, true},
-        {"edge", {50, 25}, true},     {"bbox-corner", {5, 5}, false}, {"far", {-100, 50}, false},
+        {"centre", {100, 50}, true},     {"corner", {0, 50}, true},         {"other-corner", {200, 50}, true},
+        {"edge", {50, 25}, true},        {"bbox-corner", {5, 5}, false},    {"far", {-100, 50}, false},
         {"just-out", {100, 101}, false}, {"near-edge-in", {150, 74}, true},
     };
     for (const Case& c : cases) {

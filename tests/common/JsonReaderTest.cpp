@@ -8,17 +8,17 @@
 namespace {
 
 // Every reader on a member that is there, missing, of another type, or read from a value that is no object.
-TEST(JsonReaderTest, MembersOfAnotherTypeReadAsAbsent)
-{
+TEST(JsonReaderTest, MembersOfAnotherTypeReadAsAbsent) {
     rapidjson::Document document;
-    JsonReader::parse(document, R"({"text":"a\u0000b","number":7,"list":[1],"object":{"k":"v"},"null":null})");
+    JsonReader::parse(document,
+                      R"({"text":"a\u0000b","number":7,"list":[1],"object":{"k":"v"},"null":null})");
     ASSERT_TRUE(document.IsObject());
     const rapidjson::Value array(rapidjson::kArrayType);
     struct Case {
         const char* id;
         const rapidjson::Value* object;
         const char* name;
-        std::string text;  // what stringOr gives with the fallback "-"
+        std::string text; // what stringOr gives with the fallback "-"
         bool found;
         bool isArray;
         bool isObject;

@@ -28,11 +28,8 @@ TEST_F(MUITest, TextsComeFromTheLocalisedPlist) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {MUI::CANCEL, "取消"},
-        {MUI::COMFIRM, "确定"},
-        {MUI::LEFT_SQUARE_GRACKET, "【"},
-        {MUI::GUIDE_MENU_LOCKED, "5"},
-        {MUI::HOUSEDRESS_SAVE, ""},
+        {MUI::CANCEL, "取消"},         {MUI::COMFIRM, "确定"},     {MUI::LEFT_SQUARE_GRACKET, "【"},
+        {MUI::GUIDE_MENU_LOCKED, "5"}, {MUI::HOUSEDRESS_SAVE, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -50,7 +47,8 @@ TEST_F(MUITest, MissingOrBrokenFileGivesEmptyTexts) {
     EXPECT_EQ(MUI::getString_MUI(MUI::CANCEL), "");
 
     engine::FileUtils::getInstance()->createDirectory(dir.file("stage/config"));
-    engine::FileUtils::getInstance()->writeStringToFile("<plist><dict><key>CANCEL</key>", dir.file(MUI::FILE_NAME));
+    engine::FileUtils::getInstance()->writeStringToFile("<plist><dict><key>CANCEL</key>",
+                                                        dir.file(MUI::FILE_NAME));
     EXPECT_EQ(MUI::getString_MUI(MUI::CANCEL), "");
     EXPECT_EQ(log.lines().size(), 2u);
 

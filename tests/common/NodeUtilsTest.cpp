@@ -48,7 +48,7 @@ TEST_F(NodeUtilsTest, WorldPointInNodeIncludesEdgesAndFollowsTransforms) {
         bool inside;
     };
     const std::vector<Case> plain = {
-        {"inside", {120, 220}, true},   {"lower-left", {100, 200}, true}, {"upper-right", {150, 240}, true},
+        {"inside", {120, 220}, true},     {"lower-left", {100, 200}, true}, {"upper-right", {150, 240}, true},
         {"left-of", {99.9f, 220}, false}, {"above", {120, 240.1f}, false},
     };
     for (const Case& c : plain) {
@@ -66,9 +66,12 @@ TEST_F(NodeUtilsTest, PixelAlphaUnderAWorldPoint) {
     const int width = 4;
     const int height = 2;
     stagetest::FixtureBuilder fixtures(mDir.path());
-    ASSERT_FALSE(fixtures.picture("mask.png", width, height, [](int x, int y) {
-        return engine::Color4B(0, 0, 0, static_cast<uint8_t>(10 * (y + 1) + x));
-    }).empty());
+    ASSERT_FALSE(fixtures
+                     .picture("mask.png", width, height,
+                              [](int x, int y) {
+                                  return engine::Color4B(0, 0, 0, static_cast<uint8_t>(10 * (y + 1) + x));
+                              })
+                     .empty());
 
     auto node = makeNode(width, height);
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -78,9 +81,11 @@ TEST_F(NodeUtilsTest, PixelAlphaUnderAWorldPoint) {
         uint8_t alpha;
     };
     const std::vector<Case> cases = {
-        {"bottom-left", {100.5f, 200.5f}, 20}, {"bottom-right", {103.9f, 200}, 23}, {"top-left", {100, 201.2f}, 10},
-        {"top-right", {103, 201}, 13},         {"right-of", {104, 200}, 0},        {"above", {100, 202}, 0},
-        {"below", {100, 199.5f}, 20},          {"left-far", {-1e30f, 200}, 0},     {"not-a-number", {nan, 200}, 0},
+        {"bottom-left", {100.5f, 200.5f}, 20}, {"bottom-right", {103.9f, 200}, 23},
+        {"top-left", {100, 201.2f}, 10},       {"top-right", {103, 201}, 13},
+        {"right-of", {104, 200}, 0},           {"above", {100, 202}, 0},
+        {"below", {100, 199.5f}, 20},          {"left-far", {-1e30f, 200}, 0},
+        {"not-a-number", {nan, 200}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -10,8 +10,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string ZHONG = "\xE4\xB8\xAD";  // 中, 3 bytes
-const std::string EMOJI = "\xF0\x9F\x8C\xB8";  // 🌸, 4 bytes
+const std::string ZHONG = "\xE4\xB8\xAD";     // 中, 3 bytes
+const std::string EMOJI = "\xF0\x9F\x8C\xB8"; // 🌸, 4 bytes
 
 TEST(StringUtilsTest, NumbersToTextAndBack) {
     struct Case {
@@ -19,9 +19,19 @@ TEST(StringUtilsTest, NumbersToTextAndBack) {
         int value;
     };
     const std::vector<Case> cases = {
-        {"0", 0},          {"42", 42},        {"-17", -17},   {"+8", 8},        {"  12", 12},
-        {"12abc", 12},     {"abc", 0},        {"", 0},        {"-", 0},         {"2147483647", INT_MAX},
-        {"-2147483648", INT_MIN}, {"99999999999999999999", INT_MAX}, {"-99999999999999999999", INT_MIN},
+        {"0", 0},
+        {"42", 42},
+        {"-17", -17},
+        {"+8", 8},
+        {"  12", 12},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"99999999999999999999", INT_MAX},
+        {"-99999999999999999999", INT_MIN},
         {"007", 7},
     };
     for (const Case& c : cases) {
@@ -67,14 +77,10 @@ TEST(StringUtilsTest, DisplayWidthAndCutting) {
         std::string beforeBreak;
     };
     const std::vector<Case> cases = {
-        {"wide-too-wide", mixed, 2, "a", "a"},
-        {"wide-fits", mixed, 3, "a" + ZHONG, "a" + ZHONG},
-        {"whole", mixed, 10, mixed, mixed},
-        {"zero-width", mixed, 0, "", ""},
-        {"negative-width", mixed, -5, "", ""},
-        {"empty", "", 4, "", ""},
-        {"newline", "ab\ncd", 10, "ab\ncd", "ab"},
-        {"leading-newline", "\nab", 10, "\nab", ""},
+        {"wide-too-wide", mixed, 2, "a", "a"},     {"wide-fits", mixed, 3, "a" + ZHONG, "a" + ZHONG},
+        {"whole", mixed, 10, mixed, mixed},        {"zero-width", mixed, 0, "", ""},
+        {"negative-width", mixed, -5, "", ""},     {"empty", "", 4, "", ""},
+        {"newline", "ab\ncd", 10, "ab\ncd", "ab"}, {"leading-newline", "\nab", 10, "\nab", ""},
         {"emoji", EMOJI + EMOJI, 3, EMOJI, EMOJI},
     };
     for (const Case& c : cases) {
@@ -90,8 +96,8 @@ TEST(StringUtilsTest, MalformedUtf8NeverReadsPastTheEnd) {
     // Lead bytes that claim more bytes than remain, and stray continuation bytes; heap copies so that
     // the sanitizer sees any overrun.
     const std::vector<std::string> texts = {
-        std::string("ab\xF0"),         std::string("\xE4\xB8"),   std::string("\xC3"),
-        std::string("\x80\x80\x80"),   std::string("x\xFF"),      std::string(5000, '\xE4'),
+        std::string("ab\xF0"),       std::string("\xE4\xB8"), std::string("\xC3"),
+        std::string("\x80\x80\x80"), std::string("x\xFF"),    std::string(5000, '\xE4'),
     };
     for (const std::string& original : texts) {
         SCOPED_TRACE(original.size());
@@ -144,8 +150,9 @@ TEST(StringUtilsTest, HexColours) {
         engine::Color4B colour;
     };
     const std::vector<Case> cases = {
-        {"FF000080", {255, 0, 0, 128}},   {"00ff7fFF", {0, 255, 127, 255}}, {"FF0000", {255, 255, 255, 255}},
-        {"", {255, 255, 255, 255}},       {"FF00008000", {255, 255, 255, 255}}, {"GG00zz10", {0, 0, 0, 16}},
+        {"FF000080", {255, 0, 0, 128}},       {"00ff7fFF", {0, 255, 127, 255}},
+        {"FF0000", {255, 255, 255, 255}},     {"", {255, 255, 255, 255}},
+        {"FF00008000", {255, 255, 255, 255}}, {"GG00zz10", {0, 0, 0, 16}},
         {"FG000000", {240, 0, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
+#include "common/Subject.h"
 #include "common/BoolSubject.h"
 #include "common/IntSubject.h"
 #include "common/Observer.h"
 #include "common/StringSubject.h"
-#include "common/Subject.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ namespace {
 // Records every update into a shared journal as "<observer>:<subject name>" and runs an optional action.
 class JournalObserver : public Observer {
 public:
-    JournalObserver(std::string id, std::vector<std::string>& journal) : mId(std::move(id)), mJournal(journal) {}
+    JournalObserver(std::string id, std::vector<std::string>& journal)
+        : mId(std::move(id)), mJournal(journal) {}
 
     void update(Subject* subject) override {
         mJournal.push_back(mId + ":" + subject->getName());
@@ -75,18 +76,26 @@ TEST(SubjectTest, ChangesDuringNotify) {
         Journal secondPass;
     };
     const std::vector<Case> cases = {
-        {"detach-later", [](Subject& s, JournalObserver&, JournalObserver& b, JournalObserver&) { s.detach(&b); },
-         {"a:s", "c:s"}, {"a:s", "c:s"}},
-        {"detach-self", [](Subject& s, JournalObserver& a, JournalObserver&, JournalObserver&) { s.detach(&a); },
-         {"a:s", "b:s", "c:s"}, {"b:s", "c:s"}},
-        {"detach-all", [](Subject& s, JournalObserver& a, JournalObserver& b, JournalObserver& c) {
+        {"detach-later",
+         [](Subject& s, JournalObserver&, JournalObserver& b, JournalObserver&) { s.detach(&b); },
+         {"a:s", "c:s"},
+         {"a:s", "c:s"}},
+        {"detach-self",
+         [](Subject& s, JournalObserver& a, JournalObserver&, JournalObserver&) { s.detach(&a); },
+         {"a:s", "b:s", "c:s"},
+         {"b:s", "c:s"}},
+        {"detach-all",
+         [](Subject& s, JournalObserver& a, JournalObserver& b, JournalObserver& c) {
              s.detach(&a);
              s.detach(&b);
              s.detach(&c);
          },
-         {"a:s"}, {}},
-        {"attach-new", [](Subject& s, JournalObserver&, JournalObserver& b, JournalObserver&) { s.attach(&b); },
-         {"a:s", "b:s", "c:s", "b:s"}, {"a:s", "b:s", "c:s", "b:s"}},
+         {"a:s"},
+         {}},
+        {"attach-new",
+         [](Subject& s, JournalObserver&, JournalObserver& b, JournalObserver&) { s.attach(&b); },
+         {"a:s", "b:s", "c:s", "b:s"},
+         {"a:s", "b:s", "c:s", "b:s"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

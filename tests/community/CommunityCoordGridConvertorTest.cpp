@@ -11,13 +11,11 @@ using Grid = GridMap::Grid;
 
 // Tiles 4 x 2 on a map of 3 columns and 4 rows: the top line is y = 5, row r has its centres at y = 4 - r,
 // even rows at x = 2, 6, 10 and odd rows at x = 4, 8, 12.
-CommunityCoordGridConvertor smallMap()
-{
+CommunityCoordGridConvertor smallMap() {
     return CommunityCoordGridConvertor(engine::Size(4.0f, 2.0f), engine::Size(3.0f, 4.0f));
 }
 
-TEST(CommunityCoordGridConvertorTest, CellCentres)
-{
+TEST(CommunityCoordGridConvertorTest, CellCentres) {
     CommunityCoordGridConvertor convertor = smallMap();
     struct Case {
         const char* id;
@@ -43,8 +41,7 @@ TEST(CommunityCoordGridConvertorTest, CellCentres)
     }
 }
 
-TEST(CommunityCoordGridConvertorTest, PointToGridCases)
-{
+TEST(CommunityCoordGridConvertorTest, PointToGridCases) {
     CommunityCoordGridConvertor convertor = smallMap();
     struct Case {
         const char* id;
@@ -85,8 +82,7 @@ TEST(CommunityCoordGridConvertorTest, PointToGridCases)
     }
 }
 
-TEST(CommunityCoordGridConvertorTest, CentresAndInnerPointsComeBackToTheirCell)
-{
+TEST(CommunityCoordGridConvertorTest, CentresAndInnerPointsComeBackToTheirCell) {
     CommunityCoordGridConvertor small = smallMap();
     CommunityCoordGridConvertor town(engine::Size(128.0f, 64.0f), engine::Size(36.0f, 80.0f));
     CommunityCoordGridConvertor uneven(engine::Size(101.3f, 50.7f), engine::Size(7.0f, 9.0f));
@@ -111,8 +107,7 @@ TEST(CommunityCoordGridConvertorTest, CentresAndInnerPointsComeBackToTheirCell)
     }
 }
 
-TEST(CommunityCoordGridConvertorTest, UnsizedConvertorAnswersWithoutFailing)
-{
+TEST(CommunityCoordGridConvertorTest, UnsizedConvertorAnswersWithoutFailing) {
     CommunityCoordGridConvertor convertor;
     EXPECT_EQ(convertor.getTileSize(), engine::Size(0.0f, 0.0f));
     EXPECT_EQ(convertor.getMapSize(), engine::Size(0.0f, 0.0f));

@@ -11,8 +11,7 @@ namespace {
 using Grid = GridMap::Grid;
 using Path = std::vector<Grid>;
 
-std::string describe(const Path& path)
-{
+std::string describe(const Path& path) {
     std::string text;
     for (const Grid& g : path) {
         text += '(';
@@ -26,8 +25,7 @@ std::string describe(const Path& path)
 
 // One text per row, '.' free and '#' blocked. Every cell lists, in this order, the cells right of, left of,
 // below and above it, off-map ones included (the searches must skip those).
-CommunityGridMap pictureMap(const std::vector<std::string>& rows)
-{
+CommunityGridMap pictureMap(const std::vector<std::string>& rows) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
     CommunityGridMap map(width, height);
@@ -42,8 +40,7 @@ CommunityGridMap pictureMap(const std::vector<std::string>& rows)
 }
 
 // Column 2 is walled off except in the bottom row.
-CommunityGridMap walledMap()
-{
+CommunityGridMap walledMap() {
     return pictureMap({
         "..#...",
         "..#...",
@@ -56,14 +53,12 @@ using Prepare = std::function<void(CommunityGridMap&)>;
 void unchanged(CommunityGridMap&) {}
 
 // No list names (5, 0) any more; its own list still leads to (4, 0) and (5, 1).
-void unlistTopRightCell(CommunityGridMap& map)
-{
+void unlistTopRightCell(CommunityGridMap& map) {
     map.setNeighborForGrid(Grid(4, 0), {Grid(3, 0), Grid(4, 1)});
     map.setNeighborForGrid(Grid(5, 1), {Grid(4, 1), Grid(5, 2)});
 }
 
-TEST(CommunityGridMapTest, CellsStartBlockedWithoutNeighbours)
-{
+TEST(CommunityGridMapTest, CellsStartBlockedWithoutNeighbours) {
     CommunityGridMap map(3, 2);
     EXPECT_EQ(map.getWidth(), 3);
     EXPECT_EQ(map.getHeight(), 2);
@@ -79,8 +74,7 @@ TEST(CommunityGridMapTest, CellsStartBlockedWithoutNeighbours)
     EXPECT_EQ(empty.getGridStatus(Grid(0, 0)), GridMap::OUTSIDE);
 }
 
-TEST(CommunityGridMapTest, StatusesAndNeighbourListsOfValidCellsOnly)
-{
+TEST(CommunityGridMapTest, StatusesAndNeighbourListsOfValidCellsOnly) {
     CommunityGridMap map(3, 2);
     const GridMap::GridStatus statuses[] = {GridMap::BLOCKED, GridMap::FREE, CommunityGridMap::CANNOT_STOP,
                                             CommunityGridMap::PROP_AREA};
@@ -112,8 +106,7 @@ TEST(CommunityGridMapTest, StatusesAndNeighbourListsOfValidCellsOnly)
     EXPECT_EQ(CommunityGridMap::toRightGrid(Grid(0, 3)), Grid(1, 3));
 }
 
-TEST(CommunityGridMapTest, SearchPathCases)
-{
+TEST(CommunityGridMapTest, SearchPathCases) {
     struct Case {
         const char* id;
         Prepare prepare;
@@ -187,8 +180,7 @@ TEST(CommunityGridMapTest, SearchPathCases)
     }
 }
 
-TEST(CommunityGridMapTest, SearchNearestFreeGridCases)
-{
+TEST(CommunityGridMapTest, SearchNearestFreeGridCases) {
     struct Case {
         const char* id;
         Prepare prepare;
@@ -252,8 +244,7 @@ const Grid UNTOUCHED(-7, -7);
 
 using PairSearch = std::function<bool(CommunityGridMap&, const PairCase&, Grid& first, Grid& second)>;
 
-void expectPairs(const std::vector<PairCase>& cases, const PairSearch& search)
-{
+void expectPairs(const std::vector<PairCase>& cases, const PairSearch& search) {
     for (const PairCase& c : cases) {
         SCOPED_TRACE(c.id);
         CommunityGridMap map = walledMap();
@@ -267,13 +258,11 @@ void expectPairs(const std::vector<PairCase>& cases, const PairSearch& search)
 }
 
 // (3, 0) gets blocked cells on both sides.
-void closeTopMiddleCell(CommunityGridMap& map)
-{
+void closeTopMiddleCell(CommunityGridMap& map) {
     map.setGridStatus(Grid(4, 0), GridMap::BLOCKED);
 }
 
-TEST(CommunityGridMapTest, FreePairBesideTheNearestCell)
-{
+TEST(CommunityGridMapTest, FreePairBesideTheNearestCell) {
     const std::vector<PairCase> cases = {
         {"left-side-first", unchanged, {1, 2}, {}, true, {1, 2}, {0, 2}},
         {"right-when-left-is-off-map", unchanged, {0, 2}, {}, true, {0, 2}, {1, 2}},
@@ -312,8 +301,7 @@ TEST(CommunityGridMapTest, FreePairBesideTheNearestCell)
     });
 }
 
-TEST(CommunityGridMapTest, FreePairBesideATarget)
-{
+TEST(CommunityGridMapTest, FreePairBesideATarget) {
     const std::vector<PairCase> cases = {
         {"target-on-the-right", unchanged, {0, 2}, {1, 2}, true, {0, 2}, {1, 2}},
         {"target-on-the-left", unchanged, {1, 2}, {0, 2}, true, {1, 2}, {0, 2}},
@@ -349,8 +337,7 @@ TEST(CommunityGridMapTest, FreePairBesideATarget)
     });
 }
 
-TEST(CommunityGridMapTest, NoPairWithoutAStartCell)
-{
+TEST(CommunityGridMapTest, NoPairWithoutAStartCell) {
     CommunityGridMap map = walledMap();
     Grid first = UNTOUCHED;
     Grid second = UNTOUCHED;

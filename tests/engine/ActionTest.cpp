@@ -56,11 +56,14 @@ TEST_F(ActionTest, TimedActionsReachTheirEndStateAfterTheirDuration) {
         {"jump-to", [] { return JumpTo::create(0.5f, Vec2(30, 0), 50, 3); }, [](Node*) {},
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(30, 0)); }},
         {"scale-to", [] { return ScaleTo::create(0.5f, 2, -1); }, [](Node*) {},
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 2); EXPECT_EQ(n->getScaleY(), -1); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 2);
+             EXPECT_EQ(n->getScaleY(), -1);
+         }},
         {"scale-by", [] { return ScaleBy::create(0.5f, 3); }, [](Node* n) { n->setScale(2); },
          [](Node* n) { EXPECT_EQ(n->getScaleX(), 6); }},
-        {"rotate-to-short-way", [] { return RotateTo::create(0.5f, 350); }, [](Node* n) { n->setRotation(10); },
-         [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -10); }},
+        {"rotate-to-short-way", [] { return RotateTo::create(0.5f, 350); },
+         [](Node* n) { n->setRotation(10); }, [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), -10); }},
         {"rotate-by", [] { return RotateBy::create(0.5f, 720); }, [](Node*) {},
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 720); }},
         {"fade-out", [] { return FadeOut::create(0.5f); }, [](Node*) {},
@@ -71,12 +74,13 @@ TEST_F(ActionTest, TimedActionsReachTheirEndStateAfterTheirDuration) {
          [](Node* n) { EXPECT_EQ(n->getOpacity(), 255); }},
         {"tint-to", [] { return TintTo::create(0.5f, 10, 20, 30); }, [](Node*) {},
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(10, 20, 30)); }},
-        {"tint-by-clamped", [] { return TintBy::create(0.5f, -300, 0, 5); }, [](Node* n) { n->setColor(Color3B(100, 100, 252)); },
+        {"tint-by-clamped", [] { return TintBy::create(0.5f, -300, 0, 5); },
+         [](Node* n) { n->setColor(Color3B(100, 100, 252)); },
          [](Node* n) { EXPECT_EQ(n->getColor(), Color3B(0, 100, 255)); }},
         {"ease-back-out", [] { return EaseBackOut::create(MoveTo::create(0.5f, Vec2(10, 0))); }, [](Node*) {},
          [](Node* n) { EXPECT_NEAR(n->getPositionX(), 10, 1e-4); }},
-        {"ease-elastic-in", [] { return EaseElasticIn::create(MoveTo::create(0.5f, Vec2(10, 0))); }, [](Node*) {},
-         [](Node* n) { EXPECT_NEAR(n->getPositionX(), 10, 1e-4); }},
+        {"ease-elastic-in", [] { return EaseElasticIn::create(MoveTo::create(0.5f, Vec2(10, 0))); },
+         [](Node*) {}, [](Node* n) { EXPECT_NEAR(n->getPositionX(), 10, 1e-4); }},
         {"speed", [] { return Speed::create(MoveTo::create(1.0f, Vec2(10, 0)), 2.0f); }, [](Node*) {},
          [](Node* n) { EXPECT_EQ(n->getPositionX(), 10); }},
     };
@@ -143,7 +147,8 @@ TEST_F(ActionTest, EasingCurvesHaveTheirShapesInBetween) {
         {"sine-in-out", [](ActionInterval* a) { return EaseSineInOut::create(a); }, 0.25f, 0.146447f},
         {"exponential-in", [](ActionInterval* a) { return EaseExponentialIn::create(a); }, 0.5f, 0.03125f},
         {"exponential-out", [](ActionInterval* a) { return EaseExponentialOut::create(a); }, 0.5f, 0.96875f},
-        {"exponential-in-out", [](ActionInterval* a) { return EaseExponentialInOut::create(a); }, 0.25f, 0.015625f},
+        {"exponential-in-out", [](ActionInterval* a) { return EaseExponentialInOut::create(a); }, 0.25f,
+         0.015625f},
         {"back-in", [](ActionInterval* a) { return EaseBackIn::create(a); }, 0.5f, -0.087698f},
         {"back-out", [](ActionInterval* a) { return EaseBackOut::create(a); }, 0.5f, 1.087698f},
         {"back-in-out", [](ActionInterval* a) { return EaseBackInOut::create(a); }, 0.25f, -0.099682f},
@@ -164,9 +169,12 @@ TEST_F(ActionTest, EasingCurvesHaveTheirShapesInBetween) {
 
 TEST_F(ActionTest, ZeroLengthSequenceStepsRunInOrderWithinOneFrame) {
     std::vector<std::string> journal;
-    auto note = [&](const char* what) { return CallFunc::create([&journal, what] { journal.push_back(what); }); };
-    mNode->runAction(Sequence::create(note("a"), Place::create(Vec2(5, 5)), note("b"), Hide::create(), note("c"),
-                                      DelayTime::create(0.5f), note("d"), Show::create(), note("e"), nullptr));
+    auto note = [&](const char* what) {
+        return CallFunc::create([&journal, what] { journal.push_back(what); });
+    };
+    mNode->runAction(Sequence::create(note("a"), Place::create(Vec2(5, 5)), note("b"), Hide::create(),
+                                      note("c"), DelayTime::create(0.5f), note("d"), Show::create(),
+                                      note("e"), nullptr));
     FrameDriver::step();
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(mNode->getPosition(), Vec2(5, 5));
@@ -201,9 +209,9 @@ TEST_F(ActionTest, SpawnRepeatAndRepeatForever) {
     int calls = 0;
     Node* repeated = Node::create();
     mScene->addChild(repeated);
-    repeated->runAction(Repeat::create(Sequence::create(MoveBy::create(0.125f, Vec2(1, 0)),
-                                                        CallFunc::create([&] { ++calls; }), nullptr),
-                                       3));
+    repeated->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.125f, Vec2(1, 0)), CallFunc::create([&] { ++calls; }), nullptr),
+        3));
     FrameDriver::seconds(1.0);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(repeated->getPositionX(), 3);
@@ -256,7 +264,8 @@ TEST_F(ActionTest, TagsStopAndMovesRunningTogetherAddUp) {
 TEST_F(ActionTest, ClearingEveryActionFromInsideAnActionIsSafe) {
     Node* later = Node::create();
     mScene->addChild(later);
-    mNode->runAction(CallFunc::create([] { Director::getInstance()->getActionManager()->removeAllActions(); }));
+    mNode->runAction(
+        CallFunc::create([] { Director::getInstance()->getActionManager()->removeAllActions(); }));
     later->runAction(MoveBy::create(1.0f, Vec2(64, 0)));
     FrameDriver::step();
     FrameDriver::seconds(1.0);

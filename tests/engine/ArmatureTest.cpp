@@ -40,7 +40,7 @@ protected:
     }
     bool load(const std::string& prefix = "stager/stager") {
         return ArmatureDataManager::getInstance()->addArmatureFileInfo(prefix + "0.png", prefix + "0.plist",
-                                                                        prefix + ".ExportJson");
+                                                                       prefix + ".ExportJson");
     }
     // Loads the sample, makes it, unregisters its file as the game does, and puts it in the scene.
     Armature* made() {
@@ -62,12 +62,14 @@ protected:
 struct Recorder {
     std::vector<std::string> events;
     void attach(ArmatureAnimation* animation) {
-        animation->setMovementEventCallFunc([this](Armature*, MovementEventType type, const std::string& name) {
-            const char* kinds[] = {"start", "complete", "loop"};
-            events.push_back(std::string(kinds[static_cast<int>(type)]) + ":" + name);
-        });
+        animation->setMovementEventCallFunc(
+            [this](Armature*, MovementEventType type, const std::string& name) {
+                const char* kinds[] = {"start", "complete", "loop"};
+                events.push_back(std::string(kinds[static_cast<int>(type)]) + ":" + name);
+            });
         animation->setFrameEventCallFunc([this](Bone* bone, const std::string& name, int origin, int) {
-            events.push_back("frame:" + name + "@" + std::to_string(origin) + (bone ? "/" + bone->getName() : ""));
+            events.push_back("frame:" + name + "@" + std::to_string(origin) +
+                             (bone ? "/" + bone->getName() : ""));
         });
     }
 };
@@ -107,7 +109,8 @@ TEST_F(ArmatureTest, ALaterFileReplacesAnArmatureOfTheSameName) {
     EXPECT_TRUE(first->getAnimation()->hasMovement("wave"));
 
     engine::Director::destroyInstance();
-    EXPECT_EQ(ArmatureDataManager::getInstance()->getArmatureData("stager"), nullptr) << "dropped with the director";
+    EXPECT_EQ(ArmatureDataManager::getInstance()->getArmatureData("stager"), nullptr)
+        << "dropped with the director";
 }
 
 TEST_F(ArmatureTest, BrokenArmatureFilesFailWithOneLogLine) {
@@ -132,7 +135,8 @@ TEST_F(ArmatureTest, BrokenArmatureFilesFailWithOneLogLine) {
         {"zero-frame-rate", replaced("\"frameRate\":10.0", "\"frameRate\":0")},
         {"parent-unknown", replaced("\"parent\":\"body\"", "\"parent\":\"neck\"")},
         {"bone-twice", replaced("\"name\":\"head\"", "\"name\":\"body\"")},
-        {"display-out-of-range", replaced("\"display\":0,\"displays\":[\"body.png\"]", "\"display\":999,\"displays\":[]")},
+        {"display-out-of-range",
+         replaced("\"display\":0,\"displays\":[\"body.png\"]", "\"display\":999,\"displays\":[]")},
         {"display-not-text", replaced("[\"body.png\"]", "[7]")},
         {"zero-duration", replaced("\"duration\":10", "\"duration\":0")},
         {"loop-not-flag", replaced("\"loop\":true", "\"loop\":\"yes\"")},
@@ -183,7 +187,8 @@ TEST_F(ArmatureTest, AMovementPlaysOnTheFrameClockWithItsEvents) {
     frames(1, 0.1f);
     EXPECT_EQ(recorder.events.back(), "frame:hand@3/head");
     frames(5, 0.1f);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"start:wave", "frame:hand@3/head", "complete:wave"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"start:wave", "frame:hand@3/head", "complete:wave"}));
     EXPECT_TRUE(animation->isComplete());
     EXPECT_FALSE(animation->isPlaying());
     EXPECT_EQ(animation->getCurrentFrameIndex(), 5);
@@ -220,7 +225,9 @@ TEST_F(ArmatureTest, LoopAndBlendOverridesJumpsAndUnknownNames) {
         bool looping;
     };
     const Case cases[] = {
-        {"own-loop", "stand", -1, true}, {"once", "stand", 0, false}, {"own-once", "wave", -1, false},
+        {"own-loop", "stand", -1, true},
+        {"once", "stand", 0, false},
+        {"own-once", "wave", -1, false},
         {"forced-loop", "wave", 1, true},
     };
     for (const Case& c : cases) {
@@ -277,7 +284,8 @@ TEST_F(ArmatureTest, DisplaysAddedByCodeAndChosenByKeyframes) {
     stagetest::FixtureBuilder builder(mDir.path());
     const std::string eyes = builder.picture("eyes.png", 3, 2, engine::Color4B(1, 2, 3, 255));
     head->addDisplay(engine::armature::Skin::create(eyes), 0);
-    EXPECT_EQ(head->getDisplayRenderNode()->getContentSize(), engine::Size(3, 2)) << "the shown display is swapped";
+    EXPECT_EQ(head->getDisplayRenderNode()->getContentSize(), engine::Size(3, 2))
+        << "the shown display is swapped";
     head->addDisplay(engine::armature::Skin::create(eyes), 4);
     EXPECT_EQ(head->getDisplayCount(), 5u);
     head->addDisplay(nullptr, 1);
@@ -312,9 +320,8 @@ TEST_F(ArmatureTest, CallbacksMayReplaceTheMovementOrRemoveTheArmature) {
     EXPECT_EQ(animation->getCurrentMovementID(), "stand");
     EXPECT_TRUE(animation->isPlaying());
 
-    animation->setFrameEventCallFunc([](Bone* bone, const std::string&, int, int) {
-        bone->getArmature()->removeFromParent();
-    });
+    animation->setFrameEventCallFunc(
+        [](Bone* bone, const std::string&, int, int) { bone->getArmature()->removeFromParent(); });
     animation->setMovementEventCallFunc(nullptr);
     animation->play("wave");
     frames(4);

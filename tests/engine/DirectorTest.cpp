@@ -67,13 +67,15 @@ TEST_F(DirectorTest, DesignResolutionPoliciesGiveTheVisibleSizeAndOrigin) {
         float scaleX, scaleY;
     } cases[] = {
         // A 1080 x 1920 frame showing a 720 x 1080 design.
-        {"exact-fit", ResolutionPolicy::EXACT_FIT, Size(720, 1080), Size(720, 1080), Vec2(0, 0), 1.5f, 1920.0f / 1080},
-        {"no-border", ResolutionPolicy::NO_BORDER, Size(720, 1080), Size(607.5f, 1080), Vec2(56.25f, 0), 1920.0f / 1080,
+        {"exact-fit", ResolutionPolicy::EXACT_FIT, Size(720, 1080), Size(720, 1080), Vec2(0, 0), 1.5f,
          1920.0f / 1080},
+        {"no-border", ResolutionPolicy::NO_BORDER, Size(720, 1080), Size(607.5f, 1080), Vec2(56.25f, 0),
+         1920.0f / 1080, 1920.0f / 1080},
         {"show-all", ResolutionPolicy::SHOW_ALL, Size(720, 1080), Size(720, 1080), Vec2(0, 0), 1.5f, 1.5f},
         {"fixed-height", ResolutionPolicy::FIXED_HEIGHT, Size(607.5f, 1080), Size(607.5f, 1080), Vec2(0, 0),
          1920.0f / 1080, 1920.0f / 1080},
-        {"fixed-width", ResolutionPolicy::FIXED_WIDTH, Size(720, 1280), Size(720, 1280), Vec2(0, 0), 1.5f, 1.5f},
+        {"fixed-width", ResolutionPolicy::FIXED_WIDTH, Size(720, 1280), Size(720, 1280), Vec2(0, 0), 1.5f,
+         1.5f},
     };
     Director* director = Director::getInstance();
     for (const auto& c : cases) {
@@ -146,15 +148,15 @@ TEST_F(DirectorTest, SceneStackEntersAndExitsScenesInOrder) {
     director->replaceScene(JournalScene::create("c", &journal));
     director->popScene();
     EXPECT_EQ(director->getRunningScene()->getName(), "a");
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "cleanup b", "enter c",
-                                                 "exit c", "cleanup c", "enter a"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter a", "exit a", "enter b", "exit b", "cleanup b",
+                                                 "enter c", "exit c", "cleanup c", "enter a"}));
     journal.clear();
     director->pushScene(JournalScene::create("d", &journal));
     director->popToRootScene();
     director->popScene();
     EXPECT_EQ(director->getRunningScene(), nullptr);
-    EXPECT_EQ(journal, (std::vector<std::string>{"exit a", "enter d", "exit d", "cleanup d", "enter a", "exit a",
-                                                 "cleanup a"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"exit a", "enter d", "exit d", "cleanup d", "enter a",
+                                                 "exit a", "cleanup a"}));
 
     LogCapture log;
     director->runWithScene(nullptr);
@@ -169,11 +171,13 @@ TEST_F(DirectorTest, AReplacedSceneStaysAliveUntilTheEndOfTheFrame) {
     FrameDriver::step();
     RefPtr<Scene> observer(first);
     bool aliveInCallback = false;
-    first->scheduleOnce([&](float) {
-        director->replaceScene(Scene::create());
-        // The scheduler holds the scene for the callback and the pool until the frame ends.
-        aliveInCallback = first->getReferenceCount() >= 2 && !first->isRunning();
-    }, 0.0f, "swap");
+    first->scheduleOnce(
+        [&](float) {
+            director->replaceScene(Scene::create());
+            // The scheduler holds the scene for the callback and the pool until the frame ends.
+            aliveInCallback = first->getReferenceCount() >= 2 && !first->isRunning();
+        },
+        0.0f, "swap");
     FrameDriver::step();
     EXPECT_TRUE(aliveInCallback);
     EXPECT_NE(director->getRunningScene(), first);
@@ -188,7 +192,8 @@ TEST_F(DirectorTest, AFrameRunsTimersActionsPostedFunctionsRenderingAfterFrameCa
     scene->scheduleOnce([&](float) { journal.push_back("timer"); }, 0.0f, "t");
     scene->runAction(CallFunc::create([&] { journal.push_back("action"); }));
     director->getScheduler()->performFunctionInMainThread([&] { journal.push_back("posted"); });
-    director->setRenderHook([&](Scene* rendered) { journal.push_back(rendered == scene ? "render" : "render?"); });
+    director->setRenderHook(
+        [&](Scene* rendered) { journal.push_back(rendered == scene ? "render" : "render?"); });
     director->addAfterFrameCallback([&] { journal.push_back("after"); });
 
     struct Probe : Ref {

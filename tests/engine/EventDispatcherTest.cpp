@@ -20,7 +20,9 @@ using namespace engine;
 using stagetest::FrameDriver;
 using stagetest::TouchDriver;
 
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 class EventDispatcherTest : public stagetest::CoreFixture {
 protected:
@@ -34,7 +36,9 @@ protected:
         };
         listener->onTouchMoved = [this, name](Touch*, Event*) { mJournal.push_back(name + " moved"); };
         listener->onTouchEnded = [this, name](Touch*, Event*) { mJournal.push_back(name + " ended"); };
-        listener->onTouchCancelled = [this, name](Touch*, Event*) { mJournal.push_back(name + " cancelled"); };
+        listener->onTouchCancelled = [this, name](Touch*, Event*) {
+            mJournal.push_back(name + " cancelled");
+        };
         if (node) {
             dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
         }
@@ -64,8 +68,9 @@ TEST_F(EventDispatcherTest, SceneGraphListenersAreServedFrontMostDrawnNodeFirstB
     dispatcher()->addEventListenerWithFixedPriority(listen(nullptr, "fixed1", false, false), 1);
 
     TouchDriver::down(10, 10);
-    EXPECT_EQ(mJournal, (std::vector<std::string>{"fixed-5 began", "front began", "frontUnder began", "middle began",
-                                                  "backChild began", "back began", "fixed1 began", "fixed3 began"}));
+    EXPECT_EQ(mJournal,
+              (std::vector<std::string>{"fixed-5 began", "front began", "frontUnder began", "middle began",
+                                        "backChild began", "back began", "fixed1 began", "fixed3 began"}));
     // Bringing "back" to the front changes the order at once.
     mJournal.clear();
     TouchDriver::up(10, 10);
@@ -189,7 +194,8 @@ TEST_F(EventDispatcherTest, RegistrationErrorsAreLoggedAndRefused) {
     TouchDriver::down(1, 1, 3);
     TouchDriver::down(1, 1, 3);
     TouchDriver::up(1, 1, 3);
-    EXPECT_EQ(mJournal, (std::vector<std::string>{"twice began", "twice ended", "twice began", "twice ended"}));
+    EXPECT_EQ(mJournal,
+              (std::vector<std::string>{"twice began", "twice ended", "twice began", "twice ended"}));
     // Disabled listeners, or a disabled dispatcher, get nothing.
     twice->setEnabled(false);
     TouchDriver::tap(1, 1);

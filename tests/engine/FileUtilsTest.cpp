@@ -63,7 +63,8 @@ TEST_F(FileUtilsTest, SearchPathsResolveUnderTheAssetRootInOrder) {
     EXPECT_FALSE(files().isFileExist("stage"));
     EXPECT_TRUE(files().isDirectoryExist("stage"));
     EXPECT_EQ(files().getStringFromFile("stage/a.png"), "patch-a");
-    EXPECT_EQ(files().fullPathForFilename(mDir.file("downloads/stage/c.png")), mDir.file("downloads/stage/c.png"));
+    EXPECT_EQ(files().fullPathForFilename(mDir.file("downloads/stage/c.png")),
+              mDir.file("downloads/stage/c.png"));
     EXPECT_EQ(files().fullPathForFilename(mDir.file("nowhere.png")), "");
 
     files().setSearchPaths({});
@@ -140,10 +141,8 @@ TEST_F(FileUtilsTest, PropertyListFiles) {
         bool asMap;
     };
     const std::vector<Case> cases = {
-        {"missing-map", mDir.file("none.plist"), true},
-        {"broken-map", mDir.file("broken.plist"), true},
-        {"array-as-map", mDir.file("v.plist"), true},
-        {"map-as-array", mDir.file("m.plist"), false},
+        {"missing-map", mDir.file("none.plist"), true},     {"broken-map", mDir.file("broken.plist"), true},
+        {"array-as-map", mDir.file("v.plist"), true},       {"map-as-array", mDir.file("m.plist"), false},
         {"broken-array", mDir.file("broken.plist"), false},
     };
     for (const Case& c : cases) {
@@ -165,9 +164,9 @@ TEST(FileUtilsPathTest, NormalizedAbsolutePaths) {
         bool normalized;
     };
     const std::vector<Case> cases = {
-        {"/data/app/shot.png", true}, {"/data/dir/", true},        {"/", true},
-        {"data/shot.png", false},     {"", false},                 {"/data/../etc/x", false},
-        {"/data/./x", false},         {"/data//x", false},         {"/data/..", false},
+        {"/data/app/shot.png", true}, {"/data/dir/", true}, {"/", true},
+        {"data/shot.png", false},     {"", false},          {"/data/../etc/x", false},
+        {"/data/./x", false},         {"/data//x", false},  {"/data/..", false},
         {"/data/..hidden", true},     {"/a/b.", true},
     };
     for (const Case& c : cases) {

@@ -304,20 +304,21 @@ TEST_F(NodeTest, ANodeRemovingItselfInItsOwnTimerOrActionIsKeptAliveUntilTheCall
     } cases[] = {
         {"timer",
          [](Node* node, int* after) {
-             node->scheduleOnce([node, after](float) {
-                 node->removeFromParent();
-                 *after = node->getParent() == nullptr ? 1 : 2;
-             }, 0.0f, "bye");
+             node->scheduleOnce(
+                 [node, after](float) {
+                     node->removeFromParent();
+                     *after = node->getParent() == nullptr ? 1 : 2;
+                 },
+                 0.0f, "bye");
          }},
         {"action",
          [](Node* node, int* after) {
-             node->runAction(engine::Sequence::create(
-                 engine::DelayTime::create(0.01f),
-                 engine::CallFunc::create([node, after] {
-                     node->removeFromParent();
-                     *after = node->isRunning() ? 2 : 1;
-                 }),
-                 engine::MoveBy::create(0.0f, Vec2(1, 1)), nullptr));
+             node->runAction(engine::Sequence::create(engine::DelayTime::create(0.01f),
+                                                      engine::CallFunc::create([node, after] {
+                                                          node->removeFromParent();
+                                                          *after = node->isRunning() ? 2 : 1;
+                                                      }),
+                                                      engine::MoveBy::create(0.0f, Vec2(1, 1)), nullptr));
          }},
     };
     for (const auto& c : cases) {

@@ -12,7 +12,9 @@ namespace {
 using engine::Scheduler;
 using stagetest::FrameDriver;
 
-Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 // Frames of the animation interval for that many seconds; a negative time means one frame of 1 s.
 void run(double seconds) {
@@ -115,8 +117,8 @@ TEST_F(SchedulerTest, CallbacksAreGivenTheTimeSinceTheirLastFiring) {
         SCOPED_TRACE(c.id);
         std::vector<float> seen;
         int target = 0;
-        scheduler()->schedule([&](float dt) { seen.push_back(dt); }, &target, c.interval, Scheduler::REPEAT_FOREVER,
-                              c.delay, false, "t");
+        scheduler()->schedule([&](float dt) { seen.push_back(dt); }, &target, c.interval,
+                              Scheduler::REPEAT_FOREVER, c.delay, false, "t");
         run(c.run);
         EXPECT_EQ(seen, c.expected);
         scheduler()->unscheduleAllForTarget(&target);
@@ -126,15 +128,19 @@ TEST_F(SchedulerTest, CallbacksAreGivenTheTimeSinceTheirLastFiring) {
 TEST_F(SchedulerTest, CallbacksMayUnscheduleAndRescheduleThemselves) {
     int target = 0;
     std::vector<std::string> journal;
-    scheduler()->scheduleOnce([&](float) {
-        journal.push_back("first");
-        // The same key from inside its own last firing: the new timer stays and fires next frame.
-        scheduler()->scheduleOnce([&](float) { journal.push_back("again"); }, &target, 0.0f, "k");
-    }, &target, 0.0f, "k");
-    scheduler()->schedule([&](float) {
-        journal.push_back("self-stop");
-        scheduler()->unschedule("s", &target);
-    }, &target, 0.0f, false, "s");
+    scheduler()->scheduleOnce(
+        [&](float) {
+            journal.push_back("first");
+            // The same key from inside its own last firing: the new timer stays and fires next frame.
+            scheduler()->scheduleOnce([&](float) { journal.push_back("again"); }, &target, 0.0f, "k");
+        },
+        &target, 0.0f, "k");
+    scheduler()->schedule(
+        [&](float) {
+            journal.push_back("self-stop");
+            scheduler()->unschedule("s", &target);
+        },
+        &target, 0.0f, false, "s");
     FrameDriver::frames(3);
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "self-stop", "again"}));
 }

@@ -56,7 +56,8 @@ std::vector<uint8_t> littleEndian(const std::vector<uint32_t>& gids) {
 // windowBits 15 writes a zlib stream, 16 + 15 a gzip one.
 std::vector<uint8_t> deflated(const std::vector<uint8_t>& in, int windowBits) {
     z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    EXPECT_EQ(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY),
+              Z_OK);
     std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(in.size())) + 32);
     stream.next_in = const_cast<Bytef*>(in.data());
     stream.avail_in = static_cast<uInt>(in.size());
@@ -69,7 +70,8 @@ std::vector<uint8_t> deflated(const std::vector<uint8_t>& in, int windowBits) {
 }
 
 std::string map(const std::string& attributes, const std::string& body) {
-    return R"(<?xml version="1.0" encoding="UTF-8"?><map version="1.0" )" + attributes + ">" + body + "</map>";
+    return R"(<?xml version="1.0" encoding="UTF-8"?><map version="1.0" )" + attributes + ">" + body +
+           "</map>";
 }
 
 const std::string kOrtho3x2 = R"(orientation="orthogonal" width="3" height="2" tilewidth="8" tileheight="8")";
@@ -77,9 +79,10 @@ const std::string kTileset = R"(<tileset firstgid="1" name="t" tilewidth="8" til
                              R"(<image source="tiles.png" width="16" height="16"/></tileset>)";
 const std::vector<uint32_t> kGids{1, 2, 0, 3, 0x80000004u, 1};
 
-std::string layer(const std::string& dataAttributes, const std::string& payload, int width = 3, int height = 2) {
-    return "<layer name=\"ground\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\"><data " + dataAttributes + ">" + payload + "</data></layer>";
+std::string layer(const std::string& dataAttributes, const std::string& payload, int width = 3,
+                  int height = 2) {
+    return "<layer name=\"ground\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\"><data " + dataAttributes + ">" + payload + "</data></layer>";
 }
 
 TEST_F(TmxMapTest, SampleMapsFromTheEditor) {
@@ -92,13 +95,31 @@ TEST_F(TmxMapTest, SampleMapsFromTheEditor) {
         std::vector<std::pair<Vec2, uint32_t>> tiles;
     };
     const Case cases[] = {
-        {"desert.tmx", TMXOrientation::ORTHOGONAL, {40, 40}, {32, 32}, "Ground",
+        {"desert.tmx",
+         TMXOrientation::ORTHOGONAL,
+         {40, 40},
+         {32, 32},
+         "Ground",
          {{{0, 0}, 30}, {{24, 0}, 14}, {{26, 0}, 16}, {{23, 1}, 46}, {{39, 39}, 30}}},
-        {"isometric_grass_and_water.tmx", TMXOrientation::ISOMETRIC, {25, 25}, {64, 32}, "Tile Layer 1",
+        {"isometric_grass_and_water.tmx",
+         TMXOrientation::ISOMETRIC,
+         {25, 25},
+         {64, 32},
+         "Tile Layer 1",
          {{{0, 0}, 24}, {{2, 0}, 23}, {{3, 0}, 11}, {{6, 0}, 12}, {{24, 24}, 1}}},
         // An infinite map: its chunks span 32 x 64 tiles, the tiles in use the declared 25 x 50.
-        {"isometric_staggered_grass_and_water.tmx", TMXOrientation::STAGGERED, {25, 50}, {64, 32}, "Tile Layer 1",
-         {{{0, 0}, 24}, {{16, 0}, 2}, {{17, 1}, 4}, {{0, 16}, 2}, {{0, 49}, 1}, {{24, 49}, 23}, {{25, 0}, 0}}},
+        {"isometric_staggered_grass_and_water.tmx",
+         TMXOrientation::STAGGERED,
+         {25, 50},
+         {64, 32},
+         "Tile Layer 1",
+         {{{0, 0}, 24},
+          {{16, 0}, 2},
+          {{17, 1}, 4},
+          {{0, 16}, 2},
+          {{0, 49}, 1},
+          {{24, 49}, 23},
+          {{25, 0}, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -147,9 +168,13 @@ TEST_F(TmxMapTest, EveryLayerEncodingGivesTheSameTiles) {
     const Case cases[] = {
         {"csv", layer(R"(encoding="csv")", "1,2,0,\n3,2147483652,1\n")},
         {"base64", layer(R"(encoding="base64")", base64(raw))},
-        {"zlib", layer(R"(encoding="base64" compression="zlib")", "\n   " + base64(deflated(raw, 15)) + "\n  ")},
+        {"zlib",
+         layer(R"(encoding="base64" compression="zlib")", "\n   " + base64(deflated(raw, 15)) + "\n  ")},
         {"gzip", layer(R"(encoding="base64" compression="gzip")", base64(deflated(raw, 16 + 15)))},
-        {"xml", layer("", R"(<tile gid="1"/><tile gid="2"/><tile/><tile gid="3"/><tile gid="2147483652"/><tile gid="1"/>)")},
+        {"xml",
+         layer(
+             "",
+             R"(<tile gid="1"/><tile gid="2"/><tile/><tile gid="3"/><tile gid="2147483652"/><tile gid="1"/>)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -170,7 +195,8 @@ TEST_F(TmxMapTest, EveryLayerEncodingGivesTheSameTiles) {
 }
 
 std::string fixtureText(const std::string& relative) {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(stagetest::fixturePath(relative));
+    const std::string text =
+        engine::FileUtils::getInstance()->getStringFromFile(stagetest::fixturePath(relative));
     EXPECT_FALSE(text.empty()) << relative;
     return text;
 }
@@ -179,19 +205,23 @@ TEST_F(TmxMapTest, BrokenMapsFailWithOneLogLine) {
     const std::vector<uint8_t> raw = littleEndian(kGids);
     std::vector<uint8_t> longer = raw;
     longer.insert(longer.end(), {1, 0, 0, 0});
-    const std::string tooLarge = R"(orientation="orthogonal" width="100000" height="2" tilewidth="8" tileheight="8")";
+    const std::string tooLarge =
+        R"(orientation="orthogonal" width="100000" height="2" tilewidth="8" tileheight="8")";
     const std::string tooManyTiles =
         R"(orientation="orthogonal" width="4096" height="4096" tilewidth="8" tileheight="8")";
     // Layers of 4M tiles each (all empty, so they compress to little), one more than a map may hold.
-    const std::string bigMap = R"(orientation="orthogonal" width="2048" height="2048" tilewidth="8" tileheight="8")";
-    const std::string bigLayer = layer(R"(encoding="base64" compression="zlib")",
-                                       base64(deflated(std::vector<uint8_t>(2048u * 2048u * 4u, 0), 15)), 2048, 2048);
+    const std::string bigMap =
+        R"(orientation="orthogonal" width="2048" height="2048" tilewidth="8" tileheight="8")";
+    const std::string bigLayer =
+        layer(R"(encoding="base64" compression="zlib")",
+              base64(deflated(std::vector<uint8_t>(2048u * 2048u * 4u, 0), 15)), 2048, 2048);
     std::string bigLayers;
     for (int i = 0; i < 5; ++i) {
         bigLayers += bigLayer;
     }
-    const std::string spread = R"(<layer name="far"><data encoding="csv"><chunk x="-4000" y="-4000" width="1" height="1">1</chunk>)"
-                               R"(<chunk x="4000" y="4000" width="1" height="1">1</chunk></data></layer>)";
+    const std::string spread =
+        R"(<layer name="far"><data encoding="csv"><chunk x="-4000" y="-4000" width="1" height="1">1</chunk>)"
+        R"(<chunk x="4000" y="4000" width="1" height="1">1</chunk></data></layer>)";
     struct Case {
         const char* id;
         std::string xml;
@@ -204,16 +234,19 @@ TEST_F(TmxMapTest, BrokenMapsFailWithOneLogLine) {
         {"csv-junk", map(kOrtho3x2, layer(R"(encoding="csv")", "1,2,x,3,4,1"))},
         {"base64-short", map(kOrtho3x2, layer(R"(encoding="base64")", base64({1, 0, 0, 0})))},
         {"base64-bad", map(kOrtho3x2, layer(R"(encoding="base64")", "!!!!"))},
-        {"zlib-long", map(kOrtho3x2, layer(R"(encoding="base64" compression="zlib")", base64(deflated(longer, 15))))},
+        {"zlib-long",
+         map(kOrtho3x2, layer(R"(encoding="base64" compression="zlib")", base64(deflated(longer, 15))))},
         {"zlib-garbage", map(kOrtho3x2, layer(R"(encoding="base64" compression="zlib")", base64(raw)))},
-        {"gzip-as-zlib", map(kOrtho3x2, layer(R"(encoding="base64" compression="zlib")", base64(deflated(raw, 31))))},
+        {"gzip-as-zlib",
+         map(kOrtho3x2, layer(R"(encoding="base64" compression="zlib")", base64(deflated(raw, 31))))},
         {"zstd", map(kOrtho3x2, layer(R"(encoding="base64" compression="zstd")", base64(raw)))},
         {"xml-short", map(kOrtho3x2, layer("", R"(<tile gid="1"/>)"))},
         {"layer-declares-other-size", map(kOrtho3x2, layer(R"(encoding="csv")", "1,2,0,3,4,1", 2, 2))},
         {"absurd-map", map(tooLarge, "")},
         {"absurd-layer", map(tooManyTiles, layer(R"(encoding="csv")", "1", 4096, 4096))},
         {"no-tile-size", map(R"(orientation="orthogonal" width="3" height="2")", "")},
-        {"hexagonal", map(R"(orientation="hexagonal" width="3" height="2" tilewidth="8" tileheight="8")", "")},
+        {"hexagonal",
+         map(R"(orientation="hexagonal" width="3" height="2" tilewidth="8" tileheight="8")", "")},
         {"missing-tsx", map(kOrtho3x2, R"(<tileset firstgid="1" source="nowhere.tsx"/>)")},
         {"picture-wider-than-any", fixtureText("fuzz/picture_width_overflow.tmx")},
         {"not-a-map", "<tileset/>"},
@@ -286,8 +319,12 @@ TEST_F(TmxMapTest, PropertiesOfMapLayersTilesAndObjects) {
     EXPECT_EQ(beachGid, 6u);
     EXPECT_EQ(tiled->getPropertiesForGID(beachGid).asValueMap().at("propAreaName").asString(), "beach");
     EXPECT_EQ(tiled->getPropertiesForGID(beachGid | engine::TMX_TILE_FLIPPED_VERTICALLY)
-                  .asValueMap().at("propAreaName").asString(), "beach");
-    EXPECT_EQ(tiled->getPropertiesForGID(area->getTileGIDAt(Vec2(0, 0))).getType(), engine::Value::Type::NONE);
+                  .asValueMap()
+                  .at("propAreaName")
+                  .asString(),
+              "beach");
+    EXPECT_EQ(tiled->getPropertiesForGID(area->getTileGIDAt(Vec2(0, 0))).getType(),
+              engine::Value::Type::NONE);
 
     EXPECT_EQ(tiled->getObjectGroup("none"), nullptr);
     engine::TMXObjectGroup* trees = tiled->getObjectGroup("objTree");
@@ -334,21 +371,32 @@ TEST_F(TmxMapTest, TilePositionsAndSizesByOrientation) {
     };
     const std::string tiles = R"( width="4" height="3" tilewidth="20" tileheight="10")";
     const Case cases[] = {
-        {"orthogonal", R"(orientation="orthogonal")" + tiles, {80, 30}, {{{0, 0}, {0, 20}}, {{3, 2}, {60, 0}}}},
+        {"orthogonal",
+         R"(orientation="orthogonal")" + tiles,
+         {80, 30},
+         {{{0, 0}, {0, 20}}, {{3, 2}, {60, 0}}}},
         // The top corner of cell (0, 0) is the top of the diamond; x grows down to the right.
-        {"isometric", R"(orientation="isometric")" + tiles, {70, 35},
+        {"isometric",
+         R"(orientation="isometric")" + tiles,
+         {70, 35},
          {{{0, 0}, {20, 25}}, {{3, 0}, {50, 10}}, {{0, 2}, {0, 15}}, {{3, 2}, {30, 0}}}},
-        {"staggered-y-odd", R"(orientation="staggered" staggeraxis="y" staggerindex="odd")" + tiles, {90, 20},
+        {"staggered-y-odd",
+         R"(orientation="staggered" staggeraxis="y" staggerindex="odd")" + tiles,
+         {90, 20},
          {{{0, 0}, {0, 10}}, {{0, 1}, {10, 5}}, {{1, 2}, {20, 0}}}},
-        {"staggered-y-even", R"(orientation="staggered" staggeraxis="y" staggerindex="even")" + tiles, {90, 20},
+        {"staggered-y-even",
+         R"(orientation="staggered" staggeraxis="y" staggerindex="even")" + tiles,
+         {90, 20},
          {{{0, 0}, {10, 10}}, {{0, 1}, {0, 5}}}},
-        {"staggered-x-odd", R"(orientation="staggered" staggeraxis="x" staggerindex="odd")" + tiles, {50, 35},
+        {"staggered-x-odd",
+         R"(orientation="staggered" staggeraxis="x" staggerindex="odd")" + tiles,
+         {50, 35},
          {{{0, 0}, {0, 25}}, {{1, 0}, {10, 20}}, {{3, 2}, {30, 0}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        TMXTiledMap* tiled =
-            TMXTiledMap::createWithXML(map(c.attributes, layer(R"(encoding="csv")", "0,0,0,0,0,0,0,0,0,0,0,0", 4, 3)), "");
+        TMXTiledMap* tiled = TMXTiledMap::createWithXML(
+            map(c.attributes, layer(R"(encoding="csv")", "0,0,0,0,0,0,0,0,0,0,0,0", 4, 3)), "");
         ASSERT_NE(tiled, nullptr);
         EXPECT_EQ(tiled->getContentSize().width, c.content.width);
         EXPECT_EQ(tiled->getContentSize().height, c.content.height);
@@ -363,7 +411,8 @@ TEST_F(TmxMapTest, TilePositionsAndSizesByOrientation) {
 }
 
 TEST_F(TmxMapTest, TilesCanBeChanged) {
-    TMXTiledMap* tiled = TMXTiledMap::createWithXML(map(kOrtho3x2, kTileset + layer(R"(encoding="csv")", "1,2,0,3,4,1")), "");
+    TMXTiledMap* tiled =
+        TMXTiledMap::createWithXML(map(kOrtho3x2, kTileset + layer(R"(encoding="csv")", "1,2,0,3,4,1")), "");
     ASSERT_NE(tiled, nullptr);
     TMXLayer* ground = tiled->getLayer("ground");
     ground->setTileGID(3, Vec2(2, 0));

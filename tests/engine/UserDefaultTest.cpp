@@ -101,20 +101,24 @@ TEST_F(UserDefaultTest, InterruptedOrBrokenWritesKeepTheLastGoodState) {
         std::filesystem::resize_file(path, static_cast<uintmax_t>(size * fraction));
     };
     const std::vector<Case> cases = {
-        {"leftover-temps", [&](const std::string& main, const std::string& backup) {
+        {"leftover-temps",
+         [&](const std::string& main, const std::string& backup) {
              writeText(main + ".tmp-a1b2c3", "<?xml version=\"1.0\"?><plist><dict><key>level</key>");
              writeText(backup + ".tmp-d4e5f6", "<?xml version=\"1.0\"?><plist><dict><key>level</key>");
-         }, true, nullptr},
+         },
+         true, nullptr},
         {"truncated-main", [&](const std::string& main, const std::string&) { truncateTo(main, 0.5); }, true,
          "restored the backup"},
         {"emptied-main", [&](const std::string& main, const std::string&) { truncateTo(main, 0.0); }, true,
          "restored the backup"},
-        {"main-gone", [&](const std::string& main, const std::string&) { std::filesystem::remove(main); }, true,
-         "restored the backup"},
-        {"both-broken", [&](const std::string& main, const std::string& backup) {
+        {"main-gone", [&](const std::string& main, const std::string&) { std::filesystem::remove(main); },
+         true, "restored the backup"},
+        {"both-broken",
+         [&](const std::string& main, const std::string& backup) {
              writeText(main, "garbage");
              truncateTo(backup, 0.3);
-         }, false, "starting empty"},
+         },
+         false, "starting empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

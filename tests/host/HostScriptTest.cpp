@@ -2,10 +2,10 @@
 
 #include "bridge/catalog/StageCatalog.h"
 #include "bridge/catalog/StageCore.h"
-#include "bridge/host/StageDelegate.h"
-#include "bridge/host/StageManager.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/StageDelegate.h"
+#include "bridge/host/StageManager.h"
 #include "support/HostSpy.h"
 #include "ui/PromptManager.h"
 
@@ -27,8 +27,7 @@ namespace {
 
 class HostScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         StageCatalog::install();
         delegate.run();
     }
@@ -44,15 +43,15 @@ protected:
     HostScript player{delegate, clock};
 };
 
-TEST_F(HostScriptTest, LinesBecomeHostTextsAndFrames)
-{
-    std::istringstream script("# a comment\n"
-                              "\n"
-                              "   \n"
-                              R"({"SEQ_ID":"5","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"logout"}})"
-                              "\r\n"
-                              "!frames 3\n"
-                              "!step 0.5\n");
+TEST_F(HostScriptTest, LinesBecomeHostTextsAndFrames) {
+    std::istringstream script(
+        "# a comment\n"
+        "\n"
+        "   \n"
+        R"({"SEQ_ID":"5","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"logout"}})"
+        "\r\n"
+        "!frames 3\n"
+        "!step 0.5\n");
     const unsigned long before = frames();
     EXPECT_EQ(player.play(script), 0);
     ASSERT_EQ(spy.count(), 2U);
@@ -63,12 +62,26 @@ TEST_F(HostScriptTest, LinesBecomeHostTextsAndFrames)
     EXPECT_NEAR(static_cast<double>(clock.epochMillis()), 1000.0 + 34 * 1000.0 / 60, 2.0);
 }
 
-TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn)
-{
+TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn) {
     const std::vector<const char*> lines = {
-        "!dance",        "!step",         "!step -1",      "!step x",         "!frames 1.5",   "!frames 2 3",
-        "!tap 1",        "!tap a b",      "!touch down 1 2", "!touch push 1 2 3", "!touch up x 1 2", "!capture",
-        "!background 1", "!frames 1e12",
+        "!dance",
+        "!step",
+        "!step -1",
+        "!step x",
+        "!frames 1.5",
+        "!frames 2 3",
+        "!tap 1",
+        "!tap a b",
+        "!touch down 1 2",
+        "!touch push 1 2 3",
+        "!touch up x 1 2",
+        "!capture",
+        "!background 1",
+        "!frames 1e12",
+        "!clock 2026-13-01 10:00",
+        "!clock 2026-01-01",
+        "!clock 2026-01-01 25:00",
+        "!clock 2026-01-01 10:00x",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -80,8 +93,18 @@ TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn)
     EXPECT_EQ(player.play(script), 1);
 }
 
-TEST_F(HostScriptTest, TouchesAndTapsReachListenersInDesignPoints)
-{
+// The clock directive sets the local date and time the core reads; frames move it on from there.
+TEST_F(HostScriptTest, TheClockDirectiveSetsTheLocalTime) {
+    EXPECT_TRUE(player.playLine("!clock 2026-03-05 13:07"));
+    const engine::LocalTime now = engine::Clock::get().localNow();
+    EXPECT_EQ(now.year, 2026);
+    EXPECT_EQ(now.month, 3);
+    EXPECT_EQ(now.day, 5);
+    EXPECT_EQ(now.hour, 13);
+    EXPECT_EQ(now.minute, 7);
+}
+
+TEST_F(HostScriptTest, TouchesAndTapsReachListenersInDesignPoints) {
     std::vector<std::string> seen;
     auto* listener = engine::EventListenerTouchOneByOne::create();
     const auto record = [&seen](const char* phase, engine::Touch* touch) {
@@ -97,15 +120,15 @@ TEST_F(HostScriptTest, TouchesAndTapsReachListenersInDesignPoints)
     listener->onTouchEnded = [&](engine::Touch* touch, engine::Event*) { record("ended", touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
 
-    std::istringstream script("!touch down 3 100 200\n!touch move 3 110 210\n!touch up 3 120 220\n!tap 5 6\n");
+    std::istringstream script(
+        "!touch down 3 100 200\n!touch move 3 110 210\n!touch up 3 120 220\n!tap 5 6\n");
     EXPECT_EQ(player.play(script), 0);
-    EXPECT_EQ(seen, (std::vector<std::string>{"began 3 100,200", "moved 3 110,210", "ended 3 120,220", "began 0 5,6",
-                                              "ended 0 5,6"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 3 100,200", "moved 3 110,210", "ended 3 120,220",
+                                              "began 0 5,6", "ended 0 5,6"}));
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
 }
 
-TEST_F(HostScriptTest, BackgroundDirectivesCallTheDelegate)
-{
+TEST_F(HostScriptTest, BackgroundDirectivesCallTheDelegate) {
     EXPECT_TRUE(player.playLine("!background"));
     EXPECT_TRUE(StageManager::getInstance()->mBackgroundSubject.mValue);
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 6);

@@ -16,16 +16,14 @@ namespace {
 // default layouts (the host sent none).
 class DressMapDemoAssetsTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
         mPersons->mHouseObjectSubject.mPosKeys.clear();
         mPersons->mRoofObjectSubject.mPosKeys.clear();
     }
 
-    static size_t objectsOf(const std::vector<HouseItem::PosKey>& layout)
-    {
+    static size_t objectsOf(const std::vector<HouseItem::PosKey>& layout) {
         size_t count = 0;
         for (const HouseItem::PosKey& record : layout) {
             count += record.type != HouseItem::CARPET_TYPE && record.type != HouseItem::WALLPAPER_TYPE &&
@@ -38,8 +36,7 @@ protected:
 
     // Selects every object in turn: each shows its circle with pictures that the pack holds, and is back in
     // its cells after the deselection.
-    template <typename Map> void expectEverySelectionInThePack(Map* map)
-    {
+    template <typename Map> void expectEverySelectionInThePack(Map* map) {
         std::vector<std::string> tags;
         for (const auto& object : map->mHouseObjects) {
             tags.push_back(object->getObjectTag());
@@ -56,9 +53,11 @@ protected:
                 if (size.width == 0 && size.height == 0) {
                     size = object->getMainSprite()->getContentSize();
                 }
-                const engine::Vec2 place = engine::Vec2(size.width / 2, size.height / 2) + object->getBasePoint();
+                const engine::Vec2 place =
+                    engine::Vec2(size.width / 2, size.height / 2) + object->getBasePoint();
                 EXPECT_EQ(control->getPosition(), place);
-                EXPECT_EQ(object->getMainSprite()->getChildByName(HouseObject::CIRCLE_VIEW)->getPosition(), place);
+                EXPECT_EQ(object->getMainSprite()->getChildByName(HouseObject::CIRCLE_VIEW)->getPosition(),
+                          place);
             }
             std::vector<std::string> files;
             collectPictures(control, files);
@@ -70,15 +69,15 @@ protected:
             const HouseObject::GridPosition& p = object->getGridPosition();
             if (object->getLandType() == HouseItem::LAND_FLOOR && object->getItemType() != "blanket" &&
                 object->getXLength() > 0 && object->getYLength() > 0) {
-                EXPECT_EQ(map->floor(p.z < 0 ? 0 : static_cast<int>(p.z), static_cast<int>(p.x), static_cast<int>(p.y)),
+                EXPECT_EQ(map->floor(p.z < 0 ? 0 : static_cast<int>(p.z), static_cast<int>(p.x),
+                                     static_cast<int>(p.y)),
                           tag);
             }
         }
     }
 };
 
-TEST_F(DressMapDemoAssetsTest, TheDefaultHouseLoadsWholeAndEveryObjectCanBeSelected)
-{
+TEST_F(DressMapDemoAssetsTest, TheDefaultHouseLoadsWholeAndEveryObjectCanBeSelected) {
     engine::LogCapture log;
     OpenHouseMap* map = OpenHouseMap::create();
     mScene->addChild(map);
@@ -92,8 +91,7 @@ TEST_F(DressMapDemoAssetsTest, TheDefaultHouseLoadsWholeAndEveryObjectCanBeSelec
     expectEverySelectionInThePack(map);
 }
 
-TEST_F(DressMapDemoAssetsTest, TheDefaultRoofLoadsAndTakesTheDefaultHandrail)
-{
+TEST_F(DressMapDemoAssetsTest, TheDefaultRoofLoadsAndTakesTheDefaultHandrail) {
     OpenRoofMap* map = OpenRoofMap::create();
     mScene->addChild(map);
     EXPECT_EQ(map->mHouseObjects.size(), objectsOf(HouseItem::getRoofDefaultDress()));

@@ -17,8 +17,7 @@ using engine::Vec2;
 // Carpets "c1" (14 x 14) and "c2" (12 x 12) and wallpaper "w1" with two pieces, among the packaged items.
 class DressMapLayoutTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         writeCarpet("house/c1/carpet/carpet16x16.tmx", 14, 14);
         writeCarpet("house/c2/carpet/carpet16x16.tmx", 12, 12);
@@ -27,18 +26,15 @@ protected:
         mAssets.picture("house/w1/wallpaper/right.png", 50, 80, engine::Color4B(0, 200, 0, 255));
     }
 
-    static HouseItem::PosKey decoration(const std::string& id, const std::string& type)
-    {
+    static HouseItem::PosKey decoration(const std::string& id, const std::string& type) {
         return record("", id, type, 0, 0, 0);
     }
-    static bool isTimestamp(const std::string& text)
-    {
+    static bool isTimestamp(const std::string& text) {
         return text.size() == 17 && text.find_first_not_of("0123456789") == std::string::npos;
     }
 };
 
-TEST_F(DressMapLayoutTest, TheLastCarpetRecordWinsAndALayoutWithoutOneKeepsTheCurrent)
-{
+TEST_F(DressMapLayoutTest, TheLastCarpetRecordWinsAndALayoutWithoutOneKeepsTheCurrent) {
     OpenHouseMap* map = createHouse({decoration("c1", "carpet"), item("chair", "chair", 1, 1, -1),
                                      decoration("w1", "wallpaper"), decoration("c2", "carpet")});
     EXPECT_EQ(map->mCarpetKey, HouseItem::Key("c2", "carpet"));
@@ -74,10 +70,10 @@ TEST_F(DressMapLayoutTest, TheLastCarpetRecordWinsAndALayoutWithoutOneKeepsTheCu
     EXPECT_EQ(map->mMapSize.width, 16.0f);
 }
 
-TEST_F(DressMapLayoutTest, AllItemsInfoListsTheObjectsThenTheWallpaperThenTheCarpet)
-{
-    OpenHouseMap* map = createHouse({item("chair", "chair", 1, 2, -1), item("painting", "painting", -1, 4, 1, true),
-                                     item("desk", "desk", 5, 5, -1), item("vase", "vase", 6, 6, 2)});
+TEST_F(DressMapLayoutTest, AllItemsInfoListsTheObjectsThenTheWallpaperThenTheCarpet) {
+    OpenHouseMap* map =
+        createHouse({item("chair", "chair", 1, 2, -1), item("painting", "painting", -1, 4, 1, true),
+                     item("desk", "desk", 5, 5, -1), item("vase", "vase", 6, 6, 2)});
     std::vector<HouseItem::PosKey> saved = map->getAllItemsInfo();
     ASSERT_EQ(saved.size(), map->mHouseObjects.size() + 2);
     for (size_t i = 0; i < map->mHouseObjects.size(); ++i) {
@@ -111,17 +107,18 @@ TEST_F(DressMapLayoutTest, AllItemsInfoListsTheObjectsThenTheWallpaperThenTheCar
     for (int level : {0, 2}) {
         for (int x = 0; x < 20; ++x) {
             for (int y = 0; y < 20; ++y) {
-                ASSERT_EQ(again->floor(level, x, y), map->floor(level, x, y)) << level << ":" << x << "," << y;
+                ASSERT_EQ(again->floor(level, x, y), map->floor(level, x, y))
+                    << level << ":" << x << "," << y;
             }
         }
     }
     EXPECT_EQ(again->mLeftWallOccupy, map->mLeftWallOccupy);
 }
 
-TEST_F(DressMapLayoutTest, TheHostsLayoutReplacesTheMapsOnlyUntilTheUserChangesIt)
-{
-    mAssets.text(std::string("stage/") + HouseItem::DEFAULT_DRESS_FILE,
-                 R"({"HOUSE_ITEMS": [{"TAG": "default chair", "ID": "chair1", "TYPE": "chair", "X": "3", "Y": "3", "Z": "-1"},
+TEST_F(DressMapLayoutTest, TheHostsLayoutReplacesTheMapsOnlyUntilTheUserChangesIt) {
+    mAssets.text(
+        std::string("stage/") + HouseItem::DEFAULT_DRESS_FILE,
+        R"({"HOUSE_ITEMS": [{"TAG": "default chair", "ID": "chair1", "TYPE": "chair", "X": "3", "Y": "3", "Z": "-1"},
                                      {"TAG": "c", "ID": "c1", "TYPE": "carpet", "X": "0", "Y": "0", "Z": "0"}],
                      "ROOF_ITEMS": []})");
     mPersons->mHouseObjectSubject.mPosKeys.clear();
@@ -160,8 +157,7 @@ TEST_F(DressMapLayoutTest, TheHostsLayoutReplacesTheMapsOnlyUntilTheUserChangesI
     EXPECT_NE(map->tagged("bed"), nullptr);
 }
 
-TEST_F(DressMapLayoutTest, PreviewIsWrittenOnlyUnderTheWritablePath)
-{
+TEST_F(DressMapLayoutTest, PreviewIsWrittenOnlyUnderTheWritablePath) {
     OpenHouseMap* map = createHouse({item("chair", "chair", 1, 1, -1)});
     const std::string folder = mWritableDir.path();
     const std::string parent = folder.substr(0, folder.rfind('/', folder.size() - 2) + 1);

@@ -16,8 +16,7 @@ using engine::Vec2;
 // wall and a clock on the right wall.
 class DressMapOccupancyTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         mMap = createHouse({item("chair", "chair", 2, 3, -1), item("desk", "desk", 5, 5, -1),
                             item("vase", "vase", 6, 6, 2), item("blanket", "blanket", 0, 0, -1),
@@ -32,8 +31,7 @@ protected:
     OpenHouseMap* mMap = nullptr;
 };
 
-TEST_F(DressMapOccupancyTest, RebuildPutsEveryObjectInItsTable)
-{
+TEST_F(DressMapOccupancyTest, RebuildPutsEveryObjectInItsTable) {
     const OpenHouseMap& map = *mMap;
     EXPECT_EQ(map.floor(0, 2, 3), "chair");
     for (int x = 5; x <= 7; ++x) {
@@ -60,8 +58,7 @@ TEST_F(DressMapOccupancyTest, RebuildPutsEveryObjectInItsTable)
     EXPECT_EQ(map.mRightWallOccupy[4][5], "-1");
 }
 
-TEST_F(DressMapOccupancyTest, FloorPlacementTable)
-{
+TEST_F(DressMapOccupancyTest, FloorPlacementTable) {
     struct Case {
         const char* id;
         const char* object;
@@ -100,8 +97,7 @@ TEST_F(DressMapOccupancyTest, FloorPlacementTable)
     }
 }
 
-TEST_F(DressMapOccupancyTest, WallPlacementTable)
-{
+TEST_F(DressMapOccupancyTest, WallPlacementTable) {
     struct Case {
         const char* id;
         const char* object;
@@ -135,12 +131,12 @@ TEST_F(DressMapOccupancyTest, WallPlacementTable)
         position.y = c.y;
         position.z = c.row;
         HouseObject* o = object(c.object);
-        EXPECT_EQ(mMap->canMoveObjectToWallPoint(o, position, o->getObjectTag(), c.skipOccupancy), c.expected);
+        EXPECT_EQ(mMap->canMoveObjectToWallPoint(o, position, o->getObjectTag(), c.skipOccupancy),
+                  c.expected);
     }
 }
 
-TEST_F(DressMapOccupancyTest, CrowdingCheckTable)
-{
+TEST_F(DressMapOccupancyTest, CrowdingCheckTable) {
     using Cells = std::set<std::pair<int, int>>;
     struct Case {
         const char* id;
@@ -173,12 +169,13 @@ TEST_F(DressMapOccupancyTest, CrowdingCheckTable)
 
 // Layouts from the host that no table can hold are logged and skipped; footprints that reach past the
 // tables write only the cells inside them.
-TEST_F(DressMapTestScene, BadLayoutsAreSkippedAndNeverWrittenOutsideTheTables)
-{
+TEST_F(DressMapTestScene, BadLayoutsAreSkippedAndNeverWrittenOutsideTheTables) {
     writeItem("rug1", "decoration", config("decoration", HouseItem::LAND_FLOOR, 20, 20, 1));
     writeItem("tall1", "decoration", config("decoration", HouseItem::LAND_FLOOR, 21, 1, 1));
-    writeItem("top1", "desk", config("desk", HouseItem::LAND_FLOOR, 1, 1, 1, R"("CAN_PLACE": "yes", "PLACE_HEIGHT": "15")"));
-    writeItem("deep1", "desk", config("desk", HouseItem::LAND_FLOOR, 1, 1, 1, R"("CAN_PLACE": "yes", "PLACE_HEIGHT": "-1")"));
+    writeItem("top1", "desk",
+              config("desk", HouseItem::LAND_FLOOR, 1, 1, 1, R"("CAN_PLACE": "yes", "PLACE_HEIGHT": "15")"));
+    writeItem("deep1", "desk",
+              config("desk", HouseItem::LAND_FLOOR, 1, 1, 1, R"("CAN_PLACE": "yes", "PLACE_HEIGHT": "-1")"));
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     engine::LogCapture log;
@@ -218,8 +215,7 @@ TEST_F(DressMapTestScene, BadLayoutsAreSkippedAndNeverWrittenOutsideTheTables)
 }
 
 // A surface at height 0 would be the object's own cells: it opens nothing and blocks nothing.
-TEST_F(DressMapTestScene, APlaceHeightOfZeroLeavesTheObjectsOwnCells)
-{
+TEST_F(DressMapTestScene, APlaceHeightOfZeroLeavesTheObjectsOwnCells) {
     writeItem("stool1", "desk", config("desk", HouseItem::LAND_FLOOR, 2, 2, 1, R"("CAN_PLACE": "yes")"));
     OpenHouseMap* map = createHouse({record("stool", "stool1", "desk", 3, 3, -1)});
     HouseObject* stool = map->tagged("stool");
@@ -236,12 +232,13 @@ TEST_F(DressMapTestScene, APlaceHeightOfZeroLeavesTheObjectsOwnCells)
     EXPECT_EQ(stool->getGridPosition().z, -1.0f);
 }
 
-TEST_F(DressMapTestScene, TenThousandItemsLoadAndEditWithoutHanging)
-{
+TEST_F(DressMapTestScene, TenThousandItemsLoadAndEditWithoutHanging) {
     std::vector<HouseItem::PosKey> layout;
     for (int i = 0; i < 10000; ++i) {
-        layout.push_back(item("c" + std::to_string(i), "chair", static_cast<float>(i % 16),
-                              static_cast<float>((i / 16) % 16), -1));
+        std::string tag = "c";
+        tag += std::to_string(i);
+        layout.push_back(
+            item(tag, "chair", static_cast<float>(i % 16), static_cast<float>((i / 16) % 16), -1));
     }
     OpenHouseMap* map = createHouse(layout);
     ASSERT_EQ(map->mHouseObjects.size(), 10000u);

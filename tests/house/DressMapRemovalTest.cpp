@@ -3,8 +3,8 @@
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
 
-#include <engine/ui/Text.h>
 #include <engine/Scene.h>
+#include <engine/ui/Text.h>
 
 #include <string>
 #include <vector>
@@ -13,8 +13,7 @@ namespace housetest {
 namespace {
 
 // Every text shown under a node.
-std::string textsUnder(const engine::Node* node)
-{
+std::string textsUnder(const engine::Node* node) {
     std::string text;
     if (const auto* label = dynamic_cast<const engine::ui::Text*>(node)) {
         text += label->getString();
@@ -44,8 +43,7 @@ struct Case {
 
 class DressMapRemovalTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         for (const char* type : {"giftbox", "moneybox", "communityWobboEntrance", "tv", "diary"}) {
             writeItem(std::string(type) + "1", type, config(type, HouseItem::LAND_FLOOR, 1, 1, 1));
@@ -53,8 +51,7 @@ protected:
     }
 
     // Builds the map of the case, asks it to remove the target and checks what happened.
-    template <typename Create> void run(const Case& c, Create create)
-    {
+    template <typename Create> void run(const Case& c, Create create) {
         SCOPED_TRACE(c.id);
         mScene->removeAllChildren();
         mSpy->clear();
@@ -74,14 +71,16 @@ protected:
         const engine::Node* tip = map->getChildByName(HouseMap::MESSAGE_BOX_NODE_NAME);
         EXPECT_EQ(tip == nullptr ? "" : textsUnder(tip), c.tip);
         const std::vector<std::string> expected =
-            c.statistic ? std::vector<std::string>{R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_deleteWarning"})"}
-                        : std::vector<std::string>{};
+            c.statistic
+                ? std::vector<
+                      std::
+                          string>{R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_deleteWarning"})"}
+                : std::vector<std::string>{};
         EXPECT_EQ(mSpy->requests(), expected);
     }
 };
 
-TEST_F(DressMapRemovalTest, HouseRemovalRules)
-{
+TEST_F(DressMapRemovalTest, HouseRemovalRules) {
     const HouseItem::PosKey bed = item("bed", "bed", 1, 1, -1);
     const HouseItem::PosKey bed2 = item("bed 2", "bed", 5, 1, -1);
     const HouseItem::PosKey chair = item("chair", "chair", 9, 1, -1);
@@ -90,24 +89,44 @@ TEST_F(DressMapRemovalTest, HouseRemovalRules)
     const Case cases[] = {
         {"the only bed", {bed, desk}, "bed", {}, false, leastOneBed, true},
         {"one of two beds", {bed, bed2, desk}, "bed", {}, true, "", false},
-        {"the only chair, a type without a local name", {chair, desk}, "chair", {}, false, LEAST_ONE_TEXT, true},
+        {"the only chair, a type without a local name",
+         {chair, desk},
+         "chair",
+         {},
+         false,
+         LEAST_ONE_TEXT,
+         true},
         {"a desk", {bed, desk}, "desk", {}, true, "", false},
         {"my avatar sleeps in it", {bed, bed2}, "bed", {PersonStatus::SLEEP}, false, IN_USE_TEXT, false},
         {"my avatar stands at it", {bed, desk}, "desk", {PersonStatus::STAND}, true, "", false},
-        {"the spouse eats at it", {bed, desk}, "desk", {PersonStatus::STAND, PersonStatus::EAT}, false, IN_USE_TEXT,
+        {"the spouse eats at it",
+         {bed, desk},
+         "desk",
+         {PersonStatus::STAND, PersonStatus::EAT},
+         false,
+         IN_USE_TEXT,
          false},
-        {"the pet sleeps in it", {bed, desk}, "desk", {PersonStatus::STAND, PersonStatus::STAND, CatStatus::SLEEP},
-         false, IN_USE_TEXT, false},
-        {"the pet is free there", {bed, desk}, "desk", {PersonStatus::STAND, PersonStatus::STAND, CatStatus::FREE},
-         true, "", false},
+        {"the pet sleeps in it",
+         {bed, desk},
+         "desk",
+         {PersonStatus::STAND, PersonStatus::STAND, CatStatus::SLEEP},
+         false,
+         IN_USE_TEXT,
+         false},
+        {"the pet is free there",
+         {bed, desk},
+         "desk",
+         {PersonStatus::STAND, PersonStatus::STAND, CatStatus::FREE},
+         true,
+         "",
+         false},
     };
     for (const Case& c : cases) {
         run(c, [this](const std::vector<HouseItem::PosKey>& layout) { return createHouse(layout); });
     }
 }
 
-TEST_F(DressMapRemovalTest, RoofRemovalRulesAreSilent)
-{
+TEST_F(DressMapRemovalTest, RoofRemovalRulesAreSilent) {
     const auto one = [](const std::string& type, float x) {
         return record(type, type + "1", type, x, 1, -1);
     };
@@ -124,7 +143,12 @@ TEST_F(DressMapRemovalTest, RoofRemovalRulesAreSilent)
         {"a game among two", {game, game2}, "game", {}, false, "", false},
         {"a gift box", {one("giftbox", 0), one("giftbox", 2)}, "giftbox", {}, false, "", false},
         {"a money box", {one("moneybox", 0)}, "moneybox", {}, false, "", false},
-        {"the community entrance", {one("communityWobboEntrance", 0)}, "communityWobboEntrance", {}, false, "",
+        {"the community entrance",
+         {one("communityWobboEntrance", 0)},
+         "communityWobboEntrance",
+         {},
+         false,
+         "",
          false},
         {"the only chair", {chair}, "chair", {}, true, "", false},
         {"a chair in use", {chair}, "chair", {PersonStatus::READ}, false, IN_USE_TEXT, false},

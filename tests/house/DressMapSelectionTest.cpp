@@ -17,40 +17,35 @@ using engine::Vec2;
 // what leaves the map.
 class DressMapSelectionTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         mMap = createHouse({item("chair", "chair", 2, 3, -1), item("bed", "bed", 9, 9, -1),
                             item("bed 2", "bed", 12, 0, -1), item("desk", "desk", 5, 5, -1),
                             item("painting", "painting", -1, 4, 1, true)});
         ASSERT_EQ(mMap->mHouseObjects.size(), 5u);
-        mMap->setRemoveItemCallback([this](const HouseItem::Key& key) { mRemoved.push_back(key.id + "/" + key.type); });
+        mMap->setRemoveItemCallback(
+            [this](const HouseItem::Key& key) { mRemoved.push_back(key.id + "/" + key.type); });
     }
 
-    engine::Node* control(const HouseObject& object) const
-    {
+    engine::Node* control(const HouseObject& object) const {
         return object.getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER);
     }
-    engine::ui::Button* button(const HouseObject& object, const std::string& name) const
-    {
+    engine::ui::Button* button(const HouseObject& object, const std::string& name) const {
         engine::Node* layer = control(object);
         return layer == nullptr ? nullptr : layer->getChildByName<engine::ui::Button*>(name);
     }
-    void select(const std::string& tag)
-    {
+    void select(const std::string& tag) {
         mMap->selectObjectAtPos(mMap->objectOnScreen(*mMap->tagged(tag)));
         ASSERT_EQ(mMap->getSelectedObject(), mMap->tagged(tag));
     }
     // Drags the selection from its foot to the foot of a cell, the touch still down.
-    void dragSelectedTo(float x, float y)
-    {
+    void dragSelectedTo(float x, float y) {
         HouseObject* object = mMap->getSelectedObject();
         mMap->beginMoveSelectObjectAtPos(mMap->toScreen(object->getMainSprite()->getPosition()));
         mMap->moveSelectedObjectToPos(mMap->cellOnScreen(x, y));
     }
     // The colour drawn on the floor's coloured layer at the middle of a cell of the level.
-    engine::Color4B cellColour(float x, float y, float level) const
-    {
+    engine::Color4B cellColour(float x, float y, float level) const {
         engine::Node* layer = mMap->mMapLayer->getChildByName(DressMap::FILL_FLOOR_GRID_LAYER);
         if (layer == nullptr) {
             return engine::Color4B(0, 0, 0, 0);
@@ -63,8 +58,7 @@ protected:
         layer->setPosition(Vec2::ZERO);
         return texture->readPixel(4, 4);
     }
-    static void expectColour(const engine::Color4B& actual, const engine::Color4F& expected)
-    {
+    static void expectColour(const engine::Color4B& actual, const engine::Color4F& expected) {
         EXPECT_NEAR(actual.r, expected.r * 255, 3);
         EXPECT_NEAR(actual.g, expected.g * 255, 3);
         EXPECT_NEAR(actual.b, expected.b * 255, 3);
@@ -75,8 +69,7 @@ protected:
     std::vector<std::string> mRemoved;
 };
 
-TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDeselected)
-{
+TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDeselected) {
     struct Case {
         const char* tag;
         const char* grid;
@@ -85,7 +78,8 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         // 16 uprights, and 9 row lines on each wall.
         size_t lines;
     };
-    const Case cases[] = {{"chair", "FLOOR_GRID_LAYER", true, 34}, {"painting", "WALL_GRID_LAYER", false, 51}};
+    const Case cases[] = {{"chair", "FLOOR_GRID_LAYER", true, 34},
+                          {"painting", "WALL_GRID_LAYER", false, 51}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         select(c.tag);
@@ -94,8 +88,9 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         EXPECT_EQ(node->getOpacity(), DressMap::SELECTED_OPACITY);
         EXPECT_EQ(node->getLocalZOrder(), DressMap::SELECTED_Z_ORDER);
         ASSERT_NE(node->getChildByName(HouseObject::CIRCLE_VIEW), nullptr);
-        for (const char* const* name : {&DressMap::CONTROL_LAYER_CANCEL_BUTTON, &DressMap::CONTROL_LAYER_SURE_BUTTON,
-                                        &DressMap::CONTROL_LAYER_MOVE_BUTTON}) {
+        for (const char* const* name :
+             {&DressMap::CONTROL_LAYER_CANCEL_BUTTON, &DressMap::CONTROL_LAYER_SURE_BUTTON,
+              &DressMap::CONTROL_LAYER_MOVE_BUTTON}) {
             EXPECT_NE(control(*object)->getChildByName(*name), nullptr) << *name;
         }
         EXPECT_EQ(button(*object, DressMap::CONTROL_LAYER_FLIP_BUTTON) != nullptr, c.flipButton);
@@ -104,7 +99,7 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
         EXPECT_EQ(grid->getPosition(), Vec2(mMap->mFloorOriginX, mMap->mFloorOriginY));
         EXPECT_EQ(dynamic_cast<engine::DrawNode*>(grid->getChildren()[0])->getShapeCount(), c.lines);
         EXPECT_NE(mMap->mMapLayer->getChildByName(c.flipButton ? DressMap::FILL_FLOOR_GRID_LAYER
-                                                                : DressMap::FILL_WALL_GRID_LAYER),
+                                                               : DressMap::FILL_WALL_GRID_LAYER),
                   nullptr);
         EXPECT_EQ(button(*object, DressMap::CONTROL_LAYER_SURE_BUTTON)->getNormalFile(),
                   std::string("stage/") + DressMap::SURE_BUTTON_PICTURE);
@@ -131,8 +126,7 @@ TEST_F(DressMapSelectionTest, SelectionShowsTheCircleAndTheGridOfItsKindUntilDes
     EXPECT_FALSE(mMap->mIsDressChanged);
 }
 
-TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold)
-{
+TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold) {
     select("chair");
     dragSelectedTo(8, 8);
     expectColour(cellColour(8, 8, 0), mMap->mFreeColor);
@@ -161,8 +155,7 @@ TEST_F(DressMapSelectionTest, CellsAreColouredByWhatTheyHold)
     expectColour(cellColour(6, 6, 2), mMap->mRaisedFreeColor);
 }
 
-TEST_F(DressMapSelectionTest, DropsOnOccupiedCellsOrOffTheMapReturnToTheLastValidPlace)
-{
+TEST_F(DressMapSelectionTest, DropsOnOccupiedCellsOrOffTheMapReturnToTheLastValidPlace) {
     HouseObject* chair = mMap->tagged("chair");
     const Vec2 home = chair->getMainSprite()->getPosition();
     select("chair");
@@ -189,8 +182,7 @@ TEST_F(DressMapSelectionTest, DropsOnOccupiedCellsOrOffTheMapReturnToTheLastVali
     EXPECT_TRUE(mRemoved.empty());
 }
 
-TEST_F(DressMapSelectionTest, AValidDropOnCellZeroStaysWhenALaterDropFails)
-{
+TEST_F(DressMapSelectionTest, AValidDropOnCellZeroStaysWhenALaterDropFails) {
     HouseObject* chair = mMap->tagged("chair");
     select("chair");
     dragSelectedTo(0, 0);
@@ -210,8 +202,7 @@ TEST_F(DressMapSelectionTest, AValidDropOnCellZeroStaysWhenALaterDropFails)
     EXPECT_TRUE(mRemoved.empty());
 }
 
-TEST_F(DressMapSelectionTest, AnAddedObjectLeavesUnlessDroppedOnAValidPlace)
-{
+TEST_F(DressMapSelectionTest, AnAddedObjectLeavesUnlessDroppedOnAValidPlace) {
     const size_t before = mMap->mHouseObjects.size();
     mMap->addHouseItemToLayer(HouseItem::Key("chair1", "chair"));
     ASSERT_EQ(mMap->mHouseObjects.size(), before + 1);
@@ -221,7 +212,8 @@ TEST_F(DressMapSelectionTest, AnAddedObjectLeavesUnlessDroppedOnAValidPlace)
     EXPECT_EQ(added->getMainSprite()->getOpacity(), DressMap::SELECTED_OPACITY);
     // It starts on the floor cell under the screen's centre.
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const Vec2 centre = mMap->getFloorCoordFromMapLayerPos(mMap->screenPosToMapLayerPos(Vec2(visible.width / 2, visible.height / 2)));
+    const Vec2 centre = mMap->getFloorCoordFromMapLayerPos(
+        mMap->screenPosToMapLayerPos(Vec2(visible.width / 2, visible.height / 2)));
     EXPECT_EQ(added->getGridPosition().x, centre.x);
     EXPECT_EQ(added->getGridPosition().y, centre.y);
     EXPECT_EQ(added->getGridPosition().z, -1.0f);
@@ -257,8 +249,7 @@ TEST_F(DressMapSelectionTest, AnAddedObjectLeavesUnlessDroppedOnAValidPlace)
     EXPECT_EQ(mRemoved.size(), 1u);
 }
 
-TEST_F(DressMapSelectionTest, FlippingSwapsTheFootprintTheButtonsAndMirrorsWhatStandsOnIt)
-{
+TEST_F(DressMapSelectionTest, FlippingSwapsTheFootprintTheButtonsAndMirrorsWhatStandsOnIt) {
     HouseObject* bed = mMap->tagged("bed");
     select("bed");
     engine::ui::Button* sure = button(*bed, DressMap::CONTROL_LAYER_SURE_BUTTON);

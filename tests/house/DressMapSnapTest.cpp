@@ -13,8 +13,7 @@ struct Grid {
     float z;
 };
 
-void expectPosition(const HouseObject::GridPosition& actual, const Grid& expected)
-{
+void expectPosition(const HouseObject::GridPosition& actual, const Grid& expected) {
     EXPECT_EQ(actual.x, expected.x);
     EXPECT_EQ(actual.y, expected.y);
     EXPECT_EQ(actual.z, expected.z);
@@ -24,8 +23,7 @@ void expectPosition(const HouseObject::GridPosition& actual, const Grid& expecte
 // larger vase that may, a chair that may not, and a clock on the right wall.
 class DressMapSnapTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         mMap = createHouse({item("desk", "desk", 5, 5, -1), item("vase", "vase", 12, 12, -1),
                             item("vase2", "vase2", 0, 10, -1), item("chair", "chair", 1, 1, -1),
@@ -34,8 +32,7 @@ protected:
     }
 
     // Selects the object and drags it from its own foot to the screen point, then lets it go.
-    void dragTo(const std::string& tag, const Vec2& screenPoint)
-    {
+    void dragTo(const std::string& tag, const Vec2& screenPoint) {
         HouseObject* object = mMap->tagged(tag);
         ASSERT_NE(object, nullptr);
         mMap->selectObjectAtPos(mMap->objectOnScreen(*object));
@@ -49,8 +46,7 @@ protected:
     OpenHouseMap* mMap = nullptr;
 };
 
-TEST_F(DressMapSnapTest, FloorSnappingTable)
-{
+TEST_F(DressMapSnapTest, FloorSnappingTable) {
     struct Case {
         const char* id;
         const char* object;
@@ -81,8 +77,7 @@ TEST_F(DressMapSnapTest, FloorSnappingTable)
     EXPECT_EQ(mMap->floor(0, 12, 12), "vase");
 }
 
-TEST_F(DressMapSnapTest, ADropOnTheDeskRaisesTheVaseAndTheDeskCarriesItAway)
-{
+TEST_F(DressMapSnapTest, ADropOnTheDeskRaisesTheVaseAndTheDeskCarriesItAway) {
     dragTo("vase", mMap->cellOnScreen(6, 7, 2));
     expectPosition(mMap->tagged("vase")->getGridPosition(), {6, 7, 2});
     EXPECT_EQ(mMap->floor(2, 6, 7), "vase");
@@ -113,8 +108,7 @@ TEST_F(DressMapSnapTest, ADropOnTheDeskRaisesTheVaseAndTheDeskCarriesItAway)
     EXPECT_EQ(mMap->floor(0, 10, 11), "vase");
 }
 
-TEST_F(DressMapSnapTest, WallSnappingMirrorsAtTheBackCorner)
-{
+TEST_F(DressMapSnapTest, WallSnappingMirrorsAtTheBackCorner) {
     struct Case {
         const char* id;
         bool mirroredBefore;
@@ -141,8 +135,7 @@ TEST_F(DressMapSnapTest, WallSnappingMirrorsAtTheBackCorner)
     }
 }
 
-TEST_F(DressMapSnapTest, AWallObjectDraggedAcrossTheCornerHangsMirroredOnTheLeftWall)
-{
+TEST_F(DressMapSnapTest, AWallObjectDraggedAcrossTheCornerHangsMirroredOnTheLeftWall) {
     dragTo("clock", mMap->toScreen(mMap->getMapLayerPosFromWallCoord(Vec2(-6, 3))));
     HouseObject* clock = mMap->tagged("clock");
     expectPosition(clock->getGridPosition(), {-1, 6, 3});

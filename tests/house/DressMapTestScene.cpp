@@ -25,13 +25,13 @@ const std::string DressMapTestScene::BED_NAME = "Bed";
 
 namespace {
 
-std::string configText(const std::string& type, const std::string& landType, int xLength, int yLength, int zLength,
-                       const std::string& extra)
-{
+std::string configText(const std::string& type, const std::string& landType, int xLength, int yLength,
+                       int zLength, const std::string& extra) {
     std::ostringstream json;
     json << R"({"TYPE": ")" << type << R"(", "LAND_TYPE": ")" << landType
-         << R"(", "BASE_POINT": {"X": "20", "Y": "5"}, "X_SHADOW_LEN": ")" << xLength << R"(", "Y_SHADOW_LEN": ")"
-         << yLength << R"(", "Z_SHADOW_LEN": ")" << zLength << '"' << (extra.empty() ? "" : ", ") << extra << "}";
+         << R"(", "BASE_POINT": {"X": "20", "Y": "5"}, "X_SHADOW_LEN": ")" << xLength
+         << R"(", "Y_SHADOW_LEN": ")" << yLength << R"(", "Z_SHADOW_LEN": ")" << zLength << '"'
+         << (extra.empty() ? "" : ", ") << extra << "}";
     return json.str();
 }
 
@@ -41,8 +41,7 @@ struct Item {
     std::string config;
 };
 
-const std::map<std::string, Item>& items()
-{
+const std::map<std::string, Item>& items() {
     static const std::map<std::string, Item> table = [] {
         const auto floor = [](const std::string& type, int x, int y, const std::string& extra = "") {
             return configText(type, HouseItem::LAND_FLOOR, x, y, 1, extra);
@@ -70,8 +69,7 @@ const std::map<std::string, Item>& items()
 
 } // namespace
 
-void DressMapTestScene::SetUp()
-{
+void DressMapTestScene::SetUp() {
     HouseTestScene::SetUp();
     engine::Clock::set(&mClock);
     engine::FileUtils::getInstance()->setWritablePath(mWritableDir.path());
@@ -89,21 +87,22 @@ void DressMapTestScene::SetUp()
     mAssets.plist(std::string("stage/") + HouseItem::CHINESE_TYPE_FILE, names);
     const engine::Color4B white(255, 255, 255, 255);
     mAssets.picture(std::string("stage/") + DressMap::BIG_CIRCLE_PICTURE, 100, 100, white);
-    for (const char* const* button :
-         {&DressMap::CANCEL_BUTTON_PICTURE, &DressMap::SURE_BUTTON_PICTURE, &DressMap::SURE_BUTTON_DISABLE_PICTURE,
-          &DressMap::MOVE_BUTTON_PICTURE, &DressMap::FLIP_BUTTON_PICTURE}) {
+    for (const char* const* button : {&DressMap::CANCEL_BUTTON_PICTURE, &DressMap::SURE_BUTTON_PICTURE,
+                                      &DressMap::SURE_BUTTON_DISABLE_PICTURE, &DressMap::MOVE_BUTTON_PICTURE,
+                                      &DressMap::FLIP_BUTTON_PICTURE}) {
         mAssets.picture(std::string("stage/") + *button, 80, 80, engine::Color4B(0, 120, 255, 255));
     }
-    writeCarpet(std::string("stage/") + DressMap::DEFAULT_CARPET_FOLDER + HouseDressMap::CARPET_FILE, CARPET_CELLS, CARPET_CELLS);
+    writeCarpet(std::string("stage/") + DressMap::DEFAULT_CARPET_FOLDER + HouseDressMap::CARPET_FILE,
+                CARPET_CELLS, CARPET_CELLS);
     writeCarpet(std::string("stage/") + DressMap::DEFAULT_CARPET_FOLDER + RoofDressMap::CARPET_FILE, 8, 8);
-    mAssets.picture("stage/default/house/defaultTheme/Tessaroc/game/game.png", 40, 30, engine::Color4B(9, 9, 9, 255));
+    mAssets.picture("stage/default/house/defaultTheme/Tessaroc/game/game.png", 40, 30,
+                    engine::Color4B(9, 9, 9, 255));
     for (const auto& [name, entry] : items()) {
         writeItem(entry.id, entry.type, entry.config);
     }
 }
 
-void DressMapTestScene::TearDown()
-{
+void DressMapTestScene::TearDown() {
     mScene->removeAllChildren();
     engine::ReleasePool::getInstance().drain();
     CatManager::destroyInstance();
@@ -117,15 +116,13 @@ void DressMapTestScene::TearDown()
     HouseTestScene::TearDown();
 }
 
-std::string DressMapTestScene::config(const std::string& type, const std::string& landType, int xLength, int yLength,
-                                      int zLength, const std::string& extra)
-{
+std::string DressMapTestScene::config(const std::string& type, const std::string& landType, int xLength,
+                                      int yLength, int zLength, const std::string& extra) {
     return configText(type, landType, xLength, yLength, zLength, extra);
 }
 
-HouseItem::PosKey DressMapTestScene::item(const std::string& tag, const std::string& name, float x, float y, float z,
-                                          bool flippingX)
-{
+HouseItem::PosKey DressMapTestScene::item(const std::string& tag, const std::string& name, float x, float y,
+                                          float z, bool flippingX) {
     const auto found = items().find(name);
     const Item entry = found == items().end() ? Item{ITEM_ID, name, ""} : found->second;
     HouseItem::PosKey key = record(tag, entry.id, entry.type, x, y, z, flippingX);
@@ -133,21 +130,18 @@ HouseItem::PosKey DressMapTestScene::item(const std::string& tag, const std::str
     return key;
 }
 
-void DressMapTestScene::tapCentreOf(const engine::Node* node)
-{
+void DressMapTestScene::tapCentreOf(const engine::Node* node) {
     ASSERT_NE(node, nullptr);
     const engine::Size size = node->getContentSize();
     const engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     stagetest::TouchDriver::tap(point.x, point.y);
 }
 
-HouseItem::PosKey DressMapTestScene::carpetRecord()
-{
+HouseItem::PosKey DressMapTestScene::carpetRecord() {
     return record("carpet", HouseItem::DEFAULT_THEME_ID, HouseItem::CARPET_TYPE, 0, 0, 0);
 }
 
-OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey>& layout)
-{
+OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey>& layout) {
     // The layout's own carpet records come later and win.
     std::vector<HouseItem::PosKey> records{carpetRecord()};
     records.insert(records.end(), layout.begin(), layout.end());
@@ -157,8 +151,7 @@ OpenHouseMap* DressMapTestScene::createHouse(const std::vector<HouseItem::PosKey
     return map;
 }
 
-OpenRoofMap* DressMapTestScene::createRoof(const std::vector<HouseItem::PosKey>& layout)
-{
+OpenRoofMap* DressMapTestScene::createRoof(const std::vector<HouseItem::PosKey>& layout) {
     std::vector<HouseItem::PosKey> records{carpetRecord()};
     records.insert(records.end(), layout.begin(), layout.end());
     mPersons->mRoofObjectSubject.mPosKeys = records;

@@ -27,57 +27,56 @@ public:
     using Map::comfirmSelectedObjectInBound;
     using Map::flipHouseObject;
     using Map::getSelectedObject;
-    using Map::selectIndex;
     using Map::initOccupyArray;
     using Map::mBlanketOccupy;
     using Map::mFloorOccupy;
+    using Map::mFloorOriginX;
+    using Map::mFloorOriginY;
     using Map::mFreeColor;
-    using Map::mOccupiedColor;
-    using Map::mRaisedFreeColor;
     using Map::mHouseObjects;
     using Map::mLastValidFlippingX;
     using Map::mLastValidPos;
     using Map::mLeftWallOccupy;
+    using Map::mLevelHeight;
     using Map::mMapLayer;
     using Map::mMapScale;
-    using Map::mMaxMapScale;
     using Map::mMapSize;
+    using Map::mMapSizeInPoints;
+    using Map::mMaxMapScale;
+    using Map::mOccupiedColor;
+    using Map::moveObjectToFloorHeightPoint;
+    using Map::moveObjectToFloorOptionCoord;
+    using Map::moveObjectToWallOptionCoord;
+    using Map::mRaisedFreeColor;
     using Map::mRightWallOccupy;
     using Map::mSelectedIndex;
     using Map::mTileSideLength;
     using Map::mTileSize;
-    using Map::mFloorOriginX;
-    using Map::mFloorOriginY;
-    using Map::mMapSizeInPoints;
-    using Map::mLevelHeight;
-    using Map::moveObjectToFloorHeightPoint;
-    using Map::moveObjectToFloorOptionCoord;
-    using Map::removeObjectFromFloorHeightPoint;
-    using Map::moveObjectToWallOptionCoord;
     using Map::printFloorOccupy;
     using Map::removeHouseObject;
+    using Map::removeObjectFromFloorHeightPoint;
+    using Map::selectIndex;
 
-    HouseObject* tagged(const std::string& tag) const
-    {
+    HouseObject* tagged(const std::string& tag) const {
         const int32_t index = this->getIndexOfObjectTag(tag);
         return index < 0 ? nullptr : mHouseObjects[static_cast<size_t>(index)].get();
     }
-    const std::string& floor(int level, int x, int y) const
-    {
+    const std::string& floor(int level, int x, int y) const {
         return mFloorOccupy[static_cast<size_t>(level)][static_cast<size_t>(x)][static_cast<size_t>(y)];
     }
     // The screen point of a map-layer point.
-    engine::Vec2 toScreen(const engine::Vec2& layerPoint) const { return mMapLayer->convertToWorldSpace(layerPoint); }
+    engine::Vec2 toScreen(const engine::Vec2& layerPoint) const {
+        return mMapLayer->convertToWorldSpace(layerPoint);
+    }
     // The screen point of the top vertex of a floor cell at a level.
-    engine::Vec2 cellOnScreen(float x, float y, float level = 0.0f) const
-    {
+    engine::Vec2 cellOnScreen(float x, float y, float level = 0.0f) const {
         return toScreen(this->getMapLayerPosFromXYH(x, y, level));
     }
     // A screen point on the middle of an object's picture.
-    engine::Vec2 objectOnScreen(const HouseObject& object) const
-    {
+    engine::Vec2 objectOnScreen(const HouseObject& object) const {
         const engine::Size size = object.getMainSprite()->getContentSize();
-        return object.getMainSprite()->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+        return object.getMainSprite()->convertToWorldSpace(
+            engine::Vec2(size.width / 2.0f, size.height / 2.0f));
     }
 };
 
@@ -114,8 +113,7 @@ protected:
     OpenHouseMap* createHouse(const std::vector<HouseItem::PosKey>& layout);
     OpenRoofMap* createRoof(const std::vector<HouseItem::PosKey>& layout);
     // Shows the whole floor on screen: zoom 1, no pan.
-    template <typename Map> static void showWholeMap(Map* map)
-    {
+    template <typename Map> static void showWholeMap(Map* map) {
         map->setMapScale(1.0f);
         map->setMapOrigin(engine::Vec2::ZERO);
     }

@@ -22,8 +22,7 @@ using stagetest::TouchDriver;
 // map's own buttons.
 class DressTouchProtocol {
 public:
-    explicit DressTouchProtocol(DressMap* map) : mListener(engine::EventListenerTouchOneByOne::create())
-    {
+    explicit DressTouchProtocol(DressMap* map) : mListener(engine::EventListenerTouchOneByOne::create()) {
         mListener->onTouchBegan = [this, map](engine::Touch* touch, engine::Event*) {
             const Vec2 point = touch->getLocation();
             mCovered = map->isCoverObjectAtPos(point);
@@ -48,10 +47,10 @@ public:
             }
             mDragging = false;
         };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(mListener.get(), 1);
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+            mListener.get(), 1);
     }
-    ~DressTouchProtocol()
-    {
+    ~DressTouchProtocol() {
         if (auto* director = engine::Director::getInstanceOrNull()) {
             director->getEventDispatcher()->removeEventListener(mListener.get());
         }
@@ -65,30 +64,29 @@ private:
 
 class DressMapTouchTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
-        mMap = createHouse({item("chair", "chair", 7, 7, -1), item("chair 2", "chair", 12, 3, -1), item("bed", "bed", 9, 4, -1)});
+        mMap = createHouse({item("chair", "chair", 7, 7, -1), item("chair 2", "chair", 12, 3, -1),
+                            item("bed", "bed", 9, 4, -1)});
         showWholeMap(mMap);
         mMap->setRemoveItemCallback([this](const HouseItem::Key& key) { mRemoved.push_back(key.id); });
         mProtocol = std::make_unique<DressTouchProtocol>(mMap);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         mProtocol.reset();
         DressMapTestScene::TearDown();
     }
 
-    engine::Node* controlButton(const std::string& name) const
-    {
+    engine::Node* controlButton(const std::string& name) const {
         HouseObject* selected = mMap->getSelectedObject();
-        return selected == nullptr
-                   ? nullptr
-                   : selected->getMainSprite()->getChildByName(HouseObject::CONTROL_LAYER)->getChildByName(name);
+        return selected == nullptr ? nullptr
+                                   : selected->getMainSprite()
+                                         ->getChildByName(HouseObject::CONTROL_LAYER)
+                                         ->getChildByName(name);
     }
-    static void expectOnScreen(const Vec2& point)
-    {
-        EXPECT_TRUE(point.x > 0 && point.x < 1080 && point.y > 0 && point.y < 1920) << point.x << "," << point.y;
+    static void expectOnScreen(const Vec2& point) {
+        EXPECT_TRUE(point.x > 0 && point.x < 1080 && point.y > 0 && point.y < 1920)
+            << point.x << "," << point.y;
     }
 
     OpenHouseMap* mMap = nullptr;
@@ -96,8 +94,7 @@ protected:
     std::vector<std::string> mRemoved;
 };
 
-TEST_F(DressMapTouchTest, TouchesSelectDragAndCommitThroughTheSureButton)
-{
+TEST_F(DressMapTouchTest, TouchesSelectDragAndCommitThroughTheSureButton) {
     HouseObject* chair = mMap->tagged("chair");
     const Vec2 start = mMap->objectOnScreen(*chair);
     expectOnScreen(start);
@@ -119,8 +116,7 @@ TEST_F(DressMapTouchTest, TouchesSelectDragAndCommitThroughTheSureButton)
     EXPECT_EQ(mMap->floor(0, 7, 7), "-1");
 }
 
-TEST_F(DressMapTouchTest, ATapOnNothingDeselectsAndTheCancelButtonRemoves)
-{
+TEST_F(DressMapTouchTest, ATapOnNothingDeselectsAndTheCancelButtonRemoves) {
     HouseObject* bed = mMap->tagged("bed");
     const Vec2 onBed = mMap->objectOnScreen(*bed);
     TouchDriver::tap(onBed.x, onBed.y);

@@ -15,8 +15,7 @@ namespace housetest {
 const engine::Vec2 GuideMapTestScene::OK_BUTTON{540.0f, 72.0f};
 const engine::Vec2 GuideMapTestScene::FIRST_OF_TWO_BUTTONS{540.0f, 217.0f};
 
-void GuideMapTestScene::SetUp()
-{
+void GuideMapTestScene::SetUp() {
     LiveMapTestScene::SetUp();
     engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
     // Made again, so that the avatars and the pet come from the pack.
@@ -30,19 +29,16 @@ void GuideMapTestScene::SetUp()
     mSpy.clear();
 }
 
-void GuideMapTestScene::setProgress(ProgressSubject::Progress progress)
-{
+void GuideMapTestScene::setProgress(ProgressSubject::Progress progress) {
     GuideManager::getInstance()->mProgressSubject.mProgress = progress;
 }
 
-void GuideMapTestScene::informProgress(ProgressSubject::Progress progress)
-{
+void GuideMapTestScene::informProgress(ProgressSubject::Progress progress) {
     setProgress(progress);
     GuideManager::getInstance()->mProgressSubject.notify();
 }
 
-std::vector<std::string> GuideMapTestScene::sentProgress() const
-{
+std::vector<std::string> GuideMapTestScene::sentProgress() const {
     std::vector<std::string> sent;
     const std::string prefix = std::string(GuideManager::MODULE_NAME) + " ";
     for (const std::string& request : mSpy.requests()) {
@@ -58,13 +54,11 @@ std::vector<std::string> GuideMapTestScene::sentProgress() const
     return sent;
 }
 
-void GuideMapTestScene::tap(const engine::Vec2& point)
-{
+void GuideMapTestScene::tap(const engine::Vec2& point) {
     stagetest::TouchDriver::tap(point.x, point.y);
 }
 
-engine::Vec2 GuideMapTestScene::worldPositionOf(const engine::Node* node)
-{
+engine::Vec2 GuideMapTestScene::worldPositionOf(const engine::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
                                         : node->getPosition();
 }

@@ -32,8 +32,7 @@ public:
 
 class HouseComponentTest : public HouseTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HouseTestScene::SetUp();
         mAssets.picture(THEME + "album/album.png", 100, 130, engine::Color4B(250, 230, 150, 255));
         mAssets.picture(THEME + "calendar/calendar.png", 110, 140, engine::Color4B(250, 230, 150, 255));
@@ -41,31 +40,30 @@ protected:
         mAssets.picture(THEME + "giftbox/giftbox.png", 100, 100, engine::Color4B(200, 60, 80, 255));
         mAssets.picture(THEME + "game/game.png", 140, 110, engine::Color4B(60, 60, 200, 255));
         mAssets.picture(THEME + "moneybox/moneybox.png", 70, 60, engine::Color4B(60, 200, 60, 255));
-        mAssets.picture("stage/default/livingRoom/house_album_home.png", 180, 240, engine::Color4B(90, 90, 90, 255));
+        mAssets.picture("stage/default/livingRoom/house_album_home.png", 180, 240,
+                        engine::Color4B(90, 90, 90, 255));
         mAssets.picture("stage/default/transparent.png", 4, 4, engine::Color4B(0, 0, 0, 0));
         for (const std::string& digit : Calendar::cTogetherPicNames) {
             mAssets.picture("stage/" + digit, 26, 48, engine::Color4B(255, 255, 255, 255));
         }
         writeArmature(mAssets, THEME + "tv/", "TVAnimation", "TVAnimation", {"noAD", "ADplay"}, 220, 150);
         mAssets.text(THEME + "tv/config.json", itemConfig("tv", "landFloor", 2, 1));
-        writeArmature(mAssets, THEME + "communityWobboEntrance/", "communityWobboEntrance", "communityWobboEntrance",
-                      {"normal", "news"}, 160, 260);
+        writeArmature(mAssets, THEME + "communityWobboEntrance/", "communityWobboEntrance",
+                      "communityWobboEntrance", {"normal", "news"}, 160, 260);
     }
 
-    static bool shows(const engine::Sprite* sprite, const std::string& picture)
-    {
+    static bool shows(const engine::Sprite* sprite, const std::string& picture) {
         return sprite->getTexture() != nullptr &&
                sprite->getTexture() == engine::TextureCache::getInstance()->addImage(picture);
     }
 
-    static engine::armature::Armature* televisionArmature(const Television* television)
-    {
-        return dynamic_cast<engine::armature::Armature*>(television->getChildByName(Television::ARMATURE_NAME));
+    static engine::armature::Armature* televisionArmature(const Television* television) {
+        return dynamic_cast<engine::armature::Armature*>(
+            television->getChildByName(Television::ARMATURE_NAME));
     }
 };
 
-TEST_F(HouseComponentTest, AttributeResults)
-{
+TEST_F(HouseComponentTest, AttributeResults) {
     const std::string home = "stage/default/livingRoom/house_album_home.png";
     struct Case {
         const char* component;
@@ -92,12 +90,13 @@ TEST_F(HouseComponentTest, AttributeResults)
         {"calendar", calendar, "digitColor", "purple", true},
         {"calendar", calendar, "homePicture", home, false},
         {"diary", diary, "digitColor", "blue", false},
-        {"plain", [] { return PlainComponent::create(); }, "backgroundPicture", THEME + "diary/diary.png", true},
+        {"plain", [] { return PlainComponent::create(); }, "backgroundPicture", THEME + "diary/diary.png",
+         true},
         {"plain", [] { return PlainComponent::create(); }, "backgroundPicture", "stage/none.png", false},
         {"plain", [] { return PlainComponent::create(); }, "newMessageNum", "1", false},
     };
     const std::vector<std::pair<const char*, std::function<ComponentSprite*()>>> six = {
-        {"album", album},   {"calendar", calendar}, {"diary", diary},
+        {"album", album},     {"calendar", calendar}, {"diary", diary},
         {"giftbox", giftbox}, {"entrance", entrance}, {"television", television},
     };
     for (const auto& [component, make] : six) {
@@ -115,8 +114,7 @@ TEST_F(HouseComponentTest, AttributeResults)
     }
 }
 
-TEST_F(HouseComponentTest, ObjectAttributes)
-{
+TEST_F(HouseComponentTest, ObjectAttributes) {
     rapidjson::Document colours;
     colours.Parse(R"({"full": {"R": "10", "G": "20", "B": "300"}, "noBlue": {"R": "10", "G": "20"},
                       "numbers": {"R": 10, "G": 20, "B": 30}})");
@@ -144,8 +142,7 @@ TEST_F(HouseComponentTest, ObjectAttributes)
     EXPECT_EQ(calendar->getDigit(1)->getColor(), Calendar::cDigitColors[5]);
 }
 
-TEST_F(HouseComponentTest, CalendarDigits)
-{
+TEST_F(HouseComponentTest, CalendarDigits) {
     Calendar* calendar = Calendar::create();
     calendar->setBackgroundPic(THEME + "calendar/calendar.png");
     EXPECT_EQ(calendar->getDigitHolder()->getPosition(), engine::Vec2(55 - 50, 70 - 73));
@@ -181,7 +178,9 @@ TEST_F(HouseComponentTest, CalendarDigits)
             engine::Sprite* digit = calendar->getDigit(i);
             ASSERT_EQ(digit->isVisible(), i < c.shown.size());
             if (i < c.shown.size()) {
-                EXPECT_TRUE(shows(digit, "stage/" + Calendar::cTogetherPicNames[static_cast<size_t>(c.shown[i].digit - '0')]));
+                EXPECT_TRUE(shows(
+                    digit,
+                    "stage/" + Calendar::cTogetherPicNames[static_cast<size_t>(c.shown[i].digit - '0')]));
                 EXPECT_EQ(digit->getPosition(), c.shown[i].place);
             }
         }
@@ -190,10 +189,14 @@ TEST_F(HouseComponentTest, CalendarDigits)
         const char* name;
         engine::Color3B colour;
     };
-    for (const Colour& c : std::vector<Colour>{{"pink", {255, 179, 185}},   {"yellow", {255, 209, 95}},
-                                               {"blue", {137, 192, 232}},   {"orange", {255, 169, 131}},
-                                               {"coffee", {198, 158, 131}}, {"green", {121, 226, 145}},
-                                               {"purple", {255, 179, 185}}, {"", {255, 179, 185}}}) {
+    for (const Colour& c : std::vector<Colour>{{"pink", {255, 179, 185}},
+                                               {"yellow", {255, 209, 95}},
+                                               {"blue", {137, 192, 232}},
+                                               {"orange", {255, 169, 131}},
+                                               {"coffee", {198, 158, 131}},
+                                               {"green", {121, 226, 145}},
+                                               {"purple", {255, 179, 185}},
+                                               {"", {255, 179, 185}}}) {
         SCOPED_TRACE(c.name);
         calendar->setAttr(Calendar::ATTR_DIGIT_COLOR, c.name);
         EXPECT_EQ(calendar->getDigit(0)->getColor(), c.colour);
@@ -201,8 +204,7 @@ TEST_F(HouseComponentTest, CalendarDigits)
     }
 }
 
-TEST_F(HouseComponentTest, BadgeWobble)
-{
+TEST_F(HouseComponentTest, BadgeWobble) {
     struct Case {
         const char* component;
         std::function<ComponentSprite*()> make;
@@ -241,8 +243,7 @@ TEST_F(HouseComponentTest, BadgeWobble)
     }
 }
 
-TEST_F(HouseComponentTest, AlbumPictures)
-{
+TEST_F(HouseComponentTest, AlbumPictures) {
     Album* album = Album::create();
     EXPECT_EQ(album->getDefaultBackgroundPicPath(), THEME + "album/album.png");
     EXPECT_FALSE(album->setBackgroundPic("stage/none.png"));
@@ -265,15 +266,16 @@ TEST_F(HouseComponentTest, AlbumPictures)
     EXPECT_EQ(picture->getFileName(), home);
 }
 
-TEST_F(HouseComponentTest, TelevisionFolders)
-{
+TEST_F(HouseComponentTest, TelevisionFolders) {
     Television* television = Television::create();
     ASSERT_NE(televisionArmature(television), nullptr);
-    EXPECT_EQ(televisionArmature(television)->getAnimation()->getCurrentMovementID(), Television::NO_AD_MOVEMENT);
+    EXPECT_EQ(televisionArmature(television)->getAnimation()->getCurrentMovementID(),
+              Television::NO_AD_MOVEMENT);
     EXPECT_EQ(televisionArmature(television)->getPosition(), engine::Vec2(20, 5));
     EXPECT_FALSE(television->hasAdvert());
     EXPECT_TRUE(television->setAttr(ComponentSprite::ATTR_NEW_MESSAGE_NUM, "5"));
-    EXPECT_EQ(televisionArmature(television)->getAnimation()->getCurrentMovementID(), Television::AD_MOVEMENT);
+    EXPECT_EQ(televisionArmature(television)->getAnimation()->getCurrentMovementID(),
+              Television::AD_MOVEMENT);
     EXPECT_TRUE(television->hasAdvert());
     EXPECT_TRUE(television->setAttr(ComponentSprite::ATTR_NEW_MESSAGE_NUM, "0"));
     EXPECT_FALSE(television->hasAdvert());
@@ -281,7 +283,8 @@ TEST_F(HouseComponentTest, TelevisionFolders)
     // A downloaded television with all its files is shown at its own base point; one without its config
     // falls back to the default television.
     writeArmature(mDownloads, "house/9/tv/", "TVAnimation", "TVAnimation", {"noAD", "ADplay", "localAD"});
-    mDownloads.text("house/9/tv/config.json", R"({"TYPE": "tv", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "33", "Y": "44"}})");
+    mDownloads.text("house/9/tv/config.json",
+                    R"({"TYPE": "tv", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "33", "Y": "44"}})");
     writeArmature(mDownloads, "house/8/tv/", "TVAnimation", "TVAnimation", {"noAD", "ADplay", "localAD"});
     std::string folder = mDownloadDir.path() + "house/9/tv/";
     television->setBackgroundArmaturePath(folder);
@@ -300,25 +303,26 @@ TEST_F(HouseComponentTest, TelevisionFolders)
     EXPECT_TRUE(televisionArmature(downloaded)->getAnimation()->hasMovement("localAD"));
 }
 
-TEST_F(HouseComponentTest, CommunityEntrance)
-{
+TEST_F(HouseComponentTest, CommunityEntrance) {
     MissYouCommunity* entrance = MissYouCommunity::create();
     ASSERT_NE(entrance->getEntrance(), nullptr);
     EXPECT_FLOAT_EQ(entrance->getEntrance()->getScale(), 0.5f);
     EXPECT_EQ(entrance->getEntrance()->getPosition(), engine::Vec2(42, 90));
-    EXPECT_EQ(entrance->getEntrance()->getAnimation()->getCurrentMovementID(), MissYouCommunity::NORMAL_MOVEMENT);
+    EXPECT_EQ(entrance->getEntrance()->getAnimation()->getCurrentMovementID(),
+              MissYouCommunity::NORMAL_MOVEMENT);
     EXPECT_TRUE(shows(entrance, "stage/default/transparent.png"));
     EXPECT_FALSE(entrance->hasNews());
     entrance->setAttr(ComponentSprite::ATTR_NEW_MESSAGE_NUM, "3");
     EXPECT_TRUE(entrance->hasNews());
-    EXPECT_EQ(entrance->getEntrance()->getAnimation()->getCurrentMovementID(), MissYouCommunity::NEWS_MOVEMENT);
+    EXPECT_EQ(entrance->getEntrance()->getAnimation()->getCurrentMovementID(),
+              MissYouCommunity::NEWS_MOVEMENT);
     entrance->setAttr(ComponentSprite::ATTR_NEW_MESSAGE_NUM, "0");
     EXPECT_FALSE(entrance->hasNews());
-    EXPECT_EQ(entrance->getEntrance()->getAnimation()->getCurrentMovementID(), MissYouCommunity::NORMAL_MOVEMENT);
+    EXPECT_EQ(entrance->getEntrance()->getAnimation()->getCurrentMovementID(),
+              MissYouCommunity::NORMAL_MOVEMENT);
 }
 
-TEST_F(HouseComponentTest, Factory)
-{
+TEST_F(HouseComponentTest, Factory) {
     writeItem("1", "album", "{}", 120, 150);
     writeItem("1", "bed", "{}", 300, 200);
     writeItem("2", "bed", "{}", 0, 0);
@@ -333,32 +337,57 @@ TEST_F(HouseComponentTest, Factory)
         std::function<bool(engine::Node*)> isExpected;
         std::string picture;
     };
-    const auto is = [](auto* typed) { return [](engine::Node* node) { return dynamic_cast<decltype(typed)>(node) != nullptr; }; };
+    const auto is = [](auto* typed) {
+        return [](engine::Node* node) { return dynamic_cast<decltype(typed)>(node) != nullptr; };
+    };
     const auto isPlain = [](engine::Node* node) {
         return node != nullptr && dynamic_cast<ComponentSprite*>(node) == nullptr;
     };
     const auto isNull = [](engine::Node* node) { return node == nullptr; };
     const std::vector<Case> cases = {
-        {"giftbox", {"1", "giftbox"}, false, is(static_cast<Giftbox*>(nullptr)), THEME + "giftbox/giftbox.png"},
+        {"giftbox",
+         {"1", "giftbox"},
+         false,
+         is(static_cast<Giftbox*>(nullptr)),
+         THEME + "giftbox/giftbox.png"},
         {"game", {"1", "game"}, false, isPlain, THEME + "game/game.png"},
         {"moneybox", {"1", "moneybox"}, true, isPlain, THEME + "moneybox/moneybox.png"},
         {"television", {"1", "tv"}, false, is(static_cast<Television*>(nullptr)), ""},
-        {"downloaded-album", {"1", "album"}, false, is(static_cast<Album*>(nullptr)),
+        {"downloaded-album",
+         {"1", "album"},
+         false,
+         is(static_cast<Album*>(nullptr)),
          mDownloadDir.path() + "house/1/album/album.png"},
-        {"album-without-picture", {"7", "album"}, false, is(static_cast<Album*>(nullptr)), THEME + "album/album.png"},
-        {"diary-without-picture", {"7", "diary"}, false, is(static_cast<Diary*>(nullptr)), THEME + "diary/diary.png"},
-        {"calendar-in-a-folder", {"x", "calendar"}, true, is(static_cast<Calendar*>(nullptr)),
+        {"album-without-picture",
+         {"7", "album"},
+         false,
+         is(static_cast<Album*>(nullptr)),
+         THEME + "album/album.png"},
+        {"diary-without-picture",
+         {"7", "diary"},
+         false,
+         is(static_cast<Diary*>(nullptr)),
+         THEME + "diary/diary.png"},
+        {"calendar-in-a-folder",
+         {"x", "calendar"},
+         true,
+         is(static_cast<Calendar*>(nullptr)),
          folder + "calendar.png"},
         {"plain-picture", {"1", "bed"}, false, isPlain, mDownloadDir.path() + "house/1/bed/bed.png"},
         {"plain-without-picture", {"2", "bed"}, false, isNull, ""},
         {"variant-file-in-a-folder", {"x", "vase"}, true, isPlain, folder + "vase.png.tivoro"},
         {"missing-in-a-folder", {"x", "lamp"}, true, isNull, ""},
-        {"entrance-in-a-folder", {"x", "communityWobboEntrance"}, true, is(static_cast<MissYouCommunity*>(nullptr)), ""},
+        {"entrance-in-a-folder",
+         {"x", "communityWobboEntrance"},
+         true,
+         is(static_cast<MissYouCommunity*>(nullptr)),
+         ""},
         {"entrance-downloaded", {"x", "communityWobboEntrance"}, false, isNull, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        engine::Node* node = c.withFolder ? createComponentWithFilePath(c.key, folder) : createComponent(c.key);
+        engine::Node* node =
+            c.withFolder ? createComponentWithFilePath(c.key, folder) : createComponent(c.key);
         EXPECT_TRUE(c.isExpected(node));
         if (!c.picture.empty()) {
             auto* sprite = dynamic_cast<engine::Sprite*>(node);

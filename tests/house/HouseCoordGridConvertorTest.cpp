@@ -12,19 +12,16 @@ using Grid = GridMap::Grid;
 // A 16 x 16 floor of 200 x 100 tiles whose bounding box starts at (100, 50): the back corner is
 // (1700, 1650), the front corner (1700, 50), the left and right corners (100, 850) and (3300, 850); cell
 // (x, y) has its top vertex at (1700 + 100 (x - y), 1650 - 50 (x + y)).
-HouseCoordGridConvertor room()
-{
+HouseCoordGridConvertor room() {
     return HouseCoordGridConvertor(engine::Size(200.0f, 100.0f), engine::Size(16.0f, 16.0f), 100.0f, 50.0f);
 }
 
-engine::Vec2 topVertex(int x, int y)
-{
+engine::Vec2 topVertex(int x, int y) {
     return engine::Vec2(1700.0f + 100.0f * static_cast<float>(x - y),
                         1650.0f - 50.0f * static_cast<float>(x + y));
 }
 
-TEST(HouseCoordGridConvertorTest, CellCentres)
-{
+TEST(HouseCoordGridConvertorTest, CellCentres) {
     HouseCoordGridConvertor convertor = room();
     struct Case {
         const char* id;
@@ -48,8 +45,7 @@ TEST(HouseCoordGridConvertorTest, CellCentres)
     }
 }
 
-TEST(HouseCoordGridConvertorTest, PointToGridCases)
-{
+TEST(HouseCoordGridConvertorTest, PointToGridCases) {
     HouseCoordGridConvertor convertor = room();
     const engine::Vec2 top = topVertex(3, 5);
     // One cell along x is (+100, -50) on the map layer, one cell along y (-100, -50).
@@ -84,8 +80,7 @@ TEST(HouseCoordGridConvertorTest, PointToGridCases)
     }
 }
 
-TEST(HouseCoordGridConvertorTest, TopVerticesAndCentresComeBackToTheirCell)
-{
+TEST(HouseCoordGridConvertorTest, TopVerticesAndCentresComeBackToTheirCell) {
     HouseCoordGridConvertor square = room();
     HouseCoordGridConvertor uneven(engine::Size(128.4f, 74.1f), engine::Size(10.0f, 6.0f), -37.3f, 211.9f);
     struct Floor {
@@ -109,8 +104,7 @@ TEST(HouseCoordGridConvertorTest, TopVerticesAndCentresComeBackToTheirCell)
     }
 }
 
-TEST(HouseCoordGridConvertorTest, SmallMapsAnswerTheirOnlyColumnOrRow)
-{
+TEST(HouseCoordGridConvertorTest, SmallMapsAnswerTheirOnlyColumnOrRow) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* id;

@@ -17,26 +17,25 @@ namespace {
 // The house map over the demo asset pack, which comes before the test's empty asset root.
 class HouseDemoAssetsTest : public HouseTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         HouseTestScene::SetUp();
         engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
     }
 
     // The default layout without its carpet, wallpaper and handrail records, which the live maps take out.
-    static std::vector<HouseItem::PosKey> furnitureOf(std::vector<HouseItem::PosKey> records)
-    {
+    static std::vector<HouseItem::PosKey> furnitureOf(std::vector<HouseItem::PosKey> records) {
         records.erase(std::remove_if(records.begin(), records.end(),
                                      [](const HouseItem::PosKey& r) {
-                                         return r.type == HouseItem::CARPET_TYPE || r.type == HouseItem::WALLPAPER_TYPE ||
+                                         return r.type == HouseItem::CARPET_TYPE ||
+                                                r.type == HouseItem::WALLPAPER_TYPE ||
                                                 r.type == HouseItem::HANDRAIL_TYPE;
                                      }),
                       records.end());
         return records;
     }
 
-    static void expectEveryItemPlaced(const TestHouseMap* map, const std::vector<HouseItem::PosKey>& records)
-    {
+    static void expectEveryItemPlaced(const TestHouseMap* map,
+                                      const std::vector<HouseItem::PosKey>& records) {
         ASSERT_EQ(map->mHouseObjects.size(), records.size());
         for (const HouseItem::PosKey& record : records) {
             SCOPED_TRACE(record.tag);
@@ -53,8 +52,7 @@ protected:
     }
 };
 
-TEST_F(HouseDemoAssetsTest, TheDefaultHouseShowsEveryItem)
-{
+TEST_F(HouseDemoAssetsTest, TheDefaultHouseShowsEveryItem) {
     const std::vector<HouseItem::PosKey> records = furnitureOf(HouseItem::getHouseDefaultDress());
     ASSERT_GE(records.size(), 12u);
     TestHouseMap* map = TestHouseMap::create();
@@ -74,7 +72,8 @@ TEST_F(HouseDemoAssetsTest, TheDefaultHouseShowsEveryItem)
     EXPECT_EQ(desk->getPlaceChildrenList(), (std::vector<std::string>{"house_diary", "house_moneybox"}));
     EXPECT_GT(map->objectTagged("house_diary")->getLowSpriteZOrder(), desk->getLowSpriteZOrder());
     // The components come with their animations.
-    auto* television = dynamic_cast<HouseComponent::Television*>(map->objectTagged("house_tv")->getMainSprite());
+    auto* television =
+        dynamic_cast<HouseComponent::Television*>(map->objectTagged("house_tv")->getMainSprite());
     ASSERT_NE(television, nullptr);
     auto* screen = dynamic_cast<engine::armature::Armature*>(television->getChildByName("TVAnimation"));
     ASSERT_NE(screen, nullptr);
@@ -83,8 +82,10 @@ TEST_F(HouseDemoAssetsTest, TheDefaultHouseShowsEveryItem)
         dynamic_cast<HouseComponent::MissYouCommunity*>(map->objectTagged("house_entrance")->getMainSprite());
     ASSERT_NE(entrance, nullptr);
     ASSERT_NE(entrance->getEntrance(), nullptr);
-    EXPECT_TRUE(entrance->getEntrance()->getAnimation()->hasMovement(HouseComponent::MissYouCommunity::NEWS_MOVEMENT));
-    auto* calendar = dynamic_cast<HouseComponent::Calendar*>(map->objectTagged("house_calendar")->getMainSprite());
+    EXPECT_TRUE(entrance->getEntrance()->getAnimation()->hasMovement(
+        HouseComponent::MissYouCommunity::NEWS_MOVEMENT));
+    auto* calendar =
+        dynamic_cast<HouseComponent::Calendar*>(map->objectTagged("house_calendar")->getMainSprite());
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(calendar->getDigit(0)->getColor(), engine::Color3B(255, 120, 140));
     EXPECT_TRUE(calendar->setAttr(HouseComponent::Calendar::ATTR_TOGETHER_DAY, "520"));
@@ -92,8 +93,7 @@ TEST_F(HouseDemoAssetsTest, TheDefaultHouseShowsEveryItem)
     EXPECT_NE(map->objectTagged("house_bookshelf")->getSprite2(), nullptr);
 }
 
-TEST_F(HouseDemoAssetsTest, TheDefaultRoofShowsEveryItem)
-{
+TEST_F(HouseDemoAssetsTest, TheDefaultRoofShowsEveryItem) {
     const std::vector<HouseItem::PosKey> records = furnitureOf(HouseItem::getRoofDefaultDress());
     ASSERT_FALSE(records.empty());
     TestHouseMap* map = TestHouseMap::create();
@@ -107,4 +107,3 @@ TEST_F(HouseDemoAssetsTest, TheDefaultRoofShowsEveryItem)
 
 } // namespace
 } // namespace housetest
-

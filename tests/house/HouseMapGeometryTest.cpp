@@ -15,13 +15,11 @@ constexpr float X0 = -1060.0f;
 constexpr float Y0 = -30.0f;
 const float SIDE = std::sqrt(200.0f * 200.0f + 100.0f * 100.0f) / 2.0f;
 
-engine::Vec2 topVertex(float x, float y)
-{
+engine::Vec2 topVertex(float x, float y) {
     return engine::Vec2(540.0f + 100.0f * (x - y), 1570.0f - 50.0f * (x + y));
 }
 
-HouseObject::GridPosition at(float x, float y, float z)
-{
+HouseObject::GridPosition at(float x, float y, float z) {
     HouseObject::GridPosition position;
     position.x = x;
     position.y = y;
@@ -29,16 +27,14 @@ HouseObject::GridPosition at(float x, float y, float z)
     return position;
 }
 
-void expectPoint(const engine::Vec2& actual, const engine::Vec2& expected)
-{
+void expectPoint(const engine::Vec2& actual, const engine::Vec2& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
 
 using HouseMapGeometryTest = HouseTestScene;
 
-TEST_F(HouseMapGeometryTest, CarpetSetsTheGeometry)
-{
+TEST_F(HouseMapGeometryTest, CarpetSetsTheGeometry) {
     TestHouseMap* map = createMapWithCarpet();
     ASSERT_NE(map->mMapLayer->getChildByName(HouseMap::FLOOR_LAYER), nullptr);
     EXPECT_EQ(map->mTileSize, engine::Size(200, 100));
@@ -50,8 +46,7 @@ TEST_F(HouseMapGeometryTest, CarpetSetsTheGeometry)
     EXPECT_FLOAT_EQ(map->mFloorOriginY, Y0);
 }
 
-TEST_F(HouseMapGeometryTest, Grid3DPositions)
-{
+TEST_F(HouseMapGeometryTest, Grid3DPositions) {
     TestHouseMap* map = createMapWithCarpet();
     struct Case {
         const char* id;
@@ -84,8 +79,7 @@ TEST_F(HouseMapGeometryTest, Grid3DPositions)
     expectPoint(map->getMapLayerPosFromWallCoord({0, 4}), {540, 1570 + 4 * SIDE});
 }
 
-TEST_F(HouseMapGeometryTest, FloorCellsRoundTrip)
-{
+TEST_F(HouseMapGeometryTest, FloorCellsRoundTrip) {
     TestHouseMap* map = createMapWithCarpet();
     const engine::Vec2 alongX(100.0f, -50.0f);
     struct Case {
@@ -102,21 +96,22 @@ TEST_F(HouseMapGeometryTest, FloorCellsRoundTrip)
     };
     const int cells[][2] = {{0, 0}, {15, 15}, {3, 5}, {15, 0}, {0, 15}, {7, 9}};
     for (const auto& cell : cells) {
-        cases.push_back({"vertex", topVertex(static_cast<float>(cell[0]), static_cast<float>(cell[1])),
+        cases.push_back({"vertex",
+                         topVertex(static_cast<float>(cell[0]), static_cast<float>(cell[1])),
                          {static_cast<float>(cell[0]), static_cast<float>(cell[1])}});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.cell.x) + "," + std::to_string(c.cell.y));
         const engine::Vec2 cell = map->getFloorCoordFromMapLayerPos(c.point);
         EXPECT_EQ(cell, c.cell);
-        if (c.cell.x >= 0 && c.cell.y >= 0 && c.cell.x < 16 && c.cell.y < 16 && std::string(c.id) == "vertex") {
+        if (c.cell.x >= 0 && c.cell.y >= 0 && c.cell.x < 16 && c.cell.y < 16 &&
+            std::string(c.id) == "vertex") {
             expectPoint(map->getMapLayerPosFromGrid3D(at(cell.x, cell.y, -1)), c.point);
         }
     }
 }
 
-TEST_F(HouseMapGeometryTest, WallCellsRoundTrip)
-{
+TEST_F(HouseMapGeometryTest, WallCellsRoundTrip) {
     TestHouseMap* map = createMapWithCarpet();
     struct Case {
         const char* id;
@@ -146,8 +141,7 @@ TEST_F(HouseMapGeometryTest, WallCellsRoundTrip)
     }
 }
 
-TEST_F(HouseMapGeometryTest, ScreenPointsFollowPanAndZoom)
-{
+TEST_F(HouseMapGeometryTest, ScreenPointsFollowPanAndZoom) {
     TestHouseMap* map = createMapWithCarpet();
     // The map layer is centred at half scale.
     expectPoint(map->screenPosToMapLayerPos({540, 960}), {540, 960});
@@ -158,8 +152,7 @@ TEST_F(HouseMapGeometryTest, ScreenPointsFollowPanAndZoom)
     expectPoint(map->screenPosToMapLayerPos({0, 0}), {-540 + 100, -960 + 200});
 }
 
-TEST_F(HouseMapGeometryTest, MissingCarpetKeepsTheGeometry)
-{
+TEST_F(HouseMapGeometryTest, MissingCarpetKeepsTheGeometry) {
     TestHouseMap* map = createMapWithCarpet();
     map->setCarpet("stage/test/none.tmx");
     EXPECT_EQ(map->mMapLayer->getChildByName(HouseMap::FLOOR_LAYER), nullptr);
@@ -176,8 +169,7 @@ TEST_F(HouseMapGeometryTest, MissingCarpetKeepsTheGeometry)
     EXPECT_EQ(boundaries, 1u);
 }
 
-TEST_F(HouseMapGeometryTest, NoCarpetHasNoCells)
-{
+TEST_F(HouseMapGeometryTest, NoCarpetHasNoCells) {
     TestHouseMap* map = TestHouseMap::create();
     mScene->addChild(map);
     EXPECT_EQ(map->getFloorCoordFromMapLayerPos({100, 100}), engine::Vec2::ZERO);

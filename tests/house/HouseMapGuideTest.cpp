@@ -5,10 +5,10 @@
 #include "actors/PersonManager.h"
 #include "house/ChatTransit.h"
 #include "house/HouseMapGuide.h"
+#include "house/MainControlLayer.h"
 #include "house/MapExclamation.h"
 #include "support/FrameDriver.h"
 #include "support/TouchDriver.h"
-#include "house/MainControlLayer.h"
 #include "ui/Button.h"
 #include <engine/ui/ImageView.h>
 
@@ -40,15 +40,13 @@ using P = ProgressSubject;
 
 class HouseMapGuideTest : public GuideMapTestScene {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         removeGuide();
         GuideMapTestScene::TearDown();
     }
 
     // The guide as the house module makes it at the progress, on the running scene; no frame has run.
-    HouseMapGuide* loadGuide(P::Progress progress)
-    {
+    HouseMapGuide* loadGuide(P::Progress progress) {
         removeGuide();
         setProgress(progress);
         mGuide = engine::create<TestHouseMapGuide>();
@@ -59,8 +57,7 @@ protected:
         return mGuide;
     }
 
-    void removeGuide()
-    {
+    void removeGuide() {
         if (mGuide != nullptr) {
             mGuide->removeFromParent();
             mGuide = nullptr;
@@ -68,15 +65,13 @@ protected:
         }
     }
 
-    static void pause()
-    {
+    static void pause() {
         stagetest::FrameDriver::seconds(1.0);
         stagetest::FrameDriver::step();
     }
 
     // The cloud menu's one button in the current widget.
-    engine::Vec2 cloudButton() const
-    {
+    engine::Vec2 cloudButton() const {
         for (engine::Node* child : mGuide->getGuideWidget()->getChildren()) {
             if (dynamic_cast<tivoro::MenuList*>(child) != nullptr) {
                 return worldPositionOf(child) + engine::Vec2(0.0f, 30.0f);
@@ -86,8 +81,7 @@ protected:
         return {};
     }
 
-    engine::Vec2 lastLifted() const
-    {
+    engine::Vec2 lastLifted() const {
         const std::vector<HouseObject*>& lifted = mGuide->getLiftedObjects();
         if (lifted.empty()) {
             ADD_FAILURE() << "nothing lifted";
@@ -97,14 +91,12 @@ protected:
     }
 
     Person* me() const { return mPersons->mMe; }
-    const std::vector<engine::RefPtr<HouseObject>>& guideObjects() const
-    {
+    const std::vector<engine::RefPtr<HouseObject>>& guideObjects() const {
         return static_cast<TestHouseMapGuide*>(mGuide)->mHouseObjects;
     }
     // A point of the item's picture that no other item covers: its centre, moved up until nothing else
     // is hit there.
-    engine::Vec2 opaquePointOf(const HouseObject* object) const
-    {
+    engine::Vec2 opaquePointOf(const HouseObject* object) const {
         const engine::Node* picture = object->getMainSprite();
         const engine::Size size = picture->getContentSize();
         for (float y = size.height / 2.0f; y < size.height; y += 4.0f) {
@@ -115,8 +107,7 @@ protected:
         }
         return picture->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
     }
-    static void tapCentreOfNode(const engine::Node* node)
-    {
+    static void tapCentreOfNode(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
         tap(node->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f)));
     }
@@ -160,8 +151,7 @@ struct Road {
 };
 
 // Both partners start alike: out of bed, dressed by the wardrobe, which the last tap asks for.
-std::vector<Stage> toTheCloakRoom(const char* sent)
-{
+std::vector<Stage> toTheCloakRoom(const char* sent) {
     return {
         {Move::OK, Step::BETWEEN_START_AT_HOUSE_AND_GETUP},
         {Move::PAUSE, Step::GETUP},
@@ -173,54 +163,54 @@ std::vector<Stage> toTheCloakRoom(const char* sent)
     };
 }
 
-std::vector<Stage> concat(std::vector<Stage> first, const std::vector<Stage>& second)
-{
+std::vector<Stage> concat(std::vector<Stage> first, const std::vector<Stage>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
 
-const std::vector<Road>& roads()
-{
+const std::vector<Road>& roads() {
     static const std::vector<Road> list = {
-        {"invitor",
-         P::INVITOR_START_AT_HOUSE,
+        {"invitor", P::INVITOR_START_AT_HOUSE,
          concat(toTheCloakRoom("invitor_goToCloakRoom"),
                 {
-             {Move::RELOAD, Step::BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, nullptr, P::INVITOR_BACK_FROM_CLOAK_ROOM},
-             {Move::PAUSE, Step::WAKEUP_SPOUSE},
-             {Move::SPOUSE_CLOUD, Step::INVITE_SPOUSE},
-             {Move::INVITE, Step::INVITE_SPOUSE, "invitor_inviteSpouse"},
-             {Move::RELOAD, Step::BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT, nullptr, P::INVITOR_BACK_FROM_INVITE},
-             {Move::PAUSE, Step::INTRODUCE_COMPONENT},
-             {Move::OK, Step::BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR},
-             {Move::PAUSE, Step::GO_TO_CALENDAR},
-             {Move::LIFTED_CALENDAR, Step::GO_TO_CALENDAR, "invitor_goToCalendar"},
-             {Move::NOTIFY, Step::BETWEEN_BACK_FROM_CALENDAR_AND_GO_TO_TASK, nullptr, P::INVITOR_BACK_FROM_CALENDAR},
-             {Move::PAUSE, Step::GO_TO_TASK},
-             {Move::TOOL_ICON, Step::GO_TO_TASK_1},
-             {Move::TASK_ICON, Step::GO_TO_TASK_1, "invitor_goToTask"},
-             {Move::NOTIFY, Step::BACK_FROM_TASK_PAUSE, nullptr, P::INVITOR_BACK_FROM_TASK_PAUSE},
-             {Move::NOTIFY, Step::GO_TO_ROOF, nullptr, P::INVITOR_BACK_FROM_TASK_AHEAD},
-             {Move::OK, Step::GO_TO_ROOF, "invitor_finishAtHouse"},
-         })},
-        {"invitee",
-         P::INVITEE_START_AT_HOUSE,
+                    {Move::RELOAD, Step::BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, nullptr,
+                     P::INVITOR_BACK_FROM_CLOAK_ROOM},
+                    {Move::PAUSE, Step::WAKEUP_SPOUSE},
+                    {Move::SPOUSE_CLOUD, Step::INVITE_SPOUSE},
+                    {Move::INVITE, Step::INVITE_SPOUSE, "invitor_inviteSpouse"},
+                    {Move::RELOAD, Step::BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT, nullptr,
+                     P::INVITOR_BACK_FROM_INVITE},
+                    {Move::PAUSE, Step::INTRODUCE_COMPONENT},
+                    {Move::OK, Step::BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_CALENDAR},
+                    {Move::PAUSE, Step::GO_TO_CALENDAR},
+                    {Move::LIFTED_CALENDAR, Step::GO_TO_CALENDAR, "invitor_goToCalendar"},
+                    {Move::NOTIFY, Step::BETWEEN_BACK_FROM_CALENDAR_AND_GO_TO_TASK, nullptr,
+                     P::INVITOR_BACK_FROM_CALENDAR},
+                    {Move::PAUSE, Step::GO_TO_TASK},
+                    {Move::TOOL_ICON, Step::GO_TO_TASK_1},
+                    {Move::TASK_ICON, Step::GO_TO_TASK_1, "invitor_goToTask"},
+                    {Move::NOTIFY, Step::BACK_FROM_TASK_PAUSE, nullptr, P::INVITOR_BACK_FROM_TASK_PAUSE},
+                    {Move::NOTIFY, Step::GO_TO_ROOF, nullptr, P::INVITOR_BACK_FROM_TASK_AHEAD},
+                    {Move::OK, Step::GO_TO_ROOF, "invitor_finishAtHouse"},
+                })},
+        {"invitee", P::INVITEE_START_AT_HOUSE,
          concat(toTheCloakRoom("invitee_goToCloakRoom"),
                 {
-             {Move::RELOAD, Step::INVITEE_BETWEEN_BACK_FROM_CLOAK_ROOM_AND_INTRODUCE_COMPONENT, nullptr,
-              P::INVITEE_BACK_FROM_CLOAK_ROOM},
-             {Move::PAUSE, Step::INTRODUCE_COMPONENT},
-             {Move::OK, Step::BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM},
-             {Move::PAUSE, Step::GO_TO_ALBUM},
-             {Move::LIFTED_ALBUM, Step::GO_TO_ALBUM, "invitee_goToAlbum"},
-             {Move::NOTIFY, Step::INVITEE_BETWEEN_BACK_FROM_ALBUM_AND_GO_TO_TASK, nullptr, P::INVITEE_BACK_FROM_ALBUM},
-             {Move::PAUSE, Step::GO_TO_TASK},
-             {Move::TOOL_ICON, Step::GO_TO_TASK_1},
-             {Move::TASK_ICON, Step::GO_TO_TASK_1, "invitee_goToTask"},
-             {Move::RELOAD, Step::BACK_FROM_TASK_PAUSE, nullptr, P::INVITEE_BACK_FROM_TASK_PAUSE},
-             {Move::NOTIFY, Step::GO_TO_ROOF, nullptr, P::INVITEE_BACK_FROM_TASK_AHEAD},
-             {Move::OK, Step::GO_TO_ROOF, "invitee_finishAtHouse"},
-         })},
+                    {Move::RELOAD, Step::INVITEE_BETWEEN_BACK_FROM_CLOAK_ROOM_AND_INTRODUCE_COMPONENT,
+                     nullptr, P::INVITEE_BACK_FROM_CLOAK_ROOM},
+                    {Move::PAUSE, Step::INTRODUCE_COMPONENT},
+                    {Move::OK, Step::BETWEEN_INTRODUCE_COMPONENT_AND_GO_TO_ALBUM},
+                    {Move::PAUSE, Step::GO_TO_ALBUM},
+                    {Move::LIFTED_ALBUM, Step::GO_TO_ALBUM, "invitee_goToAlbum"},
+                    {Move::NOTIFY, Step::INVITEE_BETWEEN_BACK_FROM_ALBUM_AND_GO_TO_TASK, nullptr,
+                     P::INVITEE_BACK_FROM_ALBUM},
+                    {Move::PAUSE, Step::GO_TO_TASK},
+                    {Move::TOOL_ICON, Step::GO_TO_TASK_1},
+                    {Move::TASK_ICON, Step::GO_TO_TASK_1, "invitee_goToTask"},
+                    {Move::RELOAD, Step::BACK_FROM_TASK_PAUSE, nullptr, P::INVITEE_BACK_FROM_TASK_PAUSE},
+                    {Move::NOTIFY, Step::GO_TO_ROOF, nullptr, P::INVITEE_BACK_FROM_TASK_AHEAD},
+                    {Move::OK, Step::GO_TO_ROOF, "invitee_finishAtHouse"},
+                })},
         // Loaded again at a step it does not resume at, the guide starts over on the same partner's road.
         {"invitor-loaded-again", P::INVITOR_GO_TO_CLOAK_ROOM, toTheCloakRoom("invitor_goToCloakRoom")},
     };
@@ -229,8 +219,7 @@ const std::vector<Road>& roads()
 
 // Both partners' roads through the house, step by step, with what each step sends and the host's
 // returns; the last tap gives the avatars back and calls the finish callback once.
-TEST_F(HouseMapGuideTest, EachPartnersRoadWalksTheStepsAndSendsTheProgress)
-{
+TEST_F(HouseMapGuideTest, EachPartnersRoadWalksTheStepsAndSendsTheProgress) {
     for (const Road& road : roads()) {
         SCOPED_TRACE(road.id);
         mFinished = 0;
@@ -299,8 +288,7 @@ TEST_F(HouseMapGuideTest, EachPartnersRoadWalksTheStepsAndSendsTheProgress)
 
 // Only the steps that the progress names at loading resume; any other house step starts again at the
 // first step, in the wide view, with my avatar in the empty suit.
-TEST_F(HouseMapGuideTest, LoadingResumesAtTheStepThatTheProgressNames)
-{
+TEST_F(HouseMapGuideTest, LoadingResumesAtTheStepThatTheProgressNames) {
     struct Case {
         const char* id;
         P::Progress progress;
@@ -309,9 +297,10 @@ TEST_F(HouseMapGuideTest, LoadingResumesAtTheStepThatTheProgressNames)
     };
     const std::vector<Case> cases = {
         {"invitor-start", P::INVITOR_START_AT_HOUSE, Step::START_AT_HOUSE, 2.37f},
-        {"back-from-cloak-room", P::INVITOR_BACK_FROM_CLOAK_ROOM, Step::BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, 2.417f},
-        {"back-from-invite", P::INVITOR_BACK_FROM_INVITE, Step::BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT,
-         2.417f},
+        {"back-from-cloak-room", P::INVITOR_BACK_FROM_CLOAK_ROOM,
+         Step::BETWEEN_BACK_FROM_CLOAK_ROOM_AND_WAKEUP_SPOUSE, 2.417f},
+        {"back-from-invite", P::INVITOR_BACK_FROM_INVITE,
+         Step::BETWEEN_BACK_FROM_INVITE_SPOUSE_AND_INTRODUCE_COMPONENT, 2.417f},
         {"task-pause", P::INVITOR_BACK_FROM_TASK_PAUSE, Step::BACK_FROM_TASK_PAUSE, 2.37f},
         {"invitee-task-pause", P::INVITEE_BACK_FROM_TASK_PAUSE, Step::BACK_FROM_TASK_PAUSE, 2.37f},
         {"invitee-back-from-cloak-room", P::INVITEE_BACK_FROM_CLOAK_ROOM,
@@ -335,8 +324,7 @@ TEST_F(HouseMapGuideTest, LoadingResumesAtTheStepThatTheProgressNames)
 
 // The first step: I lie in bed; the inviting partner's spouse lies beside me, the invited partner's
 // stands at the bed's side.
-TEST_F(HouseMapGuideTest, TheFirstStepPutsTheCoupleInOrBesideTheBed)
-{
+TEST_F(HouseMapGuideTest, TheFirstStepPutsTheCoupleInOrBesideTheBed) {
     ASSERT_NE(loadGuide(P::INVITOR_START_AT_HOUSE), nullptr);
     const HouseMapGuide::GuidePoints& points = HouseMapGuide::getGuidePoints();
     EXPECT_NE(points.b, points.c);
@@ -357,13 +345,13 @@ TEST_F(HouseMapGuideTest, TheFirstStepPutsTheCoupleInOrBesideTheBed)
     EXPECT_EQ(spouse()->getAction(), Person::STAND);
 }
 
-TEST_F(HouseMapGuideTest, ProgressThatNoStepWaitsForChangesNothing)
-{
+TEST_F(HouseMapGuideTest, ProgressThatNoStepWaitsForChangesNothing) {
     ASSERT_NE(loadGuide(P::INVITOR_BACK_FROM_INVITE), nullptr);
     pause();
     ASSERT_EQ(mGuide->getStep(), Step::INTRODUCE_COMPONENT);
     const engine::Node* widget = mGuide->getGuideWidget();
-    for (P::Progress ignored : {P::INVITOR_GO_TO_CALENDAR, P::INVITOR_GO_TO_TASK, P::INVITOR_FINISH_AT_HOUSE, P::NONE}) {
+    for (P::Progress ignored :
+         {P::INVITOR_GO_TO_CALENDAR, P::INVITOR_GO_TO_TASK, P::INVITOR_FINISH_AT_HOUSE, P::NONE}) {
         SCOPED_TRACE(ignored);
         informProgress(ignored);
         EXPECT_EQ(mGuide->getStep(), Step::INTRODUCE_COMPONENT);
@@ -373,8 +361,7 @@ TEST_F(HouseMapGuideTest, ProgressThatNoStepWaitsForChangesNothing)
 
 // The components step lifts the wall and desk components onto the widget; its tap puts the default
 // dress back, with every item on the map again.
-TEST_F(HouseMapGuideTest, LiftedComponentsReturnToTheMapWithTheDress)
-{
+TEST_F(HouseMapGuideTest, LiftedComponentsReturnToTheMapWithTheDress) {
     ASSERT_NE(loadGuide(P::INVITOR_BACK_FROM_INVITE), nullptr);
     pause();
     const std::vector<HouseObject*> lifted = mGuide->getLiftedObjects();
@@ -394,8 +381,7 @@ TEST_F(HouseMapGuideTest, LiftedComponentsReturnToTheMapWithTheDress)
 }
 
 // Between two steps the camera glides for a second to the next view.
-TEST_F(HouseMapGuideTest, AGlideReachesItsScaleWithinTheStepPause)
-{
+TEST_F(HouseMapGuideTest, AGlideReachesItsScaleWithinTheStepPause) {
     ASSERT_NE(loadGuide(P::INVITOR_START_AT_HOUSE), nullptr);
     stagetest::FrameDriver::step();
     const engine::Vec2 origin = mGuide->getMapOrigin();
@@ -409,8 +395,7 @@ TEST_F(HouseMapGuideTest, AGlideReachesItsScaleWithinTheStepPause)
 
 // The free play after the task view: taps on items ask for their views, other items show the mark and
 // walk me there, the floor walks me; drags pan, pinches zoom and neither taps.
-TEST_F(HouseMapGuideTest, TheFreePlayAnswersTapsDragsAndPinches)
-{
+TEST_F(HouseMapGuideTest, TheFreePlayAnswersTapsDragsAndPinches) {
     ASSERT_NE(loadGuide(P::INVITOR_BACK_FROM_TASK_PAUSE), nullptr);
     stagetest::FrameDriver::step();
     ASSERT_TRUE(mGuide->hasTouchListener());
@@ -423,7 +408,8 @@ TEST_F(HouseMapGuideTest, TheFreePlayAnswersTapsDragsAndPinches)
     };
     const std::vector<Case> cases = {
         {"calendar", "house_calendar", R"(house {"OPERATION":"transition","TO_VIEW":"calendar"})", false},
-        {"moneybox", "house_moneybox", R"(house {"OPERATION":"transition","TO_VIEW":"inAppPurchase"})", false},
+        {"moneybox", "house_moneybox", R"(house {"OPERATION":"transition","TO_VIEW":"inAppPurchase"})",
+         false},
         {"diary", "house_diary", R"(house {"OPERATION":"transition","TO_VIEW":"diary"})", false},
         {"bed", "15", nullptr, true},
     };
@@ -438,7 +424,8 @@ TEST_F(HouseMapGuideTest, TheFreePlayAnswersTapsDragsAndPinches)
         me()->stopAllActions();
         me()->play(Person::STAND);
         tap(point);
-        EXPECT_EQ(mSpy.requests(), c.request != nullptr ? std::vector<std::string>{c.request} : std::vector<std::string>{});
+        EXPECT_EQ(mSpy.requests(),
+                  c.request != nullptr ? std::vector<std::string>{c.request} : std::vector<std::string>{});
         EXPECT_EQ(mGuide->getMapLayer()->getChildByName(MapExclamation::NODE_NAME) != nullptr, c.walks);
         EXPECT_EQ(me()->getNumberOfRunningActions() > 0, c.walks);
     }
@@ -474,8 +461,7 @@ TEST_F(HouseMapGuideTest, TheFreePlayAnswersTapsDragsAndPinches)
 }
 
 // Once the host tells that the task view was left ahead, the mask is back and the map no longer moves.
-TEST_F(HouseMapGuideTest, TheFreePlayEndsWhenTheHostMovesOn)
-{
+TEST_F(HouseMapGuideTest, TheFreePlayEndsWhenTheHostMovesOn) {
     ASSERT_NE(loadGuide(P::INVITOR_BACK_FROM_TASK_PAUSE), nullptr);
     informProgress(P::INVITOR_BACK_FROM_TASK_AHEAD);
     EXPECT_EQ(mGuide->getStep(), Step::GO_TO_ROOF);
@@ -492,8 +478,7 @@ TEST_F(HouseMapGuideTest, TheFreePlayEndsWhenTheHostMovesOn)
 // The chat button during the free play: everything is covered while the camera flies to my avatar, then
 // the host is asked for the chat view, and the cover goes 2 s later. The chat view borrows both avatars
 // and gives them back where they stood.
-TEST_F(HouseMapGuideTest, TheChatButtonFliesToTheChatViewAndTheAvatarsComeBack)
-{
+TEST_F(HouseMapGuideTest, TheChatButtonFliesToTheChatViewAndTheAvatarsComeBack) {
     ASSERT_NE(loadGuide(P::INVITEE_BACK_FROM_TASK_PAUSE), nullptr);
     stagetest::FrameDriver::step();
     mSpy.clear();
@@ -502,7 +487,8 @@ TEST_F(HouseMapGuideTest, TheChatButtonFliesToTheChatViewAndTheAvatarsComeBack)
     EXPECT_TRUE(mGuide->isCameraMoving());
     EXPECT_TRUE(mSpy.requests().empty());
     pause();
-    EXPECT_EQ(mSpy.requests(), std::vector<std::string>{R"(house {"OPERATION":"transition","TO_VIEW":"chat"})"});
+    EXPECT_EQ(mSpy.requests(),
+              std::vector<std::string>{R"(house {"OPERATION":"transition","TO_VIEW":"chat"})"});
     EXPECT_NEAR(mGuide->getMapScale(), HouseMapGuide::CHAT_ZOOM, 0.01f);
     stagetest::FrameDriver::seconds(2.0);
     stagetest::FrameDriver::step();

@@ -24,8 +24,7 @@ class HouseMapItemsTest : public HouseTestScene {
 protected:
     // The sample folder: a bed with every optional value, a window, an animated lamp, a shelf with an
     // upper part over the persons, a desk, and a sofa of the default theme.
-    void writeSampleItems()
-    {
+    void writeSampleItems() {
         writeItem("1", "bed",
                   itemConfig("bed", "landFloor", 2, 3,
                              R"("SELECTED_CIRCLE": {"CENTER_X": "11", "CENTER_Y": "12", "FLIP_CENTER_X": "13",
@@ -44,15 +43,13 @@ protected:
         writeDefaultItem("Tessaroc", "sofa", itemConfig("sofa", "landFloor", 2, 1), 50, 30);
     }
 
-    static std::vector<HouseItem::PosKey> sampleRecords()
-    {
-        return {record("bed", "1", "bed", 2, 3, -1),     record("window", "2", "window", -1, 4, 2),
-                record("lamp", "3", "lamp", 6, 6, -1),   record("shelf", "4", "shelf", 8, 8, -1, true),
+    static std::vector<HouseItem::PosKey> sampleRecords() {
+        return {record("bed", "1", "bed", 2, 3, -1), record("window", "2", "window", -1, 4, 2),
+                record("lamp", "3", "lamp", 6, 6, -1), record("shelf", "4", "shelf", 8, 8, -1, true),
                 record("sofa", "Tessaroc", "sofa", 10, 2, -1)};
     }
 
-    static size_t itemNodes(const TestHouseMap* map)
-    {
+    static size_t itemNodes(const TestHouseMap* map) {
         size_t count = 0;
         for (engine::Node* child : map->mMapLayer->getChildren()) {
             count += child->getLocalZOrder() >= HouseMap::WALL_ITEM_Z_ORDER ? 1 : 0;
@@ -61,8 +58,7 @@ protected:
     }
 };
 
-TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
-{
+TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders) {
     writeSampleItems();
     TestHouseMap* map = createMapWithCarpet();
     map->setHouseItems(sampleRecords(), false);
@@ -114,7 +110,8 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
     EXPECT_EQ(shelf->getZOrder(), shelf->getLowSpriteZOrder() + HouseObject::SPRITE2_Z_OFFSET);
     EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(shelf->getSprite2()), nullptr);
     for (engine::Node* child : map->mMapLayer->getChildren()) {
-        EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(child), nullptr) << "a replaced upper part is left";
+        EXPECT_EQ(dynamic_cast<engine::armature::Armature*>(child), nullptr)
+            << "a replaced upper part is left";
     }
 
     HouseObject* sofa = map->objectTagged("sofa");
@@ -131,8 +128,9 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
 
     // The roof stands wall items on its floor, and a floor item may hang on a wall: positions are checked
     // against the tables, not against the land type.
-    map->setHouseItems({record("window-on-floor", "2", "window", 3, 3, -1), record("bed-on-wall", "1", "bed", -1, 3, 2)},
-                       false);
+    map->setHouseItems(
+        {record("window-on-floor", "2", "window", 3, 3, -1), record("bed-on-wall", "1", "bed", -1, 3, 2)},
+        false);
     EXPECT_EQ(map->mHouseObjects.size(), 2u);
 
     map->setHouseItems({}, false);
@@ -142,8 +140,7 @@ TEST_F(HouseMapItemsTest, ItemsComeFromTheirFolders)
     EXPECT_EQ(map->getObjectTagAtIndex(0), "");
 }
 
-TEST_F(HouseMapItemsTest, BrokenItemsAreSkippedWithALogLine)
-{
+TEST_F(HouseMapItemsTest, BrokenItemsAreSkippedWithALogLine) {
     writeItem("ok", "desk", itemConfig("desk", "landFloor", 1, 1));
     writeItem("ok", "picture", itemConfig("picture", "landWall", 1, 1));
     struct Case {
@@ -156,39 +153,72 @@ TEST_F(HouseMapItemsTest, BrokenItemsAreSkippedWithALogLine)
     const std::vector<Case> cases = {
         {"broken-json", R"({"TYPE": )", {}, "json ParseError"},
         {"list", R"(["desk"])", {}, "json ParseError"},
-        {"no-type", R"({"LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"}})", {}, "refused: no TYPE"},
-        {"no-land-type", R"({"TYPE": "desk", "LAND_TYPE": "landSky", "BASE_POINT": {"X": "1", "Y": "1"}})", {},
+        {"no-type",
+         R"({"LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"}})",
+         {},
+         "refused: no TYPE"},
+        {"no-land-type",
+         R"({"TYPE": "desk", "LAND_TYPE": "landSky", "BASE_POINT": {"X": "1", "Y": "1"}})",
+         {},
          "refused: no LAND_TYPE"},
         {"no-base-point", R"({"TYPE": "desk", "LAND_TYPE": "landFloor"})", {}, "refused: no BASE_POINT"},
-        {"base-point-not-a-number", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "nan", "Y": "1"}})",
-         {}, "refused: X is not a decimal number"},
-        {"huge-footprint", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "X_SHADOW_LEN": "500"})", {}, "refused: X_SHADOW_LEN is out of range"},
-        {"negative-footprint", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "Y_SHADOW_LEN": "-1"})", {}, "refused: Y_SHADOW_LEN is out of range"},
-        {"footprint-in-words", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "Z_SHADOW_LEN": "two"})", {}, "refused: Z_SHADOW_LEN is not a decimal number"},
-        {"footprint-not-a-text", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "X_SHADOW_LEN": 2})", {}, "refused: X_SHADOW_LEN is not a decimal number"},
-        {"place-height-below-the-floor", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "CAN_PLACE": "yes", "PLACE_HEIGHT": "-3"})", {}, "refused: PLACE_HEIGHT is out of range"},
-        {"place-height-past-the-levels", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "CAN_PLACE": "yes", "PLACE_HEIGHT": "16"})", {}, "refused: PLACE_HEIGHT is out of range"},
-        {"half-an-action-point", R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
-            "ACTION_POINTS": [{"X": "1"}]})", {}, "refused: ACTION_POINTS holds a point"},
+        {"base-point-not-a-number",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "nan", "Y": "1"}})",
+         {},
+         "refused: X is not a decimal number"},
+        {"huge-footprint",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "X_SHADOW_LEN": "500"})",
+         {},
+         "refused: X_SHADOW_LEN is out of range"},
+        {"negative-footprint",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "Y_SHADOW_LEN": "-1"})",
+         {},
+         "refused: Y_SHADOW_LEN is out of range"},
+        {"footprint-in-words",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "Z_SHADOW_LEN": "two"})",
+         {},
+         "refused: Z_SHADOW_LEN is not a decimal number"},
+        {"footprint-not-a-text",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "X_SHADOW_LEN": 2})",
+         {},
+         "refused: X_SHADOW_LEN is not a decimal number"},
+        {"place-height-below-the-floor",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "CAN_PLACE": "yes", "PLACE_HEIGHT": "-3"})",
+         {},
+         "refused: PLACE_HEIGHT is out of range"},
+        {"place-height-past-the-levels",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "CAN_PLACE": "yes", "PLACE_HEIGHT": "16"})",
+         {},
+         "refused: PLACE_HEIGHT is out of range"},
+        {"half-an-action-point",
+         R"({"TYPE": "desk", "LAND_TYPE": "landFloor", "BASE_POINT": {"X": "1", "Y": "1"},
+            "ACTION_POINTS": [{"X": "1"}]})",
+         {},
+         "refused: ACTION_POINTS holds a point"},
         {"no-picture", nullptr, {}, "not placed"},
         {"no-folder", "", {}, "not placed"},
-        {"x-not-a-number", nullptr, record("t", "ok", "desk", nan, 2, -1), "refused: a coordinate is not a number"},
+        {"x-not-a-number", nullptr, record("t", "ok", "desk", nan, 2, -1),
+         "refused: a coordinate is not a number"},
         {"z-infinite", nullptr, record("t", "ok", "desk", 1, 2, std::numeric_limits<float>::infinity()),
          "refused: a coordinate is not a number"},
-        {"x-negative-on-the-floor", nullptr, record("t", "ok", "desk", -2, 2, -1), "refused: not a floor, level"},
+        {"x-negative-on-the-floor", nullptr, record("t", "ok", "desk", -2, 2, -1),
+         "refused: not a floor, level"},
         {"x-past-the-table", nullptr, record("t", "ok", "desk", 20, 2, -1), "refused: not a floor, level"},
         {"y-huge", nullptr, record("t", "ok", "desk", 1, 1e30f, -1), "refused: not a floor, level"},
         {"level-16", nullptr, record("t", "ok", "desk", 1, 2, 16), "refused: not a floor, level"},
         {"both-walls", nullptr, record("t", "ok", "picture", -1, -1, 2), "refused: not a floor, level"},
-        {"wall-column-past-the-table", nullptr, record("t", "ok", "picture", -1, 25, 2), "refused: not a floor, level"},
-        {"wall-row-past-the-levels", nullptr, record("t", "ok", "picture", 3, -1, 16), "refused: not a floor, level"},
-        {"wall-row-below-the-floor", nullptr, record("t", "ok", "picture", 3, -1, -1), "refused: not a floor, level"},
+        {"wall-column-past-the-table", nullptr, record("t", "ok", "picture", -1, 25, 2),
+         "refused: not a floor, level"},
+        {"wall-row-past-the-levels", nullptr, record("t", "ok", "picture", 3, -1, 16),
+         "refused: not a floor, level"},
+        {"wall-row-below-the-floor", nullptr, record("t", "ok", "picture", 3, -1, -1),
+         "refused: not a floor, level"},
         {"unsafe-id", nullptr, record("t", "..", "desk", 1, 1, -1), "refused path part"},
     };
     for (const Case& c : cases) {
@@ -214,8 +244,7 @@ TEST_F(HouseMapItemsTest, BrokenItemsAreSkippedWithALogLine)
     }
 }
 
-TEST_F(HouseMapItemsTest, DefaultTheme)
-{
+TEST_F(HouseMapItemsTest, DefaultTheme) {
     writeDefaultItem("Tessaroc", "sofa", itemConfig("sofa", "landFloor", 2, 1), 50, 30);
     writeDefaultItem("Tessaroc_1", "communityWobboEntrance",
                      itemConfig("communityWobboEntrance", "landWall", 1, 1, R"("IS_ARMATURE": "yes")"), 0, 0);
@@ -232,13 +261,14 @@ TEST_F(HouseMapItemsTest, DefaultTheme)
     writeDefaultItem("Tessaroc", "stool", itemConfig("stool", "landFloor", 1, 1), 0, 0);
     EXPECT_FALSE(map->addDefaultHouseItem(record("e", "Tessaroc", "stool", 1, 1, -1), false));
     // The entrance is the community component even though its config calls it an armature.
-    EXPECT_TRUE(map->addDefaultHouseItem(record("d", "Tessaroc_1", "communityWobboEntrance", 3, -1, 2), false));
-    EXPECT_NE(dynamic_cast<HouseComponent::MissYouCommunity*>(map->mHouseObjects.back()->getMainSprite()), nullptr);
+    EXPECT_TRUE(
+        map->addDefaultHouseItem(record("d", "Tessaroc_1", "communityWobboEntrance", 3, -1, 2), false));
+    EXPECT_NE(dynamic_cast<HouseComponent::MissYouCommunity*>(map->mHouseObjects.back()->getMainSprite()),
+              nullptr);
     EXPECT_EQ(map->mHouseObjects.size(), 3u);
 }
 
-TEST_F(HouseMapItemsTest, NodeTreeAndBoundary)
-{
+TEST_F(HouseMapItemsTest, NodeTreeAndBoundary) {
     TestHouseMap* map = createMapWithCarpet();
     auto* backdrop = dynamic_cast<engine::LayerColor*>(map->getChildren()[0]);
     ASSERT_NE(backdrop, nullptr);
@@ -264,11 +294,11 @@ TEST_F(HouseMapItemsTest, NodeTreeAndBoundary)
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->getShapeCount(), 1u);
     }
-    EXPECT_EQ(map->mMapLayer->getChildByName(HouseMap::FLOOR_LAYER)->getLocalZOrder(), HouseMap::FLOOR_Z_ORDER);
+    EXPECT_EQ(map->mMapLayer->getChildByName(HouseMap::FLOOR_LAYER)->getLocalZOrder(),
+              HouseMap::FLOOR_Z_ORDER);
 }
 
-TEST_F(HouseMapItemsTest, Wallpaper)
-{
+TEST_F(HouseMapItemsTest, Wallpaper) {
     const std::string folder = "stage/test/wallpaper/";
     mAssets.text(folder + "config.json", R"({"1": "a.png", "2": "b.png", "3": "c.png", "4": "d.png",
         "5": "../e.png", "6": "f.png", "7": "g.png", "8": "missing.png"})");
@@ -284,8 +314,8 @@ TEST_F(HouseMapItemsTest, Wallpaper)
     EXPECT_EQ(wall->getPosition(), engine::Vec2(-1060, 770));
     // Pieces 1-4, 6 (its variant file) and 7; 5 climbs out of the folder and 8 is missing.
     const std::vector<engine::Vec2> places = {
-        {200, 4 * SIDE + 100}, {600, 4 * SIDE + 300}, {1000, 4 * SIDE + 500}, {1400, 4 * SIDE + 700},
-        {2200, 4 * SIDE + 500}, {2600, 4 * SIDE + 300},
+        {200, 4 * SIDE + 100},  {600, 4 * SIDE + 300},  {1000, 4 * SIDE + 500},
+        {1400, 4 * SIDE + 700}, {2200, 4 * SIDE + 500}, {2600, 4 * SIDE + 300},
     };
     ASSERT_EQ(wall->getChildrenCount(), places.size());
     for (size_t i = 0; i < places.size(); ++i) {
@@ -303,8 +333,7 @@ TEST_F(HouseMapItemsTest, Wallpaper)
     EXPECT_EQ(map->mMapLayer->getChildByName(HouseMap::WALL_LAYER)->getChildrenCount(), 0u);
 }
 
-TEST_F(HouseMapItemsTest, TipAndTags)
-{
+TEST_F(HouseMapItemsTest, TipAndTags) {
     writeItem("5", "desk", itemConfig("desk", "landFloor", 1, 1));
     TestHouseMap* map = createMapWithCarpet();
     map->displayTip("first");

@@ -25,8 +25,7 @@ struct Item {
 
 class HouseMapOrderTest : public HouseTestScene {
 protected:
-    TestHouseMap* mapWith(const std::vector<Item>& items)
-    {
+    TestHouseMap* mapWith(const std::vector<Item>& items) {
         TestHouseMap* map = createMapWithCarpet();
         for (const Item& item : items) {
             add(map, item);
@@ -34,12 +33,11 @@ protected:
         return map;
     }
 
-    static HouseObject* add(TestHouseMap* map, const Item& item)
-    {
+    static HouseObject* add(TestHouseMap* map, const Item& item) {
         engine::Sprite* node = engine::Sprite::create();
         map->mMapLayer->addChild(node, HouseMap::ITEM_Z_ORDER);
-        HouseObject* object = HouseObject::create(node, item.type, item.landType, engine::Vec2::ZERO, item.xLength,
-                                                  item.yLength, 1);
+        HouseObject* object = HouseObject::create(node, item.type, item.landType, engine::Vec2::ZERO,
+                                                  item.xLength, item.yLength, 1);
         HouseObject::GridPosition position;
         position.x = item.x;
         position.y = item.y;
@@ -50,8 +48,7 @@ protected:
         return object;
     }
 
-    static std::vector<std::string> tags(const TestHouseMap* map)
-    {
+    static std::vector<std::string> tags(const TestHouseMap* map) {
         std::vector<std::string> result;
         for (const auto& object : map->mHouseObjects) {
             result.push_back(object->getObjectTag());
@@ -60,8 +57,7 @@ protected:
     }
 };
 
-TEST_F(HouseMapOrderTest, InFrontTest)
-{
+TEST_F(HouseMapOrderTest, InFrontTest) {
     TestHouseMap* map = mapWith({
         {"small-right", 5, 3, -1, 1, 1},
         {"big", 2, 3, -1, 2, 2},
@@ -98,8 +94,7 @@ TEST_F(HouseMapOrderTest, InFrontTest)
     }
 }
 
-TEST_F(HouseMapOrderTest, PaintersOrderOfSmallLayouts)
-{
+TEST_F(HouseMapOrderTest, PaintersOrderOfSmallLayouts) {
     struct Case {
         const char* id;
         std::vector<Item> items;
@@ -125,7 +120,10 @@ TEST_F(HouseMapOrderTest, PaintersOrderOfSmallLayouts)
          {{"box", 100}, {"bar", 164}},
          238},
         {"big-and-small",
-         {{"front", 5, 3, -1, 1, 1}, {"big", 2, 3, -1, 2, 2}, {"aside", 5, 1, -1, 1, 1}, {"near", 2, 5, -1, 3, 1}},
+         {{"front", 5, 3, -1, 1, 1},
+          {"big", 2, 3, -1, 2, 2},
+          {"aside", 5, 1, -1, 1, 1},
+          {"near", 2, 5, -1, 3, 1}},
          // "aside" and "big" are unordered, as are "front" and "near": they keep their list order.
          {"big", "aside", "front", "near"},
          {{"big", 100}, {"aside", 164}, {"front", 228}, {"near", 292}},
@@ -169,8 +167,7 @@ TEST_F(HouseMapOrderTest, PaintersOrderOfSmallLayouts)
     }
 }
 
-TEST_F(HouseMapOrderTest, PlaceChildren)
-{
+TEST_F(HouseMapOrderTest, PlaceChildren) {
     TestHouseMap* map = mapWith({
         {"table", 4, 4, -1, 2, 2},
         {"vase", 5, 4, 3, 1, 1},
@@ -197,13 +194,13 @@ TEST_F(HouseMapOrderTest, PlaceChildren)
     // A child tag naming no item is kept, ahead of the ranked children.
     map->objectTagged("table")->addChildTagToPlaceChildrenList("gone");
     map->initAllHouseObjectZOrder();
-    EXPECT_EQ(map->objectTagged("table")->getPlaceChildrenList(), (std::vector<std::string>{"gone", "vase", "lamp"}));
+    EXPECT_EQ(map->objectTagged("table")->getPlaceChildrenList(),
+              (std::vector<std::string>{"gone", "vase", "lamp"}));
 }
 
 // Random layouts whose footprints do not overlap, listed in random order: every item is drawn after
 // every item it is in front of.
-TEST_F(HouseMapOrderTest, NonOverlappingLayoutsAreDrawnBackToFront)
-{
+TEST_F(HouseMapOrderTest, NonOverlappingLayoutsAreDrawnBackToFront) {
     std::mt19937 random(12);
     for (int layout = 0; layout < 40; ++layout) {
         SCOPED_TRACE(layout);
@@ -250,8 +247,7 @@ TEST_F(HouseMapOrderTest, NonOverlappingLayoutsAreDrawnBackToFront)
 
 // Footprints piled on each other and crossing (a broken layout) still get one z order each, in bounded
 // time.
-TEST_F(HouseMapOrderTest, OverlappingLayoutsEnd)
-{
+TEST_F(HouseMapOrderTest, OverlappingLayoutsEnd) {
     TestHouseMap* map = createMapWithCarpet();
     std::mt19937 random(7);
     std::vector<std::string> names;

@@ -12,14 +12,12 @@ namespace {
 using HouseMapPanZoomTest = HouseTestScene;
 
 // The background's lower-left corner on the screen and its size.
-engine::Rect backgroundBox(const TestHouseMap* map)
-{
+engine::Rect backgroundBox(const TestHouseMap* map) {
     return map->mMapBackground->getBoundingBox();
 }
 
 // The background covers the whole 1080 x 1920 window and the origin is its lower-left corner.
-void expectCoveringWindow(const TestHouseMap* map)
-{
+void expectCoveringWindow(const TestHouseMap* map) {
     const engine::Rect box = backgroundBox(map);
     EXPECT_LE(box.origin.x, 1e-3f);
     EXPECT_LE(box.origin.y, 1e-3f);
@@ -29,8 +27,7 @@ void expectCoveringWindow(const TestHouseMap* map)
     EXPECT_NEAR(map->mMapOrigin.y, box.origin.y, 1e-2f);
 }
 
-TEST_F(HouseMapPanZoomTest, StartsAtTheLowerLeftCornerUnzoomed)
-{
+TEST_F(HouseMapPanZoomTest, StartsAtTheLowerLeftCornerUnzoomed) {
     TestHouseMap* map = createMapWithCarpet();
     EXPECT_EQ(map->mMapBackground->getAnchorPoint(), engine::Vec2::ZERO);
     EXPECT_EQ(map->mMapBackground->getPosition(), engine::Vec2::ZERO);
@@ -44,8 +41,7 @@ TEST_F(HouseMapPanZoomTest, StartsAtTheLowerLeftCornerUnzoomed)
     expectCoveringWindow(map);
 }
 
-TEST_F(HouseMapPanZoomTest, PansStopAtTheEdges)
-{
+TEST_F(HouseMapPanZoomTest, PansStopAtTheEdges) {
     TestHouseMap* map = createMapWithCarpet();
     map->setMapScale(2.0f);
     struct Case {
@@ -72,8 +68,7 @@ TEST_F(HouseMapPanZoomTest, PansStopAtTheEdges)
     }
 }
 
-TEST_F(HouseMapPanZoomTest, ZoomStaysWithinItsBounds)
-{
+TEST_F(HouseMapPanZoomTest, ZoomStaysWithinItsBounds) {
     struct Case {
         const char* id;
         float maxScale;
@@ -100,8 +95,7 @@ TEST_F(HouseMapPanZoomTest, ZoomStaysWithinItsBounds)
     }
 }
 
-TEST_F(HouseMapPanZoomTest, AbsoluteZoomAndPan)
-{
+TEST_F(HouseMapPanZoomTest, AbsoluteZoomAndPan) {
     TestHouseMap* map = createMapWithCarpet();
     map->setMapScale(2.417f);
     map->setMapScale(2.37f);
@@ -117,8 +111,7 @@ TEST_F(HouseMapPanZoomTest, AbsoluteZoomAndPan)
     expectCoveringWindow(map);
 }
 
-TEST_F(HouseMapPanZoomTest, PinchKeepsTheOriginOnTheCorner)
-{
+TEST_F(HouseMapPanZoomTest, PinchKeepsTheOriginOnTheCorner) {
     TestHouseMap* map = createMapWithCarpet();
     struct Step {
         engine::Vec2 p1;
@@ -126,7 +119,9 @@ TEST_F(HouseMapPanZoomTest, PinchKeepsTheOriginOnTheCorner)
         float factor;
     };
     const std::vector<Step> steps = {
-        {{300, 800}, {700, 1200}, 1.6f}, {{100, 100}, {200, 300}, 1.5f}, {{900, 1800}, {1000, 1900}, 1.2f},
+        {{300, 800}, {700, 1200}, 1.6f},
+        {{100, 100}, {200, 300}, 1.5f},
+        {{900, 1800}, {1000, 1900}, 1.2f},
         {{540, 960}, {540, 960}, 0.9f},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
@@ -143,8 +138,7 @@ TEST_F(HouseMapPanZoomTest, PinchKeepsTheOriginOnTheCorner)
     }
 }
 
-TEST_F(HouseMapPanZoomTest, PansAreLogged)
-{
+TEST_F(HouseMapPanZoomTest, PansAreLogged) {
     TestHouseMap* map = createMapWithCarpet();
     engine::LogCapture log;
     map->handleSlip({1, 1});

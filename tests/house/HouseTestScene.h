@@ -62,23 +62,23 @@ protected:
     void writeItem(const std::string& id, const std::string& type, const std::string& config, int width = 40,
                    int height = 30) const;
     // The same in the packaged default theme.
-    void writeDefaultItem(const std::string& id, const std::string& type, const std::string& config, int width = 40,
-                          int height = 30) const;
+    void writeDefaultItem(const std::string& id, const std::string& type, const std::string& config,
+                          int width = 40, int height = 30) const;
     // An armature named name with the given movements (a one-bone block of width x height), written as
     // prefix + "0.png", "0.plist" and ".ExportJson" into the folder (relative to root).
-    void writeArmature(const stagetest::FixtureBuilder& root, const std::string& folder, const std::string& prefix,
-                       const std::string& name, const std::vector<std::string>& movements, int width = 20,
-                       int height = 10) const;
+    void writeArmature(const stagetest::FixtureBuilder& root, const std::string& folder,
+                       const std::string& prefix, const std::string& name,
+                       const std::vector<std::string>& movements, int width = 20, int height = 10) const;
 
     // A config in the items' format: every value a string.
-    static std::string itemConfig(const std::string& type, const std::string& landType, int xLength, int yLength,
-                                  const std::string& extra = "");
+    static std::string itemConfig(const std::string& type, const std::string& landType, int xLength,
+                                  int yLength, const std::string& extra = "");
 
     // A map with the sample carpet, on the running scene.
     TestHouseMap* createMapWithCarpet();
 
-    static HouseItem::PosKey record(const std::string& tag, const std::string& id, const std::string& type, float x,
-                                    float y, float z, bool flippingX = false);
+    static HouseItem::PosKey record(const std::string& tag, const std::string& id, const std::string& type,
+                                    float x, float y, float z, bool flippingX = false);
 
     stagetest::TempDir mAssetDir;
     stagetest::TempDir mDownloadDir;

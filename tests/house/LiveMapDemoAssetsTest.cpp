@@ -31,8 +31,8 @@ TEST_F(LiveMapDemoAssetsTest, TheDefaultHouseStandsWithEveryItemAndTheExclamatio
     setMyStatus(PersonStatus::SAD);
     notifyRoles();
     map->handleClick(map->getMapLayer()->convertToWorldSpace(map->gridToPoint(GridMap::Grid(8, 8))));
-    const auto* mark = dynamic_cast<const engine::Sprite*>(
-        map->getMapLayer()->getChildByName(MapExclamation::NODE_NAME));
+    const auto* mark =
+        dynamic_cast<const engine::Sprite*>(map->getMapLayer()->getChildByName(MapExclamation::NODE_NAME));
     ASSERT_NE(mark, nullptr);
     EXPECT_GT(mark->getContentSize().width, 0.0f);
 }

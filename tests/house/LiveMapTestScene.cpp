@@ -6,9 +6,9 @@
 #include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "house/MapExclamation.h"
 #include "rooms/BalconyPropManager.h"
 #include "rooms/GuideManager.h"
-#include "house/MapExclamation.h"
 #include "support/FrameDriver.h"
 
 #include <engine/Create.h>

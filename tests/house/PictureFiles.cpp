@@ -5,8 +5,7 @@
 
 namespace housetest {
 
-void collectPictures(const engine::Node* node, std::vector<std::string>& files)
-{
+void collectPictures(const engine::Node* node, std::vector<std::string>& files) {
     if (const auto* button = dynamic_cast<const engine::ui::Button*>(node)) {
         files.push_back(button->getNormalFile());
     } else if (const auto* view = dynamic_cast<const engine::ui::ImageView*>(node)) {

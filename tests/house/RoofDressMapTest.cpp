@@ -15,23 +15,24 @@ using engine::Vec2;
 // Handrail "h1" whose config names only its first two pieces, and the default theme's full handrail.
 class RoofDressMapTest : public DressMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         DressMapTestScene::SetUp();
         mAssets.text("house/h1/handrail/config.json", R"({"1": "a.png", "2": "b.png"})");
         mAssets.picture("house/h1/handrail/a.png", 60, 40, engine::Color4B(250, 0, 0, 255));
         mAssets.picture("house/h1/handrail/b.png", 60, 40, engine::Color4B(0, 250, 0, 255));
         const std::string theme = std::string("stage/") + RoofDressMap::DEFAULT_HANDRAIL_FOLDER;
-        mAssets.text(theme + "config.json", R"({"1": "p.png", "2": "p.png", "3": "p.png", "4": "missing.png"})");
+        mAssets.text(theme + "config.json",
+                     R"({"1": "p.png", "2": "p.png", "3": "p.png", "4": "missing.png"})");
         mAssets.picture(theme + "p.png", 60, 40, engine::Color4B(0, 0, 250, 255));
         writeItem("w9", "wallpaper", config("wallpaper", HouseItem::LAND_FLOOR, 1, 1, 1));
     }
 
-    static HouseItem::PosKey handrail(const std::string& id) { return record("", id, HouseItem::HANDRAIL_TYPE, 0, 0, 0); }
+    static HouseItem::PosKey handrail(const std::string& id) {
+        return record("", id, HouseItem::HANDRAIL_TYPE, 0, 0, 0);
+    }
 };
 
-TEST_F(RoofDressMapTest, TheRoofHasItsOwnCarpetWeatherAndStartView)
-{
+TEST_F(RoofDressMapTest, TheRoofHasItsOwnCarpetWeatherAndStartView) {
     OpenRoofMap* map = createRoof({item("chair", "chair", 1, 1, -1)});
     EXPECT_EQ(map->mMapSize.width, 8.0f);
     EXPECT_FLOAT_EQ(map->mMaxMapScale, 1.6666666f);
@@ -40,20 +41,20 @@ TEST_F(RoofDressMapTest, TheRoofHasItsOwnCarpetWeatherAndStartView)
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(weather->getLocalZOrder(), RoofDressMap::WEATHER_Z_ORDER);
     EXPECT_EQ(weather->getPosition(), Vec2(map->mFloorOriginX + map->mMapSizeInPoints.width / 2,
-                                          map->mFloorOriginY + map->mMapSizeInPoints.height));
+                                           map->mFloorOriginY + map->mMapSizeInPoints.height));
     EXPECT_TRUE(map->canMoveObjectToFloorHeightPoint(map->tagged("chair"), Vec2(7, 7), 0, "chair", false));
     EXPECT_FALSE(map->canMoveObjectToFloorHeightPoint(map->tagged("chair"), Vec2(8, 7), 0, "chair", false));
     EXPECT_FALSE(map->mIsDressChanged);
 }
 
-TEST_F(RoofDressMapTest, TheHandrailFollowsTheBackEdgesAndFallsBackToTheDefaultTheme)
-{
+TEST_F(RoofDressMapTest, TheHandrailFollowsTheBackEdgesAndFallsBackToTheDefaultTheme) {
     OpenRoofMap* map = createRoof({item("chair", "chair", 1, 1, -1), handrail("h1")});
     EXPECT_EQ(map->mHandrailKey, HouseItem::Key("h1", HouseItem::HANDRAIL_TYPE));
     engine::Node* layer = map->mMapLayer->getChildByName(RoofDressMap::HANDRAIL_LAYER);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getLocalZOrder(), RoofDressMap::HANDRAIL_Z_ORDER);
-    EXPECT_EQ(layer->getPosition(), Vec2(map->mFloorOriginX, map->mFloorOriginY + map->mMapSizeInPoints.height / 2));
+    EXPECT_EQ(layer->getPosition(),
+              Vec2(map->mFloorOriginX, map->mFloorOriginY + map->mMapSizeInPoints.height / 2));
     // Two pieces rising towards the back corner.
     ASSERT_EQ(layer->getChildren().size(), 2u);
     const float halfWidth = map->mTileSize.width / 2;
@@ -71,21 +72,20 @@ TEST_F(RoofDressMapTest, TheHandrailFollowsTheBackEdgesAndFallsBackToTheDefaultT
     EXPECT_EQ(layer->getChildren()[2]->getPosition(), Vec2(10 * halfWidth, base + 6 * halfHeight));
 }
 
-TEST_F(RoofDressMapTest, AllItemsInfoEndsWithTheHandrailThenTheCarpetAndAWallpaperIsAnObject)
-{
-    OpenRoofMap* map = createRoof({item("chair", "chair", 1, 1, -1), record("wall", "w9", "wallpaper", 3, 3, -1),
-                                   handrail("h1")});
+TEST_F(RoofDressMapTest, AllItemsInfoEndsWithTheHandrailThenTheCarpetAndAWallpaperIsAnObject) {
+    OpenRoofMap* map = createRoof(
+        {item("chair", "chair", 1, 1, -1), record("wall", "w9", "wallpaper", 3, 3, -1), handrail("h1")});
     EXPECT_NE(map->tagged("wall"), nullptr);
     EXPECT_EQ(map->floor(0, 3, 3), "wall");
     const std::vector<HouseItem::PosKey> saved = map->getAllItemsInfo();
     ASSERT_EQ(saved.size(), 4u);
     EXPECT_EQ(HouseItem::Key(saved[2].id, saved[2].type), HouseItem::Key("h1", HouseItem::HANDRAIL_TYPE));
-    EXPECT_EQ(HouseItem::Key(saved[3].id, saved[3].type), HouseItem::Key(HouseItem::DEFAULT_THEME_ID, "carpet"));
+    EXPECT_EQ(HouseItem::Key(saved[3].id, saved[3].type),
+              HouseItem::Key(HouseItem::DEFAULT_THEME_ID, "carpet"));
     EXPECT_EQ(saved[2].scene, HouseItem::PosKey::HOUSE);
 }
 
-TEST_F(RoofDressMapTest, AWallItemIsAFloorObjectOnTheRoof)
-{
+TEST_F(RoofDressMapTest, AWallItemIsAFloorObjectOnTheRoof) {
     OpenRoofMap* map = createRoof({item("deco", "wallDeco", 2, 3, -1), item("chair", "chair", 5, 5, -1)});
     HouseObject* deco = map->tagged("deco");
     ASSERT_NE(deco, nullptr);
@@ -127,8 +127,7 @@ TEST_F(RoofDressMapTest, AWallItemIsAFloorObjectOnTheRoof)
     EXPECT_EQ(map->mHouseObjects.size(), count - 1);
 }
 
-TEST_F(RoofDressMapTest, SnappingDumpsTheFloorTable)
-{
+TEST_F(RoofDressMapTest, SnappingDumpsTheFloorTable) {
     OpenRoofMap* map = createRoof({item("chair", "chair", 1, 2, -1)});
     engine::LogCapture log;
     testing::internal::CaptureStdout();
@@ -137,7 +136,9 @@ TEST_F(RoofDressMapTest, SnappingDumpsTheFloorTable)
     EXPECT_TRUE(log.contains("----------0----------"));
     std::string expected = "     0  1  2  3  4  5  6  7 \n";
     for (int x = 0; x < 8; ++x) {
-        expected += (x < 10 ? " " : "") + std::to_string(x) + ": ";
+        expected += x < 10 ? " " : "";
+        expected += std::to_string(x);
+        expected += ": ";
         for (int y = 0; y < 8; ++y) {
             expected += (x == 1 && y == 2 ? "chair" : "-1") + std::string(" ");
         }

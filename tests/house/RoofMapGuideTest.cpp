@@ -5,8 +5,8 @@
 #include "house/HouseMap.h"
 #include "house/RoofMainMap.h"
 #include "house/RoofMapGuide.h"
-#include "ui/Button.h"
 #include "support/FrameDriver.h"
+#include "ui/Button.h"
 
 #include <engine/LayerColor.h>
 #include <engine/ReleasePool.h>
@@ -24,8 +24,7 @@ using P = ProgressSubject;
 
 class RoofMapGuideTest : public GuideMapTestScene {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         if (mGuide != nullptr) {
             mGuide->removeFromParent();
             engine::ReleasePool::getInstance().drain();
@@ -33,8 +32,7 @@ protected:
         GuideMapTestScene::TearDown();
     }
 
-    RoofMapGuide* loadGuide(P::Progress progress)
-    {
+    RoofMapGuide* loadGuide(P::Progress progress) {
         setProgress(progress);
         mGuide = RoofMapGuide::create();
         if (mGuide != nullptr) {
@@ -53,8 +51,7 @@ protected:
 // Whatever roof step the host left at, the guide starts at the adoption choice; either choice leads to
 // the pet house, whose tap sends the partner's next step; back from it, the seaside town's tap sends the
 // last roof step, gives my avatar back and ends the guide.
-TEST_F(RoofMapGuideTest, EachPartnerAdoptsThenLeavesForTheSeasideTown)
-{
+TEST_F(RoofMapGuideTest, EachPartnerAdoptsThenLeavesForTheSeasideTown) {
     struct Case {
         const char* id;
         P::Progress start;
@@ -66,8 +63,8 @@ TEST_F(RoofMapGuideTest, EachPartnerAdoptsThenLeavesForTheSeasideTown)
     const std::vector<Case> cases = {
         {"invitor-adopts", P::INVITOR_START_AT_ROOF, FIRST_OF_TWO_BUTTONS, P::INVITOR_BACK_FROM_PET_HOUSE,
          "invitor_goToPetHouse", "invitor_finishAtRoof"},
-        {"invitor-meets", P::INVITOR_START_AT_ROOF, OK_BUTTON, P::INVITOR_BACK_FROM_PET_HOUSE, "invitor_goToPetHouse",
-         "invitor_finishAtRoof"},
+        {"invitor-meets", P::INVITOR_START_AT_ROOF, OK_BUTTON, P::INVITOR_BACK_FROM_PET_HOUSE,
+         "invitor_goToPetHouse", "invitor_finishAtRoof"},
         {"invitee", P::INVITEE_START_AT_ROOF, FIRST_OF_TWO_BUTTONS, P::INVITEE_BACK_FROM_PET_HOUSE,
          "invitee_goToPetHouse", "invitee_finishAtRoof"},
         // Loaded again after the pet house was asked for, the guide keeps to the inviting partner's road.
@@ -107,10 +104,10 @@ TEST_F(RoofMapGuideTest, EachPartnerAdoptsThenLeavesForTheSeasideTown)
     }
 }
 
-TEST_F(RoofMapGuideTest, OnlyTheReturnFromThePetHouseMovesTheGuideOn)
-{
+TEST_F(RoofMapGuideTest, OnlyTheReturnFromThePetHouseMovesTheGuideOn) {
     ASSERT_NE(loadGuide(P::INVITOR_GO_TO_PET_HOUSE), nullptr);
-    for (P::Progress ignored : {P::INVITOR_GO_TO_PET_HOUSE, P::INVITOR_FINISH_AT_ROOF, P::INVITOR_START_AT_ROOF}) {
+    for (P::Progress ignored :
+         {P::INVITOR_GO_TO_PET_HOUSE, P::INVITOR_FINISH_AT_ROOF, P::INVITOR_START_AT_ROOF}) {
         SCOPED_TRACE(ignored);
         informProgress(ignored);
         EXPECT_EQ(mGuide->getStep(), Step::ADOPT_PET);
@@ -122,8 +119,7 @@ TEST_F(RoofMapGuideTest, OnlyTheReturnFromThePetHouseMovesTheGuideOn)
 
 // The default roof under the mask: its carpet, the handrail along the back edges, the sky at the back
 // corner, and the control bar on the roof's tab.
-TEST_F(RoofMapGuideTest, TheRoofShowsItsDefaultDressUnderTheMask)
-{
+TEST_F(RoofMapGuideTest, TheRoofShowsItsDefaultDressUnderTheMask) {
     ASSERT_NE(loadGuide(P::INVITOR_START_AT_ROOF), nullptr);
     const engine::Node* handrail = mGuide->getMapLayer()->getChildByName(HouseMap::HANDRAIL_LAYER);
     ASSERT_NE(handrail, nullptr);

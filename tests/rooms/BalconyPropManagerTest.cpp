@@ -27,8 +27,7 @@ constexpr int TODAY = 20240305;
 // The balcony opened without props at 10:00 on 5 March 2024, the couple standing out of the way.
 class BalconyPropManagerTest : public GroundTestScene {
 protected:
-    BalconyPropManagerTest()
-    {
+    BalconyPropManagerTest() {
         report("balcony", PersonStatus::STAND, PersonStatus::STAND, CatStatus::FREE, nullptr, "house");
         script({NO_PROP, NO_PROP});
         mGround = open<BalconyGround>();
@@ -44,15 +43,13 @@ protected:
 
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
-    static void storeBudget(const Prop& prop, int day, int count)
-    {
+    static void storeBudget(const Prop& prop, int day, int count) {
         store()->setIntegerForKey(*prop.lastDayKey, day);
         store()->setIntegerForKey(*prop.countTodayKey, count);
     }
 
     // The props lying on the floor, by picture.
-    std::vector<engine::ui::Button*> props(const Prop& prop) const
-    {
+    std::vector<engine::ui::Button*> props(const Prop& prop) const {
         std::vector<engine::ui::Button*> found;
         for (engine::Node* child : mGround->getChildren()) {
             auto* button = dynamic_cast<engine::ui::Button*>(child);
@@ -64,14 +61,12 @@ protected:
     }
 
     // The number the ground's free-cell draw needs to give this cell.
-    long drawFor(const GridMap::Grid& cell) const
-    {
+    long drawFor(const GridMap::Grid& cell) const {
         const std::vector<GridMap::Grid> cells = mGround->getAcceptableFreeGrids();
         return std::find(cells.begin(), cells.end(), cell) - cells.begin();
     }
 
-    void roll(const Prop& prop)
-    {
+    void roll(const Prop& prop) {
         BalconyPropManager* manager = mGround->getPropManager();
         const BalconyPropManager::Date today = BalconyPropManager::getDate();
         if (&prop == &BalconyPropManager::PET_SHIT) {
@@ -81,23 +76,20 @@ protected:
         }
     }
 
-    static void tapCentre(const engine::Node* node)
-    {
+    static void tapCentre(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
         const engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
         stagetest::TouchDriver::tap(point.x, point.y);
     }
 
-    static std::string pickup(const std::string& treasure)
-    {
+    static std::string pickup(const std::string& treasure) {
         return R"(balcony {"OPERATION":"pickupTreasure","TREASURE":")" + treasure + "\"}";
     }
 
     BalconyGround* mGround = nullptr;
 };
 
-TEST_F(BalconyPropManagerTest, EachRollBelowItsChancePlacesThePropOnTheDrawnCell)
-{
+TEST_F(BalconyPropManagerTest, EachRollBelowItsChancePlacesThePropOnTheDrawnCell) {
     struct Case {
         const char* id;
         long petRoll;
@@ -147,8 +139,7 @@ TEST_F(BalconyPropManagerTest, EachRollBelowItsChancePlacesThePropOnTheDrawnCell
     }
 }
 
-TEST_F(BalconyPropManagerTest, OnlyTodaysPickupsCountAgainstTheDailyLimit)
-{
+TEST_F(BalconyPropManagerTest, OnlyTodaysPickupsCountAgainstTheDailyLimit) {
     struct Case {
         const char* id;
         int storedDay;
@@ -183,8 +174,7 @@ TEST_F(BalconyPropManagerTest, OnlyTodaysPickupsCountAgainstTheDailyLimit)
     EXPECT_EQ(props(BalconyPropManager::FALLEN_LEAVES).size(), 1U);
 }
 
-TEST_F(BalconyPropManagerTest, APickupIsCountedOnTheDayItHappensAndToldToTheHost)
-{
+TEST_F(BalconyPropManagerTest, APickupIsCountedOnTheDayItHappensAndToldToTheHost) {
     struct Case {
         const char* id;
         const Prop* prop;
@@ -198,8 +188,8 @@ TEST_F(BalconyPropManagerTest, APickupIsCountedOnTheDayItHappensAndToldToTheHost
     };
     const std::vector<Case> cases = {
         {"secondToday", &BalconyPropManager::PET_SHIT, TODAY, 1, 1000, TODAY, 2, "petShit"},
-        {"firstToday", &BalconyPropManager::FALLEN_LEAVES, BalconyPropManager::Budget::NO_DAY, 0, 1000, TODAY, 1,
-         "fallenLeaves"},
+        {"firstToday", &BalconyPropManager::FALLEN_LEAVES, BalconyPropManager::Budget::NO_DAY, 0, 1000, TODAY,
+         1, "fallenLeaves"},
         // Yesterday's count belongs to yesterday.
         {"afterADayAtTheLimit", &BalconyPropManager::PET_SHIT, 20240304, 2, 1000, TODAY, 1, "petShit"},
         {"pickedUpTheNextDay", &BalconyPropManager::FALLEN_LEAVES, TODAY, 3, 24LL * 3600 * 1000, 20240306, 1,
@@ -223,8 +213,7 @@ TEST_F(BalconyPropManagerTest, APickupIsCountedOnTheDayItHappensAndToldToTheHost
     }
 }
 
-TEST_F(BalconyPropManagerTest, APropNeverLiesOnTheThreeCellsBesideTheNest)
-{
+TEST_F(BalconyPropManagerTest, APropNeverLiesOnTheThreeCellsBesideTheNest) {
     const std::vector<GridMap::Grid> forbidden = {{4, 2}, {4, 3}, {5, 2}};
     for (const GridMap::Grid& cell : forbidden) {
         SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);

@@ -32,8 +32,7 @@ const Vec2 PARTNER_HOME{180, HOME_Y};
 // my partner the girl. Random numbers come from a fixed value.
 class ChatPersonControllerTest : public roomstest::RoomTestScene {
 protected:
-    ChatPersonControllerTest()
-    {
+    ChatPersonControllerTest() {
         engine::Random::setSource([this] { return mRandom; });
         mMe = mPersons->mMe;
         mPartner = mPersons->mSpouse;
@@ -45,8 +44,7 @@ protected:
         mMe->setPosition(mController->getHomePosition(mMe));
         mPartner->setPosition(mController->getHomePosition(mPartner));
     }
-    ~ChatPersonControllerTest() override
-    {
+    ~ChatPersonControllerTest() override {
         ChatPersonController::releaseInstance();
         for (Person* person : {mMe, mPartner}) {
             person->removeFromParent();
@@ -57,8 +55,7 @@ protected:
     // Makes the person busy with a mood that outlasts every test.
     void keepBusy(Person* person) { mController->playSingleAction(person, Person::SAD, 1000); }
 
-    static bool isScheduled(const std::string& key, ChatPersonController* controller)
-    {
+    static bool isScheduled(const std::string& key, ChatPersonController* controller) {
         return engine::Director::getInstance()->getScheduler()->isScheduled(key, controller);
     }
 
@@ -68,16 +65,14 @@ protected:
     ChatPersonController* mController = nullptr;
 };
 
-TEST_F(ChatPersonControllerTest, HomePositionsLieInTheVisibleArea)
-{
+TEST_F(ChatPersonControllerTest, HomePositionsLieInTheVisibleArea) {
     EXPECT_EQ(mController->getHomePosition(mMe), ME_HOME);
     EXPECT_EQ(mController->getHomePosition(mPartner), PARTNER_HOME);
     EXPECT_TRUE(mController->isFree(mMe));
     EXPECT_TRUE(mController->isFree(mPartner));
 }
 
-TEST_F(ChatPersonControllerTest, ActionsNeedAFreeSponsorAFreeTargetForTwoAndTheRightSex)
-{
+TEST_F(ChatPersonControllerTest, ActionsNeedAFreeSponsorAFreeTargetForTwoAndTheRightSex) {
     enum Busy { NOBODY, ME, PARTNER };
     struct Case {
         const char* id;
@@ -118,8 +113,7 @@ TEST_F(ChatPersonControllerTest, ActionsNeedAFreeSponsorAFreeTargetForTwoAndTheR
     }
 }
 
-TEST_F(ChatPersonControllerTest, MoodLastsTwoAndAHalfSecondsThenTheStandComesBack)
-{
+TEST_F(ChatPersonControllerTest, MoodLastsTwoAndAHalfSecondsThenTheStandComesBack) {
     mMe->setScaleX(-ChatPersonController::AVATAR_SCALE);
     mMe->setScaleY(0.5f);
     mController->playAction(mMe, mPartner, Person::SAD, true);
@@ -137,8 +131,7 @@ TEST_F(ChatPersonControllerTest, MoodLastsTwoAndAHalfSecondsThenTheStandComesBac
     EXPECT_TRUE(isScheduled("RandomStandMe", mController));
 }
 
-TEST_F(ChatPersonControllerTest, NegativeSecondsEndTheActionAtOnce)
-{
+TEST_F(ChatPersonControllerTest, NegativeSecondsEndTheActionAtOnce) {
     mController->playSingleAction(mPartner, Person::ANGRY, -3);
     EXPECT_FALSE(mController->isFree(mPartner));
     FrameDriver::step();
@@ -146,8 +139,7 @@ TEST_F(ChatPersonControllerTest, NegativeSecondsEndTheActionAtOnce)
     EXPECT_EQ(mPartner->getAction(), Person::STAND);
 }
 
-TEST_F(ChatPersonControllerTest, WalkTakesTheHorizontalDistanceAtItsSpeedAndMayTurnOnArrival)
-{
+TEST_F(ChatPersonControllerTest, WalkTakesTheHorizontalDistanceAtItsSpeedAndMayTurnOnArrival) {
     const float seconds = mController->walk(mMe, {388, 500}, true);
     EXPECT_FLOAT_EQ(seconds, (900.0f - 388.0f) / ChatPersonController::WALK_SPEED);
     EXPECT_EQ(mMe->getAction(), Person::WALK);
@@ -163,8 +155,7 @@ TEST_F(ChatPersonControllerTest, WalkTakesTheHorizontalDistanceAtItsSpeedAndMayT
     EXPECT_EQ(mMe->getAction(), Person::STAND);
 }
 
-TEST_F(ChatPersonControllerTest, CoupleActionsMeetBesideThePartnerActAndWalkHome)
-{
+TEST_F(ChatPersonControllerTest, CoupleActionsMeetBesideThePartnerActAndWalkHome) {
     struct Case {
         const char* id;
         Person::Action action;
@@ -179,13 +170,18 @@ TEST_F(ChatPersonControllerTest, CoupleActionsMeetBesideThePartnerActAndWalkHome
     const auto own = [](Person::Action action) { return ActionClassify::personActionToSecond(action); };
     const std::vector<Case> cases = {
         {"careforByMe", Person::CONCERN, true, 180 + 170, 2.0f, Person::CONCERN, Person::SAD, 110, 100},
-        {"kissByPartner", Person::KISS, false, 900 - 200, own(Person::KISS), Person::KISS, Person::KISSED, 120, 100},
-        {"kissByMe", Person::KISS, true, 180 + 200, own(Person::KISS), Person::KISS, Person::KISSED, 120, 100},
+        {"kissByPartner", Person::KISS, false, 900 - 200, own(Person::KISS), Person::KISS, Person::KISSED,
+         120, 100},
+        {"kissByMe", Person::KISS, true, 180 + 200, own(Person::KISS), Person::KISS, Person::KISSED, 120,
+         100},
         {"hugByMe", Person::HUG, true, 180 + 200, own(Person::HUG), Person::HUG, Person::HUG, 105, 115},
         {"hugByPartner", Person::HUG, false, 900 - 200, own(Person::HUG), Person::HUG, Person::HUG, 115, 105},
-        {"touchByMe", Person::TOUCH, true, 180 + 200, own(Person::TOUCH), Person::TOUCH, Person::CAT, 105, 100},
-        {"touchByPartner", Person::TOUCH, false, 900 - 200, own(Person::TOUCH), Person::TOUCH, Person::DOG, 105, 100},
-        {"abuseByPartner", Person::HURT, false, 900 - 260, own(Person::HURT), Person::HURT, Person::SORRY, 110, 100},
+        {"touchByMe", Person::TOUCH, true, 180 + 200, own(Person::TOUCH), Person::TOUCH, Person::CAT, 105,
+         100},
+        {"touchByPartner", Person::TOUCH, false, 900 - 200, own(Person::TOUCH), Person::TOUCH, Person::DOG,
+         105, 100},
+        {"abuseByPartner", Person::HURT, false, 900 - 260, own(Person::HURT), Person::HURT, Person::SORRY,
+         110, 100},
         {"handByMe", Person::HAND_IN_HAND, true, 180 + 210, own(Person::HAND_IN_HAND), Person::HAND_IN_HAND,
          Person::HAND_IN_HAND, 105, 100},
     };
@@ -228,8 +224,7 @@ TEST_F(ChatPersonControllerTest, CoupleActionsMeetBesideThePartnerActAndWalkHome
     }
 }
 
-TEST_F(ChatPersonControllerTest, CoupleActionWhileThePartnerStillActsIsIgnored)
-{
+TEST_F(ChatPersonControllerTest, CoupleActionWhileThePartnerStillActsIsIgnored) {
     mMe->play(Person::STAND);
     mController->playAction(mMe, mPartner, Person::KISS, false);
     FrameDriver::seconds(0.1);
@@ -240,8 +235,7 @@ TEST_F(ChatPersonControllerTest, CoupleActionWhileThePartnerStillActsIsIgnored)
     EXPECT_EQ(mPartner->getAction(), Person::WALK);
 }
 
-TEST_F(ChatPersonControllerTest, RandomStandDrawsTheStandAndTheNextDelay)
-{
+TEST_F(ChatPersonControllerTest, RandomStandDrawsTheStandAndTheNextDelay) {
     struct Case {
         const char* id;
         long random;
@@ -270,8 +264,7 @@ TEST_F(ChatPersonControllerTest, RandomStandDrawsTheStandAndTheNextDelay)
     }
 }
 
-TEST_F(ChatPersonControllerTest, RandomStandOfABusyPersonCancelsItsTimer)
-{
+TEST_F(ChatPersonControllerTest, RandomStandOfABusyPersonCancelsItsTimer) {
     mController->playRandomStand(0, mMe);
     mController->playRandomStand(0, mPartner);
     keepBusy(mMe);
@@ -281,8 +274,7 @@ TEST_F(ChatPersonControllerTest, RandomStandOfABusyPersonCancelsItsTimer)
     EXPECT_EQ(mMe->getAction(), Person::SAD);
 }
 
-TEST_F(ChatPersonControllerTest, ReleasingStopsTheTimersAndLeftOverStepsCreateNoNewController)
-{
+TEST_F(ChatPersonControllerTest, ReleasingStopsTheTimersAndLeftOverStepsCreateNoNewController) {
     mController->playRandomStand(0, mMe);
     mController->playRandomStand(0, mPartner);
     mController->playAction(mMe, mPartner, Person::KISS, true);
@@ -295,8 +287,7 @@ TEST_F(ChatPersonControllerTest, ReleasingStopsTheTimersAndLeftOverStepsCreateNo
     EXPECT_EQ(mPartner->getAction(), Person::STAND);
 }
 
-TEST_F(ChatPersonControllerTest, StopChoreographyEndsWalksAndDelayedStandChanges)
-{
+TEST_F(ChatPersonControllerTest, StopChoreographyEndsWalksAndDelayedStandChanges) {
     mController->walk(mMe, {100, HOME_Y}, true);
     mController->playSingleAction(mPartner, Person::SAD, 1);
     mMe->runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::CallFunc::create([] {})));

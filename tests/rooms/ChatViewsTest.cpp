@@ -9,6 +9,11 @@
 #include "rooms/ChatBackdrop.h"
 #include "rooms/ChatPersonController.h"
 #include "rooms/LivingRoomChat.h"
+#include "rooms/components/Bed.h"
+#include "rooms/components/BedsideTable.h"
+#include "rooms/components/Quilt.h"
+#include "rooms/components/SwingClosed.h"
+#include "rooms/components/SwingFar.h"
 #include "support/FrameDriver.h"
 #include "ui/ComponentButton.h"
 
@@ -38,15 +43,13 @@ const Vec2 PARTNER_HOME{180, HOME_Y};
 // Stands where a room component will stand: a node with an engine button, remembering its kind.
 class StandInPiece : public engine::Node, public tivoro::ComponentButton {
 public:
-    static StandInPiece* create(Kind kind)
-    {
+    static StandInPiece* create(Kind kind) {
         auto* piece = new StandInPiece(kind);
         piece->init();
         piece->autorelease();
         return piece;
     }
-    bool init() override
-    {
+    bool init() override {
         engine::Node::init();
         mButton = engine::ui::Button::create();
         addChild(mButton);
@@ -58,8 +61,7 @@ private:
     explicit StandInPiece(Kind madeKind) : kind(madeKind) {}
 };
 
-std::string hostRequest(const std::string& content)
-{
+std::string hostRequest(const std::string& content) {
     return R"({"SEQ_ID":"7","MODULE":"person","LEVEL":"scene","CONTENT":)" + content + "}";
 }
 
@@ -67,28 +69,24 @@ std::string hostRequest(const std::string& content)
 // come from a fixed value.
 class ChatViewsTest : public roomstest::RoomTestScene {
 protected:
-    ChatViewsTest()
-    {
+    ChatViewsTest() {
         engine::Random::setSource([] { return 0L; });
         ChatBackdrop::setMaker([](Kind kind) { return StandInPiece::create(kind); });
         mMe = mPersons->mMe;
         mPartner = mPersons->mSpouse;
     }
-    ~ChatViewsTest() override
-    {
+    ~ChatViewsTest() override {
         ChatBackdrop::setMaker({});
         engine::Random::setSource({});
     }
 
-    void sendChatAction(const std::string& type, const std::string& who)
-    {
+    void sendChatAction(const std::string& type, const std::string& who) {
         mPersons->handlePlatformMessage(
             hostRequest(R"({"OPERATION":"chatAction","TYPE":")" + type + R"(","WHO":")" + who + R"("})"));
     }
 
     // A living-room view in the scene with the partner's entrance over.
-    RoomChat* showLivingRoomChat()
-    {
+    RoomChat* showLivingRoomChat() {
         RoomChat* view = LivingRoomChat::create();
         mScene->addChild(view);
         FrameDriver::seconds(ChatAvatars::ENTRANCE_SECONDS + 0.1);
@@ -99,8 +97,7 @@ protected:
     Person* mPartner = nullptr;
 };
 
-TEST_F(ChatViewsTest, EachRoomPutsItsFurnitureUnderTheRoomsNames)
-{
+TEST_F(ChatViewsTest, EachRoomPutsItsFurnitureUnderTheRoomsNames) {
     struct Piece {
         const char* name;
         Kind kind;
@@ -113,11 +110,19 @@ TEST_F(ChatViewsTest, EachRoomPutsItsFurnitureUnderTheRoomsNames)
         std::vector<Piece> pieces;
     };
     const std::vector<Case> cases = {
-        {"livingRoom", [] { return LivingRoomChat::create(); }, "livingRoom",
-         {{"desk", Kind::TABLE, 2}, {"leftchair", Kind::CHAIR_LEFT, 5}, {"rightchair", Kind::CHAIR_RIGHT, 5}}},
-        {"bedRoom", [] { return BedRoomChat::create(); }, "bedRoom",
+        {"livingRoom",
+         [] { return LivingRoomChat::create(); },
+         "livingRoom",
+         {{"desk", Kind::TABLE, 2},
+          {"leftchair", Kind::CHAIR_LEFT, 5},
+          {"rightchair", Kind::CHAIR_RIGHT, 5}}},
+        {"bedRoom",
+         [] { return BedRoomChat::create(); },
+         "bedRoom",
          {{"bed", Kind::BED, 2}, {"quilt", Kind::QUILT, 3}, {"bedtable", Kind::BEDSIDE_TABLE, 3}}},
-        {"balcony", [] { return BalconyChat::create(); }, "balcony",
+        {"balcony",
+         [] { return BalconyChat::create(); },
+         "balcony",
          {{"swingfar", Kind::SWING_FAR, 1}, {"swingclosed", Kind::SWING_CLOSED, 4}}},
     };
     for (const Case& c : cases) {
@@ -143,9 +148,19 @@ TEST_F(ChatViewsTest, EachRoomPutsItsFurnitureUnderTheRoomsNames)
     }
 }
 
-TEST_F(ChatViewsTest, WithoutAMakerTheViewShowsTheAvatarsAlone)
-{
+// By default the pieces are the room components of their kinds; pieces that a maker does not make are
+// left out with a log line.
+TEST_F(ChatViewsTest, TheDefaultMakerMakesTheRoomComponentsAndMissingPiecesAreLeftOut) {
     ChatBackdrop::setMaker({});
+    RoomChat* bedRoom = BedRoomChat::create();
+    EXPECT_NE(bedRoom->getChildByName<tivoro::Bed*>("bed"), nullptr);
+    EXPECT_NE(bedRoom->getChildByName<tivoro::Quilt*>("quilt"), nullptr);
+    EXPECT_NE(bedRoom->getChildByName<tivoro::BedsideTable*>("bedtable"), nullptr);
+    RoomChat* balcony = BalconyChat::create();
+    EXPECT_NE(balcony->getChildByName<tivoro::SwingFar*>("swingfar"), nullptr);
+    EXPECT_NE(balcony->getChildByName<tivoro::SwingClosed*>("swingclosed"), nullptr);
+
+    ChatBackdrop::setMaker([](Kind) { return static_cast<engine::Node*>(nullptr); });
     engine::LogCapture log;
     RoomChat* view = BedRoomChat::create();
     EXPECT_EQ(view->getChildren().size(), 2u);
@@ -153,8 +168,7 @@ TEST_F(ChatViewsTest, WithoutAMakerTheViewShowsTheAvatarsAlone)
     EXPECT_TRUE(log.contains("\"bedtable\""));
 }
 
-TEST_F(ChatViewsTest, AvatarsTakeTheirPlacesAndThePartnerWalksIn)
-{
+TEST_F(ChatViewsTest, AvatarsTakeTheirPlacesAndThePartnerWalksIn) {
     mMe->setFaceLeft(false);
     mPartner->setFaceLeft(true);
     RoomChat* view = LivingRoomChat::create();
@@ -180,8 +194,7 @@ TEST_F(ChatViewsTest, AvatarsTakeTheirPlacesAndThePartnerWalksIn)
     EXPECT_EQ(mPartner->getAction(), Person::STAND);
 }
 
-TEST_F(ChatViewsTest, ChatActionsFromTheHostAreActedOut)
-{
+TEST_F(ChatViewsTest, ChatActionsFromTheHostAreActedOut) {
     showLivingRoomChat();
     sendChatAction("kiss", "spouse");
     EXPECT_EQ(mPartner->getAction(), Person::WALK);
@@ -196,8 +209,7 @@ TEST_F(ChatViewsTest, ChatActionsFromTheHostAreActedOut)
     EXPECT_FALSE(ChatPersonController::getInstance()->isFree(mMe));
 }
 
-TEST_F(ChatViewsTest, AGoingViewGivesTheAvatarsBack)
-{
+TEST_F(ChatViewsTest, AGoingViewGivesTheAvatarsBack) {
     struct Case {
         const char* id;
         bool shown;
@@ -251,8 +263,7 @@ TEST_F(ChatViewsTest, AGoingViewGivesTheAvatarsBack)
     }
 }
 
-TEST_F(ChatViewsTest, AvatarsStillHeldElsewhereAreTakenOver)
-{
+TEST_F(ChatViewsTest, AvatarsStillHeldElsewhereAreTakenOver) {
     auto* ground = engine::Node::create();
     mScene->addChild(ground);
     ground->addChild(mMe);
@@ -267,8 +278,7 @@ TEST_F(ChatViewsTest, AvatarsStillHeldElsewhereAreTakenOver)
     EXPECT_FALSE(log.contains("already has a parent"));
 }
 
-TEST_F(ChatViewsTest, ASecondViewKeepsItsAvatarsWhenTheFirstGoes)
-{
+TEST_F(ChatViewsTest, ASecondViewKeepsItsAvatarsWhenTheFirstGoes) {
     RoomChat* first = showLivingRoomChat();
     RoomChat* second = LivingRoomChat::create();
     mScene->addChild(second);
@@ -283,8 +293,7 @@ TEST_F(ChatViewsTest, ASecondViewKeepsItsAvatarsWhenTheFirstGoes)
     EXPECT_EQ(mMe->getAction(), Person::SMILE);
 }
 
-TEST_F(ChatViewsTest, NothingTheViewStartedActsInTheNextScene)
-{
+TEST_F(ChatViewsTest, NothingTheViewStartedActsInTheNextScene) {
     struct Case {
         const char* id;
         std::vector<std::pair<const char*, const char*>> actions;

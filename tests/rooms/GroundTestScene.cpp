@@ -5,9 +5,9 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/RoleManager.h"
-#include "rooms/GuideManager.h"
 #include "rooms/BalconyGround.h"
 #include "rooms/BedRoomGround.h"
+#include "rooms/GuideManager.h"
 #include "rooms/LivingRoomGround.h"
 #include "rooms/RoomGround.h"
 #include "support/FrameDriver.h"
@@ -23,15 +23,13 @@ namespace roomstest {
 namespace {
 
 // Opaque (alpha 255) in the upper half, clear in the lower half.
-engine::Color4B halfOpaque(int /*x*/, int y, int height)
-{
+engine::Color4B halfOpaque(int /*x*/, int y, int height) {
     return y < height / 2 ? engine::Color4B(180, 120, 60, 255) : engine::Color4B(0, 0, 0, 0);
 }
 
 } // namespace
 
-GroundTestScene::GroundTestScene()
-{
+GroundTestScene::GroundTestScene() {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->setWritablePath(mWritable.path());
     // The test's own pictures first, then the pack.
@@ -53,7 +51,8 @@ GroundTestScene::GroundTestScene()
         return next;
     });
     const auto furniture = [this](const std::string& path, int width, int height) {
-        return mAssets.picture(path, width, height, [height](int x, int y) { return halfOpaque(x, y, height); });
+        return mAssets.picture(path, width, height,
+                               [height](int x, int y) { return halfOpaque(x, y, height); });
     };
     mLeftChairPicture = furniture("stage/person/figure/keting/0/chair/leftchair.png", 200, 260);
     mRightChairPicture = furniture("stage/person/figure/keting/0/chair/rightchair.png", 200, 260);
@@ -67,8 +66,7 @@ GroundTestScene::GroundTestScene()
     mSpy.clear();
 }
 
-GroundTestScene::~GroundTestScene()
-{
+GroundTestScene::~GroundTestScene() {
     mScene->removeAllChildren();
     GuideManager::destroyInstance();
     engine::Random::setSource(nullptr);
@@ -76,8 +74,7 @@ GroundTestScene::~GroundTestScene()
     LivingRoomGround::sIsBoyOnLeftChair = true;
 }
 
-RoomGround* GroundTestScene::openRoom(const std::string& room)
-{
+RoomGround* GroundTestScene::openRoom(const std::string& room) {
     if (room == LivingRoomGround::TRAITS.scene) {
         return open<LivingRoomGround>();
     }
@@ -88,8 +85,7 @@ RoomGround* GroundTestScene::openRoom(const std::string& room)
 }
 
 void GroundTestScene::report(const std::string& room, PersonStatus::Status me, PersonStatus::Status spouse,
-                             CatStatus::Status cat, const char* spouseScene, const char* catScene)
-{
+                             CatStatus::Status cat, const char* spouseScene, const char* catScene) {
     mPersons->mMeScene = room;
     mPersons->mMeStatus = PersonStatus(me, PersonStatus::PersonDefaultTagLoc, 0);
     mPersons->mSpouseStatus = PersonStatus(spouse, PersonStatus::PersonDefaultTagLoc, 0);
@@ -98,23 +94,19 @@ void GroundTestScene::report(const std::string& room, PersonStatus::Status me, P
     mPets->mScene = catScene != nullptr ? catScene : room;
 }
 
-void GroundTestScene::notifyRoles()
-{
+void GroundTestScene::notifyRoles() {
     RoleManager::getInstance()->notify();
 }
 
-void GroundTestScene::script(std::initializer_list<long> numbers)
-{
+void GroundTestScene::script(std::initializer_list<long> numbers) {
     mScript.insert(mScript.end(), numbers.begin(), numbers.end());
 }
 
-engine::Vec2 GroundTestScene::cellPoint(int x, int y)
-{
+engine::Vec2 GroundTestScene::cellPoint(int x, int y) {
     return {540.0f + static_cast<float>(y - x) * 108.0f, 810.5998f - static_cast<float>(x + y) * 62.35383f};
 }
 
-GridMap::Grid GroundTestScene::cellOf(const engine::Node* node)
-{
+GridMap::Grid GroundTestScene::cellOf(const engine::Node* node) {
     const engine::Vec2 at = node->getPosition();
     for (int x = -1; x <= RoomGround::GRID_SIZE; ++x) {
         for (int y = -1; y <= RoomGround::GRID_SIZE; ++y) {
@@ -126,36 +118,30 @@ GridMap::Grid GroundTestScene::cellOf(const engine::Node* node)
     return {-100, -100};
 }
 
-void GroundTestScene::step(float seconds)
-{
+void GroundTestScene::step(float seconds) {
     engine::Director::getInstance()->step(seconds);
 }
 
-void GroundTestScene::stepFor(double seconds)
-{
+void GroundTestScene::stepFor(double seconds) {
     stagetest::FrameDriver::seconds(seconds);
 }
 
-engine::Vec2 GroundTestScene::opaquePointOf(const engine::Node* node)
-{
+engine::Vec2 GroundTestScene::opaquePointOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height * 0.75f));
 }
 
-engine::Vec2 GroundTestScene::clearPointOf(const engine::Node* node)
-{
+engine::Vec2 GroundTestScene::clearPointOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height * 0.25f));
 }
 
-std::string GroundTestScene::myStatusRequest(const std::string& status)
-{
+std::string GroundTestScene::myStatusRequest(const std::string& status) {
     return R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":")" + status +
            R"(","TAG_LOC":"","ACTION_POINT_INDEX":"0"})";
 }
 
-std::string GroundTestScene::transition(const std::string& module, const std::string& view)
-{
+std::string GroundTestScene::transition(const std::string& module, const std::string& view) {
     return module + R"( {"OPERATION":"transition","TO_VIEW":")" + view + "\"}";
 }
 

@@ -31,9 +31,7 @@ protected:
     ~GroundTestScene() override;
 
     // Creates the ground and adds it to the running scene; no frame has run yet.
-    template <typename Ground>
-    Ground* open()
-    {
+    template <typename Ground> Ground* open() {
         Ground* ground = Ground::create();
         mScene->addChild(ground);
         return ground;

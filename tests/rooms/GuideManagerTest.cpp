@@ -1,9 +1,9 @@
+#include "rooms/GuideManager.h"
 #include "bridge/catalog/StageCatalog.h"
-#include "bridge/host/ServiceTable.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
+#include "bridge/host/ServiceTable.h"
 #include "common/Observer.h"
-#include "rooms/GuideManager.h"
 #include "support/HostSpy.h"
 
 #include <rapidjson/document.h>
@@ -92,7 +92,8 @@ TEST(GuideTextsTest, ProgressAndTaskTextsRoundTripAndUnknownsReadAsZero) {
 TEST_F(GuideManagerTest, StartsWithNoTutorialAndNoTask) {
     EXPECT_EQ(GuideManager::getInstance()->mProgressSubject.mProgress, ProgressSubject::NONE);
     EXPECT_EQ(GuideManager::getInstance()->mTaskSubject.mTask, TaskSubject::DONE);
-    EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("newUserGuide"), GuideManager::getInstance());
+    EXPECT_EQ(StageMessageHandler::getInstance()->getMessageHandler("newUserGuide"),
+              GuideManager::getInstance());
 }
 
 TEST_F(GuideManagerTest, InformProgressStoresTheStepEndsTheTutorialAtTheLastStepsAndNotifies) {
@@ -105,16 +106,36 @@ TEST_F(GuideManagerTest, InformProgressStoresTheStepEndsTheTutorialAtTheLastStep
         std::vector<int> seen;
     };
     const Case cases[] = {
-        {"first", R"({"OPERATION":"informProgress","PROGRESS":"invitor_startAtHouse"})", "succ",
-         "handlePlatformMessage success", 1, {1}},
-        {"invitee", R"({"OPERATION":"informProgress","PROGRESS":"invitee_goToPetHouse"})", "succ",
-         "handlePlatformMessage success", 28, {28}},
-        {"lastInvitor", R"({"OPERATION":"informProgress","PROGRESS":"invitor_finishAtSeasideTown"})", "succ",
-         "handlePlatformMessage success", 0, {0}},
-        {"lastInvitee", R"({"OPERATION":"informProgress","PROGRESS":"invitee_finishAtSeasideTown"})", "succ",
-         "handlePlatformMessage success", 0, {0}},
-        {"unknown", R"({"OPERATION":"informProgress","PROGRESS":"somewhere"})", "succ",
-         "handlePlatformMessage success", 0, {0}},
+        {"first",
+         R"({"OPERATION":"informProgress","PROGRESS":"invitor_startAtHouse"})",
+         "succ",
+         "handlePlatformMessage success",
+         1,
+         {1}},
+        {"invitee",
+         R"({"OPERATION":"informProgress","PROGRESS":"invitee_goToPetHouse"})",
+         "succ",
+         "handlePlatformMessage success",
+         28,
+         {28}},
+        {"lastInvitor",
+         R"({"OPERATION":"informProgress","PROGRESS":"invitor_finishAtSeasideTown"})",
+         "succ",
+         "handlePlatformMessage success",
+         0,
+         {0}},
+        {"lastInvitee",
+         R"({"OPERATION":"informProgress","PROGRESS":"invitee_finishAtSeasideTown"})",
+         "succ",
+         "handlePlatformMessage success",
+         0,
+         {0}},
+        {"unknown",
+         R"({"OPERATION":"informProgress","PROGRESS":"somewhere"})",
+         "succ",
+         "handlePlatformMessage success",
+         0,
+         {0}},
         {"missing", R"({"OPERATION":"informProgress"})", "fail", "missing PROGRESS", 5, {}},
         {"notText", R"({"OPERATION":"informProgress","PROGRESS":3})", "fail", "missing PROGRESS", 5, {}},
     };
@@ -144,15 +165,41 @@ TEST_F(GuideManagerTest, InformTaskClearsAShownTaskFirstThenNotifiesTheNewOne) {
         std::vector<int> seen;
     };
     const Case cases[] = {
-        {"fromNone", 0, R"({"OPERATION":"informTask","TASK":"actionEat"})", "handlePlatformMessage success", 1, {1}},
-        {"replace", 2, R"({"OPERATION":"informTask","TASK":"checkWeather"})", "handlePlatformMessage success", 3,
+        {"fromNone",
+         0,
+         R"({"OPERATION":"informTask","TASK":"actionEat"})",
+         "handlePlatformMessage success",
+         1,
+         {1}},
+        {"replace",
+         2,
+         R"({"OPERATION":"informTask","TASK":"checkWeather"})",
+         "handlePlatformMessage success",
+         3,
          {0, 3}},
-        {"same", 4, R"({"OPERATION":"informTask","TASK":"chatWithSpouse"})", "handlePlatformMessage success", 4,
+        {"same",
+         4,
+         R"({"OPERATION":"informTask","TASK":"chatWithSpouse"})",
+         "handlePlatformMessage success",
+         4,
          {0, 4}},
-        {"done", 5, R"({"OPERATION":"informTask","TASK":"done"})", "handlePlatformMessage success", 0, {0, 0}},
-        {"unknownWhileShown", 2, R"({"OPERATION":"informTask","TASK":"dance"})", "handlePlatformMessage success", 0,
+        {"done",
+         5,
+         R"({"OPERATION":"informTask","TASK":"done"})",
+         "handlePlatformMessage success",
+         0,
          {0, 0}},
-        {"unknownFromNone", 0, R"({"OPERATION":"informTask","TASK":"dance"})", "handlePlatformMessage success", 0,
+        {"unknownWhileShown",
+         2,
+         R"({"OPERATION":"informTask","TASK":"dance"})",
+         "handlePlatformMessage success",
+         0,
+         {0, 0}},
+        {"unknownFromNone",
+         0,
+         R"({"OPERATION":"informTask","TASK":"dance"})",
+         "handlePlatformMessage success",
+         0,
          {0}},
         {"missing", 3, R"({"OPERATION":"informTask"})", "missing TASK", 3, {}},
         {"notText", 3, R"({"OPERATION":"informTask","TASK":["actionEat"]})", "missing TASK", 3, {}},
@@ -189,7 +236,8 @@ TEST_F(GuideManagerTest, LoadModuleAppliesInitDataInOrderAndUnknownOperationsFai
     };
     const Case cases[] = {
         {"unknownOperation", request(R"({"OPERATION":"informWeather"})"), "invalid OPERATION: informWeather"},
-        {"operationNotText", request(R"({"OPERATION":5,"PROGRESS":"invitor_startAtHouse"})"), "invalid OPERATION: "},
+        {"operationNotText", request(R"({"OPERATION":5,"PROGRESS":"invitor_startAtHouse"})"),
+         "invalid OPERATION: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -217,7 +265,8 @@ TEST_F(GuideManagerTest, SetAndSendProgressStoresSilentlyAndTellsTheHost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         spy.clear();
-        GuideManager::getInstance()->setAndSendProgressMessage(static_cast<ProgressSubject::Progress>(c.progress));
+        GuideManager::getInstance()->setAndSendProgressMessage(
+            static_cast<ProgressSubject::Progress>(c.progress));
         EXPECT_EQ(GuideManager::getInstance()->mProgressSubject.mProgress, c.progress);
         EXPECT_TRUE(observer.progresses.empty());
         ASSERT_EQ(spy.count(), 1u);

@@ -21,8 +21,7 @@
 
 namespace {
 
-template <typename T>
-std::vector<T*> childrenOf(engine::Node* node) {
+template <typename T> std::vector<T*> childrenOf(engine::Node* node) {
     std::vector<T*> found;
     for (engine::Node* child : node->getChildren()) {
         if (auto* typed = dynamic_cast<T*>(child)) {
@@ -210,10 +209,8 @@ TEST_F(GuideWidgetsTest, TaskArrowSitsByDirectionAndBobsTowardsThePoint) {
         float rotation;
     };
     const Case cases[] = {
-        {"upperLeft", 1, {-125, 125}, 90},
-        {"upperRight", 2, {125, 125}, 180},
-        {"lowerRight", 3, {125, -125}, 270},
-        {"zero", 0, {-125, -125}, 0},
+        {"upperLeft", 1, {-125, 125}, 90},   {"upperRight", 2, {125, 125}, 180},
+        {"lowerRight", 3, {125, -125}, 270}, {"zero", 0, {-125, -125}, 0},
         {"other", 7, {-125, -125}, 0},
     };
     for (const Case& c : cases) {
@@ -242,14 +239,15 @@ TEST_F(GuideWidgetsTest, TaskArrowSitsByDirectionAndBobsTowardsThePoint) {
 
 TEST_F(GuideWidgetsTest, PanelsStackTextMascotAndButtons) {
     std::vector<std::string> taps;
-    engine::LayerColor* bare = tivoro::createGuide_0button("default/guide/two.json", "default/guide/wobbo_01.png");
+    engine::LayerColor* bare =
+        tivoro::createGuide_0button("default/guide/two.json", "default/guide/wobbo_01.png");
     ASSERT_EQ(childrenOf<engine::Sprite>(bare).size(), 1u);
     EXPECT_EQ(childrenOf<engine::Sprite>(bare)[0]->getPosition(), engine::Vec2(244, 334));
     EXPECT_EQ(childrenOf<engine::Sprite>(bare)[0]->getContentSize().width, 30);
     EXPECT_EQ(childrenOf<engine::ui::RichText>(bare).size(), 2u);
 
-    engine::Layer* one = tivoro::createGuide_1button("default/guide/one.json", "default/guide/wobbo_01.png", "OK",
-                                                     [&] { taps.push_back("one"); });
+    engine::Layer* one = tivoro::createGuide_1button("default/guide/one.json", "default/guide/wobbo_01.png",
+                                                     "OK", [&] { taps.push_back("one"); });
     engine::Layer* two = tivoro::createGuide_2button(
         "default/guide/three.json", "default/guide/wobbo_01.png", "Yes", [&] { taps.push_back("yes"); }, "No",
         [&] { taps.push_back("no"); });

@@ -7,6 +7,7 @@
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
+#include "bridge/host/StageManager.h"
 #include "common/TimeUtils.h"
 #include "rooms/BalconyGround.h"
 #include "rooms/BalconyMenu.h"
@@ -17,10 +18,9 @@
 #include "rooms/LivingRoomMenu.h"
 #include "rooms/TaskSubject.h"
 #include "rooms/components/Potal.h"
+#include "scene/GuestLayer.h"
 #include "support/TouchDriver.h"
 #include "ui/ComponentButton.h"
-#include "bridge/host/StageManager.h"
-#include "scene/GuestLayer.h"
 
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
@@ -40,8 +40,7 @@ const GridMap::Grid FLOOR_CELL{5, 5};
 
 class RoomGroundFlowTest : public GroundTestScene {
 protected:
-    void paintChairs(RoomGround* ground) const
-    {
+    void paintChairs(RoomGround* ground) const {
         for (const auto& [name, picture] :
              {std::pair{"leftchair", mLeftChairPicture}, std::pair{"rightchair", mRightChairPicture}}) {
             ASSERT_TRUE(dynamic_cast<tivoro::ComponentButton*>(ground->getChildByName(name))
@@ -49,34 +48,29 @@ protected:
         }
     }
 
-    static engine::Node* leftChairButton(RoomGround* ground)
-    {
+    static engine::Node* leftChairButton(RoomGround* ground) {
         return dynamic_cast<tivoro::ComponentButton*>(ground->getChildByName("leftchair"))->getButton();
     }
 
     static void tapAt(const engine::Vec2& point) { stagetest::TouchDriver::tap(point.x, point.y); }
 
     // Puts an actor at a cell, its walk stopped.
-    static void standAt(engine::Node* actor, const GridMap::Grid& cell)
-    {
+    static void standAt(engine::Node* actor, const GridMap::Grid& cell) {
         actor->stopAllActions();
         actor->setPosition(cellPoint(cell));
     }
 
-    void reportSpouse(P::Status status)
-    {
+    void reportSpouse(P::Status status) {
         mPersons->mSpouseStatus = PersonStatus(status, PersonStatus::PersonDefaultTagLoc, 0);
         notifyRoles();
     }
 
-    void reportMe(P::Status status)
-    {
+    void reportMe(P::Status status) {
         mPersons->mMeStatus = PersonStatus(status, PersonStatus::PersonDefaultTagLoc, 0);
         notifyRoles();
     }
 
-    void informTask(TaskSubject::Task task)
-    {
+    void informTask(TaskSubject::Task task) {
         GuideManager::getInstance()->mTaskSubject.mTask = task;
         GuideManager::getInstance()->mTaskSubject.notify();
     }
@@ -84,8 +78,7 @@ protected:
     static TaskSubject::Task guideTask() { return GuideManager::getInstance()->mTaskSubject.mTask; }
 };
 
-TEST_F(RoomGroundFlowTest, AChairSomeoneIsWalkingToSendsTheNextPersonToTheOther)
-{
+TEST_F(RoomGroundFlowTest, AChairSomeoneIsWalkingToSendsTheNextPersonToTheOther) {
     report("livingRoom", P::STAND, P::STAND, CatStatus::FREE, nullptr, "house");
     auto* ground = open<LivingRoomGround>();
     paintChairs(ground);
@@ -113,8 +106,7 @@ TEST_F(RoomGroundFlowTest, AChairSomeoneIsWalkingToSendsTheNextPersonToTheOther)
     EXPECT_EQ(ground->mCreatePersonStatusCount, 4);
 }
 
-TEST_F(RoomGroundFlowTest, APersonWhoStopsOnTheWayFreesTheChair)
-{
+TEST_F(RoomGroundFlowTest, APersonWhoStopsOnTheWayFreesTheChair) {
     report("livingRoom", P::STAND, P::STAND, CatStatus::FREE, nullptr, "house");
     auto* ground = open<LivingRoomGround>();
     step();
@@ -131,8 +123,7 @@ TEST_F(RoomGroundFlowTest, APersonWhoStopsOnTheWayFreesTheChair)
     EXPECT_EQ(cellOf(mMe), LivingRoomGround::gRightChairGrid);
 }
 
-TEST_F(RoomGroundFlowTest, WithThePetInMyArmsATapWalksUsThereOnceIHoldIt)
-{
+TEST_F(RoomGroundFlowTest, WithThePetInMyArmsATapWalksUsThereOnceIHoldIt) {
     struct Case {
         const char* room;
         // The walk waits until my person holds the pet.
@@ -162,8 +153,7 @@ TEST_F(RoomGroundFlowTest, WithThePetInMyArmsATapWalksUsThereOnceIHoldIt)
     }
 }
 
-TEST_F(RoomGroundFlowTest, HostRequestsOpenThePersonMenusWhenThePartnerCanBeAsked)
-{
+TEST_F(RoomGroundFlowTest, HostRequestsOpenThePersonMenusWhenThePartnerCanBeAsked) {
     struct Case {
         const char* id;
         const char* room;
@@ -198,8 +188,7 @@ TEST_F(RoomGroundFlowTest, HostRequestsOpenThePersonMenusWhenThePartnerCanBeAske
     }
 }
 
-TEST_F(RoomGroundFlowTest, APartnerWhoNeverLoggedInCarriesTheInvitation)
-{
+TEST_F(RoomGroundFlowTest, APartnerWhoNeverLoggedInCarriesTheInvitation) {
     mPersons->mSpouseNeverLogined.mValue = true;
     report("bedRoom", P::STAND, P::STAND, CatStatus::FREE, nullptr, "house");
     auto* ground = open<BedRoomGround>();
@@ -237,8 +226,7 @@ TEST_F(RoomGroundFlowTest, APartnerWhoNeverLoggedInCarriesTheInvitation)
     EXPECT_TRUE(ground->getSpouseMenu()->isMenuOpened());
 }
 
-TEST_F(RoomGroundFlowTest, TaskArrowsShowAndATapEndsOnlyTheTaskOnScreen)
-{
+TEST_F(RoomGroundFlowTest, TaskArrowsShowAndATapEndsOnlyTheTaskOnScreen) {
     struct Case {
         const char* id;
         const char* room;
@@ -252,8 +240,10 @@ TEST_F(RoomGroundFlowTest, TaskArrowsShowAndATapEndsOnlyTheTaskOnScreen)
         {"livingRoomEat", "livingRoom", TaskSubject::ACTION_EAT, true, false, TaskSubject::ACTION_EAT},
         {"livingRoomHappy", "livingRoom", TaskSubject::ACTION_HAPPY, false, true, TaskSubject::DONE},
         {"bedRoomHappy", "bedRoom", TaskSubject::ACTION_HAPPY, false, true, TaskSubject::DONE},
-        {"bedRoomOtherTaskStays", "bedRoom", TaskSubject::UPLOAD_LOCATION, false, false, TaskSubject::UPLOAD_LOCATION},
-        {"balconyOtherTaskStays", "balcony", TaskSubject::CHECK_WEATHER, false, false, TaskSubject::CHECK_WEATHER},
+        {"bedRoomOtherTaskStays", "bedRoom", TaskSubject::UPLOAD_LOCATION, false, false,
+         TaskSubject::UPLOAD_LOCATION},
+        {"balconyOtherTaskStays", "balcony", TaskSubject::CHECK_WEATHER, false, false,
+         TaskSubject::CHECK_WEATHER},
         {"balconyHappy", "balcony", TaskSubject::ACTION_HAPPY, false, true, TaskSubject::DONE},
     };
     for (const Case& c : cases) {
@@ -277,8 +267,7 @@ TEST_F(RoomGroundFlowTest, TaskArrowsShowAndATapEndsOnlyTheTaskOnScreen)
     }
 }
 
-TEST_F(RoomGroundFlowTest, TappingAChairEndsTheEatTask)
-{
+TEST_F(RoomGroundFlowTest, TappingAChairEndsTheEatTask) {
     report("livingRoom", P::STAND, P::STAND, CatStatus::FREE, nullptr, "house");
     auto* ground = open<LivingRoomGround>();
     paintChairs(ground);
@@ -302,8 +291,7 @@ TEST_F(RoomGroundFlowTest, TappingAChairEndsTheEatTask)
     EXPECT_EQ(notified, 0);
 }
 
-TEST_F(RoomGroundFlowTest, RemovingTheGameFreesItsCells)
-{
+TEST_F(RoomGroundFlowTest, RemovingTheGameFreesItsCells) {
     report("bedRoom", P::STAND, P::STAND, CatStatus::FREE, nullptr, "house");
     auto* ground = open<BedRoomGround>();
     EXPECT_EQ(ground->getGridMap()->getGridStatus({5, 2}), GridMap::BLOCKED);
@@ -320,8 +308,7 @@ TEST_F(RoomGroundFlowTest, RemovingTheGameFreesItsCells)
     EXPECT_EQ(cellOf(mMe), GridMap::Grid(6, 2));
 }
 
-TEST_F(RoomGroundFlowTest, EachPersonIsOrderedByItsCellAndThePetInFrontOfItsEquals)
-{
+TEST_F(RoomGroundFlowTest, EachPersonIsOrderedByItsCellAndThePetInFrontOfItsEquals) {
     struct Case {
         const char* room;
         float interval;
@@ -352,8 +339,7 @@ TEST_F(RoomGroundFlowTest, EachPersonIsOrderedByItsCellAndThePetInFrontOfItsEqua
     }
 }
 
-TEST_F(RoomGroundFlowTest, AGuestSeesTheGuestStripUnderTheDoor)
-{
+TEST_F(RoomGroundFlowTest, AGuestSeesTheGuestStripUnderTheDoor) {
     StageManager::getInstance()->mIsGuest = true;
     report("balcony", P::STAND, P::STAND);
     auto* ground = open<BalconyGround>();
@@ -369,8 +355,7 @@ TEST_F(RoomGroundFlowTest, AGuestSeesTheGuestStripUnderTheDoor)
     EXPECT_EQ(ground->getPortal()->getLocalZOrder(), RoomGround::TOP_Z_ORDER + 1);
 }
 
-TEST_F(RoomGroundFlowTest, AGroundThatGoesGivesTheActorsBackUntouched)
-{
+TEST_F(RoomGroundFlowTest, AGroundThatGoesGivesTheActorsBackUntouched) {
     report("livingRoom", P::EAT, P::STAND);
     GuideManager::getInstance()->mTaskSubject.mTask = TaskSubject::ACTION_HAPPY;
     auto* ground = open<LivingRoomGround>();
@@ -401,8 +386,7 @@ TEST_F(RoomGroundFlowTest, AGroundThatGoesGivesTheActorsBackUntouched)
 
 namespace {
 
-TEST_F(RoomGroundFlowTest, TheNestFollowsThePetsNestAndItsSleep)
-{
+TEST_F(RoomGroundFlowTest, TheNestFollowsThePetsNestAndItsSleep) {
     mAssets.picture("stage/person/figure/cat/7/house/top.png", 300, 220, engine::Color4B(90, 60, 30, 255));
     mAssets.picture("stage/person/figure/cat/7/house/bottom.png", 300, 220, engine::Color4B(60, 40, 20, 255));
     report("balcony", P::STAND, P::STAND, CatStatus::SLEEP);
@@ -417,16 +401,17 @@ TEST_F(RoomGroundFlowTest, TheNestFollowsThePetsNestAndItsSleep)
     // The pet asleep in it is offered the way out; a second tap closes the cloud.
     ground->getCatHouseTop()->stopAllActions();
     const engine::Size size = ground->getCatHouseTop()->getContentSize();
-    const engine::Vec2 centre = ground->getCatHouseTop()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Vec2 centre =
+        ground->getCatHouseTop()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     tapAt(centre);
     ASSERT_TRUE(ground->getBalconyMenu()->isVisible());
-    EXPECT_EQ(ground->getBalconyMenu()->getButton()->getNormalFile(), std::string("stage/") + BalconyMenu::WAKEUP_BUTTON);
+    EXPECT_EQ(ground->getBalconyMenu()->getButton()->getNormalFile(),
+              std::string("stage/") + BalconyMenu::WAKEUP_BUTTON);
     tapAt(centre);
     EXPECT_FALSE(ground->getBalconyMenu()->isVisible());
 }
 
-TEST_F(RoomGroundFlowTest, ALivingRoomPetBackFromItsHuntIsCollectedByATap)
-{
+TEST_F(RoomGroundFlowTest, ALivingRoomPetBackFromItsHuntIsCollectedByATap) {
     report("livingRoom", P::STAND, P::STAND, CatStatus::GEOCACHE, nullptr, "seasideTown");
     mPets->mStatus = CatStatus(CatStatus::GEOCACHE, CatStatus::CatDefaultTagLoc, 600, getCurTimeInSeconds());
     auto* ground = open<LivingRoomGround>();

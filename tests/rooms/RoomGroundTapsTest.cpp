@@ -1,9 +1,9 @@
 #include "GroundTestScene.h"
 
 #include "actors/Cat.h"
-#include "actors/MenuList.h"
 #include "actors/CatManager.h"
 #include "actors/CatMenu.h"
+#include "actors/MenuList.h"
 #include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
@@ -45,9 +45,7 @@ const GridMap::Grid PET_CELL{4, 2};
 
 class RoomGroundTapsTest : public GroundTestScene {
 protected:
-
-    static bool isRoomMenuOpen(RoomGround* ground)
-    {
+    static bool isRoomMenuOpen(RoomGround* ground) {
         if (auto* living = dynamic_cast<LivingRoomGround*>(ground)) {
             return living->getLivingRoomMenu()->isVisible();
         }
@@ -57,8 +55,7 @@ protected:
         return static_cast<BalconyGround*>(ground)->getBalconyMenu()->isVisible();
     }
 
-    static Opened openedMenu(RoomGround* ground)
-    {
+    static Opened openedMenu(RoomGround* ground) {
         std::vector<Opened> open;
         if (isRoomMenuOpen(ground)) {
             open.push_back(Opened::ROOM_MENU);
@@ -79,8 +76,7 @@ protected:
         return open.empty() ? Opened::NOTHING : open.front();
     }
 
-    static std::string firstButtonOf(const PersonMenu* menu)
-    {
+    static std::string firstButtonOf(const PersonMenu* menu) {
         for (engine::Node* child : menu->getMenuList()->getChildren()) {
             if (auto* button = dynamic_cast<engine::ui::Button*>(child)) {
                 return button->getNormalFile();
@@ -89,22 +85,21 @@ protected:
         return {};
     }
 
-    static engine::ui::Button* buttonOf(RoomGround* ground, const std::string& name)
-    {
+    static engine::ui::Button* buttonOf(RoomGround* ground, const std::string& name) {
         return dynamic_cast<tivoro::ComponentButton*>(ground->getChildByName(name))->getButton();
     }
 
     // Shows the room's furniture pictures, as the room paints them: the test's chairs and bed, the
     // default pictures for the rest.
-    void paintFurniture(RoomGround* ground) const
-    {
+    void paintFurniture(RoomGround* ground) const {
         for (const char* name : {"desk", "diary", "quilt", "bedtable"}) {
             if (auto* component = dynamic_cast<tivoro::ComponentButton*>(ground->getChildByName(name))) {
                 EXPECT_TRUE(component->setBackgroundPicture(component->getDefaultBackgroundPicture()));
             }
         }
-        for (const auto& [name, picture] : {std::pair{"leftchair", mLeftChairPicture},
-                                            std::pair{"rightchair", mRightChairPicture}, std::pair{"bed", mBedPicture}}) {
+        for (const auto& [name, picture] :
+             {std::pair{"leftchair", mLeftChairPicture}, std::pair{"rightchair", mRightChairPicture},
+              std::pair{"bed", mBedPicture}}) {
             if (auto* component = dynamic_cast<tivoro::ComponentButton*>(ground->getChildByName(name))) {
                 EXPECT_TRUE(component->setBackgroundPicture(picture));
             }
@@ -112,8 +107,7 @@ protected:
     }
 };
 
-TEST_F(RoomGroundTapsTest, TapsOnTheFloorFurniturePersonsAndPetTellTheHost)
-{
+TEST_F(RoomGroundTapsTest, TapsOnTheFloorFurniturePersonsAndPetTellTheHost) {
     using Where = std::function<engine::Vec2(RoomGround*)>;
     const Where floor = [](RoomGround*) { return cellPoint(FLOOR_CELL); };
     const auto furniture = [](const char* name, bool opaque) {
@@ -158,39 +152,111 @@ TEST_F(RoomGroundTapsTest, TapsOnTheFloorFurniturePersonsAndPetTellTheHost)
     const std::string toAdopt = R"(pet {"OPERATION":"toAdoptPetView"})";
     const std::vector<Case> cases = {
         {"floorWalks", "livingRoom", P::STAND, floor, {}, Opened::NOTHING, FLOOR_CELL},
-        {"blockedCell", "livingRoom", P::STAND,
-         [](RoomGround*) { return cellPoint(BLOCKED_CELL); }, {}, Opened::NOTHING},
-        {"floorWhileEating", "livingRoom", P::EAT, floor, {}, Opened::MY_MENU, std::nullopt, CatStatus::LEFT, nullptr,
-         P::STAND, "boyEndButton.png"},
+        {"blockedCell",
+         "livingRoom",
+         P::STAND,
+         [](RoomGround*) { return cellPoint(BLOCKED_CELL); },
+         {},
+         Opened::NOTHING},
+        {"floorWhileEating",
+         "livingRoom",
+         P::EAT,
+         floor,
+         {},
+         Opened::MY_MENU,
+         std::nullopt,
+         CatStatus::LEFT,
+         nullptr,
+         P::STAND,
+         "boyEndButton.png"},
         {"leftChair", "livingRoom", P::STAND, furniture("leftchair", true), {}, Opened::ROOM_MENU},
         {"rightChair", "livingRoom", P::STAND, furniture("rightchair", true), {}, Opened::ROOM_MENU},
-        {"clearPartOfChair", "livingRoom", P::STAND, furniture("leftchair", false), {}, Opened::NOTHING,
+        {"clearPartOfChair",
+         "livingRoom",
+         P::STAND,
+         furniture("leftchair", false),
+         {},
+         Opened::NOTHING,
          GridMap::Grid(4, 0)},
         {"myPerson", "livingRoom", P::STAND, me, {}, Opened::MY_MENU},
         {"partner", "livingRoom", P::STAND, partner, {}, Opened::PARTNER_MENU},
         {"pet", "livingRoom", P::STAND, pet, {}, Opened::PET_MENU, std::nullopt, CatStatus::FREE},
-        {"diary", "livingRoom", P::STAND, component("diary"), {transition("livingRoom", "diary")}, Opened::NOTHING},
-        {"television", "livingRoom", P::STAND, component("television"), {transition("livingRoom", "television")},
+        {"diary",
+         "livingRoom",
+         P::STAND,
+         component("diary"),
+         {transition("livingRoom", "diary")},
+         Opened::NOTHING},
+        {"television",
+         "livingRoom",
+         P::STAND,
+         component("television"),
+         {transition("livingRoom", "television")},
          Opened::NOTHING},
         {"door", "livingRoom", P::STAND, component("world"), {}, Opened::PORTAL_MENU},
         {"bed", "bedRoom", P::STAND, furniture("bed", true), {}, Opened::ROOM_MENU},
         {"clearPartOfBed", "bedRoom", P::STAND, furniture("bed", false), {}, Opened::NOTHING},
-        {"floorWhileAsleep", "bedRoom", P::SLEEP, floor, {}, Opened::MY_MENU, std::nullopt, CatStatus::LEFT, nullptr,
-         P::STAND, "boyGetupButton.png"},
-        {"partnerAsleep", "bedRoom", P::STAND, partner, {}, Opened::PARTNER_MENU, std::nullopt, CatStatus::LEFT,
-         nullptr, P::SLEEP, "girlWakeButton.png"},
+        {"floorWhileAsleep",
+         "bedRoom",
+         P::SLEEP,
+         floor,
+         {},
+         Opened::MY_MENU,
+         std::nullopt,
+         CatStatus::LEFT,
+         nullptr,
+         P::STAND,
+         "boyGetupButton.png"},
+        {"partnerAsleep",
+         "bedRoom",
+         P::STAND,
+         partner,
+         {},
+         Opened::PARTNER_MENU,
+         std::nullopt,
+         CatStatus::LEFT,
+         nullptr,
+         P::SLEEP,
+         "girlWakeButton.png"},
         {"game", "bedRoom", P::STAND, component("game"), {transition("bedRoom", "game")}, Opened::NOTHING},
-        {"shop", "bedRoom", P::STAND, component("inAppPurchase"), {transition("bedRoom", "inAppPurchase")},
+        {"shop",
+         "bedRoom",
+         P::STAND,
+         component("inAppPurchase"),
+         {transition("bedRoom", "inAppPurchase")},
          Opened::NOTHING},
-        {"partnerNeverLogined", "bedRoom", P::STAND, partner, {R"(person {"OPERATION":"inviteSpouseToLogin"})"},
-         Opened::NOTHING, std::nullopt, CatStatus::LEFT, neverLogined},
+        {"partnerNeverLogined",
+         "bedRoom",
+         P::STAND,
+         partner,
+         {R"(person {"OPERATION":"inviteSpouseToLogin"})"},
+         Opened::NOTHING,
+         std::nullopt,
+         CatStatus::LEFT,
+         neverLogined},
         {"bedroomFloorWalks", "bedRoom", P::STAND, floor, {}, Opened::NOTHING, FLOOR_CELL},
-        {"swing", "balcony", P::STAND, [](RoomGround*) { return cellPoint(SWING_CELL); },
-         {myStatusRequest("shakeLegSit")}, Opened::NOTHING},
-        {"floorWhileSwinging", "balcony", P::SHAKE_LEG_SIT, floor, {myStatusRequest("stand")}, Opened::NOTHING},
+        {"swing",
+         "balcony",
+         P::STAND,
+         [](RoomGround*) { return cellPoint(SWING_CELL); },
+         {myStatusRequest("shakeLegSit")},
+         Opened::NOTHING},
+        {"floorWhileSwinging",
+         "balcony",
+         P::SHAKE_LEG_SIT,
+         floor,
+         {myStatusRequest("stand")},
+         Opened::NOTHING},
         {"balconyFloorWalks", "balcony", P::STAND, floor, {}, Opened::NOTHING, FLOOR_CELL},
         {"nest", "balcony", P::STAND, nest, {}, Opened::ROOM_MENU, std::nullopt, CatStatus::FREE},
-        {"nestToAdopt", "balcony", P::STAND, nest, {toAdopt}, Opened::NOTHING, std::nullopt, CatStatus::FREE,
+        {"nestToAdopt",
+         "balcony",
+         P::STAND,
+         nest,
+         {toAdopt},
+         Opened::NOTHING,
+         std::nullopt,
+         CatStatus::FREE,
          notAdopted},
         {"balconyPet", "balcony", P::STAND, pet, {}, Opened::PET_MENU, std::nullopt, CatStatus::FREE},
     };
@@ -202,7 +268,8 @@ TEST_F(RoomGroundTapsTest, TapsOnTheFloorFurniturePersonsAndPetTellTheHost)
             c.before();
         }
         const bool petHere = c.pet != CatStatus::LEFT;
-        report(c.room, c.me, c.spouse, petHere ? c.pet : CatStatus::FREE, nullptr, petHere ? nullptr : "house");
+        report(c.room, c.me, c.spouse, petHere ? c.pet : CatStatus::FREE, nullptr,
+               petHere ? nullptr : "house");
         RoomGround* ground = openRoom(c.room);
         paintFurniture(ground);
         step();
@@ -222,7 +289,8 @@ TEST_F(RoomGroundTapsTest, TapsOnTheFloorFurniturePersonsAndPetTellTheHost)
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(openedMenu(ground), c.opened);
         if (c.menuButton != nullptr) {
-            const PersonMenu* menu = c.opened == Opened::MY_MENU ? ground->getMeMenu() : ground->getSpouseMenu();
+            const PersonMenu* menu =
+                c.opened == Opened::MY_MENU ? ground->getMeMenu() : ground->getSpouseMenu();
             EXPECT_EQ(firstButtonOf(menu), std::string("stage/person/menu/") + c.menuButton);
         }
         stepFor(4.0);

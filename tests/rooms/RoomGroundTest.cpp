@@ -2,8 +2,8 @@
 
 #include "actors/Cat.h"
 #include "actors/CatManager.h"
-#include "actors/Person.h"
 #include "actors/CatMenu.h"
+#include "actors/Person.h"
 #include "actors/PersonManager.h"
 #include "actors/PersonMenu.h"
 #include "actors/RoleManager.h"
@@ -32,8 +32,7 @@ using Cells = std::vector<GridMap::Grid>;
 
 class RoomGroundTest : public GroundTestScene {};
 
-TEST_F(RoomGroundTest, FloorIsTheOpenStripLessTheRoomsObstacles)
-{
+TEST_F(RoomGroundTest, FloorIsTheOpenStripLessTheRoomsObstacles) {
     struct Case {
         const char* room;
         Cells obstacleCells;
@@ -73,18 +72,28 @@ TEST_F(RoomGroundTest, FloorIsTheOpenStripLessTheRoomsObstacles)
     }
 }
 
-TEST_F(RoomGroundTest, FurnitureDoorAndMenusStandAtTheirOrders)
-{
+TEST_F(RoomGroundTest, FurnitureDoorAndMenusStandAtTheirOrders) {
     struct Case {
         const char* room;
         std::vector<std::pair<const char*, int>> children;
     };
     const std::vector<Case> cases = {
         {"livingRoom",
-         {{"desk", 2}, {"diary", 2}, {"missYouCommunity", 2}, {"leftchair", 5}, {"rightchair", 5}, {"world", 20},
+         {{"desk", 2},
+          {"diary", 2},
+          {"missYouCommunity", 2},
+          {"leftchair", 5},
+          {"rightchair", 5},
+          {"world", 20},
           {"television", 2}}},
-        {"bedRoom", {{"bed", 2}, {"quilt", 3}, {"bedtable", 3}, {"game", 7}, {"world", 20}, {"inAppPurchase", 3}}},
-        {"balcony", {{"swingfar", 1}, {"swingclosed", 4}, {"world", 20}, {"CAT_HOUSE_BOTTOM", 8}, {"CAT_HOUSE_TOP", 10}}},
+        {"bedRoom",
+         {{"bed", 2}, {"quilt", 3}, {"bedtable", 3}, {"game", 7}, {"world", 20}, {"inAppPurchase", 3}}},
+        {"balcony",
+         {{"swingfar", 1},
+          {"swingclosed", 4},
+          {"world", 20},
+          {"CAT_HOUSE_BOTTOM", 8},
+          {"CAT_HOUSE_TOP", 10}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
@@ -130,8 +139,7 @@ struct Placement {
     bool visible = true;
 };
 
-TEST_F(RoomGroundTest, StatusesWalkTheActorsToTheirFurniture)
-{
+TEST_F(RoomGroundTest, StatusesWalkTheActorsToTheirFurniture) {
     using P = PersonStatus;
     using C = CatStatus;
     struct Case {
@@ -150,25 +158,93 @@ TEST_F(RoomGroundTest, StatusesWalkTheActorsToTheirFurniture)
     const Placement standing{std::nullopt, std::nullopt, 0, true};
     const Placement petFree{std::nullopt, std::nullopt, 0, true};
     const std::vector<Case> cases = {
-        {"coupleEatsAsLastTime", "livingRoom", P::EAT, P::READ, C::FREE, nullptr, nullptr, true,
-         {GridMap::Grid(4, 2), GridMap::Grid(4, 1), Person::EAT}, {GridMap::Grid(2, 4), GridMap::Grid(1, 4), Person::READ},
+        {"coupleEatsAsLastTime",
+         "livingRoom",
+         P::EAT,
+         P::READ,
+         C::FREE,
+         nullptr,
+         nullptr,
+         true,
+         {GridMap::Grid(4, 2), GridMap::Grid(4, 1), Person::EAT},
+         {GridMap::Grid(2, 4), GridMap::Grid(1, 4), Person::READ},
          petFree},
-        {"boySatRightLastTime", "livingRoom", P::READ, P::EAT, C::FREE, nullptr, nullptr, false,
-         {GridMap::Grid(2, 4), GridMap::Grid(1, 4), Person::READ}, {GridMap::Grid(4, 2), GridMap::Grid(4, 1), Person::EAT},
+        {"boySatRightLastTime",
+         "livingRoom",
+         P::READ,
+         P::EAT,
+         C::FREE,
+         nullptr,
+         nullptr,
+         false,
+         {GridMap::Grid(2, 4), GridMap::Grid(1, 4), Person::READ},
+         {GridMap::Grid(4, 2), GridMap::Grid(4, 1), Person::EAT},
          petFree},
-        {"livingRoomPartnerAway", "livingRoom", P::STAND, P::EAT, C::FREE, "bedRoom", nullptr, true, standing,
-         {GridMap::Grid(2, 7), GridMap::Grid(0, 9), 0, false}, petFree},
-        {"coupleSleeps", "bedRoom", P::SLEEP, P::SLEEP, C::FREE, nullptr, nullptr, true,
-         {GridMap::Grid(2, 3), GridMap::Grid(1, 1), Person::SLEEP}, {GridMap::Grid(2, 3), GridMap::Grid(1, 1), Person::SLEEP},
+        {"livingRoomPartnerAway",
+         "livingRoom",
+         P::STAND,
+         P::EAT,
+         C::FREE,
+         "bedRoom",
+         nullptr,
+         true,
+         standing,
+         {GridMap::Grid(2, 7), GridMap::Grid(0, 9), 0, false},
          petFree},
-        {"bedRoomPartnerAway", "bedRoom", P::STAND, P::SLEEP, C::FREE, "balcony", nullptr, true, standing,
-         {GridMap::Grid(7, 2), GridMap::Grid(9, 0), 0, false}, petFree},
-        {"coupleSwings", "balcony", P::SHAKE_LEG_SIT, P::SHAKE_LEG_SIT, C::FREE, nullptr, nullptr, true,
+        {"coupleSleeps",
+         "bedRoom",
+         P::SLEEP,
+         P::SLEEP,
+         C::FREE,
+         nullptr,
+         nullptr,
+         true,
+         {GridMap::Grid(2, 3), GridMap::Grid(1, 1), Person::SLEEP},
+         {GridMap::Grid(2, 3), GridMap::Grid(1, 1), Person::SLEEP},
+         petFree},
+        {"bedRoomPartnerAway",
+         "bedRoom",
+         P::STAND,
+         P::SLEEP,
+         C::FREE,
+         "balcony",
+         nullptr,
+         true,
+         standing,
+         {GridMap::Grid(7, 2), GridMap::Grid(9, 0), 0, false},
+         petFree},
+        {"coupleSwings",
+         "balcony",
+         P::SHAKE_LEG_SIT,
+         P::SHAKE_LEG_SIT,
+         C::FREE,
+         nullptr,
+         nullptr,
+         true,
          {GridMap::Grid(1, 1), GridMap::Grid(1, 1), Person::SHAKE_LEG_SIT},
-         {GridMap::Grid(1, 2), GridMap::Grid(1, 2), Person::SHAKE_LEG_SIT}, petFree},
-        {"petAsleepInNest", "balcony", P::STAND, P::STAND, C::SLEEP, nullptr, nullptr, true, standing, standing,
+         {GridMap::Grid(1, 2), GridMap::Grid(1, 2), Person::SHAKE_LEG_SIT},
+         petFree},
+        {"petAsleepInNest",
+         "balcony",
+         P::STAND,
+         P::STAND,
+         C::SLEEP,
+         nullptr,
+         nullptr,
+         true,
+         standing,
+         standing,
          {GridMap::Grid(5, 5), GridMap::Grid(6, 3), Cat::SLEEP}},
-        {"petElsewhere", "balcony", P::STAND, P::STAND, C::FREE, nullptr, "house", true, standing, standing,
+        {"petElsewhere",
+         "balcony",
+         P::STAND,
+         P::STAND,
+         C::FREE,
+         nullptr,
+         "house",
+         true,
+         standing,
+         standing,
          {GridMap::Grid(2, 7), std::nullopt, 0, false}},
     };
     for (const Case& c : cases) {
@@ -207,8 +283,7 @@ TEST_F(RoomGroundTest, StatusesWalkTheActorsToTheirFurniture)
     }
 }
 
-TEST_F(RoomGroundTest, ThePetStartsWithItsCarrier)
-{
+TEST_F(RoomGroundTest, ThePetStartsWithItsCarrier) {
     report("livingRoom", PersonStatus::STAND, PersonStatus::STAND, CatStatus::CARRIED_BY_ME);
     open<LivingRoomGround>();
     EXPECT_EQ(mCat->getPosition(), mMe->getPosition());

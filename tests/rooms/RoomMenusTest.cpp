@@ -25,8 +25,7 @@ const std::string CAT_MENU = "stage/person/catMenu/";
 // balcony scene.
 class RoomMenusTest : public roomstest::RoomTestScene {
 protected:
-    RoomMenusTest()
-    {
+    RoomMenusTest() {
         for (const char* cloud : {"leftChairCloud.png", "rightChairCloud.png", "rightEndCloud.png"}) {
             mAssets.picture(MENU + cloud, 400, 300, engine::Color4B(255, 255, 255, 255));
         }
@@ -42,8 +41,7 @@ protected:
     }
 };
 
-TEST_F(RoomMenusTest, LivingRoomCloudStandsBesideTheTappedChairWithMySexsButtons)
-{
+TEST_F(RoomMenusTest, LivingRoomCloudStandsBesideTheTappedChairWithMySexsButtons) {
     struct Case {
         const char* id;
         bool isMale;
@@ -56,13 +54,41 @@ TEST_F(RoomMenusTest, LivingRoomCloudStandsBesideTheTappedChairWithMySexsButtons
         const char* learnPicture;
     };
     const std::vector<Case> cases = {
-        {"boyLeft", true, true, "rightChairCloud.png", {375, 892}, {125, 245}, {285, 165}, "boyEatButton.png",
+        {"boyLeft",
+         true,
+         true,
+         "rightChairCloud.png",
+         {375, 892},
+         {125, 245},
+         {285, 165},
+         "boyEatButton.png",
          "boyLearnButton.png"},
-        {"boyRight", true, false, "leftChairCloud.png", {735, 892}, {300, 245}, {140, 165}, "boyEatButton.png",
+        {"boyRight",
+         true,
+         false,
+         "leftChairCloud.png",
+         {735, 892},
+         {300, 245},
+         {140, 165},
+         "boyEatButton.png",
          "boyLearnButton.png"},
-        {"girlLeft", false, true, "rightChairCloud.png", {375, 892}, {125, 245}, {285, 165}, "girlEatButton.png",
+        {"girlLeft",
+         false,
+         true,
+         "rightChairCloud.png",
+         {375, 892},
+         {125, 245},
+         {285, 165},
+         "girlEatButton.png",
          "girlLearnButton.png"},
-        {"girlRight", false, false, "leftChairCloud.png", {735, 892}, {300, 245}, {140, 165}, "girlEatButton.png",
+        {"girlRight",
+         false,
+         false,
+         "leftChairCloud.png",
+         {735, 892},
+         {300, 245},
+         {140, 165},
+         "girlEatButton.png",
          "girlLearnButton.png"},
     };
     for (const Case& c : cases) {
@@ -81,8 +107,7 @@ TEST_F(RoomMenusTest, LivingRoomCloudStandsBesideTheTappedChairWithMySexsButtons
     }
 }
 
-TEST_F(RoomMenusTest, BedRoomCloudStandsWhereMySexSleeps)
-{
+TEST_F(RoomMenusTest, BedRoomCloudStandsWhereMySexSleeps) {
     struct Case {
         const char* id;
         bool isMale;
@@ -108,8 +133,7 @@ TEST_F(RoomMenusTest, BedRoomCloudStandsWhereMySexSleeps)
     }
 }
 
-TEST_F(RoomMenusTest, TapsAskTheHostForTheStatusAndCloseTheMenu)
-{
+TEST_F(RoomMenusTest, TapsAskTheHostForTheStatusAndCloseTheMenu) {
     enum Menu { LIVING_EAT, LIVING_LEARN, BED_SLEEP, BALCONY_SLEEP, BALCONY_WAKEUP };
     struct Case {
         const char* id;
@@ -123,8 +147,14 @@ TEST_F(RoomMenusTest, TapsAskTheHostForTheStatusAndCloseTheMenu)
         {"eat", LIVING_EAT, "person", {person + "eat" + tail}},
         {"learn", LIVING_LEARN, "person", {person + "read" + tail}},
         {"sleep", BED_SLEEP, "person", {person + "sleep" + tail}},
-        {"petToNest", BALCONY_SLEEP, "pet", {R"({"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"","WHO":"me"})"}},
-        {"petOut", BALCONY_WAKEUP, "pet", {R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"}},
+        {"petToNest",
+         BALCONY_SLEEP,
+         "pet",
+         {R"({"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"","WHO":"me"})"}},
+        {"petOut",
+         BALCONY_WAKEUP,
+         "pet",
+         {R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -160,8 +190,7 @@ TEST_F(RoomMenusTest, TapsAskTheHostForTheStatusAndCloseTheMenu)
     }
 }
 
-TEST_F(RoomMenusTest, BalconyShowsReplaceTheButtonAndItsTap)
-{
+TEST_F(RoomMenusTest, BalconyShowsReplaceTheButtonAndItsTap) {
     auto* menu = BalconyMenu::create();
     menu->setPosition(480, 480);
     mScene->addChild(menu);
@@ -177,24 +206,24 @@ TEST_F(RoomMenusTest, BalconyShowsReplaceTheButtonAndItsTap)
     EXPECT_EQ(menu->getButton()->getNormalFile(), CAT_MENU + "catBacktoNest.png");
     tapCentreOf(menu->getButton());
     EXPECT_EQ(sentRequests("pet"),
-              (std::vector<std::string>{R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})",
-                                        R"({"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"","WHO":"me"})"}));
+              (std::vector<std::string>{
+                  R"({"OPERATION":"setCatStatus","STATUS":"free","TAG_LOC":"","WHO":"me"})",
+                  R"({"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"","WHO":"me"})"}));
 }
 
-TEST_F(RoomMenusTest, PetSentToSleepFromAnotherSceneIsFirstBroughtToMine)
-{
+TEST_F(RoomMenusTest, PetSentToSleepFromAnotherSceneIsFirstBroughtToMine) {
     mPets->mScene = "house";
     auto* menu = BalconyMenu::create();
     mScene->addChild(menu);
     menu->showSleepMenu();
     tapCentreOf(menu->getButton());
     EXPECT_EQ(sentRequests("pet"),
-              (std::vector<std::string>{R"({"OPERATION":"setCatScene","SCENE":"balcony"})",
-                                        R"({"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"","WHO":"me"})"}));
+              (std::vector<std::string>{
+                  R"({"OPERATION":"setCatScene","SCENE":"balcony"})",
+                  R"({"OPERATION":"setCatStatus","STATUS":"sleep","TAG_LOC":"","WHO":"me"})"}));
 }
 
-TEST_F(RoomMenusTest, TapOnTheBedRoomCloudOutsideTheSleepButtonDoesNothing)
-{
+TEST_F(RoomMenusTest, TapOnTheBedRoomCloudOutsideTheSleepButtonDoesNothing) {
     auto* menu = BedRoomMenu::create();
     menu->setVisible(true);
     mScene->addChild(menu);

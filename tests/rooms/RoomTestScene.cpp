@@ -21,8 +21,7 @@
 
 namespace roomstest {
 
-RoomTestScene::RoomTestScene()
-{
+RoomTestScene::RoomTestScene() {
     engine::FileUtils::destroyInstance();
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(mRoot.path());
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
@@ -40,27 +39,23 @@ RoomTestScene::RoomTestScene()
     mSpy.clear();
 }
 
-RoomTestScene::~RoomTestScene()
-{
+RoomTestScene::~RoomTestScene() {
     mScene->removeAllChildren();
     engine::ReleasePool::getInstance().drain();
     StageCore::reset();
 }
 
-void RoomTestScene::tapCentreOf(const engine::Node* node)
-{
+void RoomTestScene::tapCentreOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     const engine::Vec2 point = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     stagetest::TouchDriver::tap(point.x, point.y);
 }
 
-void RoomTestScene::tap(float x, float y)
-{
+void RoomTestScene::tap(float x, float y) {
     stagetest::TouchDriver::tap(x, y);
 }
 
-std::vector<std::string> RoomTestScene::sentRequests(const std::string& module) const
-{
+std::vector<std::string> RoomTestScene::sentRequests(const std::string& module) const {
     std::vector<std::string> requests;
     for (const std::string& text : mSpy.texts()) {
         rapidjson::Document envelope;

@@ -1,12 +1,13 @@
 # Plays one scenario through the desktop host and compares what the core sent with the expected
-# output. "@OUT@" in the script and the expected text stands for a fresh folder of the run.
+# output. "@OUT@" in the script and the expected text stands for a fresh folder of the run, which also
+# holds the run's own settings store.
 # Arguments: HOST (stage-host), SCRIPT, EXPECTED, WORK (folder for the run).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${SCRIPT} script)
 string(REPLACE "@OUT@" "${WORK}" script "${script}")
 file(WRITE ${WORK}/scenario.script "${script}")
-execute_process(COMMAND ${HOST} ${WORK}/scenario.script
+execute_process(COMMAND ${CMAKE_COMMAND} -E env STAGE_WRITABLE_PATH=${WORK}/settings ${HOST} ${WORK}/scenario.script
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE actual ERROR_VARIABLE log RESULT_VARIABLE status)
 file(READ ${EXPECTED} expected)

@@ -3,8 +3,8 @@
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/host/StageManager.h"
-#include "ui/UiTestScene.h"
 #include "support/HostSpy.h"
+#include "ui/UiTestScene.h"
 
 #include <engine/Scale9Sprite.h>
 #include <engine/ui/Button.h>
@@ -18,8 +18,9 @@ namespace {
 const std::string FOLDER = "stage/default/guest/";
 
 std::string guestMessage(int seq, const std::string& operation, const std::string& member) {
-    return R"({"SEQ_ID":")" + std::to_string(seq) + R"(","MODULE":"guest","LEVEL":"scene","CONTENT":{"OPERATION":")" +
-           operation + "\"," + member + "}}";
+    return R"({"SEQ_ID":")" + std::to_string(seq) +
+           R"(","MODULE":"guest","LEVEL":"scene","CONTENT":{"OPERATION":")" + operation + "\"," + member +
+           "}}";
 }
 
 class GuestLayerTest : public uitest::UiTestScene {
@@ -88,7 +89,7 @@ TEST_F(GuestLayerTest, ButtonsAskTheHostToLogInRegisterOrChangeToTheOtherSex) {
 
     tap({238, 77});
     tap({646, 77});
-    tap({726, 167});  // the sex shown: nothing is sent
+    tap({726, 167}); // the sex shown: nothing is sent
     tap({616, 167});
     EXPECT_EQ(spy.texts(), (std::vector<std::string>{guestMessage(1, "transition", R"("TO_VIEW":"login")"),
                                                      guestMessage(2, "transition", R"("TO_VIEW":"register")"),

@@ -13,8 +13,7 @@ namespace {
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 
-template <typename T>
-void optional(Writer& writer, const char* name, const std::optional<T>& value) {
+template <typename T> void optional(Writer& writer, const char* name, const std::optional<T>& value) {
     if (!value) {
         return;
     }
@@ -175,7 +174,8 @@ ArmatureFixture::AtlasLayout ArmatureFixture::atlasLayout() const {
     return layout;
 }
 
-engine::ValueMap ArmatureFixture::atlasPlist(const AtlasLayout& layout, const std::string& pictureFileName) const {
+engine::ValueMap ArmatureFixture::atlasPlist(const AtlasLayout& layout,
+                                             const std::string& pictureFileName) const {
     engine::ValueMap frameDicts;
     for (size_t i = 0; i < frames.size() && i < layout.left.size(); ++i) {
         const Frame& frame = frames[i];
@@ -198,17 +198,19 @@ engine::ValueMap ArmatureFixture::atlasPlist(const AtlasLayout& layout, const st
 bool ArmatureFixture::write(const std::string& folder, const std::string& prefix) const {
     FixtureBuilder builder(folder);
     const AtlasLayout layout = atlasLayout();
-    const std::string picture = builder.picture(prefix + "0.png", layout.width, layout.height, [&](int px, int py) {
-        for (size_t i = 0; i < frames.size(); ++i) {
-            const Frame& frame = frames[i];
-            if (px >= layout.left[i] && px < layout.left[i] + frame.width && py < frame.height) {
-                return frame.colour;
+    const std::string picture =
+        builder.picture(prefix + "0.png", layout.width, layout.height, [&](int px, int py) {
+            for (size_t i = 0; i < frames.size(); ++i) {
+                const Frame& frame = frames[i];
+                if (px >= layout.left[i] && px < layout.left[i] + frame.width && py < frame.height) {
+                    return frame.colour;
+                }
             }
-        }
-        return engine::Color4B(0, 0, 0, 0);
-    });
+            return engine::Color4B(0, 0, 0, 0);
+        });
     const size_t slash = prefix.find_last_of('/');
-    const std::string pictureName = (slash == std::string::npos ? prefix : prefix.substr(slash + 1)) + "0.png";
+    const std::string pictureName =
+        (slash == std::string::npos ? prefix : prefix.substr(slash + 1)) + "0.png";
     const std::string plist = builder.plist(prefix + "0.plist", atlasPlist(layout, pictureName));
     const std::string config = builder.text(prefix + ".ExportJson", json());
     return !picture.empty() && !plist.empty() && !config.empty();

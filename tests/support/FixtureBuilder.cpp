@@ -43,13 +43,15 @@ std::string FixtureBuilder::ensureFolder(const std::string& relative) const {
     return engine::FileUtils::getInstance()->createDirectory(folder) ? full : std::string();
 }
 
-std::string FixtureBuilder::picture(const std::string& relative, int width, int height, engine::Color4B colour,
-                                    Format format) const {
-    return picture(relative, width, height, [colour](int, int) { return colour; }, format);
+std::string FixtureBuilder::picture(const std::string& relative, int width, int height,
+                                    engine::Color4B colour, Format format) const {
+    return picture(
+        relative, width, height, [colour](int, int) { return colour; }, format);
 }
 
 std::string FixtureBuilder::picture(const std::string& relative, int width, int height,
-                                    const std::function<engine::Color4B(int x, int y)>& pixel, Format format) const {
+                                    const std::function<engine::Color4B(int x, int y)>& pixel,
+                                    Format format) const {
     const std::string full = ensureFolder(relative);
     if (full.empty() || width <= 0 || height <= 0) {
         return {};
@@ -58,7 +60,8 @@ std::string FixtureBuilder::picture(const std::string& relative, int width, int 
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const engine::Color4B c = pixel(x, y);
-            uint8_t* at = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            uint8_t* at =
+                &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
             at[0] = c.r;
             at[1] = c.g;
             at[2] = c.b;
@@ -76,7 +79,9 @@ std::string FixtureBuilder::picture(const std::string& relative, int width, int 
 
 std::string FixtureBuilder::text(const std::string& relative, const std::string& contents) const {
     const std::string full = ensureFolder(relative);
-    return !full.empty() && engine::FileUtils::getInstance()->writeStringToFile(contents, full) ? full : std::string();
+    return !full.empty() && engine::FileUtils::getInstance()->writeStringToFile(contents, full)
+               ? full
+               : std::string();
 }
 
 std::string FixtureBuilder::plist(const std::string& relative, const engine::ValueMap& root) const {
@@ -95,9 +100,11 @@ bool FixtureBuilder::writeStandardTree() const {
         picture(STANDARD_FILES[4], 12, 8, Color4B(10, 20, 30, 255), Format::JPEG),
         text(STANDARD_FILES[5], std::string(BROKEN_PICTURE, sizeof(BROKEN_PICTURE) - 1)),
         text(STANDARD_FILES[6], ""),
-        plist(STANDARD_FILES[7], {{"CANCEL", Value("取消")}, {"COMFIRM", Value("确定")}, {"OK", Value("OK")}}),
+        plist(STANDARD_FILES[7],
+              {{"CANCEL", Value("取消")}, {"COMFIRM", Value("确定")}, {"OK", Value("OK")}}),
         text(STANDARD_FILES[8], "<plist><dict><key>unfinished</key>"),
-        text(STANDARD_FILES[9], R"({"name": "小窝", "level": 3, "items": [{"id": "1001", "type": "chair"}]})"),
+        text(STANDARD_FILES[9],
+             R"({"name": "小窝", "level": 3, "items": [{"id": "1001", "type": "chair"}]})"),
         text(STANDARD_FILES[10], R"({"name": )"),
     };
     for (const std::string& file : written) {

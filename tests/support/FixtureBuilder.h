@@ -26,7 +26,8 @@ public:
                         Format format = Format::PNG) const;
     // A picture whose pixel in column x and row y (row 0 at the top) is pixel(x, y).
     std::string picture(const std::string& relative, int width, int height,
-                        const std::function<engine::Color4B(int x, int y)>& pixel, Format format = Format::PNG) const;
+                        const std::function<engine::Color4B(int x, int y)>& pixel,
+                        Format format = Format::PNG) const;
     std::string text(const std::string& relative, const std::string& contents) const;
     std::string plist(const std::string& relative, const engine::ValueMap& root) const;
 

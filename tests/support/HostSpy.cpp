@@ -7,8 +7,7 @@
 namespace stagetest {
 
 namespace {
-std::string member(const rapidjson::Value& object, const char* name)
-{
+std::string member(const rapidjson::Value& object, const char* name) {
     if (!object.IsObject()) {
         return {};
     }
@@ -20,27 +19,23 @@ std::string member(const rapidjson::Value& object, const char* name)
 }
 } // namespace
 
-HostSpy::HostSpy()
-{
+HostSpy::HostSpy() {
     StageMessageManager::getInstance()->setPlatformMessageHandler(this);
 }
 
-HostSpy::~HostSpy()
-{
+HostSpy::~HostSpy() {
     auto* manager = StageMessageManager::getInstance();
     if (manager->getPlatformMessageHandler() == this) {
         manager->setPlatformMessageHandler(nullptr);
     }
 }
 
-bool HostSpy::stageSendMessageToPlatform(const std::string& text)
-{
+bool HostSpy::stageSendMessageToPlatform(const std::string& text) {
     mTexts.push_back(text);
     return mDelivering;
 }
 
-HostSpy::Message HostSpy::parse(const std::string& text)
-{
+HostSpy::Message HostSpy::parse(const std::string& text) {
     Message message;
     rapidjson::Document document;
     document.Parse(text.data(), text.size());
@@ -60,13 +55,11 @@ HostSpy::Message HostSpy::parse(const std::string& text)
     return message;
 }
 
-HostSpy::Message HostSpy::message(size_t index) const
-{
+HostSpy::Message HostSpy::message(size_t index) const {
     return index < mTexts.size() ? parse(mTexts[index]) : Message();
 }
 
-std::vector<std::string> HostSpy::requests() const
-{
+std::vector<std::string> HostSpy::requests() const {
     std::vector<std::string> lines;
     for (const std::string& text : mTexts) {
         rapidjson::Document envelope;
@@ -75,7 +68,8 @@ std::vector<std::string> HostSpy::requests() const
             continue;
         }
         const auto content = envelope.FindMember("CONTENT");
-        if (content == envelope.MemberEnd() || !content->value.IsObject() || content->value.HasMember("RESULT")) {
+        if (content == envelope.MemberEnd() || !content->value.IsObject() ||
+            content->value.HasMember("RESULT")) {
             continue;
         }
         rapidjson::StringBuffer buffer;
@@ -86,8 +80,7 @@ std::vector<std::string> HostSpy::requests() const
     return lines;
 }
 
-HostSpy::Message HostSpy::lastMessage() const
-{
+HostSpy::Message HostSpy::lastMessage() const {
     return parse(last());
 }
 

@@ -35,7 +35,8 @@ TinyHttpServer::TinyHttpServer() {
     address.sin_port = 0;
     socklen_t length = sizeof(address);
     if (mListener < 0 || ::bind(mListener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(mListener, 8) != 0 || ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::listen(mListener, 8) != 0 ||
+        ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (mListener >= 0) {
             ::close(mListener);
         }
@@ -106,7 +107,8 @@ void TinyHttpServer::answer(int client) {
     }
     const size_t start = request.find(' ');
     const size_t stop = start == std::string::npos ? std::string::npos : request.find(' ', start + 1);
-    const std::string path = stop == std::string::npos ? std::string() : request.substr(start + 1, stop - start - 1);
+    const std::string path =
+        stop == std::string::npos ? std::string() : request.substr(start + 1, stop - start - 1);
     std::string body;
     bool found = false;
     size_t trickleLength = 0;
@@ -128,7 +130,8 @@ void TinyHttpServer::answer(int client) {
         return;
     }
     const std::string head = found ? "HTTP/1.0 200 OK\r\n" : "HTTP/1.0 404 Not Found\r\n";
-    sendAll(client, head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    sendAll(client,
+            head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
 }
 
 void TinyHttpServer::trickle(int client, size_t declaredLength) {

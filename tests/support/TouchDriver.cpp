@@ -6,17 +6,27 @@
 namespace stagetest {
 namespace {
 
-engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher* dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
 
 } // namespace
 
-void TouchDriver::down(float x, float y, int id) { dispatcher()->touchBegan(id, engine::Vec2(x, y)); }
+void TouchDriver::down(float x, float y, int id) {
+    dispatcher()->touchBegan(id, engine::Vec2(x, y));
+}
 
-void TouchDriver::move(float x, float y, int id) { dispatcher()->touchMoved(id, engine::Vec2(x, y)); }
+void TouchDriver::move(float x, float y, int id) {
+    dispatcher()->touchMoved(id, engine::Vec2(x, y));
+}
 
-void TouchDriver::up(float x, float y, int id) { dispatcher()->touchEnded(id, engine::Vec2(x, y)); }
+void TouchDriver::up(float x, float y, int id) {
+    dispatcher()->touchEnded(id, engine::Vec2(x, y));
+}
 
-void TouchDriver::cancel(float x, float y, int id) { dispatcher()->touchCancelled(id, engine::Vec2(x, y)); }
+void TouchDriver::cancel(float x, float y, int id) {
+    dispatcher()->touchCancelled(id, engine::Vec2(x, y));
+}
 
 void TouchDriver::tap(float x, float y, int id) {
     down(x, y, id);

@@ -1,9 +1,9 @@
+#include "ui/Account.h"
 #include "bridge/catalog/StageCore.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "common/Observer.h"
 #include "support/HostSpy.h"
-#include "ui/Account.h"
 #include "ui/Statistic.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +37,14 @@ public:
 };
 
 std::string request(const std::string& module, const std::string& content, const std::string& seq = "7") {
-    return R"({"SEQ_ID":")" + seq + R"(","MODULE":")" + module + R"(","LEVEL":"scene","CONTENT":)" +
-           content + "}";
+    return R"({"SEQ_ID":")" + seq + R"(","MODULE":")" + module + R"(","LEVEL":"scene","CONTENT":)" + content +
+           "}";
 }
 
 std::string answer(const std::string& module, const std::string& result, const std::string& reason,
                    const std::string& seq = "7") {
-    return R"({"SEQ_ID":")" + seq + R"(","MODULE":")" + module + R"(","LEVEL":"scene","CONTENT":{"RESULT":")" +
-           result + R"(","REASON":")" + reason + R"("}})";
+    return R"({"SEQ_ID":")" + seq + R"(","MODULE":")" + module +
+           R"(","LEVEL":"scene","CONTENT":{"RESULT":")" + result + R"(","REASON":")" + reason + R"("}})";
 }
 
 class AccountTest : public ::testing::Test {
@@ -53,9 +53,7 @@ protected:
         StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
         Account::getInstance();
     }
-    void TearDown() override {
-        StageCore::reset();
-    }
+    void TearDown() override { StageCore::reset(); }
 
     static void deliver(const std::string& text) {
         StageMessageManager::getInstance()->platformSendMessageToStage(text);
@@ -85,10 +83,10 @@ TEST_F(AccountTest, SetBalanceAnswersAndStoresByTheOperands) {
          "handlePlatformMessage success", 120, 0, 2},
         {"negative", R"({"OPERATION":"setBalance","CANDY":"-3","DIAMOND":"42x"})", "succ",
          "handlePlatformMessage success", -3, 42, 2},
-        {"missingDiamond", R"({"OPERATION":"setBalance","CANDY":"1"})", "fail", "missing CANDY or DIAMOND",
-         5, 6, 0},
-        {"missingCandy", R"({"OPERATION":"setBalance","DIAMOND":"1"})", "fail", "missing CANDY or DIAMOND",
-         5, 6, 0},
+        {"missingDiamond", R"({"OPERATION":"setBalance","CANDY":"1"})", "fail", "missing CANDY or DIAMOND", 5,
+         6, 0},
+        {"missingCandy", R"({"OPERATION":"setBalance","DIAMOND":"1"})", "fail", "missing CANDY or DIAMOND", 5,
+         6, 0},
         {"numberIsNotText", R"({"OPERATION":"setBalance","CANDY":9,"DIAMOND":"1"})", "fail",
          "missing CANDY or DIAMOND", 5, 6, 0},
         {"unknownOperation", R"({"OPERATION":"addBalance","CANDY":"1","DIAMOND":"1"})", "fail",
@@ -146,13 +144,15 @@ TEST_F(AccountTest, LoadModuleAppliesInitDataAndAlwaysSucceeds) {
                                R"({"OPERATION":"setBalance","CANDY":"1","DIAMOND":"2"},)"
                                R"({"OPERATION":"unknown"},7,)"
                                R"({"OPERATION":"setBalance","CANDY":"30","DIAMOND":"40"}]})"));
-    EXPECT_EQ(spy.texts(), std::vector<std::string>{answer("account", "succ", "handlePlatformMessage success")});
+    EXPECT_EQ(spy.texts(),
+              std::vector<std::string>{answer("account", "succ", "handlePlatformMessage success")});
     EXPECT_EQ(Account::getInstance()->mCandy.mValue, 30);
     EXPECT_EQ(Account::getInstance()->mDiamond.mValue, 40);
 
     spy.clear();
     deliver(request("account", R"({"OPERATION":"loadModule"})"));
-    EXPECT_EQ(spy.texts(), std::vector<std::string>{answer("account", "succ", "handlePlatformMessage success")});
+    EXPECT_EQ(spy.texts(),
+              std::vector<std::string>{answer("account", "succ", "handlePlatformMessage success")});
 }
 
 TEST_F(AccountTest, ExistsFromGetInstanceToDestroyInstance) {
@@ -175,9 +175,8 @@ TEST_F(AccountTest, ExistsFromGetInstanceToDestroyInstance) {
 TEST_F(AccountTest, StatisticSendsEventsAndRefusesEveryRequest) {
     Statistic::getInstance()->statisticEvent(Statistic::neighbourEvent_useSwing);
     ASSERT_EQ(spy.count(), 1u);
-    EXPECT_EQ(spy.last(),
-              R"({"SEQ_ID":"1","MODULE":"statistic","LEVEL":"scene",)"
-              R"("CONTENT":{"OPERATION":"statisticEvent","EVENT":"neighbourEvent_useSwing"}})");
+    EXPECT_EQ(spy.last(), R"({"SEQ_ID":"1","MODULE":"statistic","LEVEL":"scene",)"
+                          R"("CONTENT":{"OPERATION":"statisticEvent","EVENT":"neighbourEvent_useSwing"}})");
 
     const char* requests[] = {
         R"({"OPERATION":"loadModule","INIT_DATA":[]})",
@@ -188,8 +187,9 @@ TEST_F(AccountTest, StatisticSendsEventsAndRefusesEveryRequest) {
         SCOPED_TRACE(content);
         spy.clear();
         deliver(request("statistic", content));
-        EXPECT_EQ(spy.texts(), std::vector<std::string>{answer(
-                                   "statistic", "fail", "this module only send messag, and do not accept any message")});
+        EXPECT_EQ(spy.texts(),
+                  std::vector<std::string>{answer(
+                      "statistic", "fail", "this module only send messag, and do not accept any message")});
     }
 }
 

@@ -32,8 +32,7 @@ protected:
         uitest::UiTestScene::TearDown();
     }
 
-    template <typename T = engine::Node>
-    static T* part(BalanceNode* bar, const std::string& name) {
+    template <typename T = engine::Node> static T* part(BalanceNode* bar, const std::string& name) {
         return dynamic_cast<T*>(bar->getChildByName(BalanceNode::BALANCE_BACKGROUND)->getChildByName(name));
     }
     static float width(const engine::Node* node) { return node->getContentSize().width; }
@@ -59,7 +58,8 @@ TEST_F(BalanceNodeTest, BarLaysItsPartsOutFromTheAmounts) {
         const float candyX = gapX + GAP_WIDTH + 30;
         EXPECT_EQ(part(bar, BalanceNode::CANDY_VIEW)->getPosition(), engine::Vec2(candyX, 50));
         EXPECT_EQ(candyText->getPosition(), engine::Vec2(candyX + CANDY_WIDTH + 8, 50));
-        const float barWidth = DIAMOND_WIDTH + width(diamondText) + GAP_WIDTH + CANDY_WIDTH + width(candyText) + 136;
+        const float barWidth =
+            DIAMOND_WIDTH + width(diamondText) + GAP_WIDTH + CANDY_WIDTH + width(candyText) + 136;
         EXPECT_EQ(bar->getContentSize(), engine::Size(barWidth, 100));
 
         auto* diamondButton = part(bar, BalanceNode::DIAMOND_BUTTON);
@@ -67,7 +67,8 @@ TEST_F(BalanceNodeTest, BarLaysItsPartsOutFromTheAmounts) {
         EXPECT_EQ(diamondButton->getLocalZOrder(), 10);
         EXPECT_EQ(diamondButton->getPosition(), engine::Vec2(0, 50));
         EXPECT_EQ(candyButton->getPosition(), engine::Vec2(gapX, 50));
-        EXPECT_NEAR(diamondButton->getBoundingBox().size.width, DIAMOND_WIDTH + 68 + width(diamondText), 1e-3);
+        EXPECT_NEAR(diamondButton->getBoundingBox().size.width, DIAMOND_WIDTH + 68 + width(diamondText),
+                    1e-3);
         EXPECT_NEAR(candyButton->getBoundingBox().size.width, CANDY_WIDTH + 68 + width(candyText), 1e-3);
         EXPECT_NEAR(candyButton->getBoundingBox().size.height, 100, 1e-3);
     };
@@ -117,7 +118,8 @@ TEST_F(BalanceNodeTest, TappingEitherHalfAsksForItsRecharge) {
     tap({100 + candy.x + 10, 500});
     EXPECT_EQ(spy.texts(), (std::vector<std::string>{RECHARGE_DIAMOND, RECHARGE_CANDY}));
 
-    auto* background = dynamic_cast<engine::ui::ImageView*>(bar->getChildByName(BalanceNode::BALANCE_BACKGROUND));
+    auto* background =
+        dynamic_cast<engine::ui::ImageView*>(bar->getChildByName(BalanceNode::BALANCE_BACKGROUND));
     EXPECT_EQ(background->getFileName(), BalanceNode::WHITE_BACKGROUND_PICTURE);
     const engine::Size size = bar->getContentSize();
     bar->setPinkBackground(true);
@@ -137,10 +139,22 @@ TEST_F(BalanceNodeTest, SingleBalanceNodeShowsTheCappedAmountAndAsksForItsCurren
         const std::string& message;
     };
     const Case cases[] = {
-        {"diamondPink", 1234567, false, false, "999999",
-         "stage/default/cloakRoomMall/balance_background_pink.png", {-120, 0}, RECHARGE_DIAMOND},
-        {"candyWhite", 42, true, true, "42", "stage/default/cloakRoomMall/balance_background_white.png",
-         {-120, 5}, RECHARGE_CANDY},
+        {"diamondPink",
+         1234567,
+         false,
+         false,
+         "999999",
+         "stage/default/cloakRoomMall/balance_background_pink.png",
+         {-120, 0},
+         RECHARGE_DIAMOND},
+        {"candyWhite",
+         42,
+         true,
+         true,
+         "42",
+         "stage/default/cloakRoomMall/balance_background_white.png",
+         {-120, 5},
+         RECHARGE_CANDY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

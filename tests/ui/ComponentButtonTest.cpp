@@ -79,7 +79,8 @@ TEST_F(ComponentButtonTest, ClickListenerEnablesTheButtonAndReportsTheComponent)
     EXPECT_TRUE(component.getButton()->isEnabled());
     EXPECT_TRUE(component.getButton()->isSwallowTouches());
     tap(CENTRE);
-    ASSERT_TRUE(component.setClickEventListener([&](tivoro::ComponentButton*) { clicks.push_back("second"); }));
+    ASSERT_TRUE(
+        component.setClickEventListener([&](tivoro::ComponentButton*) { clicks.push_back("second"); }));
     tap(CENTRE);
     ASSERT_TRUE(component.setClickEventListener({}));
     tap(CENTRE);

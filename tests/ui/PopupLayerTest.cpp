@@ -21,8 +21,7 @@ protected:
 
     static engine::Node* panelOf(PopupLayer* popup) { return popup->getChildByName(PopupLayer::BACKGROUND); }
 
-    template <typename T>
-    static std::vector<T*> childrenOf(engine::Node* node) {
+    template <typename T> static std::vector<T*> childrenOf(engine::Node* node) {
         std::vector<T*> found;
         for (engine::Node* child : node->getChildren()) {
             if (auto* typed = dynamic_cast<T*>(child)) {
@@ -116,11 +115,12 @@ TEST_F(PopupLayerTest, AButtonRemovesThePopupThenCallsBackWithItself) {
     PopupLayer* popup = addPopup();
     std::vector<std::string> calls;
     engine::Ref* pressed = nullptr;
-    popup->setPopupLayer(nullptr, "Sure?", "No", [&](engine::Ref*) { calls.push_back("no"); }, "Yes",
-                         [&](engine::Ref* sender) {
-                             pressed = sender;
-                             calls.push_back(popup->getParent() ? "yes:shown" : "yes:removed");
-                         });
+    popup->setPopupLayer(
+        nullptr, "Sure?", "No", [&](engine::Ref*) { calls.push_back("no"); }, "Yes",
+        [&](engine::Ref* sender) {
+            pressed = sender;
+            calls.push_back(popup->getParent() ? "yes:shown" : "yes:removed");
+        });
     const auto faces = childrenOf<engine::Scale9Sprite>(panelOf(popup));
     auto* yesButton = childrenOf<engine::ui::Button>(faces[1]).at(0);
     tap(worldCentreOf(faces[1]));

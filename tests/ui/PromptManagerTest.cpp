@@ -124,7 +124,9 @@ TEST_F(PromptManagerTest, ButtonsCloseTheBoxBeforeTheirCallback) {
     prompts()->setScene(mScene);
     std::vector<std::string> calls;
     auto record = [&](const char* name) {
-        return [&calls, name] { calls.push_back(std::string(name) + ":" + std::to_string(prompts()->getCurDialogNum())); };
+        return [&calls, name] {
+            calls.push_back(std::string(name) + ":" + std::to_string(prompts()->getCurDialogNum()));
+        };
     };
     prompts()->showMessageBox_twoButton("first", "No", "Yes", record("no"), record("yes"), false);
     prompts()->showMessageBox_onlyOkButton("second", "OK", record("ok"), true);
@@ -151,7 +153,8 @@ TEST_F(PromptManagerTest, ButtonsCloseTheBoxBeforeTheirCallback) {
 TEST_F(PromptManagerTest, CloseButtonOnlyClosesAndAnEmptyCallbackIsAllowed) {
     prompts()->setScene(mScene);
     bool called = false;
-    prompts()->showMessageBox_onlyOkButton("text", "OK", [&] { called = true; }, true);
+    prompts()->showMessageBox_onlyOkButton(
+        "text", "OK", [&] { called = true; }, true);
     engine::Node* box = boxAt(0);
     ASSERT_EQ(box->getChildrenCount(), 3u);
     auto* close = dynamic_cast<engine::ui::Button*>(box->getChildren()[2]);

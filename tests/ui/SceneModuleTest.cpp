@@ -7,6 +7,7 @@
 #include "ui/ComponentButton.h"
 
 #include <engine/Create.h>
+#include <engine/Log.h>
 #include <engine/Node.h>
 
 #include <array>
@@ -20,15 +21,13 @@ using stagetest::HostSpy;
 // A component that takes only "text" and keeps every text it was given.
 class TextComponent : public engine::Node, public tivoro::ComponentButton {
 public:
-    static TextComponent* create(const std::string& name)
-    {
+    static TextComponent* create(const std::string& name) {
         auto* component = engine::create<TextComponent>();
         component->setName(name);
         return component;
     }
     using tivoro::ComponentButton::setAttr;
-    bool setAttr(const std::string& name, const std::string& value) override
-    {
+    bool setAttr(const std::string& name, const std::string& value) override {
         if (name != "text") {
             return false;
         }
@@ -47,8 +46,7 @@ public:
 
     static TestRoom* create(FrameRate frameRate) { return engine::create<TestRoom>(frameRate); }
 
-    bool init() override
-    {
+    bool init() override {
         SceneModule::init();
         addChild(TextComponent::create("wall"));
         auto* plain = engine::Node::create();
@@ -58,14 +56,12 @@ public:
         return true;
     }
 
-    TextComponent* component(const std::string& name) const
-    {
+    TextComponent* component(const std::string& name) const {
         return dynamic_cast<TextComponent*>(getComponentByName(name));
     }
 
 protected:
-    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override
-    {
+    std::string handleOperation(const std::string& operation, const rapidjson::Value& content) override {
         static const std::array<Operation<TestRoom>, 2> operations{{
             {OPERATION_SET_COMPONENT_ATTRS, &TestRoom::setComponentAttrs},
             {"switchView", &TestRoom::switchView},
@@ -79,8 +75,7 @@ private:
     friend class engine::Creation;
     explicit TestRoom(FrameRate frameRate) : SceneModule(MODULE_NAME, frameRate) {}
 
-    void buildView(bool withFan)
-    {
+    void buildView(bool withFan) {
         if (mView != nullptr) {
             mView->removeFromParent();
         }
@@ -92,8 +87,7 @@ private:
         addChild(mView);
     }
 
-    std::string switchView(const rapidjson::Value&)
-    {
+    std::string switchView(const rapidjson::Value&) {
         buildView(true);
         loadComponentsAttrs();
         return StageMessageHandler::HANDLE_SUCCESS;
@@ -104,24 +98,21 @@ private:
 
 class SceneModuleTest : public uitest::UiTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         uitest::UiTestScene::SetUp();
         mRoom = TestRoom::create(SceneModule::FrameRate::FOLLOW_ACTORS);
         mScene->addChild(mRoom);
         StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
         StageMessageHandler::getInstance()->registerMessageHandler(TestRoom::MODULE_NAME, mRoom);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         StageMessageHandler::destroyInstance();
         StageMessageManager::destroyInstance();
         uitest::UiTestScene::TearDown();
     }
 
     // Delivers one request for the room with the CONTENT and returns the answer's reason.
-    std::string send(const std::string& content)
-    {
+    std::string send(const std::string& content) {
         spy.clear();
         StageMessageManager::getInstance()->platformSendMessageToStage(
             R"({"SEQ_ID":"7","MODULE":"testRoom","LEVEL":"scene","CONTENT":)" + content + "}");
@@ -133,8 +124,7 @@ protected:
     TestRoom* mRoom = nullptr;
 };
 
-TEST_F(SceneModuleTest, ComponentAttributesAreAnsweredAndRecordedBeforeTheLookup)
-{
+TEST_F(SceneModuleTest, ComponentAttributesAreAnsweredAndRecordedBeforeTheLookup) {
     struct Case {
         const char* id;
         std::string content;
@@ -154,7 +144,8 @@ TEST_F(SceneModuleTest, ComponentAttributesAreAnsweredAndRecordedBeforeTheLookup
          "invalid COMPONENT: plain", true},
         {"never-recorded", R"({"OPERATION":"setComponentAttrs","COMPONENT":"wobbo","ATTRS":{"text":"e"}})",
          "invalid COMPONENT: wobbo", false},
-        {"no-attrs", R"({"OPERATION":"setComponentAttrs","COMPONENT":"wall"})", "missing COMPONENT or ATTRS", false},
+        {"no-attrs", R"({"OPERATION":"setComponentAttrs","COMPONENT":"wall"})", "missing COMPONENT or ATTRS",
+         false},
         {"name-not-text", R"({"OPERATION":"setComponentAttrs","COMPONENT":5,"ATTRS":{}})",
          "missing COMPONENT or ATTRS", false},
         {"unknown", R"({"OPERATION":"dance"})", "invalid OPERATION: dance", false},
@@ -172,8 +163,7 @@ TEST_F(SceneModuleTest, ComponentAttributesAreAnsweredAndRecordedBeforeTheLookup
     EXPECT_EQ(mRoom->component("lamp")->texts, std::vector<std::string>{"b"});
 }
 
-TEST_F(SceneModuleTest, ANewViewGetsTheRecordReplayedOldestFirstWithoutAnswers)
-{
+TEST_F(SceneModuleTest, ANewViewGetsTheRecordReplayedOldestFirstWithoutAnswers) {
     send(R"({"OPERATION":"setComponentAttrs","COMPONENT":"lamp","ATTRS":{"text":"first"}})");
     send(R"({"OPERATION":"setComponentAttrs","COMPONENT":"fan","ATTRS":{"text":"early"}})");
     send(R"({"OPERATION":"setComponentAttrs","COMPONENT":"lamp","ATTRS":{"text":"latest"}})");
@@ -189,14 +179,40 @@ TEST_F(SceneModuleTest, ANewViewGetsTheRecordReplayedOldestFirstWithoutAnswers)
     EXPECT_TRUE(mRoom->component("wall")->texts.empty());
 }
 
-TEST_F(SceneModuleTest, TheModuleHostReadsTheNameAndTheFrameRateClass)
-{
+// A host that sends attributes without end: the record keeps the latest 1,024 in arrival order, and each
+// dropped one is logged; the replay gives the survivors in order.
+TEST_F(SceneModuleTest, AFullRecordDropsItsOldestRequestWithALogLine) {
+    const size_t extra = 3;
+    const auto request = [](size_t i) {
+        return R"({"OPERATION":"setComponentAttrs","COMPONENT":"lamp","ATTRS":{"text":")" +
+               std::to_string(i) + R"("}})";
+    };
+    engine::LogCapture log;
+    for (size_t i = 0; i < SceneModule::MAX_RECORDED_REQUESTS + extra; ++i) {
+        send(request(i));
+    }
+    const std::vector<std::string>& record = mRoom->getComponentsAttrs();
+    ASSERT_EQ(record.size(), SceneModule::MAX_RECORDED_REQUESTS);
+    EXPECT_EQ(record.front(), request(extra));
+    EXPECT_EQ(record.back(), request(SceneModule::MAX_RECORDED_REQUESTS + extra - 1));
+    EXPECT_EQ(log.count("more than 1024 recorded requests, the oldest one dropped"), extra);
+
+    send(R"({"OPERATION":"switchView"})");
+    const std::vector<std::string>& texts = mRoom->component("lamp")->texts;
+    ASSERT_EQ(texts.size(), SceneModule::MAX_RECORDED_REQUESTS);
+    EXPECT_EQ(texts.front(), std::to_string(extra));
+    EXPECT_EQ(texts.back(), std::to_string(SceneModule::MAX_RECORDED_REQUESTS + extra - 1));
+}
+
+TEST_F(SceneModuleTest, TheModuleHostReadsTheNameAndTheFrameRateClass) {
     EXPECT_EQ(mRoom->getModuleName(), "testRoom");
     EXPECT_EQ(mRoom->getFrameRate(), SceneModule::FrameRate::FOLLOW_ACTORS);
     EXPECT_EQ(TestRoom::create(SceneModule::FrameRate::LOW)->getFrameRate(), SceneModule::FrameRate::LOW);
     // Loading applies INIT_DATA through the same table, as contents of their own.
-    EXPECT_EQ(send(R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setComponentAttrs","COMPONENT":"wall","ATTRS":{"text":"x"}},{"OPERATION":"dance"}]})"),
-              "handlePlatformMessage success");
+    EXPECT_EQ(
+        send(
+            R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setComponentAttrs","COMPONENT":"wall","ATTRS":{"text":"x"}},{"OPERATION":"dance"}]})"),
+        "handlePlatformMessage success");
     EXPECT_EQ(mRoom->component("wall")->texts, std::vector<std::string>{"x"});
     EXPECT_EQ(mRoom->getComponentsAttrs().size(), 1U);
 }

@@ -23,17 +23,39 @@ void merge(std::vector<Entry>& into, const std::vector<Entry>& from,
     }
 }
 
+// The localised texts are one file that every area adds its keys to: the dictionaries are joined, in area
+// order, instead of one area's file standing for all.
+constexpr const char* LOCALISED_TEXTS = "config/MUI.plist";
+constexpr const char* DICT_OPEN = "<dict>\n";
+constexpr const char* DICT_CLOSE = "</dict>";
+
+void joinLocalisedTexts(std::vector<Text>& texts, std::string& joined) {
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (it->path != LOCALISED_TEXTS) {
+            ++it;
+            continue;
+        }
+        const size_t open = it->contents.find(DICT_OPEN);
+        const size_t close = it->contents.rfind(DICT_CLOSE);
+        if (open != std::string::npos && close != std::string::npos && close > open) {
+            if (joined.empty()) {
+                joined = it->contents;
+            } else {
+                const size_t body = open + std::string(DICT_OPEN).size();
+                joined.insert(joined.rfind(DICT_CLOSE), it->contents.substr(body, close - body));
+            }
+        }
+        it = texts.erase(it);
+    }
+}
+
 } // namespace
 
 const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
-        {"rooms", roomAssets},
-        {"house controls", houseControlAssets},
-        {"room grounds", roomGroundAssets},
-        {"house", houseAssets},
-        {"live house", houseLiveAssets},
-        {"house dress", houseDressAssets},
-        {"house guide", houseGuideAssets},
+        {"rooms", roomAssets},  {"house controls", houseControlAssets}, {"room grounds", roomGroundAssets},
+        {"house", houseAssets}, {"live house", houseLiveAssets},        {"house dress", houseDressAssets},
+        {"shops", shopAssets},  {"room modules", roomModuleAssets},     {"house guide", houseGuideAssets},
     };
     return list;
 }
@@ -47,6 +69,10 @@ AreaAssets allAssets(std::vector<std::string>* conflicts) {
     std::map<std::string, const Picture*> pictures;
     std::map<std::string, const Armature*> armatures;
     std::map<std::string, const Text*> texts;
+    std::string localisedTexts;
+    for (AreaAssets& list : lists) {
+        joinLocalisedTexts(list.texts, localisedTexts);
+    }
     for (size_t i = 0; i < lists.size(); ++i) {
         const char* area = areas()[i].name;
         merge(
@@ -57,6 +83,9 @@ AreaAssets allAssets(std::vector<std::string>* conflicts) {
             area, conflicts);
         merge(
             all.texts, lists[i].texts, texts, [](const Text& t) { return t.path; }, area, conflicts);
+    }
+    if (!localisedTexts.empty()) {
+        all.texts.push_back({LOCALISED_TEXTS, localisedTexts});
     }
     return all;
 }

@@ -14,6 +14,8 @@ AreaAssets roomGroundAssets();
 AreaAssets houseAssets();
 AreaAssets houseLiveAssets();
 AreaAssets houseDressAssets();
+AreaAssets shopAssets();
+AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
 
 struct Area {

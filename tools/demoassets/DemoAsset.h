@@ -51,7 +51,9 @@ struct Picture {
 
 // An armature in the engine's armature format, written as folder + name + "0.png", "0.plist" and
 // ".ExportJson". Every movement shows a display of its own (labelled with the armature's and the
-// movement's names) that moves gently, so that a capture shows which movement plays.
+// movement's names) that moves gently, so that a capture shows which movement plays. An armature that
+// lists its displays instead carries them on the bone named, and movement i shows the displays of
+// sequences[i] in turn: a movement of one display loops, one of several plays once and stays on its last.
 struct Armature {
     std::string folder;
     std::string name;
@@ -59,6 +61,10 @@ struct Armature {
     int width = 1;
     int height = 1;
     Kind kind = Kind::FURNITURE;
+    std::string bone = {};
+    // The labels of the displays, by display index.
+    std::vector<std::string> displays = {};
+    std::vector<std::vector<int>> sequences = {};
 
     bool operator==(const Armature&) const = default;
 };

@@ -29,33 +29,81 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 
-// One display per movement, each shown and bobbing while its movement plays.
+// The displays' labels, by display index.
+std::vector<std::string> displayLabels(const Armature& armature) {
+    if (!armature.displays.empty()) {
+        return armature.displays;
+    }
+    std::vector<std::string> labels;
+    for (const std::string& movement : armature.movements) {
+        labels.push_back(armature.name + " " + movement);
+    }
+    return labels;
+}
+
+// The displays that movement i shows in turn.
+std::vector<int> sequenceOf(const Armature& armature, size_t i) {
+    if (armature.displays.empty()) {
+        return {static_cast<int>(i)};
+    }
+    return i < armature.sequences.size() && !armature.sequences[i].empty() ? armature.sequences[i]
+                                                                           : std::vector<int>{0};
+}
+
+// A display that bobs while its movement plays, looping.
+stagetest::ArmatureFixture::Track bobbing(const std::string& bone, int display) {
+    stagetest::ArmatureFixture::Key start;
+    start.frame = 0;
+    start.display = display;
+    start.y = 0.0f;
+    // Every key names the display: a key without one takes the bone's setup display.
+    stagetest::ArmatureFixture::Key top;
+    top.frame = MOVEMENT_FRAMES / 2;
+    top.display = display;
+    top.y = BOB_HEIGHT;
+    stagetest::ArmatureFixture::Key end;
+    end.frame = MOVEMENT_FRAMES - 1;
+    end.display = display;
+    end.y = 0.0f;
+    return {bone, {start, top, end}};
+}
+
+// Displays shown one after another over the movement, the last one to the end.
+stagetest::ArmatureFixture::Track stepping(const std::string& bone, const std::vector<int>& displays) {
+    stagetest::ArmatureFixture::Track track{bone, {}};
+    const int steps = static_cast<int>(displays.size()) - 1;
+    for (int k = 0; k <= steps; ++k) {
+        stagetest::ArmatureFixture::Key key;
+        key.frame = k * (MOVEMENT_FRAMES - 1) / steps;
+        key.display = displays[static_cast<size_t>(k)];
+        track.keys.push_back(key);
+    }
+    return track;
+}
+
+// Each movement shows its displays on the one bone.
 stagetest::ArmatureFixture describe(const Armature& armature) {
     stagetest::ArmatureFixture fixture;
     fixture.name = armature.name;
     fixture.frameRate = FRAME_RATE;
     stagetest::ArmatureFixture::Bone bone;
-    bone.name = BONE;
-    for (size_t i = 0; i < armature.movements.size(); ++i) {
-        const std::string frame = armature.name + "_" + armature.movements[i] + ".png";
+    bone.name = armature.bone.empty() ? BONE : armature.bone;
+    const std::vector<std::string> labels = displayLabels(armature);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const std::string frame = armature.name + "_" +
+                                  (armature.displays.empty() ? armature.movements[i] : std::to_string(i)) +
+                                  ".png";
         fixture.frames.push_back({frame, armature.width, armature.height, engine::Color4B(0, 0, 0, 0)});
         bone.displays.push_back(frame);
-
+    }
+    for (size_t i = 0; i < armature.movements.size(); ++i) {
+        const std::vector<int> displays = sequenceOf(armature, i);
         stagetest::ArmatureFixture::Movement movement;
         movement.name = armature.movements[i];
         movement.duration = MOVEMENT_FRAMES;
-        movement.loop = true;
-        stagetest::ArmatureFixture::Key start;
-        start.frame = 0;
-        start.display = static_cast<int>(i);
-        start.y = 0.0f;
-        stagetest::ArmatureFixture::Key top;
-        top.frame = MOVEMENT_FRAMES / 2;
-        top.y = BOB_HEIGHT;
-        stagetest::ArmatureFixture::Key end;
-        end.frame = MOVEMENT_FRAMES - 1;
-        end.y = 0.0f;
-        movement.tracks.push_back({BONE, {start, top, end}});
+        movement.loop = displays.size() == 1;
+        movement.tracks.push_back(movement.loop ? bobbing(bone.name, displays.front())
+                                                : stepping(bone.name, displays));
         fixture.movements.push_back(movement);
     }
     fixture.bones.push_back(bone);
@@ -76,9 +124,10 @@ bool writeArmature(const std::string& root, const Armature& armature) {
     const stagetest::ArmatureFixture fixture = describe(armature);
     const stagetest::ArmatureFixture::AtlasLayout layout = fixture.atlasLayout();
     engine::RefPtr<engine::Node> atlas(engine::Node::create());
+    const std::vector<std::string> labels = displayLabels(armature);
     for (size_t i = 0; i < fixture.frames.size(); ++i) {
-        engine::Node* frame = PlaceholderPainter::build(armature.kind, armature.width, armature.height,
-                                                        armature.name + " " + armature.movements[i]);
+        engine::Node* frame =
+            PlaceholderPainter::build(armature.kind, armature.width, armature.height, labels[i]);
         // Frames hang from the atlas's top row.
         frame->setPosition(static_cast<float>(layout.left[i]),
                            static_cast<float>(layout.height - armature.height));

@@ -36,7 +36,8 @@ struct Furniture {
 const Furniture FURNITURE[] = {
     {"bed", false, 3, 2, 320, 260, Kind::FURNITURE,
      R"(, "ACTION_POINTS": [{"X": "120", "Y": "150"}, {"X": "200", "Y": "130"}])"},
-    {"sofa", false, 2, 1, 192, 170, Kind::FURNITURE, R"(, "ACTION_POINTS": [{"X": "70", "Y": "80"}, {"X": "120", "Y": "70"}])"},
+    {"sofa", false, 2, 1, 192, 170, Kind::FURNITURE,
+     R"(, "ACTION_POINTS": [{"X": "70", "Y": "80"}, {"X": "120", "Y": "70"}])"},
     {"desk", false, 2, 1, 192, 160, Kind::FURNITURE, R"(, "CAN_PLACE": "yes", "PLACE_HEIGHT": "2")"},
     {"chair", false, 1, 1, 128, 150, Kind::FURNITURE, R"(, "ACTION_POINTS": [{"X": "64", "Y": "70"}])"},
     {"bathtub", false, 2, 2, 256, 180, Kind::FURNITURE, R"(, "ACTION_POINTS": [{"X": "128", "Y": "90"}])"},
@@ -52,13 +53,13 @@ const Furniture FURNITURE[] = {
     {"painting", true, 1, 2, 130, 130, Kind::BOARD},
     {"door", true, 1, 2, 150, 300, Kind::BOARD},
     {"album", true, 1, 1, 100, 130, Kind::BOARD},
-    {"calendar", true, 1, 1, 110, 140, Kind::BOARD, R"(, "DIGIT_COLOR": {"R": "255", "G": "120", "B": "140"})"},
+    {"calendar", true, 1, 1, 110, 140, Kind::BOARD,
+     R"(, "DIGIT_COLOR": {"R": "255", "G": "120", "B": "140"})"},
 };
 
 // The foot point of an item's picture, in pixels from its lower-left corner; for an animation, where its
 // centre stands from the cell's back corner, so that it stands on the middle of its footprint.
-std::pair<int, int> basePoint(const Furniture& item)
-{
+std::pair<int, int> basePoint(const Furniture& item) {
     if (item.armature) {
         return {0, item.height / 2 - (item.xLength + item.yLength) * HOUSE_TILE_HEIGHT / 4};
     }
@@ -72,8 +73,7 @@ std::pair<int, int> basePoint(const Furniture& item)
 }
 
 std::string itemConfig(const std::string& type, bool onWall, int xLength, int yLength, int baseX, int baseY,
-                       const std::string& extra)
-{
+                       const std::string& extra) {
     return R"({"TYPE": ")" + type + R"(", "LAND_TYPE": ")" + (onWall ? "landWall" : "landFloor") +
            R"(", "BASE_POINT": {"X": ")" + std::to_string(baseX) + R"(", "Y": ")" + std::to_string(baseY) +
            R"("}, "X_SHADOW_LEN": ")" + std::to_string(xLength) + R"(", "Y_SHADOW_LEN": ")" +
@@ -81,8 +81,7 @@ std::string itemConfig(const std::string& type, bool onWall, int xLength, int yL
 }
 
 // An isometric map of columns x rows tiles of one floor tile picture beside it.
-std::string carpetMap(int columns, int rows, int tileWidth, int tileHeight, const std::string& tile)
-{
+std::string carpetMap(int columns, int rows, int tileWidth, int tileHeight, const std::string& tile) {
     const std::string width = std::to_string(tileWidth);
     const std::string height = std::to_string(tileHeight);
     std::string data;
@@ -92,45 +91,52 @@ std::string carpetMap(int columns, int rows, int tileWidth, int tileHeight, cons
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<map version=\"1.0\" orientation=\"isometric\" renderorder=\"right-down\" width=\"" +
            std::to_string(columns) + "\" height=\"" + std::to_string(rows) + "\" tilewidth=\"" + width +
-           "\" tileheight=\"" + height + "\">\n <tileset firstgid=\"1\" name=\"carpet\" tilewidth=\"" + width +
-           "\" tileheight=\"" + height + "\">\n  <image source=\"" + tile + "\" width=\"" + width + "\" height=\"" +
-           height + "\"/>\n </tileset>\n <layer name=\"carpet\" width=\"" + std::to_string(columns) +
-           "\" height=\"" + std::to_string(rows) + "\">\n  <data encoding=\"csv\">" + data +
-           "</data>\n </layer>\n</map>\n";
+           "\" tileheight=\"" + height + "\">\n <tileset firstgid=\"1\" name=\"carpet\" tilewidth=\"" +
+           width + "\" tileheight=\"" + height + "\">\n  <image source=\"" + tile + "\" width=\"" + width +
+           "\" height=\"" + height + "\"/>\n </tileset>\n <layer name=\"carpet\" width=\"" +
+           std::to_string(columns) + "\" height=\"" + std::to_string(rows) +
+           "\">\n  <data encoding=\"csv\">" + data + "</data>\n </layer>\n</map>\n";
 }
 
-void addFurniture(AreaAssets& assets)
-{
+void addFurniture(AreaAssets& assets) {
     for (const Furniture& item : FURNITURE) {
         const std::string folder = THEME + item.type + "/";
         const auto [baseX, baseY] = basePoint(item);
-        assets.texts.push_back({folder + "config.json", itemConfig(item.type, item.onWall, item.xLength, item.yLength,
-                                                                   baseX, baseY, item.extra)});
+        assets.texts.push_back({folder + "config.json", itemConfig(item.type, item.onWall, item.xLength,
+                                                                   item.yLength, baseX, baseY, item.extra)});
         if (item.armature) {
-            assets.armatures.push_back({folder, item.type, {"Animation1"}, item.width, item.height, item.kind});
+            assets.armatures.push_back(
+                {folder, item.type, {"Animation1"}, item.width, item.height, item.kind});
         } else {
-            assets.pictures.push_back({folder + item.type + ".png", item.width, item.height, item.kind, item.type});
+            assets.pictures.push_back(
+                {folder + item.type + ".png", item.width, item.height, item.kind, item.type});
         }
     }
     // The bookshelf's top shelf is drawn over the persons passing in front of it.
     assets.pictures.push_back({THEME + "bookshelf/bookshelf2.png", 192, 90, Kind::FURNITURE, "top shelf"});
     // The television and the community entrance are animations inside their components: the television at
     // its config's BASE_POINT, the entrance at a place of its own.
-    assets.texts.push_back({THEME + "tv/config.json", itemConfig("tv", false, 2, 1, 2, 77, R"(, "IS_ARMATURE": "yes")")});
+    assets.texts.push_back(
+        {THEME + "tv/config.json", itemConfig("tv", false, 2, 1, 2, 77, R"(, "IS_ARMATURE": "yes")")});
     assets.armatures.push_back({THEME + "tv/", "TVAnimation", {"noAD", "ADplay"}, 220, 150, Kind::FURNITURE});
-    assets.texts.push_back({THEME + "communityWobboEntrance/config.json",
-                            itemConfig("communityWobboEntrance", false, 1, 1, 2, 0, R"(, "IS_ARMATURE": "yes")")});
-    assets.armatures.push_back(
-        {THEME + "communityWobboEntrance/", "communityWobboEntrance", {"normal", "news"}, 160, 260, Kind::FURNITURE});
+    assets.texts.push_back(
+        {THEME + "communityWobboEntrance/config.json",
+         itemConfig("communityWobboEntrance", false, 1, 1, 2, 0, R"(, "IS_ARMATURE": "yes")")});
+    assets.armatures.push_back({THEME + "communityWobboEntrance/",
+                                "communityWobboEntrance",
+                                {"normal", "news"},
+                                160,
+                                260,
+                                Kind::FURNITURE});
 }
 
-void addWallpaper(AreaAssets& assets)
-{
+void addWallpaper(AreaAssets& assets) {
     std::string config = "{";
     for (int piece = 1; piece <= 8; ++piece) {
         const std::string name = "wallpaper_" + std::to_string(piece) + ".png";
         // Four wall columns wide, short enough to stay inside the slanted wall.
-        assets.pictures.push_back({THEME + "wallpaper/" + name, 256, 440, Kind::BACKDROP, "wall " + std::to_string(piece)});
+        assets.pictures.push_back(
+            {THEME + "wallpaper/" + name, 256, 440, Kind::BACKDROP, "wall " + std::to_string(piece)});
         config += (piece == 1 ? "\"" : ", \"") + std::to_string(piece) + "\": \"" + name + "\"";
     }
     assets.texts.push_back({THEME + "wallpaper/config.json", config + "}\n"});
@@ -175,8 +181,7 @@ const char* const DEFAULT_DRESS = R"({
 
 } // namespace
 
-AreaAssets houseAssets()
-{
+AreaAssets houseAssets() {
     AreaAssets assets;
     assets.pictures = {
         {"default/house/bg_map.png", 1080, 1920, Kind::SKY, ""},
@@ -184,8 +189,10 @@ AreaAssets houseAssets()
         {THEME + "carpet/roof_tile.png", 2 * HOUSE_TILE_WIDTH, 2 * HOUSE_TILE_HEIGHT, Kind::FLOOR_TILE, ""},
     };
     assets.texts = {
-        {THEME + "carpet/carpet16x16.tmx", carpetMap(16, 16, HOUSE_TILE_WIDTH, HOUSE_TILE_HEIGHT, "carpet_tile.png")},
-        {THEME + "carpet/carpet8x8.tmx", carpetMap(8, 8, 2 * HOUSE_TILE_WIDTH, 2 * HOUSE_TILE_HEIGHT, "roof_tile.png")},
+        {THEME + "carpet/carpet16x16.tmx",
+         carpetMap(16, 16, HOUSE_TILE_WIDTH, HOUSE_TILE_HEIGHT, "carpet_tile.png")},
+        {THEME + "carpet/carpet8x8.tmx",
+         carpetMap(8, 8, 2 * HOUSE_TILE_WIDTH, 2 * HOUSE_TILE_HEIGHT, "roof_tile.png")},
         {"default/house/defaultTheme/defaultDressInfo.json", DEFAULT_DRESS},
     };
     addFurniture(assets);

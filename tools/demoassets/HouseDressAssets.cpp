@@ -16,13 +16,12 @@ constexpr int HANDRAIL_PIECES = 4;
 constexpr int HANDRAIL_WIDTH = 512;
 constexpr int HANDRAIL_HEIGHT = 496;
 
-void addHandrail(AreaAssets& assets)
-{
+void addHandrail(AreaAssets& assets) {
     std::string config = "{";
     for (int piece = 1; piece <= HANDRAIL_PIECES; ++piece) {
         const std::string name = "handrail_" + std::to_string(piece) + ".png";
-        assets.pictures.push_back(
-            {HANDRAIL + name, HANDRAIL_WIDTH, HANDRAIL_HEIGHT, Kind::FURNITURE, "handrail " + std::to_string(piece)});
+        assets.pictures.push_back({HANDRAIL + name, HANDRAIL_WIDTH, HANDRAIL_HEIGHT, Kind::FURNITURE,
+                                   "handrail " + std::to_string(piece)});
         config += (piece == 1 ? "\"" : ", \"") + std::to_string(piece) + "\": \"" + name + "\"";
     }
     assets.texts.push_back({HANDRAIL + "config.json", config + "}\n"});
@@ -30,8 +29,7 @@ void addHandrail(AreaAssets& assets)
 
 } // namespace
 
-AreaAssets houseDressAssets()
-{
+AreaAssets houseDressAssets() {
     AreaAssets assets;
     assets.pictures = {
         // The stencil of the circle's ring: opaque inside the circle.

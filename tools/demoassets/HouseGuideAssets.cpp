@@ -24,7 +24,8 @@ const GuideText GUIDE_TEXTS[] = {
     {"house_goToCloakRoom.json", {{"New clothes? ", ""}, {"", "Open the dress bar."}}},
     {"house_wakeupSpouse.json", {{"Your partner ", ""}, {"", "is still asleep."}}},
     {"house_inviteSpouse.json", {{"Invite ", "your partner"}, {"", "to join you."}}},
-    {"house_introduceComponents.json", {{"The diary, ", "album,"}, {"", "calendar and map"}, {"", "keep your days."}}},
+    {"house_introduceComponents.json",
+     {{"The diary, ", "album,"}, {"", "calendar and map"}, {"", "keep your days."}}},
     {"house_goToCalendar.json", {{"The calendar ", ""}, {"", "counts your days."}}},
     {"house_goToAlbum.json", {{"The album ", ""}, {"", "keeps your photos."}}},
     {"house_goToTask.json", {{"Tasks ", "bring gifts."}, {"", "Open the tools."}}},
@@ -35,14 +36,14 @@ const GuideText GUIDE_TEXTS[] = {
     {"roof_goToSeasideTown.json", {{"The seaside town ", ""}, {"", "is next."}}},
 };
 
-std::string guideTextJson(const GuideText& text)
-{
+std::string guideTextJson(const GuideText& text) {
     std::string json = "[";
     for (size_t i = 0; i < text.lines.size(); ++i) {
         const auto& [lead, rest] = text.lines[i];
         json += i == 0 ? "\n  [" : ",\n  [";
         if (*lead != '\0') {
-            json += std::string(R"({"TEXT": ")") + lead + R"(", "COLOR": "red"})" + (*rest != '\0' ? ", " : "");
+            json +=
+                std::string(R"({"TEXT": ")") + lead + R"(", "COLOR": "red"})" + (*rest != '\0' ? ", " : "");
         }
         if (*rest != '\0') {
             json += std::string(R"({"TEXT": ")") + rest + R"(", "COLOR": "grey"})";
@@ -68,8 +69,7 @@ const std::pair<const char*, const char*> TEXTS[] = {
     {"HOUSEDRESS_TOO_CROWDED", "Too crowded"},
 };
 
-std::string textsPlist()
-{
+std::string textsPlist() {
     std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, text] : TEXTS) {
         plist += std::string("  <key>") + key + "</key>\n  <string>" + text + "</string>\n";
@@ -79,8 +79,7 @@ std::string textsPlist()
 
 } // namespace
 
-AreaAssets houseGuideAssets()
-{
+AreaAssets houseGuideAssets() {
     AreaAssets assets;
     assets.pictures = {
         {"default/guide/halfTransparent.png", 108, 192, Kind::SHADE, ""},

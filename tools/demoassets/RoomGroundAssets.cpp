@@ -12,12 +12,13 @@ namespace {
 // The avatars' movements, by the names the avatars play; narrow, so that the atlas row of one display
 // per movement stays within the largest picture the engine makes.
 std::vector<std::string> avatarMovements() {
-    return {
-        "walk", "stand", "stand2", "miss", "sad", "eat", "read", "angry", "concern", "sorry", "dog", "cat",
-        "touch", "hurt", "princessHug", "drowsy", "goodnight", "goodbye", "laugh", "wordless", "no", "glad",
-        "pose", "gladSupport", "washboard", "shameless", "sleep", "wakeup", "sick", "full", "why", "refuse",
-        "bigaunt", "surprised", "handInHand", "shakeLegSit", "shower", "work", "entertainment", "pickupCat",
-        "carryCat", "touchCat", "playCat", "boykiss", "girlkiss", "boyHug", "girlHug"};
+    return {"walk",        "stand",   "stand2",      "miss",          "sad",       "eat",       "read",
+            "angry",       "concern", "sorry",       "dog",           "cat",       "touch",     "hurt",
+            "princessHug", "drowsy",  "goodnight",   "goodbye",       "laugh",     "wordless",  "no",
+            "glad",        "pose",    "gladSupport", "washboard",     "shameless", "sleep",     "wakeup",
+            "sick",        "full",    "why",         "refuse",        "bigaunt",   "surprised", "handInHand",
+            "shakeLegSit", "shower",  "work",        "entertainment", "pickupCat", "carryCat",  "touchCat",
+            "playCat",     "boykiss", "girlkiss",    "boyHug",        "girlHug"};
 }
 
 // The pet's movements: each action under the prefix of each level band.

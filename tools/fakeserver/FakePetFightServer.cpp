@@ -105,7 +105,9 @@ struct FakePetFightServer::Connection {
 
 FakePetFightServer::FakePetFightServer() = default;
 
-FakePetFightServer::~FakePetFightServer() { stop(); }
+FakePetFightServer::~FakePetFightServer() {
+    stop();
+}
 
 bool FakePetFightServer::start(uint16_t port) {
     mListenSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -172,7 +174,8 @@ void FakePetFightServer::setReply(const std::string& module, const std::string& 
     setResponder(module, operation, [content](const rapidjson::Document&) { return content; });
 }
 
-void FakePetFightServer::setResponder(const std::string& module, const std::string& operation, Responder responder) {
+void FakePetFightServer::setResponder(const std::string& module, const std::string& operation,
+                                      Responder responder) {
     std::lock_guard<std::mutex> lock(mMutex);
     mResponders[{module, operation}] = std::move(responder);
 }
@@ -213,7 +216,8 @@ bool FakePetFightServer::sendFrameByteByByte(size_t connection, const std::strin
 
 bool FakePetFightServer::sendHeaderOnly(size_t connection, uint32_t declaredLength) {
     game::FrameCodec::Header header = game::FrameCodec::encodeHeader(declaredLength);
-    return writeTo(connection, std::string(reinterpret_cast<const char*>(header.data()), header.size()), false);
+    return writeTo(connection, std::string(reinterpret_cast<const char*>(header.data()), header.size()),
+                   false);
 }
 
 bool FakePetFightServer::sendRaw(size_t connection, const std::string& bytes) {
@@ -283,7 +287,8 @@ size_t FakePetFightServer::countRequests(size_t connection, const std::string& o
     return count;
 }
 
-bool FakePetFightServer::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound) const {
+bool FakePetFightServer::waitUntil(const std::function<bool()>& condition,
+                                   std::chrono::milliseconds bound) const {
     auto deadline = std::chrono::steady_clock::now() + bound;
     while (true) {
         if (condition()) {
@@ -291,8 +296,8 @@ bool FakePetFightServer::waitUntil(const std::function<bool()>& condition, std::
         }
         std::unique_lock<std::mutex> lock(mMutex);
         // Wakes on any server event; the short slice also covers client-side conditions.
-        if (mEvent.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() +
-                                                           std::chrono::milliseconds(5))) ==
+        if (mEvent.wait_until(
+                lock, std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(5))) ==
                 std::cv_status::timeout &&
             std::chrono::steady_clock::now() >= deadline) {
             lock.unlock();
@@ -305,7 +310,8 @@ bool FakePetFightServer::waitForConnections(size_t count, std::chrono::milliseco
     return waitUntil([this, count] { return connectionCount() >= count; }, bound);
 }
 
-bool FakePetFightServer::waitForFrames(size_t connection, size_t count, std::chrono::milliseconds bound) const {
+bool FakePetFightServer::waitForFrames(size_t connection, size_t count,
+                                       std::chrono::milliseconds bound) const {
     return waitUntil([this, connection, count] { return frames(connection).size() >= count; }, bound);
 }
 
@@ -439,8 +445,8 @@ void FakePetFightServer::answer(Connection& connection, const std::string& body)
     if (!content) {
         return;
     }
-    std::string frame = game::FrameCodec::encodeFrame(envelope(stringMember(request, game::Protocol::PCK_ID), module,
-                                                               *content));
+    std::string frame = game::FrameCodec::encodeFrame(
+        envelope(stringMember(request, game::Protocol::PCK_ID), module, *content));
     std::lock_guard<std::mutex> writeLock(connection.writeMutex);
     if (connection.socket >= 0) {
         sendAll(connection.socket, frame.data(), frame.size());

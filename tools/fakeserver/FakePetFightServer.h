@@ -35,9 +35,9 @@ public:
     using Responder = std::function<std::optional<std::string>(const rapidjson::Document& request)>;
 
     enum class AcceptMode {
-        Accept,  // connections are accepted and served
-        Drop,    // connections are accepted and closed at once
-        Refuse,  // nothing listens on the port: connects are refused
+        Accept, // connections are accepted and served
+        Drop,   // connections are accepted and closed at once
+        Refuse, // nothing listens on the port: connects are refused
     };
 
     static constexpr std::chrono::milliseconds DEFAULT_WAIT{10000};
@@ -82,7 +82,8 @@ public:
     size_t countRequests(size_t connection, const std::string& operation) const;
 
     // Waits until the condition holds, re-checking after every server event; false after the bound.
-    bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = DEFAULT_WAIT) const;
+    bool waitUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds bound = DEFAULT_WAIT) const;
     bool waitForConnections(size_t count, std::chrono::milliseconds bound = DEFAULT_WAIT) const;
     bool waitForFrames(size_t connection, size_t count, std::chrono::milliseconds bound = DEFAULT_WAIT) const;
     bool waitForClosed(size_t connection, std::chrono::milliseconds bound = DEFAULT_WAIT) const;

@@ -19,7 +19,9 @@ namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 
-void onSignal(int) { gStop = 1; }
+void onSignal(int) {
+    gStop = 1;
+}
 
 constexpr const char* HEART_BEAT_REPLY = "{\"result\":\"succ\"}";
 constexpr const char* HEART_BEAT = "heartBeat";
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
         for (size_t connection = 0; connection < connections; ++connection) {
             std::vector<fakeserver::ReceivedFrame> frames = server.frames(connection);
             for (; shown[connection] < frames.size(); ++shown[connection]) {
-                std::printf("[%zu] %s\n", connection, game::SecretMask::mask(frames[shown[connection]].body).c_str());
+                std::printf("[%zu] %s\n", connection,
+                            game::SecretMask::mask(frames[shown[connection]].body).c_str());
             }
         }
         std::fflush(stdout);

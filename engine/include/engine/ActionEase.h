@@ -23,8 +23,7 @@ protected:
 };
 
 // The create of an ease without parameters; null when the action is null.
-template <typename Derived>
-class EaseOf : public ActionEase {
+template <typename Derived> class EaseOf : public ActionEase {
 public:
     static Derived* create(ActionInterval* action) {
         return engine::createWith<Derived>(&Derived::initWithAction, action);
@@ -32,8 +31,7 @@ public:
 };
 
 // The create of an ease with a rate (an exponent) or a period.
-template <typename Derived>
-class EaseRateOf : public ActionEase {
+template <typename Derived> class EaseRateOf : public ActionEase {
 public:
     static Derived* create(ActionInterval* action, float rate) {
         auto* made = engine::createWith<Derived>(&Derived::initWithAction, action);

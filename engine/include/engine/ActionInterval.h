@@ -209,8 +209,7 @@ private:
 class Sequence : public ActionInterval {
 public:
     // The list ends at the first null.
-    template <typename... Rest>
-    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+    template <typename... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -233,8 +232,7 @@ private:
 // Runs actions side by side; its length is the longest one's.
 class Spawn : public ActionInterval {
 public:
-    template <typename... Rest>
-    static Spawn* create(FiniteTimeAction* first, Rest... rest) {
+    template <typename... Rest> static Spawn* create(FiniteTimeAction* first, Rest... rest) {
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);

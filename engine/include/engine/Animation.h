@@ -14,7 +14,8 @@ namespace engine {
 // One frame of a frame animation: a sprite frame shown for a number of delay units.
 class AnimationFrame : public Ref {
 public:
-    static AnimationFrame* create(SpriteFrame* frame, float delayUnits, const ValueMap& userInfo = ValueMap());
+    static AnimationFrame* create(SpriteFrame* frame, float delayUnits,
+                                  const ValueMap& userInfo = ValueMap());
 
     SpriteFrame* getSpriteFrame() const { return mSpriteFrame.get(); }
     float getDelayUnits() const { return mDelayUnits; }
@@ -34,8 +35,8 @@ private:
 class Animation : public Ref {
 public:
     static Animation* create();
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.0f,
-                                             unsigned loops = 1);
+    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
+                                             float delayPerUnit = 0.0f, unsigned loops = 1);
 
     void addSpriteFrame(SpriteFrame* frame);
     // A frame of the whole picture; false (with the loader's log line) when it cannot be loaded.

@@ -19,11 +19,11 @@ class TextureCache;
 
 // How the design resolution is fitted into the frame (the view in pixels).
 enum class ResolutionPolicy {
-    EXACT_FIT,     // the whole design fills the frame, stretched per axis
-    NO_BORDER,     // one scale filling the frame; the design is cropped on one axis
-    SHOW_ALL,      // one scale showing the whole design; the frame has borders on one axis
-    FIXED_HEIGHT,  // the design height fills the frame; the design width follows the frame's shape
-    FIXED_WIDTH,   // the design width fills the frame; the design height follows the frame's shape
+    EXACT_FIT,    // the whole design fills the frame, stretched per axis
+    NO_BORDER,    // one scale filling the frame; the design is cropped on one axis
+    SHOW_ALL,     // one scale showing the whole design; the frame has borders on one axis
+    FIXED_HEIGHT, // the design height fills the frame; the design width follows the frame's shape
+    FIXED_WIDTH,  // the design width fills the frame; the design height follows the frame's shape
 };
 
 // The frame loop: view and design resolution, the scene stack, and the per-frame services. A process-wide

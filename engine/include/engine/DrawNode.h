@@ -33,7 +33,8 @@ public:
                     const Color4F& color);
     void drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,
                     float scaleX, float scaleY, const Color4F& color);
-    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4F& color);
+    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
+                         const Color4F& color);
     void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
     void clear();
 

@@ -12,7 +12,8 @@ class EventCustom;
 // Receives the custom events of one name.
 class EventListenerCustom : public EventListener {
 public:
-    static EventListenerCustom* create(const std::string& eventName, std::function<void(EventCustom*)> callback);
+    static EventListenerCustom* create(const std::string& eventName,
+                                       std::function<void(EventCustom*)> callback);
 
     const std::string& getEventName() const { return mEventName; }
     bool checkAvailable() const override { return static_cast<bool>(mCallback); }

@@ -28,7 +28,8 @@ public:
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
     // A font file that cannot be loaded gives the default font and one log line.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                const Size& dimensions = Size::ZERO,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
 
     void setString(const std::string& text);
@@ -64,7 +65,8 @@ public:
     // An outline `size` pixels wide around the glyphs.
     void enableOutline(const Color4B& color, int size = 1);
     // A copy of the glyphs in the shadow colour, moved by the offset (y up); blur is not drawn.
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int blur = 0);
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int blur = 0);
     void disableEffect();
 
     // The rendered text (null for an empty text).

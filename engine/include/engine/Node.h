@@ -47,15 +47,11 @@ public:
 
     // The first child in (z, arrival) order with the name or tag; null when none.
     Node* getChildByName(const std::string& name) const;
-    template <typename T>
-    T getChildByName(const std::string& name) const {
+    template <typename T> T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
     Node* getChildByTag(int tag) const;
-    template <typename T>
-    T getChildByTag(int tag) const {
-        return dynamic_cast<T>(getChildByTag(tag));
-    }
+    template <typename T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
     // Sorted by (local z, arrival).
     const std::vector<Node*>& getChildren() const { return mChildren; }
     size_t getChildrenCount() const { return mChildren.size(); }

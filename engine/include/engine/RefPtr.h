@@ -7,8 +7,7 @@
 namespace engine {
 
 // Holds one reference to a Ref object for its own lifetime.
-template <typename T>
-class RefPtr {
+template <typename T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
@@ -20,8 +19,7 @@ public:
     }
     RefPtr(const RefPtr& other) : RefPtr(other.mObject) {}
     RefPtr(RefPtr&& other) noexcept : mObject(std::exchange(other.mObject, nullptr)) {}
-    template <typename U>
-    RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
+    template <typename U> RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& other) {
@@ -61,14 +59,12 @@ private:
     T* mObject = nullptr;
 };
 
-template <typename T>
-RefPtr<T> makeRef(T* object) {
+template <typename T> RefPtr<T> makeRef(T* object) {
     return RefPtr<T>(object);
 }
 
 // Takes over the creator's reference of a freshly made object (no autorelease needed).
-template <typename T>
-RefPtr<T> adoptRef(T* object) {
+template <typename T> RefPtr<T> adoptRef(T* object) {
     RefPtr<T> held(object);
     if (object) {
         object->release();

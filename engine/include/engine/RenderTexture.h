@@ -45,7 +45,8 @@ public:
     Image* newImage() const;
     // Writes the picture to a path (a relative one goes under the writable path) and then calls back.
     // Returns whether the file was written.
-    bool saveToFile(const std::string& path, ImageFormat format, bool isRGBA = true, SaveCallback callback = nullptr);
+    bool saveToFile(const std::string& path, ImageFormat format, bool isRGBA = true,
+                    SaveCallback callback = nullptr);
     bool saveToFile(const std::string& path, ImageFormat format, SaveCallback callback);
 
     Texture2D* getTexture() const { return mTexture.get(); }

@@ -53,16 +53,17 @@ public:
     // Size of the innermost target in pixels (zero without one).
     Size getTargetSize() const;
 
-    void drawTexture(Texture2D* texture, const TextureQuad& quad, const AffineTransform& toWorld, float opacity,
-                     const Color3B& color = Color3B::WHITE);
+    void drawTexture(Texture2D* texture, const TextureQuad& quad, const AffineTransform& toWorld,
+                     float opacity, const Color3B& color = Color3B::WHITE);
     void fillRect(const Rect& rect, const AffineTransform& toWorld, const Color4F& color, float opacity);
     // Four colours at the corners bottom-left, bottom-right, top-left, top-right.
-    void fillRectGradient(const Rect& rect, const AffineTransform& toWorld, const Color4F corners[4], float opacity);
+    void fillRectGradient(const Rect& rect, const AffineTransform& toWorld, const Color4F corners[4],
+                          float opacity);
     void fillPolygon(const Vec2* points, size_t count, const AffineTransform& toWorld, const Color4F& color,
                      float opacity);
     // A polyline of the given width in node units; closed joins the last point to the first.
-    void strokePolyline(const Vec2* points, size_t count, bool closed, float width, const AffineTransform& toWorld,
-                        const Color4F& color, float opacity);
+    void strokePolyline(const Vec2* points, size_t count, bool closed, float width,
+                        const AffineTransform& toWorld, const Color4F& color, float opacity);
     // A segment with round ends, `radius` half its width.
     void drawSegment(const Vec2& from, const Vec2& to, float radius, const AffineTransform& toWorld,
                      const Color4F& color, float opacity);

@@ -34,8 +34,10 @@ public:
 
     bool init() override;
     // An empty rect shows the whole picture. False (and an empty node) when the picture cannot be loaded.
-    bool initWithFile(const std::string& file, const Rect& rect = Rect::ZERO, const Rect& capInsets = Rect::ZERO);
-    bool initWithTexture(Texture2D* texture, const Rect& rect = Rect::ZERO, const Rect& capInsets = Rect::ZERO);
+    bool initWithFile(const std::string& file, const Rect& rect = Rect::ZERO,
+                      const Rect& capInsets = Rect::ZERO);
+    bool initWithTexture(Texture2D* texture, const Rect& rect = Rect::ZERO,
+                         const Rect& capInsets = Rect::ZERO);
 
     // Shows another picture, keeping the cap insets; the content size becomes the picture's size.
     bool setTexture(const std::string& file);

@@ -17,8 +17,8 @@ public:
     // The whole texture when rect is Rect::ZERO. Null when the picture cannot be loaded.
     static SpriteFrame* create(const std::string& filename, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                          const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Vec2& offset, const Size& originalSize);
 
     Texture2D* getTexture() const { return mTexture.get(); }
     void setTexture(Texture2D* texture) { mTexture = texture; }

@@ -7,13 +7,11 @@
 
 namespace engine::armature {
 
-Armature* Armature::create(const std::string& name)
-{
+Armature* Armature::create(const std::string& name) {
     return engine::createWith<Armature>(&Armature::initWithName, name);
 }
 
-bool Armature::initWithName(const std::string& name)
-{
+bool Armature::initWithName(const std::string& name) {
     Node::init();
     mName = name;
     setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -36,8 +34,7 @@ bool Armature::initWithName(const std::string& name)
     return true;
 }
 
-void Armature::buildBones()
-{
+void Armature::buildBones() {
     for (const BoneData& data : mData->bones) {
         Bone* bone = Bone::create(data.name);
         Bone* parent = data.parent.empty() ? nullptr : getBone(data.parent);
@@ -54,13 +51,13 @@ void Armature::buildBones()
 }
 
 // The content box is the setup pose's displays; the bones are moved so that its lower left is (0, 0).
-void Armature::fitContent()
-{
+void Armature::fitContent() {
     Rect box;
     bool any = false;
     for (Bone* bone : mBones) {
         Node* display = bone->getDisplayRenderNode();
-        if (display == nullptr || display->getContentSize().width <= 0 || display->getContentSize().height <= 0) {
+        if (display == nullptr || display->getContentSize().width <= 0 ||
+            display->getContentSize().height <= 0) {
             continue;
         }
         AffineTransform toRoot = bone->getNodeToParentTransform();
@@ -75,22 +72,19 @@ void Armature::fitContent()
     setContentSize(box.size);
 }
 
-Bone* Armature::getBone(const std::string& boneName) const
-{
+Bone* Armature::getBone(const std::string& boneName) const {
     const auto found = mBonesByName.find(boneName);
     return found == mBonesByName.end() ? nullptr : found->second;
 }
 
-void Armature::onEnter()
-{
+void Armature::onEnter() {
     Node::onEnter();
     // Scheduled on every entry: a removal with clean-up drops the update, and the armature may be
     // added again (avatars move between scenes).
     scheduleUpdate();
 }
 
-void Armature::update(float dt)
-{
+void Armature::update(float dt) {
     mAnimation->update(dt);
 }
 

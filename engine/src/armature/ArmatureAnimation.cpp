@@ -10,13 +10,11 @@ namespace engine::armature {
 
 namespace {
 
-float lerp(float from, float to, float t)
-{
+float lerp(float from, float to, float t) {
     return from + (to - from) * t;
 }
 
-BoneTransform lerp(const BoneTransform& from, const BoneTransform& to, float t)
-{
+BoneTransform lerp(const BoneTransform& from, const BoneTransform& to, float t) {
     return BoneTransform{lerp(from.x, to.x, t), lerp(from.y, to.y, t), lerp(from.rotation, to.rotation, t),
                          lerp(from.scaleX, to.scaleX, t), lerp(from.scaleY, to.scaleY, t)};
 }
@@ -27,11 +25,11 @@ struct Sample {
     BoneTransform transform;
 };
 
-Sample sample(const TrackData& track, float at)
-{
+Sample sample(const TrackData& track, float at) {
     const std::vector<FrameData>& frames = track.frames;
-    auto next = std::upper_bound(frames.begin(), frames.end(), at,
-                                 [](float value, const FrameData& frame) { return value < static_cast<float>(frame.frame); });
+    auto next = std::upper_bound(frames.begin(), frames.end(), at, [](float value, const FrameData& frame) {
+        return value < static_cast<float>(frame.frame);
+    });
     if (next == frames.begin()) {
         return Sample{&frames.front(), frames.front().transform};
     }
@@ -39,18 +37,17 @@ Sample sample(const TrackData& track, float at)
     if (next == frames.end() || !current.tween) {
         return Sample{&current, current.transform};
     }
-    const float t = (at - static_cast<float>(current.frame)) / static_cast<float>(next->frame - current.frame);
+    const float t =
+        (at - static_cast<float>(current.frame)) / static_cast<float>(next->frame - current.frame);
     return Sample{&current, lerp(current.transform, next->transform, t)};
 }
 
 } // namespace
 
-ArmatureAnimation::ArmatureAnimation(Armature* armature, ArmatureData* data) : mArmature(armature), mData(data)
-{
-}
+ArmatureAnimation::ArmatureAnimation(Armature* armature, ArmatureData* data)
+    : mArmature(armature), mData(data) {}
 
-void ArmatureAnimation::play(const std::string& movementName, int durationTo, int loop)
-{
+void ArmatureAnimation::play(const std::string& movementName, int durationTo, int loop) {
     const MovementData* movement = mData->getMovement(movementName);
     if (movement == nullptr) {
         log(LOG_NO_MOVEMENT, mData->name.c_str(), movementName.c_str());
@@ -59,8 +56,7 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
     startMovement(movement, durationTo, loop);
 }
 
-void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop)
-{
+void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
     if (index < 0 || static_cast<size_t>(index) >= mData->movements.size()) {
         log(LOG_NO_MOVEMENT, mData->name.c_str(), std::to_string(index).c_str());
         return;
@@ -68,8 +64,7 @@ void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop)
     startMovement(&mData->movements[static_cast<size_t>(index)], durationTo, loop);
 }
 
-void ArmatureAnimation::startMovement(const MovementData* movement, int durationTo, int loop)
-{
+void ArmatureAnimation::startMovement(const MovementData* movement, int durationTo, int loop) {
     ++mGeneration;
     mMovement = movement;
     mLoop = loop < 0 ? movement->loop : loop > 0;
@@ -94,8 +89,7 @@ void ArmatureAnimation::startMovement(const MovementData* movement, int duration
     raiseMovementEvent(MovementEventType::START);
 }
 
-void ArmatureAnimation::gotoAndPlay(int frameIndex)
-{
+void ArmatureAnimation::gotoAndPlay(int frameIndex) {
     if (mMovement == nullptr) {
         return;
     }
@@ -108,61 +102,50 @@ void ArmatureAnimation::gotoAndPlay(int frameIndex)
     applyPose();
 }
 
-void ArmatureAnimation::gotoAndPause(int frameIndex)
-{
+void ArmatureAnimation::gotoAndPause(int frameIndex) {
     gotoAndPlay(frameIndex);
     mPaused = mMovement != nullptr;
 }
 
-void ArmatureAnimation::pause()
-{
+void ArmatureAnimation::pause() {
     mPaused = true;
 }
 
-void ArmatureAnimation::resume()
-{
+void ArmatureAnimation::resume() {
     mPaused = false;
 }
 
-void ArmatureAnimation::stop()
-{
+void ArmatureAnimation::stop() {
     mPlaying = false;
     mPaused = false;
 }
 
-bool ArmatureAnimation::hasMovement(const std::string& movementName) const
-{
+bool ArmatureAnimation::hasMovement(const std::string& movementName) const {
     return mData->getMovement(movementName) != nullptr;
 }
 
-int ArmatureAnimation::getMovementCount() const
-{
+int ArmatureAnimation::getMovementCount() const {
     return static_cast<int>(mData->movements.size());
 }
 
-std::vector<std::string> ArmatureAnimation::getMovementNames() const
-{
+std::vector<std::string> ArmatureAnimation::getMovementNames() const {
     return mData->getMovementNames();
 }
 
-int ArmatureAnimation::getRawDuration() const
-{
+int ArmatureAnimation::getRawDuration() const {
     return mMovement == nullptr ? 0 : mMovement->duration;
 }
 
-const std::string& ArmatureAnimation::getCurrentMovementID() const
-{
+const std::string& ArmatureAnimation::getCurrentMovementID() const {
     static const std::string none;
     return mMovement == nullptr ? none : mMovement->name;
 }
 
-int ArmatureAnimation::getCurrentFrameIndex() const
-{
+int ArmatureAnimation::getCurrentFrameIndex() const {
     return static_cast<int>(mFrame);
 }
 
-void ArmatureAnimation::update(float dt)
-{
+void ArmatureAnimation::update(float dt) {
     if (mMovement == nullptr || !mPlaying || mPaused || dt <= 0) {
         return;
     }
@@ -202,8 +185,7 @@ void ArmatureAnimation::update(float dt)
     raiseFrameEvents(static_cast<int>(mFrame));
 }
 
-bool ArmatureAnimation::raiseFrameEvents(int frame)
-{
+bool ArmatureAnimation::raiseFrameEvents(int frame) {
     const unsigned generation = mGeneration;
     const MovementData* movement = mMovement;
     const int from = mLastEventFrame;
@@ -225,8 +207,7 @@ bool ArmatureAnimation::raiseFrameEvents(int frame)
     return true;
 }
 
-bool ArmatureAnimation::raiseMovementEvent(MovementEventType type)
-{
+bool ArmatureAnimation::raiseMovementEvent(MovementEventType type) {
     if (!mMovementCallback) {
         return true;
     }
@@ -237,8 +218,7 @@ bool ArmatureAnimation::raiseMovementEvent(MovementEventType type)
     return generation == mGeneration;
 }
 
-void ArmatureAnimation::applyPose()
-{
+void ArmatureAnimation::applyPose() {
     if (mMovement == nullptr) {
         return;
     }
@@ -259,7 +239,8 @@ void ArmatureAnimation::applyPose()
             z = at.frame->z;
             opacity = at.frame->opacity;
         }
-        bone->applyTransform(blend < 1.0f && i < mBlendFrom.size() ? lerp(mBlendFrom[i], target, blend) : target);
+        bone->applyTransform(blend < 1.0f && i < mBlendFrom.size() ? lerp(mBlendFrom[i], target, blend)
+                                                                   : target);
         if (bone->getLocalZOrder() != z) {
             bone->setLocalZOrder(z);
         }

@@ -2,8 +2,7 @@
 
 namespace engine::armature {
 
-const TrackData* MovementData::getTrack(const std::string& bone) const
-{
+const TrackData* MovementData::getTrack(const std::string& bone) const {
     for (const TrackData& track : tracks) {
         if (track.bone == bone) {
             return &track;
@@ -12,8 +11,7 @@ const TrackData* MovementData::getTrack(const std::string& bone) const
     return nullptr;
 }
 
-const BoneData* ArmatureData::getBone(const std::string& boneName) const
-{
+const BoneData* ArmatureData::getBone(const std::string& boneName) const {
     for (const BoneData& bone : bones) {
         if (bone.name == boneName) {
             return &bone;
@@ -22,14 +20,12 @@ const BoneData* ArmatureData::getBone(const std::string& boneName) const
     return nullptr;
 }
 
-const MovementData* ArmatureData::getMovement(const std::string& movementName) const
-{
+const MovementData* ArmatureData::getMovement(const std::string& movementName) const {
     const int index = getMovementIndex(movementName);
     return index < 0 ? nullptr : &movements[static_cast<size_t>(index)];
 }
 
-int ArmatureData::getMovementIndex(const std::string& movementName) const
-{
+int ArmatureData::getMovementIndex(const std::string& movementName) const {
     for (size_t i = 0; i < movements.size(); ++i) {
         if (movements[i].name == movementName) {
             return static_cast<int>(i);
@@ -38,8 +34,7 @@ int ArmatureData::getMovementIndex(const std::string& movementName) const
     return -1;
 }
 
-std::vector<std::string> ArmatureData::getMovementNames() const
-{
+std::vector<std::string> ArmatureData::getMovementNames() const {
     std::vector<std::string> names;
     names.reserve(movements.size());
     for (const MovementData& movement : movements) {

@@ -14,16 +14,14 @@ namespace engine::armature {
 
 namespace {
 
-std::unique_ptr<ArmatureDataManager>& instance()
-{
+std::unique_ptr<ArmatureDataManager>& instance() {
     static std::unique_ptr<ArmatureDataManager> manager;
     return manager;
 }
 
 } // namespace
 
-ArmatureDataManager* ArmatureDataManager::getInstance()
-{
+ArmatureDataManager* ArmatureDataManager::getInstance() {
     std::unique_ptr<ArmatureDataManager>& manager = instance();
     if (!manager) {
         manager.reset(new ArmatureDataManager());
@@ -32,14 +30,12 @@ ArmatureDataManager* ArmatureDataManager::getInstance()
     return manager.get();
 }
 
-void ArmatureDataManager::destroyInstance()
-{
+void ArmatureDataManager::destroyInstance() {
     instance().reset();
 }
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
-                                              const std::string& configFilePath)
-{
+                                              const std::string& configFilePath) {
     Texture2D* texture = TextureCache::getInstance()->addImage(imagePath);
     if (texture != nullptr) {
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath, texture);
@@ -47,13 +43,11 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, cons
     return addFile(configFilePath);
 }
 
-bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath)
-{
+bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath) {
     return addFile(configFilePath);
 }
 
-bool ArmatureDataManager::addFile(const std::string& configFilePath)
-{
+bool ArmatureDataManager::addFile(const std::string& configFilePath) {
     std::string text;
     std::string fullPath;
     std::string error;
@@ -73,8 +67,7 @@ bool ArmatureDataManager::addFile(const std::string& configFilePath)
     return true;
 }
 
-void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePath)
-{
+void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePath) {
     const auto file = mNamesByFile.find(configFilePath);
     if (file == mNamesByFile.end()) {
         return;
@@ -85,8 +78,7 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
     mNamesByFile.erase(file);
 }
 
-ArmatureData* ArmatureDataManager::getArmatureData(const std::string& name) const
-{
+ArmatureData* ArmatureDataManager::getArmatureData(const std::string& name) const {
     const auto found = mArmatures.find(name);
     return found == mArmatures.end() ? nullptr : found->second.get();
 }

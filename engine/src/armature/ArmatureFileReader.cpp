@@ -43,8 +43,8 @@ public:
             return true;
         }
         if (!member->value.IsInt() || member->value.GetInt() < low || member->value.GetInt() > high) {
-            return fail(std::string("\"") + name + "\" is not a whole number from " + std::to_string(low) + " to " +
-                        std::to_string(high));
+            return fail(std::string("\"") + name + "\" is not a whole number from " + std::to_string(low) +
+                        " to " + std::to_string(high));
         }
         out = member->value.GetInt();
         return true;
@@ -77,14 +77,16 @@ public:
             return &mEmpty;
         }
         if (!member->value.IsArray() || member->value.Size() > limit) {
-            fail(std::string("\"") + name + "\" is not a list of at most " + std::to_string(limit) + " entries");
+            fail(std::string("\"") + name + "\" is not a list of at most " + std::to_string(limit) +
+                 " entries");
             return nullptr;
         }
         return &member->value;
     }
     bool transform(const Json& object, BoneTransform& out) {
-        return number(object, "x", out.x) && number(object, "y", out.y) && number(object, "rotation", out.rotation) &&
-               number(object, "scaleX", out.scaleX) && number(object, "scaleY", out.scaleY);
+        return number(object, "x", out.x) && number(object, "y", out.y) &&
+               number(object, "rotation", out.rotation) && number(object, "scaleX", out.scaleX) &&
+               number(object, "scaleY", out.scaleY);
     }
 
 private:
@@ -104,8 +106,9 @@ bool readBones(Reader& reader, const Json& armature, ArmatureData& data) {
             return reader.fail("a bone is not an object");
         }
         BoneData bone;
-        if (!reader.text(entry, "name", bone.name, true) || !reader.text(entry, "parent", bone.parent, false) ||
-            !reader.transform(entry, bone.transform) || !reader.integer(entry, "z", bone.z, -100000, 100000) ||
+        if (!reader.text(entry, "name", bone.name, true) ||
+            !reader.text(entry, "parent", bone.parent, false) || !reader.transform(entry, bone.transform) ||
+            !reader.integer(entry, "z", bone.z, -100000, 100000) ||
             !reader.integer(entry, "display", bone.display, -1, static_cast<int>(MAX_DISPLAYS) - 1)) {
             return false;
         }
@@ -153,15 +156,19 @@ bool readTrack(Reader& reader, const Json& entry, const ArmatureData& data, cons
         frame.transform = bone->transform;
         frame.display = bone->display;
         frame.z = bone->z;
-        if (!frameEntry.IsObject() || !reader.integer(frameEntry, "frame", frame.frame, 0, movement.duration - 1) ||
+        if (!frameEntry.IsObject() ||
+            !reader.integer(frameEntry, "frame", frame.frame, 0, movement.duration - 1) ||
             !reader.transform(frameEntry, frame.transform) ||
             !reader.integer(frameEntry, "display", frame.display, -1, static_cast<int>(MAX_DISPLAYS) - 1) ||
             !reader.integer(frameEntry, "z", frame.z, -100000, 100000) ||
-            !reader.integer(frameEntry, "opacity", frame.opacity, 0, 255) || !reader.flag(frameEntry, "tween", frame.tween)) {
-            return reader.fail("a keyframe of bone \"" + track.bone + "\" in \"" + movement.name + "\" is malformed");
+            !reader.integer(frameEntry, "opacity", frame.opacity, 0, 255) ||
+            !reader.flag(frameEntry, "tween", frame.tween)) {
+            return reader.fail("a keyframe of bone \"" + track.bone + "\" in \"" + movement.name +
+                               "\" is malformed");
         }
         if (!track.frames.empty() && frame.frame <= track.frames.back().frame) {
-            return reader.fail("keyframes of bone \"" + track.bone + "\" in \"" + movement.name + "\" are out of order");
+            return reader.fail("keyframes of bone \"" + track.bone + "\" in \"" + movement.name +
+                               "\" are out of order");
         }
         track.frames.push_back(frame);
     }
@@ -177,14 +184,16 @@ bool readMovements(Reader& reader, const Json& armature, ArmatureData& data) {
         MovementData movement;
         if (!entry.IsObject() || !reader.text(entry, "name", movement.name, true) ||
             !reader.integer(entry, "duration", movement.duration, 1, MAX_DURATION) ||
-            !reader.flag(entry, "loop", movement.loop) || !reader.integer(entry, "blend", movement.blend, 0, MAX_DURATION)) {
+            !reader.flag(entry, "loop", movement.loop) ||
+            !reader.integer(entry, "blend", movement.blend, 0, MAX_DURATION)) {
             return reader.fail("a movement of \"" + data.name + "\" is malformed");
         }
         if (data.getMovement(movement.name) != nullptr) {
             return reader.fail("movement \"" + movement.name + "\" is declared twice");
         }
         const Json* tracks = reader.array(entry, "tracks", MAX_BONES);
-        const Json* events = tracks == nullptr ? nullptr : reader.array(entry, "events", static_cast<size_t>(MAX_DURATION));
+        const Json* events =
+            tracks == nullptr ? nullptr : reader.array(entry, "events", static_cast<size_t>(MAX_DURATION));
         if (events == nullptr) {
             return false;
         }
@@ -211,13 +220,14 @@ bool readMovements(Reader& reader, const Json& armature, ArmatureData& data) {
 
 } // namespace
 
-bool readArmatureFile(const std::string& text, std::vector<RefPtr<ArmatureData>>& armatures, std::string& error) {
+bool readArmatureFile(const std::string& text, std::vector<RefPtr<ArmatureData>>& armatures,
+                      std::string& error) {
     armatures.clear();
     rapidjson::Document document;
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) {
-        error = std::string("malformed JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) + " at " +
-                std::to_string(document.GetErrorOffset());
+        error = std::string("malformed JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
+                " at " + std::to_string(document.GetErrorOffset());
         return false;
     }
     Reader reader(error);

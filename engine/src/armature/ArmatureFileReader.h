@@ -10,7 +10,8 @@ namespace engine::armature {
 
 // Parses an armature file (the JSON structure in engine/docs/armature-format.md). False with the
 // reason in error, and nothing in armatures, when any part of it is malformed or out of bounds.
-bool readArmatureFile(const std::string& text, std::vector<RefPtr<ArmatureData>>& armatures, std::string& error);
+bool readArmatureFile(const std::string& text, std::vector<RefPtr<ArmatureData>>& armatures,
+                      std::string& error);
 
 // Bounds on what a file may hold.
 constexpr size_t MAX_ARMATURES = 64;

@@ -4,13 +4,11 @@
 
 namespace engine::armature {
 
-Bone* Bone::create(const std::string& name)
-{
+Bone* Bone::create(const std::string& name) {
     return engine::createWith<Bone>(&Bone::initWithName, name);
 }
 
-bool Bone::initWithName(const std::string& name)
-{
+bool Bone::initWithName(const std::string& name) {
     if (!Node::init()) {
         return false;
     }
@@ -25,14 +23,12 @@ bool Bone::initWithName(const std::string& name)
     return true;
 }
 
-void Bone::setArmature(Armature* armature, Bone* parent)
-{
+void Bone::setArmature(Armature* armature, Bone* parent) {
     mArmature = armature;
     mParentBone = parent;
 }
 
-void Bone::addDisplay(Node* display, int index)
-{
+void Bone::addDisplay(Node* display, int index) {
     if (display == nullptr || index < 0) {
         return;
     }
@@ -45,8 +41,7 @@ void Bone::addDisplay(Node* display, int index)
     }
 }
 
-void Bone::removeDisplay(int index)
-{
+void Bone::removeDisplay(int index) {
     if (index < 0 || static_cast<size_t>(index) >= mDisplays.size()) {
         return;
     }
@@ -56,8 +51,7 @@ void Bone::removeDisplay(int index)
     }
 }
 
-void Bone::changeDisplayWithIndex(int index, bool force)
-{
+void Bone::changeDisplayWithIndex(int index, bool force) {
     if (index == mDisplayIndex && !force) {
         return;
     }
@@ -65,16 +59,14 @@ void Bone::changeDisplayWithIndex(int index, bool force)
     showCurrentDisplay();
 }
 
-Node* Bone::getDisplayRenderNode() const
-{
+Node* Bone::getDisplayRenderNode() const {
     if (mDisplayIndex < 0 || static_cast<size_t>(mDisplayIndex) >= mDisplays.size()) {
         return nullptr;
     }
     return mDisplays[static_cast<size_t>(mDisplayIndex)].get();
 }
 
-void Bone::showCurrentDisplay()
-{
+void Bone::showCurrentDisplay() {
     Node* display = getDisplayRenderNode();
     const std::vector<Node*> shown = mDisplayHolder->getChildren();
     if (shown.size() == 1 && shown.front() == display) {
@@ -90,16 +82,14 @@ void Bone::showCurrentDisplay()
     }
 }
 
-void Bone::applyTransform(const BoneTransform& transform)
-{
+void Bone::applyTransform(const BoneTransform& transform) {
     setPosition(transform.x, transform.y);
     setRotation(transform.rotation);
     setScaleX(transform.scaleX);
     setScaleY(transform.scaleY);
 }
 
-BoneTransform Bone::getBoneTransform() const
-{
+BoneTransform Bone::getBoneTransform() const {
     return BoneTransform{getPositionX(), getPositionY(), getRotation(), getScaleX(), getScaleY()};
 }
 

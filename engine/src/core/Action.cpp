@@ -11,13 +11,17 @@ void Action::startWithTarget(Node* target) {
     mOriginalTarget = target;
 }
 
-void Action::stop() { mTarget = nullptr; }
+void Action::stop() {
+    mTarget = nullptr;
+}
 
 void Action::step(float) {}
 
 void Action::update(float) {}
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
 Speed* Speed::create(ActionInterval* action, float speed) {
     if (action == nullptr) {
@@ -39,11 +43,17 @@ void Speed::stop() {
     Action::stop();
 }
 
-void Speed::step(float dt) { mInner->step(dt * mSpeed); }
+void Speed::step(float dt) {
+    mInner->step(dt * mSpeed);
+}
 
-bool Speed::isDone() const { return mInner->isDone(); }
+bool Speed::isDone() const {
+    return mInner->isDone();
+}
 
-ActionInterval* Speed::getInnerAction() const { return mInner.get(); }
+ActionInterval* Speed::getInnerAction() const {
+    return mInner.get();
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -81,7 +91,9 @@ void RemoveSelf::update(float) {
     }
 }
 
-Show* Show::create() { return engine::create<Show>(); }
+Show* Show::create() {
+    return engine::create<Show>();
+}
 
 void Show::update(float) {
     if (mTarget) {
@@ -89,7 +101,9 @@ void Show::update(float) {
     }
 }
 
-Hide* Hide::create() { return engine::create<Hide>(); }
+Hide* Hide::create() {
+    return engine::create<Hide>();
+}
 
 void Hide::update(float) {
     if (mTarget) {
@@ -97,7 +111,9 @@ void Hide::update(float) {
     }
 }
 
-ToggleVisibility* ToggleVisibility::create() { return engine::create<ToggleVisibility>(); }
+ToggleVisibility* ToggleVisibility::create() {
+    return engine::create<ToggleVisibility>();
+}
 
 void ToggleVisibility::update(float) {
     if (mTarget) {

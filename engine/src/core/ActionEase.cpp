@@ -45,11 +45,17 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { mInner->update(ease(t)); }
+void ActionEase::update(float t) {
+    mInner->update(ease(t));
+}
 
-float EaseIn::ease(float t) const { return std::pow(t, mRate); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, mRate);
+}
 
-float EaseOut::ease(float t) const { return std::pow(t, 1.0f / mRate); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1.0f / mRate);
+}
 
 float EaseInOut::ease(float t) const {
     t *= 2;
@@ -59,15 +65,25 @@ float EaseInOut::ease(float t) const {
     return 1.0f - 0.5f * std::pow(2 - t, mRate);
 }
 
-float EaseSineIn::ease(float t) const { return 1.0f - std::cos(t * kPi / 2); }
+float EaseSineIn::ease(float t) const {
+    return 1.0f - std::cos(t * kPi / 2);
+}
 
-float EaseSineOut::ease(float t) const { return std::sin(t * kPi / 2); }
+float EaseSineOut::ease(float t) const {
+    return std::sin(t * kPi / 2);
+}
 
-float EaseSineInOut::ease(float t) const { return -0.5f * (std::cos(kPi * t) - 1); }
+float EaseSineInOut::ease(float t) const {
+    return -0.5f * (std::cos(kPi * t) - 1);
+}
 
-float EaseExponentialIn::ease(float t) const { return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1)); }
+float EaseExponentialIn::ease(float t) const {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * (t - 1));
+}
 
-float EaseExponentialOut::ease(float t) const { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
+float EaseExponentialOut::ease(float t) const {
+    return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+}
 
 float EaseExponentialInOut::ease(float t) const {
     if (t <= 0 || t >= 1) {
@@ -80,7 +96,9 @@ float EaseExponentialInOut::ease(float t) const {
     return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
 }
 
-float EaseBackIn::ease(float t) const { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+float EaseBackIn::ease(float t) const {
+    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+}
 
 float EaseBackOut::ease(float t) const {
     t -= 1;
@@ -96,9 +114,13 @@ float EaseBackInOut::ease(float t) const {
     return t * t * ((kBackInOutOvershoot + 1) * t + kBackInOutOvershoot) / 2 + 1;
 }
 
-float EaseBounceIn::ease(float t) const { return 1 - bounceTime(1 - t); }
+float EaseBounceIn::ease(float t) const {
+    return 1 - bounceTime(1 - t);
+}
 
-float EaseBounceOut::ease(float t) const { return bounceTime(t); }
+float EaseBounceOut::ease(float t) const {
+    return bounceTime(t);
+}
 
 float EaseElasticIn::ease(float t) const {
     if (t <= 0 || t >= 1) {

@@ -32,7 +32,9 @@ void ActionInterval::step(float dt) {
     update(std::max(0.0f, t));
 }
 
-bool ActionInterval::isDone() const { return mElapsed >= mDuration; }
+bool ActionInterval::isDone() const {
+    return mElapsed >= mDuration;
+}
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     auto* action = engine::create<MoveBy>();
@@ -117,7 +119,9 @@ void JumpTo::startWithTarget(Node* target) {
     mDelta = mEndPosition - target->getPosition();
 }
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     auto* action = engine::create<ScaleTo>();
@@ -141,7 +145,9 @@ void ScaleTo::update(float t) {
     }
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     auto* action = engine::create<ScaleBy>();
@@ -251,7 +257,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (mTarget) {
-        mTarget->setColor(Color3B(lerpByte(mFrom.r, mTo.r, t), lerpByte(mFrom.g, mTo.g, t), lerpByte(mFrom.b, mTo.b, t)));
+        mTarget->setColor(
+            Color3B(lerpByte(mFrom.r, mTo.r, t), lerpByte(mFrom.g, mTo.g, t), lerpByte(mFrom.b, mTo.b, t)));
     }
 }
 
@@ -277,7 +284,8 @@ void TintBy::update(float t) {
         float v = std::clamp(from + delta * t, 0.0f, 255.0f);
         return static_cast<uint8_t>(std::lround(v));
     };
-    mTarget->setColor(Color3B(channel(mFrom.r, mDeltaR), channel(mFrom.g, mDeltaG), channel(mFrom.b, mDeltaB)));
+    mTarget->setColor(
+        Color3B(channel(mFrom.r, mDeltaR), channel(mFrom.g, mDeltaG), channel(mFrom.b, mDeltaB)));
 }
 
 DelayTime* DelayTime::create(float duration) {
@@ -440,7 +448,9 @@ void Repeat::update(float t) {
     }
 }
 
-bool Repeat::isDone() const { return mCompleted >= mTimes && ActionInterval::isDone(); }
+bool Repeat::isDone() const {
+    return mCompleted >= mTimes && ActionInterval::isDone();
+}
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (action == nullptr) {

@@ -22,7 +22,9 @@ Application::~Application() {
     }
 }
 
-Application* Application::getInstance() { return gApplication; }
+Application* Application::getInstance() {
+    return gApplication;
+}
 
 int Application::run() {
     initGLContextAttrs();
@@ -30,8 +32,12 @@ int Application::run() {
     return mLaunched ? 0 : 1;
 }
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { gContextAttrs = attrs; }
+void Application::setGLContextAttrs(const GLContextAttrs& attrs) {
+    gContextAttrs = attrs;
+}
 
-GLContextAttrs Application::getGLContextAttrs() { return gContextAttrs; }
+GLContextAttrs Application::getGLContextAttrs() {
+    return gContextAttrs;
+}
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include <engine/Log.h>
 #include <engine/ReleasePool.h>
 #include <engine/Renderer.h>
-#include <engine/Renderer.h>
 #include <engine/Scene.h>
 #include <engine/Scheduler.h>
 
@@ -31,7 +30,9 @@ Director* Director::getInstance() {
     return slot;
 }
 
-Director* Director::getInstanceOrNull() { return instanceSlot(); }
+Director* Director::getInstanceOrNull() {
+    return instanceSlot();
+}
 
 void Director::destroyInstance() {
     Director* director = instanceSlot();
@@ -58,8 +59,7 @@ void Director::destroyInstance() {
 }
 
 Director::Director()
-    : mScheduler(std::make_unique<Scheduler>()),
-      mActionManager(std::make_unique<ActionManager>()),
+    : mScheduler(std::make_unique<Scheduler>()), mActionManager(std::make_unique<ActionManager>()),
       mEventDispatcher(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() = default;
@@ -114,7 +114,8 @@ void Director::updateView() {
     }
     if (mPolicy == ResolutionPolicy::NO_BORDER) {
         mVisibleSize = Size(mFrameSize.width / mScaleX, mFrameSize.height / mScaleY);
-        mVisibleOrigin = Vec2((mWinSize.width - mVisibleSize.width) / 2, (mWinSize.height - mVisibleSize.height) / 2);
+        mVisibleOrigin =
+            Vec2((mWinSize.width - mVisibleSize.width) / 2, (mWinSize.height - mVisibleSize.height) / 2);
     } else {
         mVisibleSize = mWinSize;
     }
@@ -134,7 +135,9 @@ void Director::setAnimationInterval(double seconds) {
     mAnimationInterval = seconds;
 }
 
-Scene* Director::getRunningScene() const { return mScenes.empty() ? nullptr : mScenes.back().get(); }
+Scene* Director::getRunningScene() const {
+    return mScenes.empty() ? nullptr : mScenes.back().get();
+}
 
 void Director::enterScene(Scene* scene) {
     scene->onEnter();
@@ -223,9 +226,13 @@ void Director::popScene() {
     popScenesDownTo(mScenes.size() - 1);
 }
 
-void Director::popToRootScene() { popScenesDownTo(mScenes.empty() ? 0 : 1); }
+void Director::popToRootScene() {
+    popScenesDownTo(mScenes.empty() ? 0 : 1);
+}
 
-void Director::end() { popScenesDownTo(0); }
+void Director::end() {
+    popScenesDownTo(0);
+}
 
 void Director::popScenesDownTo(size_t count) {
     while (mScenes.size() > count) {
@@ -289,12 +296,20 @@ Renderer* Director::getRenderer() {
     return mRenderer;
 }
 
-void Director::pause() { mPaused = true; }
+void Director::pause() {
+    mPaused = true;
+}
 
-void Director::resume() { mPaused = false; }
+void Director::resume() {
+    mPaused = false;
+}
 
-void Director::addAfterFrameCallback(std::function<void()> callback) { mAfterFrame.push_back(std::move(callback)); }
+void Director::addAfterFrameCallback(std::function<void()> callback) {
+    mAfterFrame.push_back(std::move(callback));
+}
 
-void Director::addDestroyCallback(std::function<void()> callback) { mOnDestroy.push_back(std::move(callback)); }
+void Director::addDestroyCallback(std::function<void()> callback) {
+    mOnDestroy.push_back(std::move(callback));
+}
 
 } // namespace engine

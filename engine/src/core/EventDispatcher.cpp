@@ -197,12 +197,14 @@ std::vector<RefPtr<EventListener>> EventDispatcher::sortedListeners(EventListene
         if (Scene* scene = director ? director->getRunningScene() : nullptr) {
             numberInDrawOrder(scene, order, next);
         }
-        graph.erase(std::remove_if(graph.begin(), graph.end(),
-                                   [&](const RefPtr<EventListener>& l) { return order.count(l->mNode) == 0; }),
-                    graph.end());
-        std::stable_sort(graph.begin(), graph.end(), [&](const RefPtr<EventListener>& l, const RefPtr<EventListener>& r) {
-            return order[l->mNode] > order[r->mNode];
-        });
+        graph.erase(
+            std::remove_if(graph.begin(), graph.end(),
+                           [&](const RefPtr<EventListener>& l) { return order.count(l->mNode) == 0; }),
+            graph.end());
+        std::stable_sort(graph.begin(), graph.end(),
+                         [&](const RefPtr<EventListener>& l, const RefPtr<EventListener>& r) {
+                             return order[l->mNode] > order[r->mNode];
+                         });
     }
 
     std::vector<RefPtr<EventListener>> all;

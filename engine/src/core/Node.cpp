@@ -35,19 +35,33 @@ Node::~Node() {
     }
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
 
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
 
-EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
-void Node::addChild(Node* child) { insertChild(child, child ? child->mLocalZOrder : 0, 0, "", false); }
+void Node::addChild(Node* child) {
+    insertChild(child, child ? child->mLocalZOrder : 0, 0, "", false);
+}
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder, 0, "", false); }
+void Node::addChild(Node* child, int localZOrder) {
+    insertChild(child, localZOrder, 0, "", false);
+}
 
-void Node::addChild(Node* child, int localZOrder, int tag) { insertChild(child, localZOrder, tag, "", true); }
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    insertChild(child, localZOrder, tag, "", true);
+}
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
     insertChild(child, localZOrder, 0, name, false);
@@ -141,7 +155,9 @@ void Node::detachChild(Node* child, bool cleanup) {
     child->release();
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (mParent != nullptr) {
@@ -149,7 +165,9 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
     }
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children = retainedChildren();
@@ -294,9 +312,13 @@ void Node::setSkewY(float degrees) {
     markTransformDirty();
 }
 
-void Node::setVisible(bool visible) { mVisible = visible; }
+void Node::setVisible(bool visible) {
+    mVisible = visible;
+}
 
-void Node::setOpacity(uint8_t opacity) { mOpacity = opacity; }
+void Node::setOpacity(uint8_t opacity) {
+    mOpacity = opacity;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
     if (mParent != nullptr && mParent->mCascadeOpacity) {
@@ -305,12 +327,15 @@ uint8_t Node::getDisplayedOpacity() const {
     return mOpacity;
 }
 
-void Node::setColor(const Color3B& color) { mColor = color; }
+void Node::setColor(const Color3B& color) {
+    mColor = color;
+}
 
 Color3B Node::getDisplayedColor() const {
     if (mParent != nullptr && mParent->mCascadeColor) {
         Color3B parent = mParent->getDisplayedColor();
-        return Color3B(static_cast<uint8_t>(mColor.r * parent.r / 255), static_cast<uint8_t>(mColor.g * parent.g / 255),
+        return Color3B(static_cast<uint8_t>(mColor.r * parent.r / 255),
+                       static_cast<uint8_t>(mColor.g * parent.g / 255),
                        static_cast<uint8_t>(mColor.b * parent.b / 255));
     }
     return mColor;
@@ -338,8 +363,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     // Local point -> minus anchor -> skew -> scale -> clockwise rotation -> plus position.
     AffineTransform t = AffineTransform::translation(-anchor.x, -anchor.y);
     if (mSkewX != 0.0f || mSkewY != 0.0f) {
-        t = t.concat(AffineTransform::make(1, std::tan(degreesToRadians(mSkewY)), std::tan(degreesToRadians(mSkewX)),
-                                           1, 0, 0));
+        t = t.concat(AffineTransform::make(1, std::tan(degreesToRadians(mSkewY)),
+                                           std::tan(degreesToRadians(mSkewX)), 1, 0, 0));
     }
     t = t.concat(AffineTransform::scaling(mScaleX, mScaleY));
     if (mRotation != 0.0f) {
@@ -351,7 +376,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     return mTransform;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().invert(); }
+AffineTransform Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().invert();
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
@@ -361,11 +388,17 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().invert(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().invert();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().applyToPoint(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().applyToPoint(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().applyToPoint(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().applyToPoint(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -397,17 +430,29 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    getActionManager()->removeAction(action);
+}
 
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    getActionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    getActionManager()->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) {
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return getActionManager()->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return getActionManager()->getActionByTag(tag, this);
+}
 
-size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+size_t Node::getNumberOfRunningActions() const {
+    return getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
 
 namespace {
 
@@ -430,20 +475,29 @@ void Node::schedule(std::function<void(float)> callback, const std::string& key)
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    getScheduler()->schedule(keepingAlive(this, std::move(callback)), this, interval, repeat, delay, !mRunning, key);
+    getScheduler()->schedule(keepingAlive(this, std::move(callback)), this, interval, repeat, delay,
+                             !mRunning, key);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
     schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, const_cast<Node*>(this)); }
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler()->isScheduled(key, const_cast<Node*>(this));
+}
 
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    getScheduler()->unscheduleAllForTarget(this);
+}
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate(this, priority, keepingAlive(this, [this](float dt) { update(dt); }));
@@ -452,7 +506,9 @@ void Node::scheduleUpdateWithPriority(int priority) {
     }
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 

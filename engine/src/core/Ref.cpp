@@ -29,7 +29,9 @@ ReleasePool& ReleasePool::getInstance() {
     return pool;
 }
 
-void ReleasePool::addObject(Ref* object) { mObjects.push_back(object); }
+void ReleasePool::addObject(Ref* object) {
+    mObjects.push_back(object);
+}
 
 void ReleasePool::drain() {
     std::vector<Ref*> objects;

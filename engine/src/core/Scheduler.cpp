@@ -50,7 +50,8 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     }
 }
 
-void Scheduler::schedule(Callback callback, void* target, float interval, bool paused, const std::string& key) {
+void Scheduler::schedule(Callback callback, void* target, float interval, bool paused,
+                         const std::string& key) {
     schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -89,7 +90,9 @@ void Scheduler::compact() {
     mRemovedUpdates = 0;
 }
 
-void Scheduler::unschedule(const std::string& key, void* target) { removeTimer({target, key}); }
+void Scheduler::unschedule(const std::string& key, void* target) {
+    removeTimer({target, key});
+}
 
 void Scheduler::unscheduleAllForTarget(void* target) {
     auto keys = mKeysByTarget.find(target);
@@ -164,13 +167,21 @@ void Scheduler::unscheduleUpdate(void* target) {
     }
 }
 
-bool Scheduler::isUpdateScheduled(void* target) const { return mUpdatesByTarget.count(target) > 0; }
+bool Scheduler::isUpdateScheduled(void* target) const {
+    return mUpdatesByTarget.count(target) > 0;
+}
 
-void Scheduler::pauseTarget(void* target) { mPausedTargets.insert(target); }
+void Scheduler::pauseTarget(void* target) {
+    mPausedTargets.insert(target);
+}
 
-void Scheduler::resumeTarget(void* target) { mPausedTargets.erase(target); }
+void Scheduler::resumeTarget(void* target) {
+    mPausedTargets.erase(target);
+}
 
-bool Scheduler::isTargetPaused(void* target) const { return mPausedTargets.count(target) > 0; }
+bool Scheduler::isTargetPaused(void* target) const {
+    return mPausedTargets.count(target) > 0;
+}
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(mFunctionsMutex);

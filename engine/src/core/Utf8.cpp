@@ -2,8 +2,7 @@
 
 namespace engine::utf8 {
 
-char32_t decode(const std::string& text, size_t& i)
-{
+char32_t decode(const std::string& text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     size_t length = 0;
@@ -48,8 +47,7 @@ char32_t decode(const std::string& text, size_t& i)
     return c;
 }
 
-void append(std::string& out, char32_t c)
-{
+void append(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {

@@ -1,5 +1,5 @@
-#include <engine/AudioEngine.h>
 #include "platform/InstanceHolder.h"
+#include <engine/AudioEngine.h>
 
 #include <algorithm>
 #include <memory>
@@ -26,7 +26,8 @@ void AudioEngine::destroyInstance() {
     holder().reset();
 }
 
-void AudioEngine::record(const char* operation, const std::string& file, bool loop, unsigned id, float value) {
+void AudioEngine::record(const char* operation, const std::string& file, bool loop, unsigned id,
+                         float value) {
     mCalls.push_back(AudioCall{operation, file, loop, id, value});
 }
 

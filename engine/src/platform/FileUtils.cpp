@@ -1,8 +1,8 @@
 #include <engine/FileUtils.h>
 
+#include "platform/InstanceHolder.h"
 #include <engine/Log.h>
 #include <engine/Plist.h>
-#include "platform/InstanceHolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,12 +56,12 @@ bool statPath(const std::string& path, struct stat& info) {
 }
 
 bool isRegular(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return statPath(path, info) && S_ISREG(info.st_mode);
 }
 
 bool isFolder(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return statPath(path, info) && S_ISDIR(info.st_mode);
 }
 
@@ -137,7 +137,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) {
         return {};
     }
-    struct stat info{};
+    struct stat info {};
     if (isAbsolutePath(filename)) {
         return statPath(filename, info) ? filename : std::string();
     }
@@ -192,7 +192,7 @@ bool FileUtils::readFile(const std::string& filename, std::string& contents) con
     if (fd < 0) {
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     bool ok = ::fstat(fd, &info) == 0 && info.st_size <= MAX_READ_SIZE;
     if (ok) {
         contents.reserve(static_cast<size_t>(info.st_size));
@@ -288,16 +288,18 @@ bool FileUtils::removeDirectory(const std::string& dirPath) const {
 }
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
-    return !oldFullPath.empty() && !newFullPath.empty() && ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
+    return !oldFullPath.empty() && !newFullPath.empty() &&
+           ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
 }
 
-bool FileUtils::renameFile(const std::string& dirPath, const std::string& oldName, const std::string& newName) const {
+bool FileUtils::renameFile(const std::string& dirPath, const std::string& oldName,
+                           const std::string& newName) const {
     std::string folder = withSlash(dirPath);
     return renameFile(folder + oldName, folder + newName);
 }
 
 int64_t FileUtils::getFileSize(const std::string& filename) const {
-    struct stat info{};
+    struct stat info {};
     std::string path = fullPathForFilename(filename);
     if (!statPath(path, info) || !S_ISREG(info.st_mode)) {
         return -1;

@@ -6,11 +6,9 @@
 namespace engine {
 
 // The one instance of a platform service, made on first use and dropped on demand; safe across threads.
-template <typename T>
-class InstanceHolder {
+template <typename T> class InstanceHolder {
 public:
-    template <typename Factory>
-    T* get(Factory make) {
+    template <typename Factory> T* get(Factory make) {
         std::lock_guard<std::mutex> lock(mMutex);
         if (!mInstance) {
             mInstance.reset(make());
@@ -19,8 +17,7 @@ public:
     }
 
     // Runs beforeDrop on a live instance (under the lock), then drops it.
-    template <typename BeforeDrop>
-    void reset(BeforeDrop beforeDrop) {
+    template <typename BeforeDrop> void reset(BeforeDrop beforeDrop) {
         std::lock_guard<std::mutex> lock(mMutex);
         if (mInstance) {
             beforeDrop(*mInstance);

@@ -1,9 +1,9 @@
 #include <engine/UserDefault.h>
 
+#include "platform/InstanceHolder.h"
 #include <engine/FileUtils.h>
 #include <engine/Log.h>
 #include <engine/Plist.h>
-#include "platform/InstanceHolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -54,14 +54,17 @@ void removeLeftovers(const std::string& filePath) {
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
-    return holder().get([] { return new UserDefault(FileUtils::getInstance()->getWritablePath() + FILE_NAME); });
+    return holder().get(
+        [] { return new UserDefault(FileUtils::getInstance()->getWritablePath() + FILE_NAME); });
 }
 
 void UserDefault::destroyInstance() {
     holder().reset([](UserDefault& store) { store.flush(); });
 }
 
-UserDefault::UserDefault(std::string filePath) : mFilePath(std::move(filePath)) { load(); }
+UserDefault::UserDefault(std::string filePath) : mFilePath(std::move(filePath)) {
+    load();
+}
 
 void UserDefault::load() {
     removeLeftovers(mFilePath);
@@ -119,11 +122,21 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
     return value != nullptr ? value->asString() : defaultValue;
 }
 
-void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, Value(value)); }
-void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, Value(value)); }
-void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, Value(value)); }
-void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, Value(value)); }
-void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, Value(value)); }
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    store(key, Value(value));
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    store(key, Value(value));
+}
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    store(key, Value(value));
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    store(key, Value(value));
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    store(key, Value(value));
+}
 
 void UserDefault::store(const std::string& key, Value value) {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -144,7 +157,8 @@ bool UserDefault::save() {
     files->createDirectory(std::filesystem::path(mFilePath).parent_path().string());
     const std::string text = Plist::write(Value(mValues));
     // The main file first: once it is renamed into place the new state is safe; the backup follows.
-    if (!files->writeStringToFile(text, mFilePath) || !files->writeStringToFile(text, mFilePath + BACKUP_SUFFIX)) {
+    if (!files->writeStringToFile(text, mFilePath) ||
+        !files->writeStringToFile(text, mFilePath + BACKUP_SUFFIX)) {
         log(LOG_NOT_SAVED, mFilePath.c_str());
         return false;
     }

@@ -20,8 +20,7 @@ double parseNumber(const std::string& text) {
     return v;
 }
 
-template <typename T>
-T clampToRange(double v) {
+template <typename T> T clampToRange(double v) {
     if (std::isnan(v)) {
         return T{};
     }
@@ -60,19 +59,35 @@ const ValueMap& emptyMap() {
 
 const Value Value::Null;
 
-Value::Value(unsigned char v) : mType(Type::BYTE) { mScalar.byteVal = v; }
-Value::Value(int v) : mType(Type::INTEGER) { mScalar.intVal = v; }
-Value::Value(unsigned int v) : mType(Type::UNSIGNED) { mScalar.unsignedVal = v; }
-Value::Value(float v) : mType(Type::FLOAT) { mScalar.floatVal = v; }
-Value::Value(double v) : mType(Type::DOUBLE) { mScalar.doubleVal = v; }
-Value::Value(bool v) : mType(Type::BOOLEAN) { mScalar.boolVal = v; }
+Value::Value(unsigned char v) : mType(Type::BYTE) {
+    mScalar.byteVal = v;
+}
+Value::Value(int v) : mType(Type::INTEGER) {
+    mScalar.intVal = v;
+}
+Value::Value(unsigned int v) : mType(Type::UNSIGNED) {
+    mScalar.unsignedVal = v;
+}
+Value::Value(float v) : mType(Type::FLOAT) {
+    mScalar.floatVal = v;
+}
+Value::Value(double v) : mType(Type::DOUBLE) {
+    mScalar.doubleVal = v;
+}
+Value::Value(bool v) : mType(Type::BOOLEAN) {
+    mScalar.boolVal = v;
+}
 Value::Value(const char* v) : mType(Type::STRING), mString(v != nullptr ? v : "") {}
 Value::Value(std::string v) : mType(Type::STRING), mString(std::move(v)) {}
 Value::Value(ValueVector v) : mType(Type::VECTOR), mVector(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap v) : mType(Type::MAP), mMap(std::make_unique<ValueMap>(std::move(v))) {}
 
-Value::Value(const Value& other) { copyFrom(other); }
-Value::Value(Value&& other) noexcept { moveFrom(other); }
+Value::Value(const Value& other) {
+    copyFrom(other);
+}
+Value::Value(Value&& other) noexcept {
+    moveFrom(other);
+}
 Value::~Value() = default;
 
 Value& Value::operator=(const Value& other) {
@@ -119,14 +134,22 @@ void Value::moveFrom(Value& other) noexcept {
 
 double Value::asDouble() const {
     switch (mType) {
-    case Type::BYTE: return mScalar.byteVal;
-    case Type::INTEGER: return mScalar.intVal;
-    case Type::UNSIGNED: return mScalar.unsignedVal;
-    case Type::FLOAT: return mScalar.floatVal;
-    case Type::DOUBLE: return mScalar.doubleVal;
-    case Type::BOOLEAN: return mScalar.boolVal ? 1.0 : 0.0;
-    case Type::STRING: return parseNumber(mString);
-    default: return 0.0;
+    case Type::BYTE:
+        return mScalar.byteVal;
+    case Type::INTEGER:
+        return mScalar.intVal;
+    case Type::UNSIGNED:
+        return mScalar.unsignedVal;
+    case Type::FLOAT:
+        return mScalar.floatVal;
+    case Type::DOUBLE:
+        return mScalar.doubleVal;
+    case Type::BOOLEAN:
+        return mScalar.boolVal ? 1.0 : 0.0;
+    case Type::STRING:
+        return parseNumber(mString);
+    default:
+        return 0.0;
     }
 }
 
@@ -148,25 +171,37 @@ float Value::asFloat() const {
 
 bool Value::asBool() const {
     switch (mType) {
-    case Type::BOOLEAN: return mScalar.boolVal;
-    case Type::STRING: return !(mString.empty() || mString == "0" || mString == "false");
+    case Type::BOOLEAN:
+        return mScalar.boolVal;
+    case Type::STRING:
+        return !(mString.empty() || mString == "0" || mString == "false");
     case Type::VECTOR:
     case Type::MAP:
-    case Type::NONE: return false;
-    default: return asDouble() != 0.0;
+    case Type::NONE:
+        return false;
+    default:
+        return asDouble() != 0.0;
     }
 }
 
 std::string Value::asString() const {
     switch (mType) {
-    case Type::STRING: return mString;
-    case Type::BYTE: return std::to_string(mScalar.byteVal);
-    case Type::INTEGER: return std::to_string(mScalar.intVal);
-    case Type::UNSIGNED: return std::to_string(mScalar.unsignedVal);
-    case Type::FLOAT: return shortestDecimal(mScalar.floatVal);
-    case Type::DOUBLE: return shortestDecimal(mScalar.doubleVal);
-    case Type::BOOLEAN: return mScalar.boolVal ? "true" : "false";
-    default: return {};
+    case Type::STRING:
+        return mString;
+    case Type::BYTE:
+        return std::to_string(mScalar.byteVal);
+    case Type::INTEGER:
+        return std::to_string(mScalar.intVal);
+    case Type::UNSIGNED:
+        return std::to_string(mScalar.unsignedVal);
+    case Type::FLOAT:
+        return shortestDecimal(mScalar.floatVal);
+    case Type::DOUBLE:
+        return shortestDecimal(mScalar.doubleVal);
+    case Type::BOOLEAN:
+        return mScalar.boolVal ? "true" : "false";
+    default:
+        return {};
     }
 }
 
@@ -201,16 +236,26 @@ bool Value::operator==(const Value& other) const {
         return false;
     }
     switch (mType) {
-    case Type::NONE: return true;
-    case Type::BYTE: return mScalar.byteVal == other.mScalar.byteVal;
-    case Type::INTEGER: return mScalar.intVal == other.mScalar.intVal;
-    case Type::UNSIGNED: return mScalar.unsignedVal == other.mScalar.unsignedVal;
-    case Type::FLOAT: return mScalar.floatVal == other.mScalar.floatVal;
-    case Type::DOUBLE: return mScalar.doubleVal == other.mScalar.doubleVal;
-    case Type::BOOLEAN: return mScalar.boolVal == other.mScalar.boolVal;
-    case Type::STRING: return mString == other.mString;
-    case Type::VECTOR: return *mVector == *other.mVector;
-    case Type::MAP: return *mMap == *other.mMap;
+    case Type::NONE:
+        return true;
+    case Type::BYTE:
+        return mScalar.byteVal == other.mScalar.byteVal;
+    case Type::INTEGER:
+        return mScalar.intVal == other.mScalar.intVal;
+    case Type::UNSIGNED:
+        return mScalar.unsignedVal == other.mScalar.unsignedVal;
+    case Type::FLOAT:
+        return mScalar.floatVal == other.mScalar.floatVal;
+    case Type::DOUBLE:
+        return mScalar.doubleVal == other.mScalar.doubleVal;
+    case Type::BOOLEAN:
+        return mScalar.boolVal == other.mScalar.boolVal;
+    case Type::STRING:
+        return mString == other.mString;
+    case Type::VECTOR:
+        return *mVector == *other.mVector;
+    case Type::MAP:
+        return *mMap == *other.mMap;
     }
     return false;
 }

@@ -55,7 +55,8 @@ Animate* Animate::create(Animation* animation) {
     }
     auto* made = engine::create<Animate>();
     made->mAnimation = animation;
-    made->initWithDuration(animation->getDuration() * static_cast<float>(std::max(1u, animation->getLoops())));
+    made->initWithDuration(animation->getDuration() *
+                           static_cast<float>(std::max(1u, animation->getLoops())));
     float accumulated = 0.0f;
     float total = animation->getTotalDelayUnits();
     for (const auto& frame : animation->getFrames()) {

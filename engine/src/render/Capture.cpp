@@ -38,8 +38,8 @@ bool captureInto(const std::string& path) {
     const size_t stride = static_cast<size_t>(cairo_image_surface_get_stride(surface));
     const int width = frame->getPixelsWide();
     codec::RowSource rows = [&](int y, uint8_t* scratch) {
-        pixels::unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + stride * static_cast<size_t>(y)), scratch,
-                                 static_cast<size_t>(width));
+        pixels::unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + stride * static_cast<size_t>(y)),
+                                 scratch, static_cast<size_t>(width));
         return scratch;
     };
     if (!codec::writeRows(path, width, frame->getPixelsHigh(), false, rows)) {
@@ -51,7 +51,8 @@ bool captureInto(const std::string& path) {
 
 } // namespace
 
-void captureScreen(std::function<void(bool ok, const std::string& path)> afterCaptured, const std::string& filename) {
+void captureScreen(std::function<void(bool ok, const std::string& path)> afterCaptured,
+                   const std::string& filename) {
     std::string path = filename;
     if (!path.empty() && !FileUtils::isAbsolutePath(path)) {
         path = FileUtils::getInstance()->getWritablePath() + path;

@@ -29,7 +29,8 @@ void DrawNode::drawPoly(const Vec2* points, unsigned count, bool closed, const C
     if (!points || count < 2) {
         return;
     }
-    mShapes.push_back(Shape{Kind::POLYLINE, std::vector<Vec2>(points, points + count), color, mLineWidth, closed, {}});
+    mShapes.push_back(
+        Shape{Kind::POLYLINE, std::vector<Vec2>(points, points + count), color, mLineWidth, closed, {}});
 }
 
 void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillColor, float borderWidth,
@@ -37,17 +38,19 @@ void DrawNode::drawPolygon(const Vec2* points, int count, const Color4F& fillCol
     if (!points || count < 3) {
         return;
     }
-    mShapes.push_back(Shape{Kind::POLYGON, std::vector<Vec2>(points, points + count), fillColor, borderWidth, true,
-                            borderColor});
+    mShapes.push_back(Shape{Kind::POLYGON, std::vector<Vec2>(points, points + count), fillColor, borderWidth,
+                            true, borderColor});
 }
 
 void DrawNode::drawRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination,
+                             Vec2(origin.x, destination.y)};
     drawPoly(corners, 4, true, color);
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {
-    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination,
+                             Vec2(origin.x, destination.y)};
     drawPolygon(corners, 4, color, 0.0f, color);
 }
 
@@ -58,18 +61,19 @@ std::vector<Vec2> DrawNode::circlePoints(const Vec2& center, float radius, float
     float step = 2.0f * static_cast<float>(M_PI) / static_cast<float>(count);
     for (unsigned i = 0; i < count; ++i) {
         float a = angle + step * static_cast<float>(i);
-        points.emplace_back(center.x + radius * std::cos(a) * scaleX, center.y + radius * std::sin(a) * scaleY);
+        points.emplace_back(center.x + radius * std::cos(a) * scaleX,
+                            center.y + radius * std::sin(a) * scaleY);
     }
     return points;
 }
 
-void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,
-                          const Color4F& color) {
+void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments,
+                          bool drawLineToCenter, const Color4F& color) {
     drawCircle(center, radius, angle, segments, drawLineToCenter, 1.0f, 1.0f, color);
 }
 
-void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments, bool drawLineToCenter,
-                          float scaleX, float scaleY, const Color4F& color) {
+void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned segments,
+                          bool drawLineToCenter, float scaleX, float scaleY, const Color4F& color) {
     std::vector<Vec2> points = circlePoints(center, radius, angle, segments, scaleX, scaleY);
     if (drawLineToCenter) {
         points.push_back(points.front());
@@ -100,11 +104,12 @@ void DrawNode::draw(Renderer& renderer, const AffineTransform& toWorld, float op
             renderer.fillCircle(shape.points[0], shape.width, toWorld, shape.color, opacity);
             break;
         case Kind::SEGMENT:
-            renderer.drawSegment(shape.points[0], shape.points[1], shape.width, toWorld, shape.color, opacity);
+            renderer.drawSegment(shape.points[0], shape.points[1], shape.width, toWorld, shape.color,
+                                 opacity);
             break;
         case Kind::POLYLINE:
-            renderer.strokePolyline(shape.points.data(), shape.points.size(), shape.closed, shape.width, toWorld,
-                                    shape.color, opacity);
+            renderer.strokePolyline(shape.points.data(), shape.points.size(), shape.closed, shape.width,
+                                    toWorld, shape.color, opacity);
             break;
         case Kind::POLYGON:
             renderer.fillPolygon(shape.points.data(), shape.points.size(), toWorld, shape.color, opacity);

@@ -74,7 +74,8 @@ bool Image::decode(const uint8_t* data, size_t length, std::string& error) {
 bool Image::initWithImageFile(const std::string& path) {
     std::string error;
     std::vector<uint8_t> bytes;
-    std::string full = FileUtils::isAbsolutePath(path) ? path : FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full =
+        FileUtils::isAbsolutePath(path) ? path : FileUtils::getInstance()->fullPathForFilename(path);
     bool ok = false;
     if (full.empty()) {
         error = "file not found";

@@ -127,8 +127,8 @@ bool decodeJpegRaw(const uint8_t* data, size_t length, int maxDimension, Decoded
     return true;
 }
 
-bool writeJpegRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, int width, int height, int quality,
-                  char* message) {
+bool writeJpegRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, int width, int height,
+                  int quality, char* message) {
     jpeg_compress_struct info;
     JpegError err;
     info.err = jpeg_std_error(&err.manager);
@@ -159,8 +159,8 @@ bool writeJpegRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, int 
 
 // The settings libpng's simplified writer uses for 8-bit pictures (no interlace, an sRGB chunk, default
 // compression and filters), so a picture written row by row has the same bytes as one written whole.
-bool writePngRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, uint8_t* packed, int width, int height,
-                 bool keepAlpha) {
+bool writePngRaw(std::FILE* file, const RowSource* rows, uint8_t* scratch, uint8_t* packed, int width,
+                 int height, bool keepAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) {
         return false;
@@ -205,8 +205,7 @@ std::string lowerSuffix(const std::string& path) {
 }
 
 // Writes through a temporary file beside the target and a rename, so a failed write leaves no half file.
-template <typename Writer>
-bool writeAtomically(const std::string& path, Writer&& writer) {
+template <typename Writer> bool writeAtomically(const std::string& path, Writer&& writer) {
     if (path.empty()) {
         return false;
     }

@@ -33,7 +33,8 @@ Label* Label::create() {
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                   const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+                                   const Size& dimensions, TextHAlignment hAlignment,
+                                   TextVAlignment vAlignment) {
     auto* label = engine::create<Label>();
     label->mFontName = font;
     label->mFontSize = fontSize;
@@ -221,7 +222,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& toWorld, float opaci
     TextureQuad quad;
     quad.source = Rect(Vec2::ZERO, mTexture->getContentSize());
     float texH = static_cast<float>(mTexture->getPixelsHigh());
-    quad.dest = Rect(0.0f, getContentSize().height - texH, static_cast<float>(mTexture->getPixelsWide()), texH);
+    quad.dest =
+        Rect(0.0f, getContentSize().height - texH, static_cast<float>(mTexture->getPixelsWide()), texH);
     renderer.drawTexture(mTexture.get(), quad, toWorld, opacity, getDisplayedColor());
 }
 

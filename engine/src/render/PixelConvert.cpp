@@ -36,7 +36,8 @@ void straightToSurface(const uint8_t* rgba, _cairo_surface* surface) {
     uint8_t* data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
-        premultiplyRow(rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, row, static_cast<size_t>(width));
+        premultiplyRow(rgba + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, row,
+                       static_cast<size_t>(width));
     }
     cairo_surface_mark_dirty(surface);
 }
@@ -49,8 +50,10 @@ std::vector<uint8_t> surfaceToStraight(_cairo_surface* surface) {
     const uint8_t* data = cairo_image_surface_get_data(surface);
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (int y = 0; y < height; ++y) {
-        unpremultiplyRow(reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride)),
-                         rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4, static_cast<size_t>(width));
+        unpremultiplyRow(
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride)),
+            rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 4,
+            static_cast<size_t>(width));
     }
     return rgba;
 }
@@ -69,12 +72,14 @@ _cairo_surface* tintedCopy(_cairo_surface* surface, uint8_t r, uint8_t g, uint8_
     }
     auto scale = [](uint32_t c, uint32_t f) { return (c * f + 127) / 255; };
     for (int y = 0; y < height; ++y) {
-        auto* in = reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * static_cast<size_t>(srcStride));
-        auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * static_cast<size_t>(dstStride));
+        auto* in =
+            reinterpret_cast<const uint32_t*>(src + static_cast<size_t>(y) * static_cast<size_t>(srcStride));
+        auto* out =
+            reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * static_cast<size_t>(dstStride));
         for (int x = 0; x < width; ++x) {
             uint32_t p = in[x];
-            out[x] = (p & 0xFF000000u) | (scale((p >> 16) & 0xFF, r) << 16) | (scale((p >> 8) & 0xFF, g) << 8) |
-                     scale(p & 0xFF, b);
+            out[x] = (p & 0xFF000000u) | (scale((p >> 16) & 0xFF, r) << 16) |
+                     (scale((p >> 8) & 0xFF, g) << 8) | scale(p & 0xFF, b);
         }
     }
     cairo_surface_mark_dirty(copy);

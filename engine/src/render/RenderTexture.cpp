@@ -51,7 +51,8 @@ bool RenderTexture::initWithSize(int width, int height, PixelFormat format) {
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
-    mTexture->clear(Color4B(toByte(r), toByte(g), toByte(b), mFormat == PixelFormat::RGB888 ? 255 : toByte(a)));
+    mTexture->clear(
+        Color4B(toByte(r), toByte(g), toByte(b), mFormat == PixelFormat::RGB888 ? 255 : toByte(a)));
 }
 
 void RenderTexture::begin() {
@@ -98,7 +99,8 @@ bool RenderTexture::saveToFile(const std::string& path, ImageFormat format, Save
     return saveToFile(path, format, true, std::move(callback));
 }
 
-bool RenderTexture::saveToFile(const std::string& path, ImageFormat format, bool isRGBA, SaveCallback callback) {
+bool RenderTexture::saveToFile(const std::string& path, ImageFormat format, bool isRGBA,
+                               SaveCallback callback) {
     RefPtr<RenderTexture> keepAlive(this);
     std::string full = path;
     if (!path.empty() && !FileUtils::isAbsolutePath(path)) {
@@ -108,7 +110,8 @@ bool RenderTexture::saveToFile(const std::string& path, ImageFormat format, bool
     image->release();
     bool jpeg = format == ImageFormat::JPEG;
     bool keepAlpha = isRGBA && !jpeg && mFormat == PixelFormat::RGBA8888;
-    bool ok = !full.empty() && image->saveAs(full, jpeg ? Image::Format::JPEG : Image::Format::PNG, keepAlpha);
+    bool ok =
+        !full.empty() && image->saveAs(full, jpeg ? Image::Format::JPEG : Image::Format::PNG, keepAlpha);
     if (!ok) {
         log(kLogSaveFailed, full.c_str());
     }

@@ -144,8 +144,8 @@ void Renderer::fillCurrent(const Color4F& color, float opacity) {
     cairo_fill(cr);
 }
 
-void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const AffineTransform& toWorld, float opacity,
-                           const Color3B& color) {
+void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const AffineTransform& toWorld,
+                           float opacity, const Color3B& color) {
     if (!texture || !texture->getSurface() || opacity <= 0.0f || quad.dest.size.width == 0.0f ||
         quad.dest.size.height == 0.0f || quad.source.size.width <= 0.0f || quad.source.size.height <= 0.0f) {
         return;
@@ -188,8 +188,9 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
         end();
         return;
     }
-    cairo_surface_t* region = whole || !inside ? cairo_surface_reference(surface)
-                                               : cairo_surface_create_for_rectangle(surface, rx, ry, regionW, regionH);
+    cairo_surface_t* region = whole || !inside
+                                  ? cairo_surface_reference(surface)
+                                  : cairo_surface_create_for_rectangle(surface, rx, ry, regionW, regionH);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(region);
     cairo_pattern_set_matrix(pattern, &m);
     cairo_pattern_set_extend(pattern, inside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
@@ -210,7 +211,8 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     end();
 }
 
-void Renderer::fillRect(const Rect& rect, const AffineTransform& toWorld, const Color4F& color, float opacity) {
+void Renderer::fillRect(const Rect& rect, const AffineTransform& toWorld, const Color4F& color,
+                        float opacity) {
     cairo_t* cr = begin(toWorld);
     if (!cr) {
         return;
@@ -226,8 +228,8 @@ void Renderer::fillRectGradient(const Rect& rect, const AffineTransform& toWorld
     if (!cr) {
         return;
     }
-    const Vec2 points[4] = {rect.origin, Vec2(rect.getMaxX(), rect.getMinY()), Vec2(rect.getMaxX(), rect.getMaxY()),
-                            Vec2(rect.getMinX(), rect.getMaxY())};
+    const Vec2 points[4] = {rect.origin, Vec2(rect.getMaxX(), rect.getMinY()),
+                            Vec2(rect.getMaxX(), rect.getMaxY()), Vec2(rect.getMinX(), rect.getMaxY())};
     // Mesh corners go round the patch: bottom-left, bottom-right, top-right, top-left.
     const Color4F* order[4] = {&corners[0], &corners[1], &corners[3], &corners[2]};
     cairo_pattern_t* mesh = cairo_pattern_create_mesh();
@@ -252,8 +254,8 @@ void Renderer::fillRectGradient(const Rect& rect, const AffineTransform& toWorld
     end();
 }
 
-void Renderer::fillPolygon(const Vec2* points, size_t count, const AffineTransform& toWorld, const Color4F& color,
-                           float opacity) {
+void Renderer::fillPolygon(const Vec2* points, size_t count, const AffineTransform& toWorld,
+                           const Color4F& color, float opacity) {
     if (!points || count < 3) {
         return;
     }
@@ -302,8 +304,8 @@ void Renderer::drawSegment(const Vec2& from, const Vec2& to, float radius, const
     end();
 }
 
-void Renderer::fillCircle(const Vec2& center, float radius, const AffineTransform& toWorld, const Color4F& color,
-                          float opacity) {
+void Renderer::fillCircle(const Vec2& center, float radius, const AffineTransform& toWorld,
+                          const Color4F& color, float opacity) {
     if (!(radius > 0.0f)) {
         return;
     }
@@ -361,9 +363,11 @@ void Renderer::compositeMasked(Texture2D* content, Texture2D* mask, float alphaT
     if (in && out) {
         int inStride = cairo_image_surface_get_stride(source);
         int outStride = cairo_image_surface_get_stride(stencil);
-        uint32_t limit = alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(std::lround(clamp01(alphaThreshold) * 255.0));
+        uint32_t limit =
+            alphaThreshold >= 1.0f ? 0u : static_cast<uint32_t>(std::lround(clamp01(alphaThreshold) * 255.0));
         for (int y = 0; y < height; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(in + static_cast<size_t>(y) * static_cast<size_t>(inStride));
+            auto* row = reinterpret_cast<const uint32_t*>(in + static_cast<size_t>(y) *
+                                                                   static_cast<size_t>(inStride));
             uint8_t* dst = out + static_cast<size_t>(y) * static_cast<size_t>(outStride);
             for (int x = 0; x < width; ++x) {
                 bool pass = (row[x] >> 24) > limit;

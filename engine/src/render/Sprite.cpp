@@ -96,7 +96,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
     setContentSize(untrimmedSize);
     // A trimmed region sits at the frame offset from the centre of the untrimmed box.
     mOffsetPosition = Vec2((untrimmedSize.width - rect.size.width) * 0.5f + mFrameOffset.x,
-                            (untrimmedSize.height - rect.size.height) * 0.5f + mFrameOffset.y);
+                           (untrimmedSize.height - rect.size.height) * 0.5f + mFrameOffset.y);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
@@ -121,7 +121,8 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
-    return SpriteFrame::createWithTexture(mTexture.get(), mRect, mRectRotated, mFrameOffset, getContentSize());
+    return SpriteFrame::createWithTexture(mTexture.get(), mRect, mRectRotated, mFrameOffset,
+                                          getContentSize());
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {

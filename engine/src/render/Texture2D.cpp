@@ -57,8 +57,9 @@ Color4B Texture2D::readPixel(int x, int y) const {
         return Color4B(0, 0, 0, 0);
     }
     cairo_surface_flush(mSurface);
-    const uint8_t* row = cairo_image_surface_get_data(mSurface) +
-                         static_cast<size_t>(y) * static_cast<size_t>(cairo_image_surface_get_stride(mSurface));
+    const uint8_t* row =
+        cairo_image_surface_get_data(mSurface) +
+        static_cast<size_t>(y) * static_cast<size_t>(cairo_image_surface_get_stride(mSurface));
     uint8_t rgba[4];
     pixels::premultipliedToStraight(reinterpret_cast<const uint32_t*>(row)[x], rgba);
     return Color4B(rgba[0], rgba[1], rgba[2], rgba[3]);
@@ -98,7 +99,8 @@ _cairo_surface* Texture2D::getTintedSurface(const Color3B& color) {
     }
     for (size_t i = 0; i < mTints.size(); ++i) {
         if (mTints[i].color == color) {
-            std::rotate(mTints.begin(), mTints.begin() + static_cast<long>(i), mTints.begin() + static_cast<long>(i) + 1);
+            std::rotate(mTints.begin(), mTints.begin() + static_cast<long>(i),
+                        mTints.begin() + static_cast<long>(i) + 1);
             return mTints.front().surface;
         }
     }

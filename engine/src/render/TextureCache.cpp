@@ -81,8 +81,8 @@ void TextureCache::addImageAsync(const std::string& path, AsyncCallback callback
     unsigned long id = mNextAsyncId++;
     mPending.emplace(id, Pending{path, std::move(callback)});
     // A timer made now fires first on the next frame, whether or not a frame is running.
-    Director::getInstance()->getScheduler()->scheduleOnce([this, id](float) { completeAsync(id); }, this, 0.0f,
-                                                         ASYNC_KEY_PREFIX + std::to_string(id));
+    Director::getInstance()->getScheduler()->scheduleOnce([this, id](float) { completeAsync(id); }, this,
+                                                          0.0f, ASYNC_KEY_PREFIX + std::to_string(id));
 }
 
 void TextureCache::completeAsync(unsigned long id) {
@@ -198,8 +198,8 @@ std::string TextureCache::getCachedTextureInfo() const {
         info += "\"" + entry.first + line;
     }
     size_t bytes = getCachedTextureBytes();
-    std::snprintf(line, sizeof(line), "TextureCache: %zu textures, %zu KB (%.2f MB)", mTextures.size(), bytes / 1024,
-                  static_cast<double>(bytes) / (1024.0 * 1024.0));
+    std::snprintf(line, sizeof(line), "TextureCache: %zu textures, %zu KB (%.2f MB)", mTextures.size(),
+                  bytes / 1024, static_cast<double>(bytes) / (1024.0 * 1024.0));
     info += line;
     return info;
 }

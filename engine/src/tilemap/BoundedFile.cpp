@@ -5,8 +5,7 @@
 namespace engine {
 
 bool readBoundedFile(const std::string& name, int64_t maxSize, std::string& text, std::string& fullPath,
-                     std::string& error)
-{
+                     std::string& error) {
     FileUtils* files = FileUtils::getInstance();
     fullPath = files->fullPathForFilename(name);
     if (fullPath.empty()) {

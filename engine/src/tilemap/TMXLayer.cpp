@@ -8,13 +8,13 @@ namespace engine {
 
 namespace {
 
-Size mapSizeInPoints(const TMXMapInfo& info)
-{
+Size mapSizeInPoints(const TMXMapInfo& info) {
     const Size& map = info.getMapSize();
     const Size& tile = info.getTileSize();
     switch (info.getOrientation()) {
     case TMXOrientation::ISOMETRIC:
-        return Size((map.width + map.height) * tile.width * 0.5f, (map.width + map.height) * tile.height * 0.5f);
+        return Size((map.width + map.height) * tile.width * 0.5f,
+                    (map.width + map.height) * tile.height * 0.5f);
     case TMXOrientation::STAGGERED:
         if (info.getStaggerAxis() == TMXStaggerAxis::Y) {
             return Size(map.width * tile.width + tile.width * 0.5f, (map.height + 1) * tile.height * 0.5f);
@@ -27,8 +27,7 @@ Size mapSizeInPoints(const TMXMapInfo& info)
 }
 
 // Mirrors a tile's rectangle along its diagonal from the upper left to the lower right.
-AffineTransform diagonalFlip(const Rect& dest)
-{
+AffineTransform diagonalFlip(const Rect& dest) {
     const float x0 = dest.origin.x;
     const float y0 = dest.origin.y;
     const float w = dest.size.width;
@@ -38,13 +37,11 @@ AffineTransform diagonalFlip(const Rect& dest)
 
 } // namespace
 
-TMXLayer* TMXLayer::create(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo)
-{
+TMXLayer* TMXLayer::create(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo) {
     return engine::createWith<TMXLayer>(&TMXLayer::initWithInfo, mapInfo, layerInfo);
 }
 
-bool TMXLayer::initWithInfo(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo)
-{
+bool TMXLayer::initWithInfo(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo) {
     if (mapInfo == nullptr || layerInfo == nullptr || !Node::init()) {
         return false;
     }
@@ -57,14 +54,12 @@ bool TMXLayer::initWithInfo(TMXMapInfo* mapInfo, TMXLayerInfo* layerInfo)
     return true;
 }
 
-Value TMXLayer::getProperty(const std::string& name) const
-{
+Value TMXLayer::getProperty(const std::string& name) const {
     const auto found = mLayerInfo->properties.find(name);
     return found == mLayerInfo->properties.end() ? Value() : found->second;
 }
 
-bool TMXLayer::tileIndex(const Vec2& tileCoordinate, size_t& index) const
-{
+bool TMXLayer::tileIndex(const Vec2& tileCoordinate, size_t& index) const {
     const Size& size = mLayerInfo->layerSize;
     const int column = static_cast<int>(tileCoordinate.x);
     const int row = static_cast<int>(tileCoordinate.y);
@@ -76,8 +71,7 @@ bool TMXLayer::tileIndex(const Vec2& tileCoordinate, size_t& index) const
     return index < mLayerInfo->tiles.size();
 }
 
-uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate, uint32_t* flags) const
-{
+uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate, uint32_t* flags) const {
     size_t index = 0;
     const uint32_t raw = tileIndex(tileCoordinate, index) ? mLayerInfo->tiles[index] : 0;
     if (flags != nullptr) {
@@ -86,21 +80,18 @@ uint32_t TMXLayer::getTileGIDAt(const Vec2& tileCoordinate, uint32_t* flags) con
     return raw & ~TMX_TILE_FLIPPED_ALL;
 }
 
-void TMXLayer::setTileGID(uint32_t gid, const Vec2& tileCoordinate)
-{
+void TMXLayer::setTileGID(uint32_t gid, const Vec2& tileCoordinate) {
     size_t index = 0;
     if (tileIndex(tileCoordinate, index)) {
         mLayerInfo->tiles[index] = gid;
     }
 }
 
-void TMXLayer::removeTileAt(const Vec2& tileCoordinate)
-{
+void TMXLayer::removeTileAt(const Vec2& tileCoordinate) {
     setTileGID(0, tileCoordinate);
 }
 
-Vec2 TMXLayer::getPositionAt(const Vec2& tileCoordinate) const
-{
+Vec2 TMXLayer::getPositionAt(const Vec2& tileCoordinate) const {
     const Size& map = mMapInfo->getMapSize();
     const Size& tile = mMapInfo->getTileSize();
     const float column = tileCoordinate.x;
@@ -126,8 +117,7 @@ Vec2 TMXLayer::getPositionAt(const Vec2& tileCoordinate) const
     return Vec2(column * tile.width, (map.height - row - 1) * tile.height);
 }
 
-TMXTilesetInfo* TMXLayer::getTileSet(uint32_t gid) const
-{
+TMXTilesetInfo* TMXLayer::getTileSet(uint32_t gid) const {
     if (gid == 0) {
         for (uint32_t tile : mLayerInfo->tiles) {
             if ((tile & ~TMX_TILE_FLIPPED_ALL) != 0) {
@@ -139,8 +129,7 @@ TMXTilesetInfo* TMXLayer::getTileSet(uint32_t gid) const
     return mMapInfo->getTilesetForGID(gid);
 }
 
-void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld, float opacity)
-{
+void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld, float opacity) {
     const Size& size = mLayerInfo->layerSize;
     const int columns = static_cast<int>(size.width);
     const int rows = static_cast<int>(size.height);
@@ -197,13 +186,13 @@ void TMXLayer::draw(Renderer& renderer, const AffineTransform& toWorld, float op
     }
 }
 
-Texture2D* TMXLayer::textureFor(TMXTilesetInfo* tileset)
-{
+Texture2D* TMXLayer::textureFor(TMXTilesetInfo* tileset) {
     const auto known = mTextures.find(tileset);
     if (known != mTextures.end()) {
         return known->second.get();
     }
-    Texture2D* texture = tileset->imagePath.empty() ? nullptr : TextureCache::getInstance()->addImage(tileset->imagePath);
+    Texture2D* texture =
+        tileset->imagePath.empty() ? nullptr : TextureCache::getInstance()->addImage(tileset->imagePath);
     mTextures[tileset] = texture;
     return texture;
 }

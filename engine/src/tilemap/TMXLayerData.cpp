@@ -13,8 +13,7 @@ namespace {
 constexpr int BASE64_INVALID = -1;
 constexpr int BASE64_PADDING = -2;
 
-std::array<int, 256> base64Table()
-{
+std::array<int, 256> base64Table() {
     std::array<int, 256> table{};
     table.fill(BASE64_INVALID);
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -27,8 +26,7 @@ std::array<int, 256> base64Table()
 
 } // namespace
 
-bool decodeBase64(const std::string& text, std::vector<uint8_t>& out, std::string& error)
-{
+bool decodeBase64(const std::string& text, std::vector<uint8_t>& out, std::string& error) {
     static const std::array<int, 256> table = base64Table();
     out.clear();
     out.reserve(text.size() * 3 / 4);
@@ -59,8 +57,7 @@ bool decodeBase64(const std::string& text, std::vector<uint8_t>& out, std::strin
 }
 
 bool inflateExact(const std::vector<uint8_t>& in, bool gzip, size_t expected, std::vector<uint8_t>& out,
-                  std::string& error)
-{
+                  std::string& error) {
     if (in.size() > UINT_MAX || expected > UINT_MAX - 1) {
         error = "compressed data too large";
         return false;
@@ -92,8 +89,7 @@ bool inflateExact(const std::vector<uint8_t>& in, bool gzip, size_t expected, st
 }
 
 bool gidsFromBytes(const std::vector<uint8_t>& bytes, size_t expected, std::vector<uint32_t>& gids,
-                   std::string& error)
-{
+                   std::string& error) {
     if (bytes.size() != expected * 4) {
         error = "layer data does not match the layer size";
         return false;
@@ -107,8 +103,7 @@ bool gidsFromBytes(const std::vector<uint8_t>& bytes, size_t expected, std::vect
     return true;
 }
 
-bool gidsFromCsv(const std::string& text, size_t expected, std::vector<uint32_t>& gids, std::string& error)
-{
+bool gidsFromCsv(const std::string& text, size_t expected, std::vector<uint32_t>& gids, std::string& error) {
     gids.clear();
     gids.reserve(expected);
     size_t i = 0;
@@ -145,8 +140,7 @@ bool gidsFromCsv(const std::string& text, size_t expected, std::vector<uint32_t>
 }
 
 bool decodeLayerData(const std::string& text, const std::string& encoding, const std::string& compression,
-                     size_t expected, std::vector<uint32_t>& gids, std::string& error)
-{
+                     size_t expected, std::vector<uint32_t>& gids, std::string& error) {
     if (encoding == "csv") {
         if (!compression.empty()) {
             error = "compressed CSV data";

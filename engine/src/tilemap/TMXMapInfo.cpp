@@ -21,33 +21,28 @@ namespace engine {
 
 namespace {
 
-std::string folderOf(const std::string& path)
-{
+std::string folderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-std::string joined(const std::string& folder, const std::string& name)
-{
+std::string joined(const std::string& folder, const std::string& name) {
     if (name.empty() || FileUtils::isAbsolutePath(name)) {
         return name;
     }
     return folder + name;
 }
 
-bool sideInBounds(int value)
-{
+bool sideInBounds(int value) {
     return value > 0 && value <= TMXMapInfo::MAX_SIDE;
 }
 
 // A declared picture side: absent (0) or what a picture may measure.
-bool pictureSideInBounds(float value)
-{
+bool pictureSideInBounds(float value) {
     return value >= 0 && value <= static_cast<float>(Image::MAX_DIMENSION);
 }
 
-int floorToEven(int value)
-{
+int floorToEven(int value) {
     return value >= 0 ? value - value % 2 : value - ((value % 2 == 0) ? 0 : 2 + value % 2);
 }
 
@@ -61,8 +56,7 @@ constexpr std::array<OrientationName, 3> ORIENTATIONS{{
     {"staggered", TMXOrientation::STAGGERED},
 }};
 
-Value typedValue(const std::string& type, const std::string& text)
-{
+Value typedValue(const std::string& type, const std::string& text) {
     if (type == "int") {
         return Value(static_cast<int>(std::strtol(text.c_str(), nullptr, 10)));
     }
@@ -77,8 +71,7 @@ Value typedValue(const std::string& type, const std::string& text)
 
 } // namespace
 
-Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const
-{
+Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const {
     gid &= ~TMX_TILE_FLIPPED_ALL;
     // 64 bits: a far gid times the tile size and spacing passes the range of an int.
     const int64_t id = static_cast<int64_t>(gid) - static_cast<int64_t>(firstGid);
@@ -95,8 +88,7 @@ Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const
                 static_cast<float>(margin + row * (tileHeight + spacing)), tileSize.width, tileSize.height);
 }
 
-TMXMapInfo* TMXMapInfo::create(const std::string& tmxFile)
-{
+TMXMapInfo* TMXMapInfo::create(const std::string& tmxFile) {
     std::string xml;
     std::string fullPath;
     std::string error;
@@ -110,8 +102,7 @@ TMXMapInfo* TMXMapInfo::create(const std::string& tmxFile)
     return info;
 }
 
-TMXMapInfo* TMXMapInfo::createWithXML(const std::string& xml, const std::string& resourcePath)
-{
+TMXMapInfo* TMXMapInfo::createWithXML(const std::string& xml, const std::string& resourcePath) {
     std::string error;
     TMXMapInfo* info = load(xml, resourcePath, error);
     if (info == nullptr) {
@@ -120,8 +111,7 @@ TMXMapInfo* TMXMapInfo::createWithXML(const std::string& xml, const std::string&
     return info;
 }
 
-TMXMapInfo* TMXMapInfo::load(const std::string& xml, const std::string& resourcePath, std::string& error)
-{
+TMXMapInfo* TMXMapInfo::load(const std::string& xml, const std::string& resourcePath, std::string& error) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
@@ -134,8 +124,7 @@ TMXMapInfo* TMXMapInfo::load(const std::string& xml, const std::string& resource
     });
 }
 
-TMXTilesetInfo* TMXMapInfo::getTilesetForGID(uint32_t gid) const
-{
+TMXTilesetInfo* TMXMapInfo::getTilesetForGID(uint32_t gid) const {
     gid &= ~TMX_TILE_FLIPPED_ALL;
     if (gid == 0) {
         return nullptr;
@@ -149,19 +138,18 @@ TMXTilesetInfo* TMXMapInfo::getTilesetForGID(uint32_t gid) const
     return found;
 }
 
-ValueMap TMXMapReader::readProperties(const pugi::xml_node& owner)
-{
+ValueMap TMXMapReader::readProperties(const pugi::xml_node& owner) {
     ValueMap properties;
     for (const pugi::xml_node& property : owner.child("properties").children("property")) {
         const pugi::xml_attribute value = property.attribute("value");
         const std::string text = value ? value.as_string() : property.text().as_string();
-        properties[property.attribute("name").as_string()] = typedValue(property.attribute("type").as_string(), text);
+        properties[property.attribute("name").as_string()] =
+            typedValue(property.attribute("type").as_string(), text);
     }
     return properties;
 }
 
-bool TMXMapReader::read(const pugi::xml_node& map, std::string& error)
-{
+bool TMXMapReader::read(const pugi::xml_node& map, std::string& error) {
     if (!map) {
         error = "no <map> element";
         return false;
@@ -193,8 +181,7 @@ bool TMXMapReader::read(const pugi::xml_node& map, std::string& error)
     return true;
 }
 
-bool TMXMapReader::readMapAttributes(const pugi::xml_node& map, std::string& error)
-{
+bool TMXMapReader::readMapAttributes(const pugi::xml_node& map, std::string& error) {
     const std::string orientation = map.attribute("orientation").as_string();
     const auto known = std::find_if(ORIENTATIONS.begin(), ORIENTATIONS.end(),
                                     [&](const OrientationName& entry) { return orientation == entry.name; });
@@ -203,8 +190,9 @@ bool TMXMapReader::readMapAttributes(const pugi::xml_node& map, std::string& err
         return false;
     }
     mInfo.mOrientation = known->orientation;
-    mInfo.mStaggerAxis = std::strcmp(map.attribute("staggeraxis").as_string("y"), "x") == 0 ? TMXStaggerAxis::X
-                                                                                              : TMXStaggerAxis::Y;
+    mInfo.mStaggerAxis = std::strcmp(map.attribute("staggeraxis").as_string("y"), "x") == 0
+                             ? TMXStaggerAxis::X
+                             : TMXStaggerAxis::Y;
     mInfo.mStaggerIndex = std::strcmp(map.attribute("staggerindex").as_string("odd"), "even") == 0
                               ? TMXStaggerIndex::EVEN
                               : TMXStaggerIndex::ODD;
@@ -213,7 +201,8 @@ bool TMXMapReader::readMapAttributes(const pugi::xml_node& map, std::string& err
     const int height = map.attribute("height").as_int(0);
     const int tileWidth = map.attribute("tilewidth").as_int(0);
     const int tileHeight = map.attribute("tileheight").as_int(0);
-    if (!sideInBounds(width) || !sideInBounds(height) || !sideInBounds(tileWidth) || !sideInBounds(tileHeight)) {
+    if (!sideInBounds(width) || !sideInBounds(height) || !sideInBounds(tileWidth) ||
+        !sideInBounds(tileHeight)) {
         error = "map or tile size missing or out of bounds";
         return false;
     }
@@ -222,8 +211,7 @@ bool TMXMapReader::readMapAttributes(const pugi::xml_node& map, std::string& err
     return true;
 }
 
-bool TMXMapReader::readTileset(const pugi::xml_node& node, std::string& error)
-{
+bool TMXMapReader::readTileset(const pugi::xml_node& node, std::string& error) {
     auto tileset = adoptRef(new TMXTilesetInfo());
     tileset->firstGid = node.attribute("firstgid").as_uint(1);
     const std::string source = node.attribute("source").as_string();
@@ -252,9 +240,8 @@ bool TMXMapReader::readTileset(const pugi::xml_node& node, std::string& error)
     return true;
 }
 
-bool TMXMapReader::readTilesetBody(const pugi::xml_node& tileset, TMXTilesetInfo& info, const std::string& folder,
-                                   std::string& error)
-{
+bool TMXMapReader::readTilesetBody(const pugi::xml_node& tileset, TMXTilesetInfo& info,
+                                   const std::string& folder, std::string& error) {
     if (!tileset) {
         error = "no <tileset> element";
         return false;
@@ -290,12 +277,12 @@ bool TMXMapReader::readTilesetBody(const pugi::xml_node& tileset, TMXTilesetInfo
     return true;
 }
 
-bool TMXMapReader::readLayer(const pugi::xml_node& node, std::string& error)
-{
+bool TMXMapReader::readLayer(const pugi::xml_node& node, std::string& error) {
     auto layer = adoptRef(new TMXLayerInfo());
     layer->name = node.attribute("name").as_string();
     layer->visible = node.attribute("visible").as_int(1) != 0;
-    layer->opacity = static_cast<uint8_t>(std::lround(std::clamp(node.attribute("opacity").as_float(1), 0.0f, 1.0f) * 255));
+    layer->opacity = static_cast<uint8_t>(
+        std::lround(std::clamp(node.attribute("opacity").as_float(1), 0.0f, 1.0f) * 255));
     layer->offset = Vec2(node.attribute("offsetx").as_float(0), node.attribute("offsety").as_float(0));
     layer->properties = readProperties(node);
     const pugi::xml_node data = node.child("data");
@@ -329,8 +316,7 @@ bool TMXMapReader::readLayer(const pugi::xml_node& node, std::string& error)
 }
 
 bool TMXMapReader::readData(const pugi::xml_node& data, size_t expected, std::vector<uint32_t>& gids,
-                            std::string& error)
-{
+                            std::string& error) {
     if (!data) {
         error = "no tile data";
         return false;
@@ -353,11 +339,11 @@ bool TMXMapReader::readData(const pugi::xml_node& data, size_t expected, std::ve
     }
     // A chunk's text is its own; a plain layer's is the data element's.
     const std::string text = data.text().as_string();
-    return tmx::decodeLayerData(text, encoding, data.attribute("compression").as_string(), expected, gids, error);
+    return tmx::decodeLayerData(text, encoding, data.attribute("compression").as_string(), expected, gids,
+                                error);
 }
 
-bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending, std::string& error)
-{
+bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending, std::string& error) {
     const std::string encoding = data.attribute("encoding").as_string();
     const std::string compression = data.attribute("compression").as_string();
     int64_t total = 0;
@@ -368,8 +354,9 @@ bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending,
         chunk.width = node.attribute("width").as_int(0);
         chunk.height = node.attribute("height").as_int(0);
         total += static_cast<int64_t>(chunk.width) * chunk.height;
-        if (!sideInBounds(chunk.width) || !sideInBounds(chunk.height) || std::abs(chunk.x) > TMXMapInfo::MAX_SIDE ||
-            std::abs(chunk.y) > TMXMapInfo::MAX_SIDE || total > TMXMapInfo::MAX_TILES_PER_LAYER) {
+        if (!sideInBounds(chunk.width) || !sideInBounds(chunk.height) ||
+            std::abs(chunk.x) > TMXMapInfo::MAX_SIDE || std::abs(chunk.y) > TMXMapInfo::MAX_SIDE ||
+            total > TMXMapInfo::MAX_TILES_PER_LAYER) {
             error = "layer \"" + pending.layer->name + "\": chunk out of bounds";
             return false;
         }
@@ -378,7 +365,8 @@ bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending,
         if (encoding.empty()) {
             ok = readData(node, expected, chunk.gids, error);
         } else {
-            ok = tmx::decodeLayerData(node.text().as_string(), encoding, compression, expected, chunk.gids, error);
+            ok = tmx::decodeLayerData(node.text().as_string(), encoding, compression, expected, chunk.gids,
+                                      error);
         }
         if (!ok) {
             error = "layer \"" + pending.layer->name + "\": " + error;
@@ -392,8 +380,7 @@ bool TMXMapReader::readChunks(const pugi::xml_node& data, PendingLayer& pending,
 // Chunks of an infinite map go into one grid, for every layer alike: the declared map size, widened
 // to every tile that is not empty (chunks are written whole, with empty tiles around the used area).
 // The grid's origin is moved by an even number of tiles so that staggered rows keep their parity.
-bool TMXMapReader::countTiles(int64_t tiles, std::string& error)
-{
+bool TMXMapReader::countTiles(int64_t tiles, std::string& error) {
     mTotalTiles += tiles;
     if (mTotalTiles > TMXMapInfo::MAX_TILES) {
         error = "more tiles than a map may hold";
@@ -402,8 +389,7 @@ bool TMXMapReader::countTiles(int64_t tiles, std::string& error)
     return true;
 }
 
-bool TMXMapReader::placeChunks(std::string& error)
-{
+bool TMXMapReader::placeChunks(std::string& error) {
     int minX = 0;
     int minY = 0;
     int maxX = static_cast<int>(mInfo.mMapSize.width);
@@ -428,7 +414,8 @@ bool TMXMapReader::placeChunks(std::string& error)
     const int width = std::min(maxX - minX, TMXMapInfo::MAX_SIDE);
     const int height = std::min(maxY - minY, TMXMapInfo::MAX_SIDE);
     if (static_cast<int64_t>(width) * height > TMXMapInfo::MAX_TILES_PER_LAYER ||
-        !countTiles(static_cast<int64_t>(width) * height * static_cast<int64_t>(mChunkedLayers.size()), error)) {
+        !countTiles(static_cast<int64_t>(width) * height * static_cast<int64_t>(mChunkedLayers.size()),
+                    error)) {
         error = "chunks spread over more tiles than a layer may hold";
         return false;
     }
@@ -459,8 +446,7 @@ bool TMXMapReader::placeChunks(std::string& error)
     return true;
 }
 
-float TMXMapReader::mapHeightInPoints() const
-{
+float TMXMapReader::mapHeightInPoints() const {
     const Size& map = mInfo.mMapSize;
     const Size& tile = mInfo.mTileSize;
     switch (mInfo.mOrientation) {
@@ -475,11 +461,11 @@ float TMXMapReader::mapHeightInPoints() const
     return map.height * tile.height;
 }
 
-void TMXMapReader::readObjectGroup(const pugi::xml_node& node)
-{
+void TMXMapReader::readObjectGroup(const pugi::xml_node& node) {
     TMXObjectGroup* group = TMXObjectGroup::create();
     group->setGroupName(node.attribute("name").as_string());
-    group->setPositionOffset(Vec2(node.attribute("offsetx").as_float(0), -node.attribute("offsety").as_float(0)));
+    group->setPositionOffset(
+        Vec2(node.attribute("offsetx").as_float(0), -node.attribute("offsety").as_float(0)));
     group->getProperties() = readProperties(node);
     const float mapHeight = mapHeightInPoints();
     for (const pugi::xml_node& object : node.children("object")) {
@@ -495,7 +481,8 @@ void TMXMapReader::readObjectGroup(const pugi::xml_node& node)
         if (mInfo.mOrientation == TMXOrientation::ISOMETRIC) {
             // Isometric files place objects in the unprojected grid, both axes in tile heights.
             const Size& tile = mInfo.mTileSize;
-            entry["x"] = Value(mInfo.mMapSize.height * tile.width * 0.5f + (x - y) * tile.width / (2 * tile.height));
+            entry["x"] =
+                Value(mInfo.mMapSize.height * tile.width * 0.5f + (x - y) * tile.width / (2 * tile.height));
             entry["y"] = Value(mapHeight - (x + y) * 0.5f);
         } else {
             entry["x"] = Value(x);

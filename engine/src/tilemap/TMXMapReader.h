@@ -11,7 +11,8 @@ namespace engine {
 // Fills a TMXMapInfo from a parsed map document. Every failure sets a reason and returns false.
 class TMXMapReader {
 public:
-    TMXMapReader(TMXMapInfo& info, std::string resourcePath) : mInfo(info), mResourcePath(std::move(resourcePath)) {}
+    TMXMapReader(TMXMapInfo& info, std::string resourcePath)
+        : mInfo(info), mResourcePath(std::move(resourcePath)) {}
 
     bool read(const pugi::xml_node& map, std::string& error);
 
@@ -35,7 +36,8 @@ private:
     bool readTilesetBody(const pugi::xml_node& tileset, TMXTilesetInfo& info, const std::string& folder,
                          std::string& error);
     bool readLayer(const pugi::xml_node& node, std::string& error);
-    bool readData(const pugi::xml_node& data, size_t expected, std::vector<uint32_t>& gids, std::string& error);
+    bool readData(const pugi::xml_node& data, size_t expected, std::vector<uint32_t>& gids,
+                  std::string& error);
     bool readChunks(const pugi::xml_node& data, PendingLayer& pending, std::string& error);
     bool placeChunks(std::string& error);
     // Adds to the tiles the map holds; false past TMXMapInfo::MAX_TILES.

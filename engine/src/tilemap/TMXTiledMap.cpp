@@ -4,26 +4,22 @@
 
 namespace engine {
 
-TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile)
-{
+TMXTiledMap* TMXTiledMap::create(const std::string& tmxFile) {
     return fromInfo(TMXMapInfo::create(tmxFile));
 }
 
-TMXTiledMap* TMXTiledMap::createWithXML(const std::string& xml, const std::string& resourcePath)
-{
+TMXTiledMap* TMXTiledMap::createWithXML(const std::string& xml, const std::string& resourcePath) {
     return fromInfo(TMXMapInfo::createWithXML(xml, resourcePath));
 }
 
-TMXTiledMap* TMXTiledMap::fromInfo(TMXMapInfo* info)
-{
+TMXTiledMap* TMXTiledMap::fromInfo(TMXMapInfo* info) {
     if (info == nullptr) {
         return nullptr;
     }
     return engine::createWith<TMXTiledMap>(&TMXTiledMap::initWithMapInfo, info);
 }
 
-bool TMXTiledMap::initWithMapInfo(TMXMapInfo* info)
-{
+bool TMXTiledMap::initWithMapInfo(TMXMapInfo* info) {
     if (!Node::init()) {
         return false;
     }
@@ -49,8 +45,7 @@ bool TMXTiledMap::initWithMapInfo(TMXMapInfo* info)
     return true;
 }
 
-TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const
-{
+TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const {
     for (TMXLayer* layer : mLayers) {
         if (layer->getLayerName() == layerName) {
             return layer;
@@ -59,8 +54,7 @@ TMXLayer* TMXTiledMap::getLayer(const std::string& layerName) const
     return nullptr;
 }
 
-TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& groupName) const
-{
+TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& groupName) const {
     for (const auto& group : mMapInfo->getObjectGroups()) {
         if (group->getGroupName() == groupName) {
             return group.get();
@@ -69,15 +63,13 @@ TMXObjectGroup* TMXTiledMap::getObjectGroup(const std::string& groupName) const
     return nullptr;
 }
 
-Value TMXTiledMap::getProperty(const std::string& name) const
-{
+Value TMXTiledMap::getProperty(const std::string& name) const {
     const ValueMap& properties = mMapInfo->getProperties();
     const auto found = properties.find(name);
     return found == properties.end() ? Value() : found->second;
 }
 
-Value TMXTiledMap::getPropertiesForGID(uint32_t gid) const
-{
+Value TMXTiledMap::getPropertiesForGID(uint32_t gid) const {
     const auto& tiles = mMapInfo->getTileProperties();
     const auto found = tiles.find(gid & ~TMX_TILE_FLIPPED_ALL);
     return found == tiles.end() ? Value() : Value(found->second);

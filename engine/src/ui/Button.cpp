@@ -24,8 +24,8 @@ bool Button::init() {
     return init("", "", "", PictureSource::FILE_PATH);
 }
 
-bool Button::init(const std::string& normalImage, const std::string& selectedImage, const std::string& disableImage,
-                  PictureSource source) {
+bool Button::init(const std::string& normalImage, const std::string& selectedImage,
+                  const std::string& disableImage, PictureSource source) {
     if (!Widget::init()) {
         return false;
     }

@@ -56,6 +56,17 @@ void ListView::pushBackCustomItem(Widget* item) {
     insertCustomItem(item, static_cast<ssize_t>(mItems.size()));
 }
 
+void ListView::pushBackCustomItems(const std::vector<Widget*>& items) {
+    forgetDetachedItems();
+    for (Widget* item : items) {
+        if (item && !item->getParent()) {
+            mItems.emplace_back(item);
+            mInnerContainer->addChild(item);
+        }
+    }
+    doLayout();
+}
+
 void ListView::insertCustomItem(Widget* item, ssize_t index) {
     if (!item || item->getParent()) {
         return;
@@ -123,7 +134,8 @@ void ListView::setGravity(Gravity gravity) {
 }
 
 void ListView::forgetDetachedItems() {
-    std::erase_if(mItems, [this](const RefPtr<Widget>& item) { return item->getParent() != mInnerContainer; });
+    std::erase_if(mItems,
+                  [this](const RefPtr<Widget>& item) { return item->getParent() != mInnerContainer; });
 }
 
 void ListView::removeChild(Node* child, bool cleanup) {
@@ -203,7 +215,8 @@ Vec2 ListView::leadingPositionForItem(ssize_t index) const {
     const Widget* item = mItems[static_cast<size_t>(index)].get();
     const Size size = scaledSize(item);
     const Vec2& anchor = item->isIgnoreAnchorPointForPosition() ? Vec2::ZERO : item->getAnchorPoint();
-    const Vec2 corner(item->getPositionX() - anchor.x * size.width, item->getPositionY() - anchor.y * size.height);
+    const Vec2 corner(item->getPositionX() - anchor.x * size.width,
+                      item->getPositionY() - anchor.y * size.height);
     const Size& view = getContentSize();
     if (getDirection() == Direction::HORIZONTAL) {
         return clampInnerPosition(Vec2(-corner.x, mInnerContainer->getPositionY()));

@@ -30,6 +30,10 @@ void PageView::addPage(Widget* page) {
     pushBackCustomItem(page);
 }
 
+void PageView::addPages(const std::vector<Widget*>& pages) {
+    pushBackCustomItems(pages);
+}
+
 void PageView::insertPage(Widget* page, int index) {
     insertCustomItem(page, index);
 }

@@ -71,12 +71,14 @@ RichElementText::RichElementText(int tag, const Color3B& color, uint8_t opacity,
                                  const std::string& fontName, float fontSize)
     : RichElement(Type::TEXT, tag, color, opacity), mText(text), mFontName(fontName), mFontSize(fontSize) {}
 
-RichElementText* RichElementText::create(int tag, const Color3B& color, uint8_t opacity, const std::string& text,
-                                         const std::string& fontName, float fontSize) {
+RichElementText* RichElementText::create(int tag, const Color3B& color, uint8_t opacity,
+                                         const std::string& text, const std::string& fontName,
+                                         float fontSize) {
     return engine::create<RichElementText>(tag, color, opacity, text, fontName, fontSize);
 }
 
-RichElementImage::RichElementImage(int tag, const Color3B& color, uint8_t opacity, const std::string& filePath)
+RichElementImage::RichElementImage(int tag, const Color3B& color, uint8_t opacity,
+                                   const std::string& filePath)
     : RichElement(Type::IMAGE, tag, color, opacity), mFilePath(filePath) {}
 
 RichElementImage* RichElementImage::create(int tag, const Color3B& color, uint8_t opacity,

@@ -153,9 +153,9 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& toWorld, floa
     AffineTransform transform = toWorld;
     if (mFlippedX || mFlippedY) {
         // Mirror within the content rectangle.
-        const AffineTransform flip = AffineTransform::make(mFlippedX ? -1.0f : 1.0f, 0, 0, mFlippedY ? -1.0f : 1.0f,
-                                                           mFlippedX ? size.width : 0.0f,
-                                                           mFlippedY ? size.height : 0.0f);
+        const AffineTransform flip =
+            AffineTransform::make(mFlippedX ? -1.0f : 1.0f, 0, 0, mFlippedY ? -1.0f : 1.0f,
+                                  mFlippedX ? size.width : 0.0f, mFlippedY ? size.height : 0.0f);
         transform = flip.concat(toWorld);
     }
     for (const Slice& slice : computeSlices()) {

@@ -140,8 +140,8 @@ void ScrollView::scrollToRight(float timeInSec, bool attenuated) {
 
 void ScrollView::scrollToPercentVertical(float percent, float timeInSec, bool attenuated) {
     const float low = getMinInnerPosition().y;
-    startAutoScrollToDestination(Vec2(mInnerContainer->getPositionX(), low - low * percent / 100.0f), timeInSec,
-                                 attenuated);
+    startAutoScrollToDestination(Vec2(mInnerContainer->getPositionX(), low - low * percent / 100.0f),
+                                 timeInSec, attenuated);
 }
 
 void ScrollView::scrollToPercentHorizontal(float percent, float timeInSec, bool attenuated) {
@@ -212,7 +212,8 @@ void ScrollView::onSizeChanged() {
     }
     const Size& view = getContentSize();
     const Size& inner = mInnerContainer->getContentSize();
-    mInnerContainer->setContentSize(Size(std::max(inner.width, view.width), std::max(inner.height, view.height)));
+    mInnerContainer->setContentSize(
+        Size(std::max(inner.width, view.width), std::max(inner.height, view.height)));
     // A resized view shows the top left of its content.
     mInnerContainer->setPosition(Vec2(0.0f, getMinInnerPosition().y));
 }

@@ -50,7 +50,8 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
 }
 
 void TableView::setDirection(Direction direction) {
-    ScrollView::setDirection(direction == Direction::HORIZONTAL ? Direction::HORIZONTAL : Direction::VERTICAL);
+    ScrollView::setDirection(direction == Direction::HORIZONTAL ? Direction::HORIZONTAL
+                                                                : Direction::VERTICAL);
     if (mLoaded) {
         mLoaded = false;
         reloadData();
@@ -114,8 +115,9 @@ ssize_t TableView::indexAtContainerPoint(const Vec2& point) const {
     }
     float offset = point.x;
     if (isVertical()) {
-        offset = mVordering == VerticalFillOrder::TOP_DOWN ? mInnerContainer->getContentSize().height - point.y
-                                                           : point.y;
+        offset = mVordering == VerticalFillOrder::TOP_DOWN
+                     ? mInnerContainer->getContentSize().height - point.y
+                     : point.y;
     }
     auto it = std::upper_bound(mCellsPositions.begin(), mCellsPositions.end(), offset);
     if (it == mCellsPositions.begin() || it == mCellsPositions.end()) {
@@ -129,7 +131,8 @@ void TableView::updateContentSize() {
     const ssize_t count = mDataSource ? std::max<ssize_t>(0, mDataSource->numberOfCellsInTableView(this)) : 0;
     for (ssize_t i = 0; i < count; ++i) {
         const Size size = mDataSource->tableCellSizeForIndex(this, i);
-        mCellsPositions.push_back(mCellsPositions.back() + std::max(0.0f, isVertical() ? size.height : size.width));
+        mCellsPositions.push_back(mCellsPositions.back() +
+                                  std::max(0.0f, isVertical() ? size.height : size.width));
     }
     const Size& view = getContentSize();
     const float total = mCellsPositions.back();
@@ -167,7 +170,8 @@ void TableView::refreshCellsInView() {
     auto firstIt = std::upper_bound(mCellsPositions.begin(), mCellsPositions.end(), start);
     const ssize_t first = std::max<ssize_t>(0, static_cast<ssize_t>(firstIt - mCellsPositions.begin()) - 1);
     auto lastIt = std::lower_bound(mCellsPositions.begin(), mCellsPositions.end(), end);
-    const ssize_t last = std::min<ssize_t>(count - 1, static_cast<ssize_t>(lastIt - mCellsPositions.begin()) - 1);
+    const ssize_t last =
+        std::min<ssize_t>(count - 1, static_cast<ssize_t>(lastIt - mCellsPositions.begin()) - 1);
 
     for (size_t i = mCellsUsed.size(); i-- > 0;) {
         const ssize_t idx = mCellsUsed[i]->getIdx();
@@ -176,7 +180,8 @@ void TableView::refreshCellsInView() {
         }
     }
     for (ssize_t idx = first; idx <= last; ++idx) {
-        if (!cellAtIndex(idx) && mCellsPositions[static_cast<size_t>(idx) + 1] > mCellsPositions[static_cast<size_t>(idx)]) {
+        if (!cellAtIndex(idx) &&
+            mCellsPositions[static_cast<size_t>(idx) + 1] > mCellsPositions[static_cast<size_t>(idx)]) {
             showCell(idx);
         }
     }
@@ -247,7 +252,8 @@ bool TableView::onTouchBegan(Touch* touch, Event* event) {
     if (!ScrollView::onTouchBegan(touch, event)) {
         return false;
     }
-    mTouchedCell = cellAtIndex(indexAtContainerPoint(mInnerContainer->convertToNodeSpace(touch->getLocation())));
+    mTouchedCell =
+        cellAtIndex(indexAtContainerPoint(mInnerContainer->convertToNodeSpace(touch->getLocation())));
     if (mTouchedCell && mTableViewDelegate) {
         mTableViewDelegate->tableCellHighlight(this, mTouchedCell.get());
     }

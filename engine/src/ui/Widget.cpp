@@ -93,10 +93,14 @@ void Widget::setTouchEnabled(bool enabled) {
     if (enabled) {
         mTouchListener = EventListenerTouchOneByOne::create();
         mTouchListener->setSwallowTouches(mSwallowTouches);
-        mTouchListener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+        mTouchListener->onTouchBegan = [this](Touch* touch, Event* event) {
+            return onTouchBegan(touch, event);
+        };
         mTouchListener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
         mTouchListener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-        mTouchListener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+        mTouchListener->onTouchCancelled = [this](Touch* touch, Event* event) {
+            onTouchCancelled(touch, event);
+        };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(mTouchListener.get(), this);
     } else if (mTouchListener) {
         getEventDispatcher()->removeEventListener(mTouchListener.get());
@@ -232,7 +236,8 @@ void Widget::visit(Renderer& renderer, const AffineTransform& parentToWorld, flo
         order.push_back({RefPtr<Node>(*protectedIt++), true});
     };
     for (Node* child : getChildren()) {
-        while (protectedIt != mProtectedChildren.end() && (*protectedIt)->getLocalZOrder() <= child->getLocalZOrder()) {
+        while (protectedIt != mProtectedChildren.end() &&
+               (*protectedIt)->getLocalZOrder() <= child->getLocalZOrder()) {
             takeProtected();
         }
         order.push_back({RefPtr<Node>(child), false});

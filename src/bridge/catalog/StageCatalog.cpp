@@ -7,19 +7,39 @@
 #include "bridge/host/StageManager.h"
 #include "house/House.h"
 #include "house/Roof.h"
+#include "rooms/Balcony.h"
+#include "rooms/BedRoom.h"
+#include "rooms/ChatOnBedRoom.h"
+#include "rooms/ChatOnLivingRoom.h"
 #include "rooms/GuideManager.h"
+#include "rooms/LivingRoom.h"
+#include "shops/ShopModules.h"
 #include "ui/Account.h"
 
-void StageCatalog::install()
-{
+void StageCatalog::install() {
     // The person manager, the pet manager, the account and the guide manager, in this order.
-    ServiceTable::addService(PersonManager::MODULE_NAME, [] { PersonManager::getInstance(); },
-                             [] { PersonManager::destroyInstance(); });
-    ServiceTable::addService(CatManager::MODULE_NAME, [] { CatManager::getInstance(); },
-                             [] { CatManager::destroyInstance(); });
-    ServiceTable::addService(Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); });
-    ServiceTable::addService(GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
-                             [] { GuideManager::destroyInstance(); });
+    ServiceTable::addService(
+        PersonManager::MODULE_NAME, [] { PersonManager::getInstance(); },
+        [] { PersonManager::destroyInstance(); });
+    ServiceTable::addService(
+        CatManager::MODULE_NAME, [] { CatManager::getInstance(); }, [] { CatManager::destroyInstance(); });
+    ServiceTable::addService(
+        Account::MODULE_NAME, [] { Account::getInstance(); }, [] { Account::destroyInstance(); });
+    ServiceTable::addService(
+        GuideManager::MODULE_NAME, [] { GuideManager::getInstance(); },
+        [] { GuideManager::destroyInstance(); });
+    ShopModules::install();
+    // The scene modules of the home.
+    ModuleTable::setFactory(LivingRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(LivingRoom::create()); });
+    ModuleTable::setFactory(BedRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(BedRoom::create()); });
+    ModuleTable::setFactory(Balcony::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(Balcony::create()); });
+    ModuleTable::setFactory(ChatOnLivingRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(ChatOnLivingRoom::create()); });
+    ModuleTable::setFactory(ChatOnBedRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(ChatOnBedRoom::create()); });
     // The house and its roof garden.
     ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
     ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });

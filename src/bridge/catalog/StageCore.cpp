@@ -32,8 +32,7 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<StageDelegate>& delegateSlot()
-{
+std::unique_ptr<StageDelegate>& delegateSlot() {
     static std::unique_ptr<StageDelegate> delegate;
     return delegate;
 }
@@ -76,8 +75,7 @@ const std::array<ResetStep, 21> RESET_LIST{{
 }};
 } // namespace
 
-bool StageCore::start(int width, int height)
-{
+bool StageCore::start(int width, int height) {
     if (delegateSlot() != nullptr) {
         // The host installs its sender before the start; a restart keeps it.
         StageMessageManager::PlatformMessageHandler* sender =
@@ -91,18 +89,15 @@ bool StageCore::start(int width, int height)
     return delegateSlot()->run() == 0;
 }
 
-StageDelegate* StageCore::getDelegate()
-{
+StageDelegate* StageCore::getDelegate() {
     return delegateSlot().get();
 }
 
-void StageCore::step(float seconds)
-{
+void StageCore::step(float seconds) {
     engine::Director::getInstance()->step(seconds);
 }
 
-void StageCore::touch(int phase, int id, float x, float y)
-{
+void StageCore::touch(int phase, int id, float x, float y) {
     using Injection = void (engine::EventDispatcher::*)(int, const engine::Vec2&);
     static const std::array<Injection, 4> injections = {
         &engine::EventDispatcher::touchBegan, &engine::EventDispatcher::touchMoved,
@@ -114,22 +109,19 @@ void StageCore::touch(int phase, int id, float x, float y)
         id, engine::Vec2(x, y));
 }
 
-void StageCore::pause()
-{
+void StageCore::pause() {
     if (delegateSlot() != nullptr) {
         delegateSlot()->applicationDidEnterBackground();
     }
 }
 
-void StageCore::resume()
-{
+void StageCore::resume() {
     if (delegateSlot() != nullptr) {
         delegateSlot()->applicationWillEnterForeground();
     }
 }
 
-bool StageCore::capture(const std::string& path)
-{
+bool StageCore::capture(const std::string& path) {
     if (delegateSlot() == nullptr || !StageManager::isHostFilePath(path)) {
         return false;
     }
@@ -140,8 +132,7 @@ bool StageCore::capture(const std::string& path)
     return *written;
 }
 
-void StageCore::reset()
-{
+void StageCore::reset() {
     for (const ResetStep& step : RESET_LIST) {
         step.reset();
     }

@@ -6,8 +6,7 @@
 
 int ConventionHandler::sInitDataDepth = 0;
 
-const rapidjson::Value* ConventionHandler::acceptRequest(const PlatformMessage& message)
-{
+const rapidjson::Value* ConventionHandler::acceptRequest(const PlatformMessage& message) {
     if (!message.isObject()) {
         engine::log("%s %d\n", StageMessageHandler::JSON_PARSE_ERROR, message.parseError());
         return nullptr;
@@ -23,13 +22,12 @@ const rapidjson::Value* ConventionHandler::acceptRequest(const PlatformMessage& 
     return message.content();
 }
 
-void ConventionHandler::answer(const PlatformMessage& message, const std::string& reason)
-{
-    StageMessageHandler::getInstance()->respondMessage(message, reason == StageMessageHandler::HANDLE_SUCCESS, reason);
+void ConventionHandler::answer(const PlatformMessage& message, const std::string& reason) {
+    StageMessageHandler::getInstance()->respondMessage(message, reason == StageMessageHandler::HANDLE_SUCCESS,
+                                                       reason);
 }
 
-void ConventionHandler::handlePlatformMessage(const PlatformMessage& message)
-{
+void ConventionHandler::handlePlatformMessage(const PlatformMessage& message) {
     const rapidjson::Value* content = acceptRequest(message);
     if (content == nullptr) {
         return;
@@ -42,8 +40,7 @@ void ConventionHandler::handlePlatformMessage(const PlatformMessage& message)
     answer(message, handlePlatformMessage(*content));
 }
 
-std::string ConventionHandler::handlePlatformMessage(const rapidjson::Value& content)
-{
+std::string ConventionHandler::handlePlatformMessage(const rapidjson::Value& content) {
     const std::string operation = JsonReader::stringOr(content, StageMessageHandler::OPERATION);
     if (operation != StageMessageHandler::OPERATION_LOAD_MODULE) {
         return handleOperation(operation, content);

@@ -38,10 +38,10 @@ protected:
     // handleOperation by the module's table.
     template <class Module, class Table>
     static std::string runOperation(Module& module, const Table& table, const std::string& operation,
-                                    const rapidjson::Value& content)
-    {
+                                    const rapidjson::Value& content) {
         const auto* handler = findOperation(table, operation);
-        return handler != nullptr ? (module.**handler)(content) : StageMessageHandler::INVALID_OPERATION + operation;
+        return handler != nullptr ? (module.**handler)(content)
+                                  : StageMessageHandler::INVALID_OPERATION + operation;
     }
 
 private:

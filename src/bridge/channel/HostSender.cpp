@@ -9,8 +9,7 @@
 namespace tivoro {
 namespace {
 
-bool send(const std::string& module, rapidjson::Value& content)
-{
+bool send(const std::string& module, rapidjson::Value& content) {
     if (!StageMessageManager::getInstance()->hasPlatformMessageHandler()) {
         engine::log(HostMessage::LOG_NO_SENDER, module.c_str());
         return false;
@@ -20,21 +19,20 @@ bool send(const std::string& module, rapidjson::Value& content)
 
 } // namespace
 
-bool sendTransitionMessage(const std::string& module, const std::string& view)
-{
+bool sendTransitionMessage(const std::string& module, const std::string& view) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(HostMessage::OPERATION), rapidjson::StringRef(HostMessage::TRANSITION),
+    content.AddMember(rapidjson::StringRef(HostMessage::OPERATION),
+                      rapidjson::StringRef(HostMessage::TRANSITION), allocator);
+    content.AddMember(rapidjson::StringRef(HostMessage::TO_VIEW), rapidjson::Value(view.c_str(), allocator),
                       allocator);
-    content.AddMember(rapidjson::StringRef(HostMessage::TO_VIEW), rapidjson::Value(view.c_str(), allocator), allocator);
     return send(module, content);
 }
 
-bool sendPureOperation(const std::string& module, const std::string& operation)
-{
+bool sendPureOperation(const std::string& module, const std::string& operation) {
     rapidjson::Document content(rapidjson::kObjectType);
-    content.AddMember(rapidjson::StringRef(HostMessage::OPERATION), rapidjson::Value(operation.c_str(), content.GetAllocator()),
-                      content.GetAllocator());
+    content.AddMember(rapidjson::StringRef(HostMessage::OPERATION),
+                      rapidjson::Value(operation.c_str(), content.GetAllocator()), content.GetAllocator());
     return send(module, content);
 }
 

@@ -16,8 +16,7 @@ constexpr std::array<const char*, 2> SECRET_FRAGMENTS = {"password", "token"};
 // Deeper documents with a secret are logged as the mask alone: writing them back would recurse.
 constexpr size_t MAX_WRITTEN_DEPTH = 256;
 
-template <class Value>
-struct Pending {
+template <class Value> struct Pending {
     Value* value;
     size_t depth;
 };
@@ -25,9 +24,7 @@ struct Pending {
 // Whether a member anywhere names a secret, walked with an explicit stack so that deep nesting cannot
 // exhaust the call stack. On a document of its own it hides each secret's value whole (objects and
 // arrays included); on a const one it measures the whole depth, secrets' values included.
-template <class Value>
-bool findSecrets(Value& root, size_t& maxDepth)
-{
+template <class Value> bool findSecrets(Value& root, size_t& maxDepth) {
     bool found = false;
     std::vector<Pending<Value>> pending{{&root, 0}};
     while (!pending.empty()) {
@@ -36,8 +33,8 @@ bool findSecrets(Value& root, size_t& maxDepth)
         maxDepth = std::max(maxDepth, depth);
         if (value->IsObject()) {
             for (auto& member : value->GetObject()) {
-                const bool secret =
-                    LogRedactor::isSecretName(std::string(member.name.GetString(), member.name.GetStringLength()));
+                const bool secret = LogRedactor::isSecretName(
+                    std::string(member.name.GetString(), member.name.GetStringLength()));
                 found = found || secret;
                 if constexpr (!std::is_const_v<Value>) {
                     if (secret) {
@@ -56,21 +53,18 @@ bool findSecrets(Value& root, size_t& maxDepth)
     return found;
 }
 
-bool isJsonSpace(char c)
-{
+bool isJsonSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-size_t skipSpace(const std::string& text, size_t i)
-{
+size_t skipSpace(const std::string& text, size_t i) {
     while (i < text.size() && isJsonSpace(text[i])) {
         ++i;
     }
     return i;
 }
 
-bool isHexRun(const std::string& text, size_t start, size_t count)
-{
+bool isHexRun(const std::string& text, size_t start, size_t count) {
     if (start + count > text.size()) {
         return false;
     }
@@ -80,10 +74,15 @@ bool isHexRun(const std::string& text, size_t start, size_t count)
 }
 
 // The character a one-letter escape stands for; '\0' for a letter that JSON does not escape.
-char unescaped(char letter)
-{
-    constexpr std::array<std::pair<char, char>, 8> escapes = {
-        {{'"', '"'}, {'\\', '\\'}, {'/', '/'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'}}};
+char unescaped(char letter) {
+    constexpr std::array<std::pair<char, char>, 8> escapes = {{{'"', '"'},
+                                                               {'\\', '\\'},
+                                                               {'/', '/'},
+                                                               {'b', '\b'},
+                                                               {'f', '\f'},
+                                                               {'n', '\n'},
+                                                               {'r', '\r'},
+                                                               {'t', '\t'}}};
     for (const auto& [escape, plain] : escapes) {
         if (escape == letter) {
             return plain;
@@ -95,8 +94,7 @@ char unescaped(char letter)
 // Reads the string that opens with the quote at `open`; returns the index past its closing quote, or
 // the text's end when it is not closed. `decoded`, when given, gets the characters with escapes
 // resolved as far as secret names need them: ASCII as itself, anything beyond as '?'.
-size_t scanString(const std::string& text, size_t open, std::string* decoded)
-{
+size_t scanString(const std::string& text, size_t open, std::string* decoded) {
     size_t i = open + 1;
     while (i < text.size()) {
         const char c = text[i];
@@ -129,8 +127,7 @@ size_t scanString(const std::string& text, size_t open, std::string* decoded)
 
 // The end of the value that starts at `start`: a string, a bracketed value with all it holds, or a
 // bare word; the text's end when the value is cut short.
-size_t valueEnd(const std::string& text, size_t start)
-{
+size_t valueEnd(const std::string& text, size_t start) {
     if (start >= text.size()) {
         return start;
     }
@@ -163,8 +160,7 @@ size_t valueEnd(const std::string& text, size_t start)
 
 // A text that does not parse cannot be walked as a tree: it is read token by token instead, and the value
 // after every quoted secret name and its colon becomes the mask.
-std::string maskBrokenText(const std::string& text)
-{
+std::string maskBrokenText(const std::string& text) {
     std::string written;
     written.reserve(text.size());
     size_t i = 0;
@@ -194,14 +190,12 @@ std::string maskBrokenText(const std::string& text)
     return written;
 }
 // Most texts name no secret: without a fragment or an escaped character none can be present.
-bool maySpellSecret(const std::string& text)
-{
+bool maySpellSecret(const std::string& text) {
     return LogRedactor::isSecretName(text) || text.find("\\u") != std::string::npos;
 }
 } // namespace
 
-bool LogRedactor::isSecretName(const std::string& name)
-{
+bool LogRedactor::isSecretName(const std::string& name) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(), [&](const char* fragment) {
         const char* end = fragment + std::char_traits<char>::length(fragment);
@@ -210,14 +204,12 @@ bool LogRedactor::isSecretName(const std::string& name)
     });
 }
 
-std::string LogRedactor::redact(const std::string& text)
-{
+std::string LogRedactor::redact(const std::string& text) {
     std::string masked;
     return redact(text, masked) ? masked : text;
 }
 
-bool LogRedactor::redact(const std::string& text, std::string& masked)
-{
+bool LogRedactor::redact(const std::string& text, std::string& masked) {
     if (!maySpellSecret(text)) {
         return false;
     }
@@ -226,8 +218,7 @@ bool LogRedactor::redact(const std::string& text, std::string& masked)
     return redact(text, document.HasParseError() ? nullptr : &document, masked);
 }
 
-bool LogRedactor::redact(const std::string& text, const rapidjson::Value* parsed, std::string& masked)
-{
+bool LogRedactor::redact(const std::string& text, const rapidjson::Value* parsed, std::string& masked) {
     if (!maySpellSecret(text)) {
         return false;
     }

@@ -10,15 +10,13 @@
 
 namespace {
 // Never deleted at exit, so that whatever still runs then (the module host's own end) finds it whole.
-StageMessageHandler*& instanceSlot()
-{
+StageMessageHandler*& instanceSlot() {
     static StageMessageHandler* instance = nullptr;
     return instance;
 }
 
 // Leading decimal digits of a SEQ_ID text, saturated to the 32-bit range; 0 when there are none.
-int32_t seqIdFromText(std::string_view text)
-{
+int32_t seqIdFromText(std::string_view text) {
     // Texts read from a document end with a NUL.
     long long value = std::strtoll(text.data(), nullptr, 10);
     if (value > INT32_MAX) {
@@ -30,18 +28,16 @@ int32_t seqIdFromText(std::string_view text)
     return static_cast<int32_t>(value);
 }
 
-void writeString(tivoro::JsonTextWriter::Writer& writer, std::string_view text)
-{
+void writeString(tivoro::JsonTextWriter::Writer& writer, std::string_view text) {
     writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
 // The three head members as views into the request; false when one is missing or not a text.
 bool readHead(const rapidjson::Value& request, std::string_view& seqId, std::string_view& module,
-              std::string_view& level)
-{
-    for (auto [member, out] : {std::pair{StageMessageHandler::SEQ_ID, &seqId},
-                               std::pair{StageMessageHandler::MODULE, &module},
-                               std::pair{StageMessageHandler::LEVEL, &level}}) {
+              std::string_view& level) {
+    for (auto [member, out] :
+         {std::pair{StageMessageHandler::SEQ_ID, &seqId}, std::pair{StageMessageHandler::MODULE, &module},
+          std::pair{StageMessageHandler::LEVEL, &level}}) {
         const rapidjson::Value* value = JsonReader::find(request, member);
         if (value == nullptr || !value->IsString()) {
             return false;
@@ -52,14 +48,12 @@ bool readHead(const rapidjson::Value& request, std::string_view& seqId, std::str
 }
 } // namespace
 
-void StageMessageHandler::Handler::handlePlatformMessage(const std::string& text)
-{
+void StageMessageHandler::Handler::handlePlatformMessage(const std::string& text) {
     const PlatformMessage message(text);
     handlePlatformMessage(message);
 }
 
-StageMessageHandler* StageMessageHandler::getInstance()
-{
+StageMessageHandler* StageMessageHandler::getInstance() {
     auto& slot = instanceSlot();
     if (slot == nullptr) {
         slot = new StageMessageHandler();
@@ -67,15 +61,13 @@ StageMessageHandler* StageMessageHandler::getInstance()
     return slot;
 }
 
-void StageMessageHandler::destroyInstance()
-{
+void StageMessageHandler::destroyInstance() {
     auto& slot = instanceSlot();
     delete slot;
     slot = nullptr;
 }
 
-bool StageMessageHandler::registerMessageHandler(const std::string& module, Handler* handler)
-{
+bool StageMessageHandler::registerMessageHandler(const std::string& module, Handler* handler) {
     if (mHandlers.count(module) != 0) {
         engine::log(FAIL_REGISTER, module.c_str());
         return false;
@@ -85,20 +77,17 @@ bool StageMessageHandler::registerMessageHandler(const std::string& module, Hand
     return true;
 }
 
-bool StageMessageHandler::unRegisterMessageHandler(const std::string& module)
-{
+bool StageMessageHandler::unRegisterMessageHandler(const std::string& module) {
     engine::log(UNREGISTER, module.c_str());
     return mHandlers.erase(module) != 0;
 }
 
-StageMessageHandler::Handler* StageMessageHandler::getMessageHandler(std::string_view module) const
-{
+StageMessageHandler::Handler* StageMessageHandler::getMessageHandler(std::string_view module) const {
     auto found = mHandlers.find(module);
     return found == mHandlers.end() ? nullptr : found->second;
 }
 
-bool StageMessageHandler::validMessage(const rapidjson::Value& document)
-{
+bool StageMessageHandler::validMessage(const rapidjson::Value& document) {
     for (const char* member : {SEQ_ID, MODULE, LEVEL, CONTENT}) {
         if (!JsonReader::has(document, member)) {
             engine::log("%s", MISSING_ENVELOPE);
@@ -108,21 +97,18 @@ bool StageMessageHandler::validMessage(const rapidjson::Value& document)
     return true;
 }
 
-int32_t StageMessageHandler::nextSeqId()
-{
+int32_t StageMessageHandler::nextSeqId() {
     // Wraps instead of overflowing after 2^31 - 1 messages.
     mSeqId = static_cast<int32_t>(static_cast<uint32_t>(mSeqId) + 1U);
     return mSeqId;
 }
 
-bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Value& content)
-{
+bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Value& content) {
     return sendMessage(module, content, ResponseCallback());
 }
 
 bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Value& content,
-                                      ResponseCallback callback)
-{
+                                      ResponseCallback callback) {
     const int32_t id = nextSeqId();
     const bool hasCallback = static_cast<bool>(callback);
     if (hasCallback) {
@@ -156,14 +142,13 @@ bool StageMessageHandler::sendMessage(const std::string& module, rapidjson::Valu
     return sent;
 }
 
-bool StageMessageHandler::sendMessage(const rapidjson::Document& envelope)
-{
-    return StageMessageManager::getInstance()->stageSendMessageToPlatform(tivoro::jsonValueToString(envelope));
+bool StageMessageHandler::sendMessage(const rapidjson::Document& envelope) {
+    return StageMessageManager::getInstance()->stageSendMessageToPlatform(
+        tivoro::jsonValueToString(envelope));
 }
 
 bool StageMessageHandler::sendAnswer(std::string_view seqId, std::string_view module, std::string_view level,
-                                     bool ok, std::string_view reason)
-{
+                                     bool ok, std::string_view reason) {
     std::string text;
     {
         tivoro::JsonTextWriter answer;
@@ -188,8 +173,8 @@ bool StageMessageHandler::sendAnswer(std::string_view seqId, std::string_view mo
     return StageMessageManager::getInstance()->stageSendMessageToPlatform(text);
 }
 
-bool StageMessageHandler::respondMessage(const rapidjson::Value& request, bool ok, const std::string& reason)
-{
+bool StageMessageHandler::respondMessage(const rapidjson::Value& request, bool ok,
+                                         const std::string& reason) {
     std::string_view seqId;
     std::string_view module;
     std::string_view level;
@@ -201,8 +186,7 @@ bool StageMessageHandler::respondMessage(const rapidjson::Value& request, bool o
     return sendAnswer(seqId, module, level, ok, reason);
 }
 
-bool StageMessageHandler::respondMessage(const PlatformMessage& request, bool ok, const std::string& reason)
-{
+bool StageMessageHandler::respondMessage(const PlatformMessage& request, bool ok, const std::string& reason) {
     if (!request.hasHead()) {
         engine::log("%s", MISSING_ENVELOPE);
         return false;
@@ -210,13 +194,12 @@ bool StageMessageHandler::respondMessage(const PlatformMessage& request, bool ok
     return sendAnswer(request.seqId(), request.module(), request.level(), ok, reason);
 }
 
-bool StageMessageHandler::respondMessage(const PlatformMessage::Head& request, bool ok, const std::string& reason)
-{
+bool StageMessageHandler::respondMessage(const PlatformMessage::Head& request, bool ok,
+                                         const std::string& reason) {
     return sendAnswer(request.seqId, request.module, request.level, ok, reason);
 }
 
-void StageMessageHandler::respondMessage(const std::string& request, bool ok, const std::string& reason)
-{
+void StageMessageHandler::respondMessage(const std::string& request, bool ok, const std::string& reason) {
     const PlatformMessage message(request);
     if (!message.isObject()) {
         engine::log("%s %d\n", JSON_PARSE_ERROR, message.parseError());
@@ -225,8 +208,7 @@ void StageMessageHandler::respondMessage(const std::string& request, bool ok, co
     respondMessage(message, ok, reason);
 }
 
-void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& message)
-{
+void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& message) {
     if (!message.isObject()) {
         engine::log("%s %d\n", JSON_PARSE_ERROR, message.parseError());
         return;
@@ -261,8 +243,7 @@ void StageMessageHandler::platformSendMessageToStage(const PlatformMessage& mess
     handler->handlePlatformMessage(message);
 }
 
-void StageMessageHandler::runResponseCallback(std::string_view seqId, const rapidjson::Value& content)
-{
+void StageMessageHandler::runResponseCallback(std::string_view seqId, const rapidjson::Value& content) {
     const int32_t id = seqIdFromText(seqId);
     ResponseCallback callback;
     {
@@ -280,8 +261,7 @@ void StageMessageHandler::runResponseCallback(std::string_view seqId, const rapi
     }
 }
 
-size_t StageMessageHandler::getCallbackCount() const
-{
+size_t StageMessageHandler::getCallbackCount() const {
     std::lock_guard<std::mutex> lock(mCallbackMutex);
     return mMessageCallbackMap.size();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bridge/channel/PlatformMessage.h"
 #include "bridge/channel/HostSender.h"
+#include "bridge/channel/PlatformMessage.h"
 #include "bridge/channel/StageMessageManager.h"
 
 #include <rapidjson/document.h>

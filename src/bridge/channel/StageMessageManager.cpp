@@ -7,15 +7,13 @@
 
 namespace {
 // Never deleted at exit, so that the module host's own end can still reach it.
-StageMessageManager*& instanceSlot()
-{
+StageMessageManager*& instanceSlot() {
     static StageMessageManager* instance = nullptr;
     return instance;
 }
 } // namespace
 
-StageMessageManager* StageMessageManager::getInstance()
-{
+StageMessageManager* StageMessageManager::getInstance() {
     auto& slot = instanceSlot();
     if (slot == nullptr) {
         slot = new StageMessageManager();
@@ -23,15 +21,13 @@ StageMessageManager* StageMessageManager::getInstance()
     return slot;
 }
 
-void StageMessageManager::destroyInstance()
-{
+void StageMessageManager::destroyInstance() {
     auto& slot = instanceSlot();
     delete slot;
     slot = nullptr;
 }
 
-StageMessageManager::StageMessageHandler::~StageMessageHandler()
-{
+StageMessageManager::StageMessageHandler::~StageMessageHandler() {
     // Reaches the slot directly: a receiver going away must not make a manager.
     StageMessageManager* manager = instanceSlot();
     if (manager != nullptr && manager->mStageMessageHandler == this) {
@@ -40,40 +36,34 @@ StageMessageManager::StageMessageHandler::~StageMessageHandler()
     }
 }
 
-void StageMessageManager::setStageMessageHandler(StageMessageHandler* handler)
-{
+void StageMessageManager::setStageMessageHandler(StageMessageHandler* handler) {
     mStageMessageHandler = handler;
     if (handler != nullptr) {
         mReceiverTornDown = false;
     }
 }
 
-void StageMessageManager::deinit()
-{
+void StageMessageManager::deinit() {
     mPlatformMessageHandler = nullptr;
     mStageMessageHandler = nullptr;
 }
 
-void StageMessageManager::StageMessageHandler::platformSendMessageToStage(const std::string& text)
-{
+void StageMessageManager::StageMessageHandler::platformSendMessageToStage(const std::string& text) {
     const PlatformMessage message(text);
     platformSendMessageToStage(message);
 }
 
-void StageMessageManager::setEngineThread()
-{
+void StageMessageManager::setEngineThread() {
     mEngineThread = std::this_thread::get_id();
 }
 
-bool StageMessageManager::isOnEngineThread() const
-{
+bool StageMessageManager::isOnEngineThread() const {
     const std::thread::id engineThread = mEngineThread;
     return engineThread == std::thread::id() || engineThread == std::this_thread::get_id();
 }
 
 void StageMessageManager::logText(const char* head, const std::string& text, const PlatformMessage* message,
-                                  const char* tail)
-{
+                                  const char* tail) {
     engine::log("%s", head);
     std::string masked;
     const char* written = TOO_LONG_LOG;
@@ -90,8 +80,7 @@ void StageMessageManager::logText(const char* head, const std::string& text, con
     engine::log("%s", tail);
 }
 
-bool StageMessageManager::stageSendMessageToPlatform(const std::string& text)
-{
+bool StageMessageManager::stageSendMessageToPlatform(const std::string& text) {
     if (mPlatformMessageHandler == nullptr) {
         return false;
     }
@@ -99,8 +88,7 @@ bool StageMessageManager::stageSendMessageToPlatform(const std::string& text)
     return mPlatformMessageHandler->stageSendMessageToPlatform(text);
 }
 
-bool StageMessageManager::platformSendMessageToStage(const std::string& text)
-{
+bool StageMessageManager::platformSendMessageToStage(const std::string& text) {
     // The core takes no locks: a text handled beside the engine's thread would race with everything.
     if (!isOnEngineThread()) {
         engine::log("%s", REFUSED_OFF_ENGINE_THREAD);

@@ -63,13 +63,14 @@ public:
     // Logs the text and hands it to the sender; false when no sender is installed or the text did
     // not reach the host.
     bool stageSendMessageToPlatform(const std::string& text);
-    // Parses the text, logs it and hands it to the receiver; false when no receiver is installed, and false with a
-    // log line when the text came off the engine's thread or the receiver has been taken down.
+    // Parses the text, logs it and hands it to the receiver; false when no receiver is installed, and false
+    // with a log line when the text came off the engine's thread or the receiver has been taken down.
     bool platformSendMessageToStage(const std::string& text);
 
 private:
     // message: the text parsed, or null when the text was not parsed yet.
-    static void logText(const char* head, const std::string& text, const PlatformMessage* message, const char* tail);
+    static void logText(const char* head, const std::string& text, const PlatformMessage* message,
+                        const char* tail);
 
     PlatformMessageHandler* mPlatformMessageHandler = nullptr;
     StageMessageHandler* mStageMessageHandler = nullptr;

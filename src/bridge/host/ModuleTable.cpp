@@ -6,8 +6,7 @@
 
 namespace {
 // The 22 module names in the order the host documents them, without factories.
-std::vector<ModuleTable::Entry> namesOnly()
-{
+std::vector<ModuleTable::Entry> namesOnly() {
     return {
         {"livingRoom", nullptr},
         {"bedRoom", nullptr},
@@ -34,32 +33,28 @@ std::vector<ModuleTable::Entry> namesOnly()
     };
 }
 
-std::vector<ModuleTable::Entry>& table()
-{
+std::vector<ModuleTable::Entry>& table() {
     static std::vector<ModuleTable::Entry> entries = namesOnly();
     return entries;
 }
 
-ModuleTable::Entry* findEntry(const std::string& name)
-{
+ModuleTable::Entry* findEntry(const std::string& name) {
     auto& entries = table();
-    auto found = std::find_if(entries.begin(), entries.end(), [&](const ModuleTable::Entry& e) { return e.name == name; });
+    auto found = std::find_if(entries.begin(), entries.end(),
+                              [&](const ModuleTable::Entry& e) { return e.name == name; });
     return found == entries.end() ? nullptr : &*found;
 }
 } // namespace
 
-const std::vector<ModuleTable::Entry>& ModuleTable::entries()
-{
+const std::vector<ModuleTable::Entry>& ModuleTable::entries() {
     return table();
 }
 
-bool ModuleTable::contains(const std::string& name)
-{
+bool ModuleTable::contains(const std::string& name) {
     return findEntry(name) != nullptr;
 }
 
-SceneModule* ModuleTable::create(const std::string& name)
-{
+SceneModule* ModuleTable::create(const std::string& name) {
     const Entry* entry = findEntry(name);
     if (entry == nullptr || !entry->factory) {
         return nullptr;
@@ -67,8 +62,7 @@ SceneModule* ModuleTable::create(const std::string& name)
     return entry->factory();
 }
 
-bool ModuleTable::setFactory(const std::string& name, Factory factory)
-{
+bool ModuleTable::setFactory(const std::string& name, Factory factory) {
     Entry* entry = findEntry(name);
     if (entry == nullptr) {
         return false;
@@ -77,7 +71,6 @@ bool ModuleTable::setFactory(const std::string& name, Factory factory)
     return true;
 }
 
-void ModuleTable::reset()
-{
+void ModuleTable::reset() {
     table() = namesOnly();
 }

@@ -3,8 +3,7 @@
 
 StageManager::PauseMessageHandler::PauseMessageHandler() : mSavedHandler(this) {}
 
-void StageManager::PauseMessageHandler::open()
-{
+void StageManager::PauseMessageHandler::open() {
     if (isOpen()) {
         return;
     }
@@ -13,8 +12,7 @@ void StageManager::PauseMessageHandler::open()
     channel->setStageMessageHandler(this);
 }
 
-void StageManager::PauseMessageHandler::close()
-{
+void StageManager::PauseMessageHandler::close() {
     if (isClose()) {
         return;
     }
@@ -28,13 +26,13 @@ void StageManager::PauseMessageHandler::close()
     }
 }
 
-void StageManager::PauseMessageHandler::platformSendMessageToStage(const PlatformMessage& message)
-{
+void StageManager::PauseMessageHandler::platformSendMessageToStage(const PlatformMessage& message) {
     // An answer from the host is never held, whatever else its CONTENT says.
     const std::string_view module = message.module();
     const std::string_view operation = message.requestOperation();
-    const bool held = operation == ::StageMessageHandler::OPERATION_LOAD_MODULE ||
-                      (operation == OPERATION_PERFORM_ACTION && (module == PERSON_MODULE || module == PET_MODULE));
+    const bool held =
+        operation == ::StageMessageHandler::OPERATION_LOAD_MODULE ||
+        (operation == OPERATION_PERFORM_ACTION && (module == PERSON_MODULE || module == PET_MODULE));
     if (held) {
         mHeldTexts.push_back(message.text());
         return;

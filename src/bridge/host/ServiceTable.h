@@ -18,9 +18,11 @@ public:
 
     static const std::vector<Entry>& entries();
     // Appends a service after those already there; a name already there gets the new functions instead.
-    static void addService(const std::string& name, std::function<void()> create, std::function<void()> destroy);
+    static void addService(const std::string& name, std::function<void()> create,
+                           std::function<void()> destroy);
     // Replaces the functions of a service in the table (tests); false for other names.
-    static bool setService(const std::string& name, std::function<void()> create, std::function<void()> destroy);
+    static bool setService(const std::string& name, std::function<void()> create,
+                           std::function<void()> destroy);
     // Empties the table.
     static void reset();
     static void createAll();

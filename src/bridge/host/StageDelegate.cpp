@@ -4,8 +4,7 @@
 
 #include <engine/Director.h>
 
-void StageDelegate::initGLContextAttrs()
-{
+void StageDelegate::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
     attrs.redBits = 8;
     attrs.greenBits = 8;
@@ -16,8 +15,7 @@ void StageDelegate::initGLContextAttrs()
     engine::Application::setGLContextAttrs(attrs);
 }
 
-bool StageDelegate::applicationDidFinishLaunching()
-{
+bool StageDelegate::applicationDidFinishLaunching() {
     auto* director = engine::Director::getInstance();
     // A view the host has named is taken as it is; otherwise the game's own view gets its title.
     if (director->getViewTitle().empty()) {
@@ -30,14 +28,12 @@ bool StageDelegate::applicationDidFinishLaunching()
     return StageManager::getInstance()->init();
 }
 
-void StageDelegate::applicationDidEnterBackground()
-{
+void StageDelegate::applicationDidEnterBackground() {
     engine::Director::getInstance()->setAnimationInterval(BACKGROUND_INTERVAL);
     StageManager::getInstance()->setBackground(true);
 }
 
-void StageDelegate::applicationWillEnterForeground()
-{
+void StageDelegate::applicationWillEnterForeground() {
     engine::Director::getInstance()->setAnimationInterval(FOREGROUND_INTERVAL);
     StageManager::getInstance()->setBackground(false);
 }

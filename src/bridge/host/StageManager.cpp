@@ -21,28 +21,25 @@
 #include <utility>
 
 namespace {
-// Never deleted at exit: ending it pops modules through the channel and the engine, which may be gone by then.
-StageManager*& instanceSlot()
-{
+// Never deleted at exit: ending it pops modules through the channel and the engine, which may be gone by
+// then.
+StageManager*& instanceSlot() {
     static StageManager* instance = nullptr;
     return instance;
 }
 
-void answer(const PlatformMessage& request, bool ok, const std::string& reason = {})
-{
+void answer(const PlatformMessage& request, bool ok, const std::string& reason = {}) {
     StageMessageHandler::getInstance()->respondMessage(request, ok, reason);
 }
 
-void removeUnusedTextures()
-{
+void removeUnusedTextures() {
     if (engine::TextureCache* cache = engine::Director::getInstance()->getTextureCache()) {
         cache->removeUnusedTextures();
     }
 }
 } // namespace
 
-StageManager* StageManager::getInstance()
-{
+StageManager* StageManager::getInstance() {
     auto& slot = instanceSlot();
     if (slot == nullptr) {
         slot = new StageManager();
@@ -50,8 +47,7 @@ StageManager* StageManager::getInstance()
     return slot;
 }
 
-void StageManager::destroyInstance()
-{
+void StageManager::destroyInstance() {
     auto& slot = instanceSlot();
     if (slot != nullptr) {
         slot->logout();
@@ -62,8 +58,7 @@ void StageManager::destroyInstance()
 
 StageManager::StageManager() : mPauseMessageHandler(std::make_unique<PauseMessageHandler>()) {}
 
-StageManager::~StageManager()
-{
+StageManager::~StageManager() {
     while (!mModuleHandlers.empty()) {
         popModule();
     }
@@ -76,8 +71,7 @@ StageManager::~StageManager()
     }
 }
 
-bool StageManager::init()
-{
+bool StageManager::init() {
     mRootScene = HelloWorld::createScene();
     engine::Director::getInstance()->runWithScene(mRootScene);
     PromptManager::getInstance()->setScene(mRootScene);
@@ -86,15 +80,14 @@ bool StageManager::init()
     StageMessageManager::getInstance()->setEngineThread();
     StageMessageManager::getInstance()->setStageMessageHandler(StageMessageHandler::getInstance());
     rapidjson::Document content(rapidjson::kObjectType);
-    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_STAGE_READY),
-                      content.GetAllocator());
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::StringRef(OPERATION_STAGE_READY), content.GetAllocator());
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
     engine::FileUtils::getInstance()->setPopupNotify(false);
     return true;
 }
 
-void StageManager::handlePlatformMessage(const PlatformMessage& message)
-{
+void StageManager::handlePlatformMessage(const PlatformMessage& message) {
     static const std::array<OperationEntry<Operation>, 7> operations{{
         {OPERATION_LOGIN, &StageManager::login},
         {OPERATION_LOGOUT, &StageManager::logout},
@@ -109,13 +102,13 @@ void StageManager::handlePlatformMessage(const PlatformMessage& message)
         return;
     }
     // An operation that "communication" does not know gets no answer.
-    if (const Operation* handler = findOperation(operations, JsonReader::view(*content, StageMessageHandler::OPERATION))) {
+    if (const Operation* handler =
+            findOperation(operations, JsonReader::view(*content, StageMessageHandler::OPERATION))) {
         (this->**handler)(message, *content);
     }
 }
 
-void StageManager::login(const PlatformMessage& request, const rapidjson::Value& content)
-{
+void StageManager::login(const PlatformMessage& request, const rapidjson::Value& content) {
     const rapidjson::Value* me = JsonReader::find(content, ME_INFO);
     const rapidjson::Value* spouse = JsonReader::find(content, SPOUSE_INFO);
     std::string guest;
@@ -127,7 +120,8 @@ void StageManager::login(const PlatformMessage& request, const rapidjson::Value&
     }
     // Present but not a text, it reads as "" and so turns the flag off.
     if (JsonReader::has(content, IS_STATUSBAR_INCLUDED_IN_VIEW)) {
-        tivoro::isStatusbarIncludedInView = JsonReader::stringOr(content, IS_STATUSBAR_INCLUDED_IN_VIEW) == TRUE_TEXT;
+        tivoro::isStatusbarIncludedInView =
+            JsonReader::stringOr(content, IS_STATUSBAR_INCLUDED_IN_VIEW) == TRUE_TEXT;
     }
     mIsGuest = guest == TRUE_TEXT;
     mIsMeMale = JsonReader::stringOr(*me, SEX) == SEX_BOY;
@@ -138,14 +132,12 @@ void StageManager::login(const PlatformMessage& request, const rapidjson::Value&
     answer(request, true);
 }
 
-void StageManager::logout(const PlatformMessage& request, const rapidjson::Value&)
-{
+void StageManager::logout(const PlatformMessage& request, const rapidjson::Value&) {
     logout();
     answer(request, true);
 }
 
-void StageManager::logout()
-{
+void StageManager::logout() {
     mMyName.clear();
     mSpouseName.clear();
     while (!mModuleHandlers.empty()) {
@@ -154,8 +146,7 @@ void StageManager::logout()
     ServiceTable::destroyAll();
 }
 
-void StageManager::loadModule(const PlatformMessage& request, const rapidjson::Value& content)
-{
+void StageManager::loadModule(const PlatformMessage& request, const rapidjson::Value& content) {
     std::string name;
     const rapidjson::Value* initData = JsonReader::find(content, INIT_DATA);
     if (!JsonReader::readString(content, MODULE, name) || initData == nullptr) {
@@ -184,21 +175,19 @@ void StageManager::loadModule(const PlatformMessage& request, const rapidjson::V
     module->handlePlatformMessage(request);
 }
 
-void StageManager::releaseMemory(const PlatformMessage& request, const rapidjson::Value&)
-{
+void StageManager::releaseMemory(const PlatformMessage& request, const rapidjson::Value&) {
     removeUnusedTextures();
     answer(request, true);
 }
 
-void StageManager::setTextureMemoryWarningLine(const PlatformMessage& request, const rapidjson::Value& content)
-{
+void StageManager::setTextureMemoryWarningLine(const PlatformMessage& request,
+                                               const rapidjson::Value& content) {
     // The line is read and has no further effect.
     (void)JsonReader::view(content, MEMORY_MB);
     answer(request, true);
 }
 
-void StageManager::captureScreen(const PlatformMessage& request, const rapidjson::Value& content)
-{
+void StageManager::captureScreen(const PlatformMessage& request, const rapidjson::Value& content) {
     std::string path;
     if (!JsonReader::readString(content, PATH, path) || !isHostFilePath(path)) {
         answer(request, false);
@@ -218,8 +207,7 @@ void StageManager::captureScreen(const PlatformMessage& request, const rapidjson
         path);
 }
 
-void StageManager::setDesignResolution(const PlatformMessage& request, const rapidjson::Value& content)
-{
+void StageManager::setDesignResolution(const PlatformMessage& request, const rapidjson::Value& content) {
     const bool vertical = JsonReader::view(content, IS_VERTICAL) == TRUE_TEXT;
     engine::Director::getInstance()->setDesignResolutionSize(vertical ? DESIGN_SHORT_SIDE : DESIGN_LONG_SIDE,
                                                              vertical ? DESIGN_LONG_SIDE : DESIGN_SHORT_SIDE,
@@ -227,23 +215,19 @@ void StageManager::setDesignResolution(const PlatformMessage& request, const rap
     answer(request, true);
 }
 
-bool StageManager::isHostFilePath(const std::string& path)
-{
+bool StageManager::isHostFilePath(const std::string& path) {
     return engine::FileUtils::isNormalizedAbsolutePath(path) && path.back() != '/';
 }
 
-bool StageManager::validModuleName(const std::string& name)
-{
+bool StageManager::validModuleName(const std::string& name) {
     return ModuleTable::contains(name);
 }
 
-SceneModule* StageManager::createModule(const std::string& name)
-{
+SceneModule* StageManager::createModule(const std::string& name) {
     return ModuleTable::create(name);
 }
 
-void StageManager::pushModule(std::string name, SceneModule* module)
-{
+void StageManager::pushModule(std::string name, SceneModule* module) {
     if (module == nullptr || mRootScene == nullptr) {
         return;
     }
@@ -254,8 +238,7 @@ void StageManager::pushModule(std::string name, SceneModule* module)
     applyModuleFrameRate(*module);
 }
 
-void StageManager::popModule()
-{
+void StageManager::popModule() {
     if (mModuleHandlers.empty()) {
         return;
     }
@@ -270,19 +253,16 @@ void StageManager::popModule()
     removeUnusedTextures();
 }
 
-std::string StageManager::getCurModuleName() const
-{
+std::string StageManager::getCurModuleName() const {
     return mModuleNames.empty() ? std::string() : mModuleNames.back();
 }
 
-void StageManager::setFPS(int framesPerSecond)
-{
+void StageManager::setFPS(int framesPerSecond) {
     engine::log(UPDATE_FPS_LOG, framesPerSecond);
     engine::Director::getInstance()->setAnimationInterval(1.0 / framesPerSecond);
 }
 
-void StageManager::tryUpdateFPS()
-{
+void StageManager::tryUpdateFPS() {
     if (mBackgroundSubject.mValue) {
         return;
     }
@@ -290,8 +270,7 @@ void StageManager::tryUpdateFPS()
     setFPS(mFullFrameRateProbe && mFullFrameRateProbe() ? FULL_FPS : LOW_FPS);
 }
 
-void StageManager::applyModuleFrameRate(const SceneModule& module)
-{
+void StageManager::applyModuleFrameRate(const SceneModule& module) {
     if (module.getFrameRate() == SceneModule::FrameRate::LOW) {
         setFPS(LOW_FPS);
         return;
@@ -299,8 +278,7 @@ void StageManager::applyModuleFrameRate(const SceneModule& module)
     tryUpdateFPS();
 }
 
-void StageManager::setBackground(bool background)
-{
+void StageManager::setBackground(bool background) {
     if (mBackgroundSubject.mValue == background) {
         return;
     }
@@ -309,8 +287,7 @@ void StageManager::setBackground(bool background)
     mBackgroundSubject.notify();
 }
 
-void StageManager::update(Subject* subject)
-{
+void StageManager::update(Subject* subject) {
     if (subject != &mBackgroundSubject) {
         return;
     }

@@ -6,8 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-void androidLogPrint(const char* tag, const char* format, ...)
-{
+void androidLogPrint(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
     va_list copy;

@@ -4,14 +4,12 @@
 
 #include <engine/JniHelper.h>
 
-AndroidMessageHandler* AndroidMessageHandler::getInstance()
-{
+AndroidMessageHandler* AndroidMessageHandler::getInstance() {
     static AndroidMessageHandler instance;
     return &instance;
 }
 
-bool AndroidMessageHandler::stageSendMessageToPlatform(const std::string& text)
-{
+bool AndroidMessageHandler::stageSendMessageToPlatform(const std::string& text) {
     androidLogPrint(LOG_TAG, "%s", SEND_START);
     engine::JniMethodInfo info;
     if (!engine::JniHelper::getStaticMethodInfo(info, JAVA_CLASS, JAVA_METHOD, JAVA_SIGNATURE)) {

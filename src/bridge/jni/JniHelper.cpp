@@ -10,26 +10,22 @@ namespace {
 std::atomic<JavaVM*> gJavaVM{nullptr};
 } // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm)
-{
+void JniHelper::setJavaVM(JavaVM* vm) {
     gJavaVM = vm;
 }
 
-void JniHelper::setJavaVMOf(JNIEnv* env)
-{
+void JniHelper::setJavaVMOf(JNIEnv* env) {
     JavaVM* vm = nullptr;
     if (env != nullptr && env->GetJavaVM(&vm) == JNI_OK) {
         setJavaVM(vm);
     }
 }
 
-JavaVM* JniHelper::getJavaVM()
-{
+JavaVM* JniHelper::getJavaVM() {
     return gJavaVM;
 }
 
-JNIEnv* JniHelper::getEnv()
-{
+JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = gJavaVM;
     if (vm == nullptr) {
         return nullptr;
@@ -44,8 +40,7 @@ JNIEnv* JniHelper::getEnv()
 }
 
 bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,
-                                    const char* signature)
-{
+                                    const char* signature) {
     JNIEnv* env = getEnv();
     if (env == nullptr) {
         return false;
@@ -67,8 +62,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
     return true;
 }
 
-std::string JniHelper::jstring2string(JNIEnv* env, jstring text)
-{
+std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
     if (env == nullptr || text == nullptr) {
         return {};
     }
@@ -82,14 +76,12 @@ std::string JniHelper::jstring2string(JNIEnv* env, jstring text)
     return utf16ToUtf8(utf16);
 }
 
-jstring JniHelper::newString(JNIEnv* env, const std::string& utf8)
-{
+jstring JniHelper::newString(JNIEnv* env, const std::string& utf8) {
     const std::u16string utf16 = utf8ToUtf16(utf8);
     return env->NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
 }
 
-std::u16string JniHelper::utf8ToUtf16(const std::string& utf8)
-{
+std::u16string JniHelper::utf8ToUtf16(const std::string& utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     size_t i = 0;
@@ -105,13 +97,13 @@ std::u16string JniHelper::utf8ToUtf16(const std::string& utf8)
     return out;
 }
 
-std::string JniHelper::utf16ToUtf8(const std::u16string& utf16)
-{
+std::string JniHelper::utf16ToUtf8(const std::u16string& utf16) {
     std::string out;
     out.reserve(utf16.size());
     for (size_t i = 0; i < utf16.size(); ++i) {
         char32_t c = utf16[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {

@@ -17,9 +17,8 @@ constexpr const char* LOG_NOT_LAUNCHED = "the core did not launch";
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeStart(JNIEnv* env, jclass, jint width,
-                                                                                 jint height)
-{
+JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeStart(JNIEnv* env, jclass,
+                                                                                  jint width, jint height) {
     androidLogPrint(LOG_TAG, LOG_START, static_cast<int>(width), static_cast<int>(height));
     engine::JniHelper::setJavaVMOf(env);
     if (!StageCore::start(width, height)) {
@@ -27,30 +26,27 @@ JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeStar
     }
 }
 
-JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeStep(JNIEnv*, jclass, jfloat seconds)
-{
+JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeStep(JNIEnv*, jclass,
+                                                                                 jfloat seconds) {
     StageCore::step(seconds);
 }
 
-JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeTouch(JNIEnv*, jclass, jint phase, jint id,
-                                                                                 jfloat x, jfloat y)
-{
+JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeTouch(JNIEnv*, jclass, jint phase,
+                                                                                  jint id, jfloat x,
+                                                                                  jfloat y) {
     StageCore::touch(phase, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativePause(JNIEnv*, jclass)
-{
+JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativePause(JNIEnv*, jclass) {
     StageCore::pause();
 }
 
-JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeResume(JNIEnv*, jclass)
-{
+JNIEXPORT void JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeResume(JNIEnv*, jclass) {
     StageCore::resume();
 }
 
 JNIEXPORT jboolean JNICALL Java_com_wobbo_tivoro_stage_engine_StageEngine_nativeCapture(JNIEnv* env, jclass,
-                                                                                       jstring path)
-{
+                                                                                        jstring path) {
     return StageCore::capture(engine::JniHelper::jstring2string(env, path)) ? JNI_TRUE : JNI_FALSE;
 }
 

@@ -17,8 +17,7 @@ GameCacheDatabase* catalogueCacheDatabase();
 // A catalogue kept by the client: records with a text `id`, held and listed in id order, the time of the
 // catalogue's last change, and a copy in the cache database. A catalogue names itself and says which of
 // the database's calls store it.
-template <typename Item>
-class CatalogueSubject : public Subject {
+template <typename Item> class CatalogueSubject : public Subject {
 public:
     void addItem(const Item& item) { mItems.put(item.id, item); }
     // A copy; an empty record when the id is not held.

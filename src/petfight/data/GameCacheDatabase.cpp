@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace game {
 namespace {
@@ -15,15 +16,17 @@ constexpr const char* SCHEMA[] = {
     "CREATE TABLE IF NOT EXISTS propList (id TEXT PRIMARY KEY, name TEXT, description TEXT, price INTEGER, "
     "price_type INTEGER, on_sale INTEGER, sale_state TEXT, own_num INTEGER)",
     "CREATE TABLE IF NOT EXISTS propList_lastModifyTime (time INTEGER)",
-    "CREATE TABLE IF NOT EXISTS skillList (id TEXT PRIMARY KEY, name TEXT, description TEXT, is_active INTEGER)",
+    "CREATE TABLE IF NOT EXISTS skillList (id TEXT PRIMARY KEY, name TEXT, description TEXT, is_active "
+    "INTEGER)",
     "CREATE TABLE IF NOT EXISTS skillList_lastModifyTime (time INTEGER)",
     "CREATE TABLE IF NOT EXISTS newsList (date TEXT PRIMARY KEY, title TEXT, content TEXT, type TEXT, "
     "has_received_award INTEGER, read_locally INTEGER)",
     "CREATE TABLE IF NOT EXISTS rankList (rank INTEGER, species TEXT, figure_json TEXT, pet_name TEXT, "
     "title_id TEXT, title_name TEXT, pet_level INTEGER, score INTEGER, is_mine INTEGER)",
 };
-constexpr const char* TABLES[] = {"propList", "propList_lastModifyTime", "skillList", "skillList_lastModifyTime",
-                                  "newsList", "rankList", "db_version"};
+constexpr const char* TABLES[] = {
+    "propList",  "propList_lastModifyTime", "skillList", "skillList_lastModifyTime", "newsList", "rankList",
+    "db_version"};
 
 // One prepared statement, finalised on scope exit.
 class Statement {
@@ -42,10 +45,25 @@ public:
     bool ok() const { return mStatement != nullptr; }
     // SQLITE_OK, or the code of the prepare or step that failed.
     int result() const { return mResult; }
-    void bind(const char* name, const std::string& text) {
-        sqlite3_bind_text(mStatement, index(name), text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    // Looks the named parameters up once; runRow then binds its values to them in this order.
+    void parameters(std::initializer_list<const char*> names) {
+        mIndexes.clear();
+        for (const char* name : names) {
+            mIndexes.push_back(sqlite3_bind_parameter_index(mStatement, name));
+        }
     }
-    void bind(const char* name, int value) { sqlite3_bind_int(mStatement, index(name), value); }
+    // Binds one value per parameter and runs the statement. Texts are bound without a copy: they outlive
+    // the step, and the bindings are cleared before runRow returns.
+    template <typename... Values> bool runRow(const Values&... values) {
+        if (sizeof...(Values) != mIndexes.size()) {
+            mResult = SQLITE_MISUSE;
+            engine::log(GameCacheDatabase::LOG_ERROR, "bind", "parameter count");
+            return false;
+        }
+        size_t slot = 0;
+        (bindAt(mIndexes[slot++], values), ...);
+        return run();
+    }
     // One step of a statement without rows; resets it for the next bindings.
     bool run() {
         const int rc = sqlite3_step(mStatement);
@@ -80,11 +98,15 @@ public:
     int integer(int column) const { return sqlite3_column_int(mStatement, column); }
 
 private:
-    int index(const char* name) const { return sqlite3_bind_parameter_index(mStatement, name); }
+    void bindAt(int index, const std::string& text) {
+        sqlite3_bind_text(mStatement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    void bindAt(int index, int value) { sqlite3_bind_int(mStatement, index, value); }
 
     sqlite3* mDatabase;
     sqlite3_stmt* mStatement = nullptr;
     int mResult = SQLITE_OK;
+    std::vector<int> mIndexes;
 };
 
 // Runs the writes inside one transaction, committed only when all succeeded.
@@ -232,8 +254,8 @@ int GameCacheDatabase::prepareSchema() {
         if (!insert.ok()) {
             return insert.result();
         }
-        insert.bind(":version", DB_VERSION);
-        if (!insert.run()) {
+        insert.parameters({":version"});
+        if (!insert.runRow(DB_VERSION)) {
             return insert.result();
         }
     }
@@ -277,8 +299,8 @@ bool GameCacheDatabase::writeTime(const char* table, int time) {
     if (!insert.ok()) {
         return false;
     }
-    insert.bind(":time", time);
-    return insert.run();
+    insert.parameters({":time"});
+    return insert.runRow(time);
 }
 
 bool GameCacheDatabase::saveMall(const std::vector<GameMallSubject::Item>& items, int lastModifyTime) {
@@ -286,23 +308,20 @@ bool GameCacheDatabase::saveMall(const std::vector<GameMallSubject::Item>& items
         return false;
     }
     return inTransaction(mDatabase, [&] {
-        Statement insert(mDatabase,
-                         "INSERT INTO propList (id, name, description, price, price_type, on_sale, sale_state, "
-                         "own_num) VALUES (:id, :name, :description, :price, :price_type, :on_sale, :sale_state, "
-                         ":own_num)");
+        Statement insert(
+            mDatabase,
+            "INSERT INTO propList (id, name, description, price, price_type, on_sale, sale_state, "
+            "own_num) VALUES (:id, :name, :description, :price, :price_type, :on_sale, :sale_state, "
+            ":own_num)");
         if (!insert.ok() || !exec("DELETE FROM propList")) {
             return false;
         }
+        insert.parameters(
+            {":id", ":name", ":description", ":price", ":price_type", ":on_sale", ":sale_state", ":own_num"});
         for (const auto& item : items) {
-            insert.bind(":id", item.id);
-            insert.bind(":name", item.name);
-            insert.bind(":description", item.description);
-            insert.bind(":price", item.price);
-            insert.bind(":price_type", static_cast<int>(item.priceType));
-            insert.bind(":on_sale", item.isOnSale ? 1 : 0);
-            insert.bind(":sale_state", item.saleState);
-            insert.bind(":own_num", item.ownNum);
-            if (!insert.run()) {
+            if (!insert.runRow(item.id, item.name, item.description, item.price,
+                               static_cast<int>(item.priceType), item.isOnSale ? 1 : 0, item.saleState,
+                               item.ownNum)) {
                 return false;
             }
         }
@@ -314,8 +333,9 @@ bool GameCacheDatabase::loadMall(std::vector<GameMallSubject::Item>& items, int&
     if (!isOpen()) {
         return false;
     }
-    Statement query(mDatabase, "SELECT id, name, description, price, price_type, on_sale, sale_state, own_num "
-                               "FROM propList ORDER BY id");
+    Statement query(mDatabase,
+                    "SELECT id, name, description, price, price_type, on_sale, sale_state, own_num "
+                    "FROM propList ORDER BY id");
     std::vector<GameMallSubject::Item> rows;
     const bool read = query.ok() && query.forEachRow([&] {
         GameMallSubject::Item item;
@@ -349,12 +369,9 @@ bool GameCacheDatabase::saveSkills(const std::vector<SkillsSubject::Item>& items
         if (!insert.ok() || !exec("DELETE FROM skillList")) {
             return false;
         }
+        insert.parameters({":id", ":name", ":description", ":is_active"});
         for (const auto& item : items) {
-            insert.bind(":id", item.id);
-            insert.bind(":name", item.name);
-            insert.bind(":description", item.description);
-            insert.bind(":is_active", item.isActive ? 1 : 0);
-            if (!insert.run()) {
+            if (!insert.runRow(item.id, item.name, item.description, item.isActive ? 1 : 0)) {
                 return false;
             }
         }
@@ -383,20 +400,17 @@ bool GameCacheDatabase::saveNews(const std::vector<NewsSubject::Item>& items) {
         return false;
     }
     return inTransaction(mDatabase, [&] {
-        Statement insert(mDatabase, "INSERT INTO newsList (date, title, content, type, has_received_award, "
-                                    "read_locally) VALUES (:date, :title, :content, :type, :has_received_award, "
-                                    ":read_locally)");
+        Statement insert(mDatabase,
+                         "INSERT INTO newsList (date, title, content, type, has_received_award, "
+                         "read_locally) VALUES (:date, :title, :content, :type, :has_received_award, "
+                         ":read_locally)");
         if (!insert.ok() || !exec("DELETE FROM newsList")) {
             return false;
         }
+        insert.parameters({":date", ":title", ":content", ":type", ":has_received_award", ":read_locally"});
         for (const auto& item : items) {
-            insert.bind(":date", item.date);
-            insert.bind(":title", item.title);
-            insert.bind(":content", item.content);
-            insert.bind(":type", item.type);
-            insert.bind(":has_received_award", item.hasReceivedAward ? 1 : 0);
-            insert.bind(":read_locally", item.isReadLocally ? 1 : 0);
-            if (!insert.run()) {
+            if (!insert.runRow(item.date, item.title, item.content, item.type, item.hasReceivedAward ? 1 : 0,
+                               item.isReadLocally ? 1 : 0)) {
                 return false;
             }
         }
@@ -428,23 +442,18 @@ bool GameCacheDatabase::saveRankList(const std::vector<RankListSubject::Item>& i
         return false;
     }
     return inTransaction(mDatabase, [&] {
-        Statement insert(mDatabase, "INSERT INTO rankList (rank, species, figure_json, pet_name, title_id, "
-                                    "title_name, pet_level, score, is_mine) VALUES (:rank, :species, :figure_json, "
-                                    ":pet_name, :title_id, :title_name, :pet_level, :score, :is_mine)");
+        Statement insert(mDatabase,
+                         "INSERT INTO rankList (rank, species, figure_json, pet_name, title_id, "
+                         "title_name, pet_level, score, is_mine) VALUES (:rank, :species, :figure_json, "
+                         ":pet_name, :title_id, :title_name, :pet_level, :score, :is_mine)");
         if (!insert.ok() || !exec("DELETE FROM rankList")) {
             return false;
         }
+        insert.parameters({":rank", ":species", ":figure_json", ":pet_name", ":title_id", ":title_name",
+                           ":pet_level", ":score", ":is_mine"});
         auto write = [&](const RankListSubject::Item& item, bool isMine) {
-            insert.bind(":rank", item.rank);
-            insert.bind(":species", item.species);
-            insert.bind(":figure_json", item.figureJson);
-            insert.bind(":pet_name", item.petName);
-            insert.bind(":title_id", item.titleId);
-            insert.bind(":title_name", item.titleName);
-            insert.bind(":pet_level", item.petLevel);
-            insert.bind(":score", item.score);
-            insert.bind(":is_mine", isMine ? 1 : 0);
-            return insert.run();
+            return insert.runRow(item.rank, item.species, item.figureJson, item.petName, item.titleId,
+                                 item.titleName, item.petLevel, item.score, isMine ? 1 : 0);
         };
         for (const auto& item : items) {
             if (!write(item, false)) {
@@ -460,8 +469,9 @@ bool GameCacheDatabase::loadRankList(std::vector<RankListSubject::Item>& items, 
         return false;
     }
     // The list keeps the order it was saved in, which is rank order.
-    Statement query(mDatabase, "SELECT rank, species, figure_json, pet_name, title_id, title_name, pet_level, "
-                               "score, is_mine FROM rankList ORDER BY rowid");
+    Statement query(mDatabase,
+                    "SELECT rank, species, figure_json, pet_name, title_id, title_name, pet_level, "
+                    "score, is_mine FROM rankList ORDER BY rowid");
     std::vector<RankListSubject::Item> rows;
     RankListSubject::Item myItem;
     const bool read = query.ok() && query.forEachRow([&] {

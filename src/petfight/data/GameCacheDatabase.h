@@ -37,7 +37,8 @@ public:
 
     // The file for an account under a folder (ending with "/"): the account is written as hex (or
     // hashed when long), so no account text can name another path.
-    static std::string fileNameFor(const std::string& folder, const std::string& account, const std::string& sex);
+    static std::string fileNameFor(const std::string& folder, const std::string& account,
+                                   const std::string& sex);
 
     // The busy time-out of the files opened from now on; main thread only.
     static void setBusyTimeoutMillis(int millis);

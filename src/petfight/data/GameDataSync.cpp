@@ -34,7 +34,8 @@ std::vector<const rapidjson::Value*> rowsOf(const rapidjson::Value& value, const
     }
     const auto& array = member->GetArray();
     if (array.Size() > limit) {
-        engine::log(Sync::LOG_ROWS_CUT, key, static_cast<unsigned>(array.Size()), static_cast<unsigned>(limit));
+        engine::log(Sync::LOG_ROWS_CUT, key, static_cast<unsigned>(array.Size()),
+                    static_cast<unsigned>(limit));
     }
     for (const auto& element : array) {
         if (rows.size() == limit) {
@@ -69,7 +70,8 @@ FightRecordSubject::Record readRecord(const rapidjson::Value& data) {
 
 RankListSubject::Item readRankItem(const rapidjson::Value& row) {
     RankListSubject::Item item;
-    item.rank = JsonReader::has(row, Sync::RANK) ? numberOf(row, Sync::RANK) : RankListSubject::Item::RANK_NEVER_PLAY;
+    item.rank =
+        JsonReader::has(row, Sync::RANK) ? numberOf(row, Sync::RANK) : RankListSubject::Item::RANK_NEVER_PLAY;
     item.species = JsonReader::stringOr(row, Sync::SPECIES);
     if (const rapidjson::Value* figure = JsonReader::findArray(row, Sync::FIGURE)) {
         item.figureJson = jsonValueToString(*figure);
@@ -121,7 +123,8 @@ void applyPropList(const rapidjson::Value& content) {
         item.name = JsonReader::stringOr(*row, Sync::NAME);
         item.description = JsonReader::stringOr(*row, Sync::DESCRIPTION);
         item.price = numberOf(*row, Sync::PRICE);
-        item.priceType = GameMallSubject::Item::stringToPriceType(JsonReader::stringOr(*row, Sync::PRICE_TYPE));
+        item.priceType =
+            GameMallSubject::Item::stringToPriceType(JsonReader::stringOr(*row, Sync::PRICE_TYPE));
         item.isOnSale = flagOf(*row, Sync::ON_SALE);
         item.saleState = JsonReader::stringOr(*row, Sync::SALE_STATE);
         item.ownNum = mall.getItem(item.id).ownNum;
@@ -160,7 +163,8 @@ void applyNewsList(const rapidjson::Value& content) {
         item.type = JsonReader::stringOr(*row, Sync::TYPE);
         item.hasReceivedAward = flagOf(*row, Sync::HAS_RECEIVED_AWARD);
         // A news already held keeps whether it was read here.
-        item.isReadLocally = news.getItem(item.date).date == item.date && news.getItem(item.date).isReadLocally;
+        item.isReadLocally =
+            news.getItem(item.date).date == item.date && news.getItem(item.date).isReadLocally;
         news.addItem(item);
     }
     news.saveToDB();
@@ -192,13 +196,14 @@ void applyRankList(const rapidjson::Value& content) {
 
 } // namespace
 
-void GameDataSync::request(const char* module, const char* operation, rapidjson::Value& content, Apply apply) {
+void GameDataSync::request(const char* module, const char* operation, rapidjson::Value& content,
+                           Apply apply) {
     rapidjson::Document document(rapidjson::kObjectType);
     auto& allocator = document.GetAllocator();
     document.AddMember(rapidjson::StringRef(Protocol::OPERATION), rapidjson::StringRef(operation), allocator);
     for (auto& member : content.GetObject()) {
-        document.AddMember(rapidjson::Value(member.name, allocator), rapidjson::Value(member.value, allocator),
-                           allocator);
+        document.AddMember(rapidjson::Value(member.name, allocator),
+                           rapidjson::Value(member.value, allocator), allocator);
     }
     mHelper.sendMessage(
         module, document,
@@ -233,8 +238,8 @@ void GameDataSync::syncFightRecord() {
 void GameDataSync::syncMallPropList() {
     rapidjson::Document fields(rapidjson::kObjectType);
     const std::string time = intToString(GameManager::getInstance()->getMall().mLastModifyTime);
-    fields.AddMember(rapidjson::StringRef(LAST_MODIFY_TIME), rapidjson::Value(time.c_str(), fields.GetAllocator()),
-                     fields.GetAllocator());
+    fields.AddMember(rapidjson::StringRef(LAST_MODIFY_TIME),
+                     rapidjson::Value(time.c_str(), fields.GetAllocator()), fields.GetAllocator());
     request(GAME_MALL, OPERATION_GET_PROP_LIST, fields, applyPropList);
 }
 

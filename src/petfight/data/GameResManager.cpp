@@ -59,7 +59,8 @@ std::string GameResManager::toPortraitFileName(const std::string& name) {
 std::string GameResManager::getPortrait(const std::string& name, bool isMale) {
     const std::string fileName = toPortraitFileName(name);
     if (!fileName.empty()) {
-        const std::string path = engine::FileUtils::getInstance()->getWritablePath() + PORTRAIT_DIR + fileName;
+        const std::string path =
+            engine::FileUtils::getInstance()->getWritablePath() + PORTRAIT_DIR + fileName;
         if (engine::FileUtils::getInstance()->isFileExist(path)) {
             return path;
         }
@@ -67,7 +68,8 @@ std::string GameResManager::getPortrait(const std::string& name, bool isMale) {
     return getAbsPath_gui(isMale ? DEFAULT_PORTRAIT_BOY : DEFAULT_PORTRAIT_GIRL);
 }
 
-void GameResManager::downloadPortrait(const std::string& host, const std::string& name, PortraitCallback callback) {
+void GameResManager::downloadPortrait(const std::string& host, const std::string& name,
+                                      PortraitCallback callback) {
     PortraitDownloader::download(host, name, std::move(callback));
 }
 

@@ -60,7 +60,8 @@ public:
     static void downloadPortrait(const std::string& host, const std::string& name, PortraitCallback callback);
     // Downloads and installs the packages newer than the installed version, in id order. Each whole
     // package raises the installed version; a failure stops the update there.
-    static void updateResources(std::vector<PackageInfo> packages, UpdateProgress progress, UpdateFinished finished);
+    static void updateResources(std::vector<PackageInfo> packages, UpdateProgress progress,
+                                UpdateFinished finished);
     // Stops every download and waits for its thread; callbacks not yet run are dropped.
     static void cancelAllDownloads();
 };

@@ -9,7 +9,8 @@
 namespace game {
 
 GameSetting::GameSetting()
-    : mIsBackgroundMusicOn(engine::UserDefault::getInstance()->getBoolForKey(KEY_IS_BACKGROUND_MUSIC_ON, true)),
+    : mIsBackgroundMusicOn(
+          engine::UserDefault::getInstance()->getBoolForKey(KEY_IS_BACKGROUND_MUSIC_ON, true)),
       mIsEffectMusicOn(engine::UserDefault::getInstance()->getBoolForKey(KEY_IS_EFFECT_MUSIC_ON, true)) {}
 
 GameSetting::~GameSetting() {
@@ -41,8 +42,8 @@ unsigned GameSetting::playEffectMusic(const std::string& name, bool loop) {
     if (!mIsEffectMusicOn || mIsMute) {
         return 0;
     }
-    return engine::AudioEngine::getInstance()->playEffect(GameResManager::getAbsPath_audio(name), loop, 1.0f, 0.0f,
-                                                          1.0f);
+    return engine::AudioEngine::getInstance()->playEffect(GameResManager::getAbsPath_audio(name), loop, 1.0f,
+                                                          0.0f, 1.0f);
 }
 
 void GameSetting::playBackgroundMusic(const std::string& name) {

@@ -19,11 +19,13 @@ std::string currencyName(bool isDiamond) {
 rapidjson::Document content(const char* operation, std::initializer_list<Member> members) {
     rapidjson::Document document(rapidjson::kObjectType);
     auto& allocator = document.GetAllocator();
-    document.AddMember(rapidjson::StringRef(GameStatistic::OPERATION), rapidjson::StringRef(operation), allocator);
+    document.AddMember(rapidjson::StringRef(GameStatistic::OPERATION), rapidjson::StringRef(operation),
+                       allocator);
     for (const Member& member : members) {
         document.AddMember(rapidjson::StringRef(member.first),
                            rapidjson::Value(member.second.c_str(),
-                                            static_cast<rapidjson::SizeType>(member.second.size()), allocator),
+                                            static_cast<rapidjson::SizeType>(member.second.size()),
+                                            allocator),
                            allocator);
     }
     return document;
@@ -36,11 +38,13 @@ void send(rapidjson::Document& document) {
 
 } // namespace
 
-void GameStatistic::statisticConsumeCurrency(bool isDiamond, int amount, int left, const std::string& reason) {
-    rapidjson::Document document = content(OPERATION_CONSUME_CURRENCY, {{CURRENCY_TYPE, currencyName(isDiamond)},
-                                                                        {CURRENCY_CONSUME, intToString(amount)},
-                                                                        {CURRENCY_LEFT, intToString(left)},
-                                                                        {REASON, reason}});
+void GameStatistic::statisticConsumeCurrency(bool isDiamond, int amount, int left,
+                                             const std::string& reason) {
+    rapidjson::Document document =
+        content(OPERATION_CONSUME_CURRENCY, {{CURRENCY_TYPE, currencyName(isDiamond)},
+                                             {CURRENCY_CONSUME, intToString(amount)},
+                                             {CURRENCY_LEFT, intToString(left)},
+                                             {REASON, reason}});
     send(document);
 }
 
@@ -87,8 +91,8 @@ void GameStatistic::statisticEvent(const std::string& event) {
 
 void GameStatistic::statisticError(const std::string& domain, int code, const std::string& description,
                                    const rapidjson::Value& additionalInfo) {
-    rapidjson::Document document =
-        content(OPERATION_RECORD_ERROR, {{DOMAIN, domain}, {CODE, intToString(code)}, {DESCRIPTION, description}});
+    rapidjson::Document document = content(
+        OPERATION_RECORD_ERROR, {{DOMAIN, domain}, {CODE, intToString(code)}, {DESCRIPTION, description}});
     auto& allocator = document.GetAllocator();
     rapidjson::Value info(rapidjson::kObjectType);
     if (additionalInfo.IsObject()) {
@@ -103,7 +107,8 @@ void GameStatistic::statisticError(const std::string& domain, int code, const st
     rapidjson::Document info(rapidjson::kObjectType);
     if (!simpleInfo.empty()) {
         info.AddMember(rapidjson::StringRef(SIMPLE_INFO),
-                       rapidjson::Value(simpleInfo.c_str(), static_cast<rapidjson::SizeType>(simpleInfo.size()),
+                       rapidjson::Value(simpleInfo.c_str(),
+                                        static_cast<rapidjson::SizeType>(simpleInfo.size()),
                                         info.GetAllocator()),
                        info.GetAllocator());
     }

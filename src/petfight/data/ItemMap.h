@@ -7,8 +7,7 @@
 namespace game {
 
 // Records of one kind under a text key, kept in key order; the holders' common store.
-template <class Item>
-class ItemMap {
+template <class Item> class ItemMap {
 public:
     void put(const std::string& key, const Item& item) { mItems[key] = item; }
     // A copy; a default record when the key is not held.

@@ -29,16 +29,20 @@ public:
     static constexpr const char* KEY_dialogMsg_buyPropFail = "KEY_dialogMsg_buyPropFail";
     static constexpr const char* KEY_dialogMsg_candyNotEnough = "KEY_dialogMsg_candyNotEnough";
     static constexpr const char* KEY_dialogMsg_continueLastFight = "KEY_dialogMsg_continueLastFight";
-    static constexpr const char* KEY_dialogMsg_convertCandyToDiamondFail = "KEY_dialogMsg_convertCandyToDiamondFail";
+    static constexpr const char* KEY_dialogMsg_convertCandyToDiamondFail =
+        "KEY_dialogMsg_convertCandyToDiamondFail";
     static constexpr const char* KEY_dialogMsg_diamondNotEnough = "KEY_dialogMsg_diamondNotEnough";
     static constexpr const char* KEY_dialogMsg_energyNotEnough = "KEY_dialogMsg_energyNotEnough";
     static constexpr const char* KEY_dialogMsg_forceLogout = "KEY_dialogMsg_forceLogout";
-    static constexpr const char* KEY_dialogMsg_leaveFightHoneyMayInvalidateInvite = "KEY_dialogMsg_leaveFightHoneyMayInvalidateInvite";
+    static constexpr const char* KEY_dialogMsg_leaveFightHoneyMayInvalidateInvite =
+        "KEY_dialogMsg_leaveFightHoneyMayInvalidateInvite";
     static constexpr const char* KEY_dialogMsg_networkUnstable = "KEY_dialogMsg_networkUnstable";
     static constexpr const char* KEY_dialogMsg_propUsedBySpouse = "KEY_dialogMsg_propUsedBySpouse";
     static constexpr const char* KEY_dialogMsg_resetSkillFail = "KEY_dialogMsg_resetSkillFail";
-    static constexpr const char* KEY_dialogMsg_spouseInviteForFightHoney = "KEY_dialogMsg_spouseInviteForFightHoney";
-    static constexpr const char* KEY_dialogMsg_spouseRejectFightHoney = "KEY_dialogMsg_spouseRejectFightHoney";
+    static constexpr const char* KEY_dialogMsg_spouseInviteForFightHoney =
+        "KEY_dialogMsg_spouseInviteForFightHoney";
+    static constexpr const char* KEY_dialogMsg_spouseRejectFightHoney =
+        "KEY_dialogMsg_spouseRejectFightHoney";
     static constexpr const char* KEY_dialogMsg_unableToConnectServer = "KEY_dialogMsg_unableToConnectServer";
     static constexpr const char* KEY_dialogMsg_whetherExitGame = "KEY_dialogMsg_whetherExitGame";
     static constexpr const char* KEY_fightGuide_continueGuide = "KEY_fightGuide_continueGuide";
@@ -82,7 +86,8 @@ public:
     static constexpr const char* KEY_news_getAwardFail = "KEY_news_getAwardFail";
     static constexpr const char* KEY_news_getAwardSucc = "KEY_news_getAwardSucc";
     static constexpr const char* KEY_news_noNews = "KEY_news_noNews";
-    static constexpr const char* KEY_prepareFightHoney_clickToAddProp = "KEY_prepareFightHoney_clickToAddProp";
+    static constexpr const char* KEY_prepareFightHoney_clickToAddProp =
+        "KEY_prepareFightHoney_clickToAddProp";
     static constexpr const char* KEY_prepareFightHoney_inviteExpire = "KEY_prepareFightHoney_inviteExpire";
     static constexpr const char* KEY_prepareFightHoney_preparing = "KEY_prepareFightHoney_preparing";
     static constexpr const char* KEY_prepareFightHoney_ready = "KEY_prepareFightHoney_ready";
@@ -113,7 +118,8 @@ public:
     static constexpr const char* KEY_ranklist_tip_prefix = "KEY_ranklist_tip_prefix";
     static constexpr const char* KEY_resetSkill_activeSkill = "KEY_resetSkill_activeSkill";
     static constexpr const char* KEY_resetSkill_passiveSkill = "KEY_resetSkill_passiveSkill";
-    static constexpr const char* KEY_resetSkill_resetSkillDescription = "KEY_resetSkill_resetSkillDescription";
+    static constexpr const char* KEY_resetSkill_resetSkillDescription =
+        "KEY_resetSkill_resetSkillDescription";
     static constexpr const char* KEY_setting_backgroundMusic = "KEY_setting_backgroundMusic";
     static constexpr const char* KEY_setting_effectMusic = "KEY_setting_effectMusic";
     static constexpr const char* KEY_setting_gameExplanation = "KEY_setting_gameExplanation";

@@ -30,7 +30,8 @@ bool writeVersion(const std::string& folder, int id) {
 } // namespace
 
 void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
-                            GameResManager::UpdateProgress progress, GameResManager::UpdateFinished finished) {
+                            GameResManager::UpdateProgress progress,
+                            GameResManager::UpdateFinished finished) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string downloadFolder = files->getWritablePath() + DOWNLOAD_DIR;
     const std::string resourceFolder = GameResManager::getDownloadDir();
@@ -38,9 +39,8 @@ void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
     files->createDirectory(downloadFolder);
     files->createDirectory(resourceFolder);
     const int installed = GameResManager::getResourceVersionId();
-    std::stable_sort(packages.begin(), packages.end(), [](const auto& a, const auto& b) {
-        return a.resourceVersionId < b.resourceVersionId;
-    });
+    std::stable_sort(packages.begin(), packages.end(),
+                     [](const auto& a, const auto& b) { return a.resourceVersionId < b.resourceVersionId; });
     HttpFetch::globalInit();
     auto shared = std::make_shared<GameResManager::UpdateProgress>(std::move(progress));
     BackgroundJobs::start([packages = std::move(packages), downloadFolder, resourceFolder, stagingFolder,
@@ -66,8 +66,9 @@ void PackageUpdater::update(std::vector<GameResManager::PackageInfo> packages,
             // A package not newer than the installed resources is already in place.
             if (package.resourceVersionId > installedNow) {
                 const std::string zip = downloadFolder + std::to_string(package.resourceVersionId) + ".zip";
-                ok = HttpFetch::fetchToFile(package.address, zip, MAX_PACKAGE_BYTES,
-                                            [&](double fraction) { report(static_cast<double>(i) + fraction); }) &&
+                ok = HttpFetch::fetchToFile(
+                         package.address, zip, MAX_PACKAGE_BYTES,
+                         [&](double fraction) { report(static_cast<double>(i) + fraction); }) &&
                      ZipUnpacker::unpackWhole(zip, resourceFolder, stagingFolder, MAX_UNPACKED_BYTES) &&
                      writeVersion(resourceFolder, package.resourceVersionId);
                 std::remove(zip.c_str());

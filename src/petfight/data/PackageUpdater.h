@@ -20,8 +20,8 @@ public:
     // before its files move into the resources.
     static constexpr const char* STAGING_DIR = "petfight/staging/";
 
-    static void update(std::vector<GameResManager::PackageInfo> packages, GameResManager::UpdateProgress progress,
-                       GameResManager::UpdateFinished finished);
+    static void update(std::vector<GameResManager::PackageInfo> packages,
+                       GameResManager::UpdateProgress progress, GameResManager::UpdateFinished finished);
 };
 
 } // namespace game

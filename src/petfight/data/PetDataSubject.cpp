@@ -2,8 +2,7 @@
 
 namespace game {
 
-PetDataSubject::PetDataSubject()
-    : Subject(NAME), mSkills(SKILL_COUNT, Skill{DEFAULT_SKILL, DEFAULT_SKILL}) {}
+PetDataSubject::PetDataSubject() : Subject(NAME), mSkills(SKILL_COUNT, Skill{DEFAULT_SKILL, DEFAULT_SKILL}) {}
 
 bool PetDataSubject::replaceSkills(const std::vector<Skill>& skills) {
     if (skills.size() != SKILL_COUNT) {

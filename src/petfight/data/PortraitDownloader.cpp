@@ -29,14 +29,15 @@ void PortraitDownloader::download(const std::string& host, const std::string& na
     }
     files->createDirectory(folder);
     HttpFetch::globalInit();
-    BackgroundJobs::start([url = host + name, path, callback = std::move(callback)](const BackgroundJobs::Post& post) {
-        const bool ok = HttpFetch::fetchToFile(url, path, MAX_BYTES);
-        post([ok, path, callback] {
-            if (callback) {
-                callback(ok, ok ? path : std::string());
-            }
+    BackgroundJobs::start(
+        [url = host + name, path, callback = std::move(callback)](const BackgroundJobs::Post& post) {
+            const bool ok = HttpFetch::fetchToFile(url, path, MAX_BYTES);
+            post([ok, path, callback] {
+                if (callback) {
+                    callback(ok, ok ? path : std::string());
+                }
+            });
         });
-    });
 }
 
 } // namespace game

@@ -12,7 +12,8 @@ public:
     static constexpr long long MAX_BYTES = 2 * 1024 * 1024;
     static constexpr const char* LOG_REFUSED = "\n[GameResManager] portrait refused: \"%s\"";
 
-    static void download(const std::string& host, const std::string& name, GameResManager::PortraitCallback callback);
+    static void download(const std::string& host, const std::string& name,
+                         GameResManager::PortraitCallback callback);
 };
 
 } // namespace game

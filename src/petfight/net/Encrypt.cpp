@@ -45,10 +45,16 @@ void apply(const std::array<uint8_t, 256>& map, uint8_t* bytes, size_t length) {
 
 } // namespace
 
-void Encrypt::encode(uint8_t* bytes, size_t length) { apply(maps().encode, bytes, length); }
+void Encrypt::encode(uint8_t* bytes, size_t length) {
+    apply(maps().encode, bytes, length);
+}
 
-void Encrypt::decode(uint8_t* bytes, size_t length) { apply(maps().decode, bytes, length); }
+void Encrypt::decode(uint8_t* bytes, size_t length) {
+    apply(maps().decode, bytes, length);
+}
 
-void Encrypt::useTables(const ScramblerTables& tables) { maps() = buildMaps(tables); }
+void Encrypt::useTables(const ScramblerTables& tables) {
+    maps() = buildMaps(tables);
+}
 
 } // namespace game

@@ -6,7 +6,8 @@ namespace game {
 
 FrameCodec::Header FrameCodec::encodeHeader(uint32_t length) {
     Header header = {static_cast<uint8_t>(length & 0xff), static_cast<uint8_t>((length >> 8) & 0xff),
-                     static_cast<uint8_t>((length >> 16) & 0xff), static_cast<uint8_t>((length >> 24) & 0xff)};
+                     static_cast<uint8_t>((length >> 16) & 0xff),
+                     static_cast<uint8_t>((length >> 24) & 0xff)};
     Encrypt::encode(header.data(), header.size());
     return header;
 }

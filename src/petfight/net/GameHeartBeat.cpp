@@ -9,11 +9,15 @@
 namespace game {
 namespace {
 
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 } // namespace
 
-GameHeartBeat::~GameHeartBeat() { heartBeatEnd(); }
+GameHeartBeat::~GameHeartBeat() {
+    heartBeatEnd();
+}
 
 void GameHeartBeat::heartBeatBegin() {
     heartBeatEnd();
@@ -39,7 +43,8 @@ void GameHeartBeat::heartBeat_timeProc(float dt) {
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember(rapidjson::StringRef(Protocol::OPERATION), rapidjson::StringRef(OPERATION_HEART_BEAT),
                       content.GetAllocator());
-    sendMessage(GAME_MAIN, content, [this](const rapidjson::Value&) { mMissCount = 0; }, nullptr, 0);
+    sendMessage(
+        GAME_MAIN, content, [this](const rapidjson::Value&) { mMissCount = 0; }, nullptr, 0);
     ++mMissCount;
     if (mMissCount > MAX_MISSED_HEART_BEATS) {
         heartBeatEnd();

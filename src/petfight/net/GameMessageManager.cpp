@@ -23,7 +23,9 @@ GameMessageManager*& instanceSlot() {
     return instance;
 }
 
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 } // namespace
 
@@ -48,10 +50,12 @@ void GameMessageManager::destroyInstance() {
     instance = nullptr;
 }
 
-bool GameMessageManager::hasInstance() { return instanceSlot() != nullptr; }
+bool GameMessageManager::hasInstance() {
+    return instanceSlot() != nullptr;
+}
 
-void GameMessageManager::openSocket(const std::string& host, int port, ConnectTimeoutCallback onConnectTimeout,
-                                    float timeoutSeconds) {
+void GameMessageManager::openSocket(const std::string& host, int port,
+                                    ConnectTimeoutCallback onConnectTimeout, float timeoutSeconds) {
     closeSocket();
     mClient = SocketClient::createClient(host, port, mClientSleeper);
     mLastConnected = false;
@@ -79,7 +83,9 @@ void GameMessageManager::reconnectSocket() {
     }
 }
 
-bool GameMessageManager::isConnected() const { return mClient && mClient->isConnected(); }
+bool GameMessageManager::isConnected() const {
+    return mClient && mClient->isConnected();
+}
 
 bool GameMessageManager::sendMessage(const std::string& text) {
     if (!isConnected()) {
@@ -98,8 +104,10 @@ std::string GameMessageManager::constructSendMessage(int& pckId, const std::stri
     rapidjson::Document envelope(rapidjson::kObjectType);
     auto& allocator = envelope.GetAllocator();
     std::string number = std::to_string(pckId);
-    envelope.AddMember(rapidjson::StringRef(Protocol::PCK_ID), rapidjson::Value(number.c_str(), allocator), allocator);
-    envelope.AddMember(rapidjson::StringRef(Protocol::MODULE), rapidjson::Value(module.c_str(), allocator), allocator);
+    envelope.AddMember(rapidjson::StringRef(Protocol::PCK_ID), rapidjson::Value(number.c_str(), allocator),
+                       allocator);
+    envelope.AddMember(rapidjson::StringRef(Protocol::MODULE), rapidjson::Value(module.c_str(), allocator),
+                       allocator);
     // Moving leaves content null; its strings stay in the caller's allocator, which outlives this call.
     envelope.AddMember(rapidjson::StringRef(Protocol::CONTENT), content, allocator);
     rapidjson::StringBuffer buffer;
@@ -132,7 +140,9 @@ bool GameMessageManager::removeRespondCallback(int pckId) {
     return true;
 }
 
-bool GameMessageManager::hasRespondCallback(int pckId) const { return mRespondCallbacks.count(pckId) > 0; }
+bool GameMessageManager::hasRespondCallback(int pckId) const {
+    return mRespondCallbacks.count(pckId) > 0;
+}
 
 bool GameMessageManager::registerMessageHandler(Handler* handler, const std::string& module) {
     std::string address = ptrToHexAddr(handler);
@@ -220,8 +230,9 @@ void GameMessageManager::recvMessage(const std::string& text) {
     // Iterative parsing: a deeply nested hostile body cannot exhaust the stack.
     JsonReader::parse(document, text);
     if (document.HasParseError() || !document.IsObject()) {
-        engine::log(LOG_PARSE_ERROR, document.HasParseError() ? rapidjson::GetParseError_En(document.GetParseError())
-                                                              : "root is not an object");
+        engine::log(LOG_PARSE_ERROR, document.HasParseError()
+                                         ? rapidjson::GetParseError_En(document.GetParseError())
+                                         : "root is not an object");
         return;
     }
     if (!validMessage(document)) {

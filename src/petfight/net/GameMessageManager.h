@@ -50,7 +50,8 @@ public:
 
     // Opens a new connection (closing an existing one first) and starts the poll. onConnectTimeout
     // fires once when no connection is seen within timeoutSeconds of polled time.
-    void openSocket(const std::string& host, int port, ConnectTimeoutCallback onConnectTimeout, float timeoutSeconds);
+    void openSocket(const std::string& host, int port, ConnectTimeoutCallback onConnectTimeout,
+                    float timeoutSeconds);
     // Closes the connection and stops the poll; raises no event.
     void closeSocket();
     void reconnectSocket();

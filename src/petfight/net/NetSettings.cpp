@@ -56,7 +56,9 @@ NetSettings NetSettings::defaults() {
     return settings;
 }
 
-const NetSettings& NetSettings::get() { return current(); }
+const NetSettings& NetSettings::get() {
+    return current();
+}
 
 bool NetSettings::set(const NetSettings& settings) {
     if (!settings.scrambler.isValid()) {

@@ -65,11 +65,17 @@ bool setBlocking(int descriptor) {
 
 } // namespace
 
-ODSocket::~ODSocket() { Close(); }
+ODSocket::~ODSocket() {
+    Close();
+}
 
-int ODSocket::Init() { return 0; }
+int ODSocket::Init() {
+    return 0;
+}
 
-int ODSocket::Clean() { return 0; }
+int ODSocket::Clean() {
+    return 0;
+}
 
 bool ODSocket::CreateAndConnect(bool isIPv6, const void* address, socklen_t length, int cancelDescriptor,
                                 int waitMillis) {
@@ -169,6 +175,8 @@ void ODSocket::Close() {
     }
 }
 
-int ODSocket::GetError() { return errno; }
+int ODSocket::GetError() {
+    return errno;
+}
 
 } // namespace game

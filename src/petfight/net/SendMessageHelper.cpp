@@ -1,7 +1,7 @@
 #include "petfight/net/SendMessageHelper.h"
 
-#include "common/TimeUtils.h"
 #include "common/StringUtils.h"
+#include "common/TimeUtils.h"
 #include "petfight/net/GameMessageManager.h"
 #include "petfight/net/Protocol.h"
 
@@ -32,13 +32,13 @@ SendMessageHelper::~SendMessageHelper() {
     clearAllMessage();
 }
 
-void SendMessageHelper::sendMessage(const std::string& module, rapidjson::Value& content, RespondCallback onRespond,
-                                    TimeoutCallback onTimeout, int repeat) {
+void SendMessageHelper::sendMessage(const std::string& module, rapidjson::Value& content,
+                                    RespondCallback onRespond, TimeoutCallback onTimeout, int repeat) {
     GameMessageManager* manager = GameMessageManager::getInstance();
     Transaction transaction;
     transaction.message = manager->constructSendMessage(transaction.pckId, module, content);
-    manager->addRespondCallback(transaction.pckId,
-                                [this](const rapidjson::Document& document) { handleRespondMessage(document); });
+    manager->addRespondCallback(
+        transaction.pckId, [this](const rapidjson::Document& document) { handleRespondMessage(document); });
     bool sent = manager->isConnected() && manager->sendMessage(transaction.message);
     transaction.onRespond = std::move(onRespond);
     transaction.onTimeout = std::move(onTimeout);

@@ -56,9 +56,12 @@ SocketClient::SocketClient(const std::string& host, int port, std::shared_ptr<Sl
     liveClients().fetch_add(1);
 }
 
-SocketClient::~SocketClient() { liveClients().fetch_sub(1); }
+SocketClient::~SocketClient() {
+    liveClients().fetch_sub(1);
+}
 
-SocketClient* SocketClient::createClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper) {
+SocketClient* SocketClient::createClient(const std::string& host, int port,
+                                         std::shared_ptr<Sleeper> sleeper) {
     ODSocket::Init();
     SocketClient* client = new SocketClient(host, port, std::move(sleeper));
     std::thread(&SocketClient::keepConnection_threadFunc, client).detach();
@@ -81,7 +84,9 @@ void SocketClient::destroyClient(SocketClient* client) {
     ODSocket::Clean();
 }
 
-int SocketClient::liveClientCount() { return liveClients().load(); }
+int SocketClient::liveClientCount() {
+    return liveClients().load();
+}
 
 std::vector<SocketClient::IpStruct> SocketClient::hostToIps(const std::string& host, int port) {
     std::vector<IpStruct> ips;
@@ -196,7 +201,9 @@ void SocketClient::reconnect() {
     mReconnectRequested.store(true);
 }
 
-void SocketClient::handleSocketError(const std::string& reason) { closeConnection(reason, nullptr); }
+void SocketClient::handleSocketError(const std::string& reason) {
+    closeConnection(reason, nullptr);
+}
 
 void SocketClient::closeConnection(const std::string& reason, const ODSocket* socket) {
     int errorCode = ODSocket::GetError();
@@ -221,7 +228,9 @@ std::shared_ptr<ODSocket> SocketClient::currentSocket() const {
     return mSocket;
 }
 
-void SocketClient::sleepSecond(int seconds) { mSleeper->sleepSeconds(seconds); }
+void SocketClient::sleepSecond(int seconds) {
+    mSleeper->sleepSeconds(seconds);
+}
 
 void SocketClient::keepConnection_threadFunc() {
     engine::log("\n[SocketClient] enter keepConnection_threadFunc");
@@ -286,7 +295,8 @@ void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds
             mSocket = socket;
             mConnected.store(true);
         }
-        engine::log("\n[SocketClient] connection succ, host = %s, time=%s", ip.ip.c_str(), getCurLocalTime().c_str());
+        engine::log("\n[SocketClient] connection succ, host = %s, time=%s", ip.ip.c_str(),
+                    getCurLocalTime().c_str());
         mReceiving.store(true);
         mRecvThread = std::thread(&SocketClient::recvData_threadFunc, this, socket);
         waitSeconds = 1;
@@ -297,8 +307,8 @@ void SocketClient::tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds
         return;
     }
     waitSeconds = std::min(2 * waitSeconds, MAX_WAIT_SECONDS);
-    engine::log("\n[SocketClient] connection fail, host = %s, errorCode=%d, time=%s", lastTried.c_str(), errorCode,
-                getCurLocalTime().c_str());
+    engine::log("\n[SocketClient] connection fail, host = %s, errorCode=%d, time=%s", lastTried.c_str(),
+                errorCode, getCurLocalTime().c_str());
 }
 
 void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {

@@ -51,8 +51,10 @@ public:
     static constexpr const char* REASON_BODY = "bytesRecved_data";
     static constexpr const char* REASON_CLOSE = "destroyClient";
 
-    // Starts the connection thread and returns at once, unconnected. A null sleeper waits on the system clock.
-    static SocketClient* createClient(const std::string& host, int port, std::shared_ptr<Sleeper> sleeper = nullptr);
+    // Starts the connection thread and returns at once, unconnected. A null sleeper waits on the system
+    // clock.
+    static SocketClient* createClient(const std::string& host, int port,
+                                      std::shared_ptr<Sleeper> sleeper = nullptr);
     // Closes the connection and asks both threads to end; the caller must drop its pointer at once.
     static void destroyClient(SocketClient* client);
     // Clients not yet freed by their connection threads.

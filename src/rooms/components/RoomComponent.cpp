@@ -5,7 +5,6 @@
 
 namespace tivoro {
 
-
 ButtonSetup& ButtonSetup::loaded() {
     loadDefault = true;
     return *this;

@@ -13,7 +13,6 @@
 
 namespace tivoro {
 
-
 const std::string Weather::DEFAULT_PICTURE =
     RoomComponentAssets::asset("default/weather/weather_fine_day_1_w366h559.png");
 const std::string Weather::PINK_LIGHT_PICTURE =

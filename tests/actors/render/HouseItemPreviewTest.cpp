@@ -25,8 +25,7 @@ namespace {
 
 using engine::Vec2;
 
-std::string fixture(const std::string& name)
-{
+std::string fixture(const std::string& name) {
     std::ifstream in(std::string(STAGE_ACTORS_FIXTURES) + "/" + name, std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
@@ -35,19 +34,19 @@ std::string fixture(const std::string& name)
 
 class HouseItemPreviewTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::ReleasePool::getInstance().drain();
         engine::Director::destroyInstance();
     }
 
-    void writePicture(const std::string& relative) { mAssets.writeAsset(relative, fixture("house_item.png")); }
+    void writePicture(const std::string& relative) {
+        mAssets.writeAsset(relative, fixture("house_item.png"));
+    }
 
     actorstest::ActorsAssetRoot mAssets;
 };
 
-TEST_F(HouseItemPreviewTest, StripsOfWallpapersAndHandrails)
-{
+TEST_F(HouseItemPreviewTest, StripsOfWallpapersAndHandrails) {
     const std::string wallpaper = "stage/person/figure/house/5/wallpaper/";
     mAssets.writeAsset(wallpaper + "config.json",
                        R"({"3": "s0.png", "4": "s1.png", "5": "missing.png", "6": "s3.png", "1": "s0.png"})");
@@ -89,8 +88,7 @@ TEST_F(HouseItemPreviewTest, StripsOfWallpapersAndHandrails)
     EXPECT_EQ(HouseItem::getBigPreviewView(HouseItem::Key("7", "wallpaper")), nullptr);
 }
 
-TEST_F(HouseItemPreviewTest, PicturesWithTheirUpperPart)
-{
+TEST_F(HouseItemPreviewTest, PicturesWithTheirUpperPart) {
     writePicture("stage/person/figure/house/3/tv/preview.png");
     writePicture("stage/person/figure/house/4/bed/bed.png");
     mAssets.writeAsset("stage/person/figure/house/4/bed/bed2.png", fixture("house_item_upper.png"));
@@ -119,8 +117,7 @@ TEST_F(HouseItemPreviewTest, PicturesWithTheirUpperPart)
 
 namespace {
 
-std::string fileBytes(const std::string& path)
-{
+std::string fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream contents;
     contents << in.rdbuf();
@@ -129,26 +126,22 @@ std::string fileBytes(const std::string& path)
 
 class HouseItemDownloadedPreviewTest : public HouseItemPreviewTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(FigureResourceManager::getInstance()->setFigureResourceDir(mAssets.downloadDir()));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine::armature::ArmatureDataManager::destroyInstance();
         HouseItemPreviewTest::TearDown();
     }
     // The sample armature with a movement "Animation1" of the given length, under the downloaded folder.
-    void writeArmature(const std::string& prefix, const std::string& name, int frames)
-    {
+    void writeArmature(const std::string& prefix, const std::string& name, int frames) {
         stagetest::ArmatureFixture armature = stagetest::ArmatureFixture::sample(name);
         armature.movements.push_back({"Animation1", frames, true, 0, {}, {}});
         ASSERT_TRUE(armature.write(mAssets.downloadDir(), prefix));
     }
 };
 
-TEST_F(HouseItemDownloadedPreviewTest, CarpetIsItsTileMapAtHalfScale)
-{
+TEST_F(HouseItemDownloadedPreviewTest, CarpetIsItsTileMapAtHalfScale) {
     const std::string carpet = "house/8/carpet/";
     mAssets.writeDownload(carpet + "carpet8x8.tmx",
                           fileBytes(stagetest::fixturePath("tmx/isometric_grass_and_water.tmx")));
@@ -156,7 +149,8 @@ TEST_F(HouseItemDownloadedPreviewTest, CarpetIsItsTileMapAtHalfScale)
                           fileBytes(stagetest::fixturePath("tmx/isometric_grass_and_water.png")));
     mAssets.writeDownload("house/9/carpet/carpet8x8.tmx", "<map");
 
-    auto* map = dynamic_cast<engine::TMXTiledMap*>(HouseItem::getBigPreviewView(HouseItem::Key("8", "carpet")));
+    auto* map =
+        dynamic_cast<engine::TMXTiledMap*>(HouseItem::getBigPreviewView(HouseItem::Key("8", "carpet")));
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getMapSize(), engine::Size(25.0f, 25.0f));
     EXPECT_EQ(map->getAnchorPoint(), Vec2(0.5f, 0.5f));
@@ -169,13 +163,13 @@ TEST_F(HouseItemDownloadedPreviewTest, CarpetIsItsTileMapAtHalfScale)
     EXPECT_EQ(log.count("TMX: cannot load map"), 1u);
 }
 
-TEST_F(HouseItemDownloadedPreviewTest, ArmaturesWithTheirUpperParts)
-{
+TEST_F(HouseItemDownloadedPreviewTest, ArmaturesWithTheirUpperParts) {
     writeArmature("house/4/sofa/sofa", "sofa", 8);
     writeArmature("house/4/sofa/sofa2", "sofa", 3);
     writePicture("stage/person/figure/house/4/sofa/sofa2.png");
 
-    auto* sofa = dynamic_cast<engine::armature::Armature*>(HouseItem::getBigPreviewView(HouseItem::Key("4", "sofa")));
+    auto* sofa =
+        dynamic_cast<engine::armature::Armature*>(HouseItem::getBigPreviewView(HouseItem::Key("4", "sofa")));
     ASSERT_NE(sofa, nullptr);
     EXPECT_EQ(sofa->getAnimation()->getCurrentMovementID(), "Animation1");
     EXPECT_EQ(sofa->getAnimation()->getRawDuration(), 8);
@@ -192,7 +186,8 @@ TEST_F(HouseItemDownloadedPreviewTest, ArmaturesWithTheirUpperParts)
     }
     const Vec2 centre(sofa->getContentSize().width * 0.5f, sofa->getContentSize().height * 0.5f);
     ASSERT_EQ(upperArmatures.size(), 1u);
-    EXPECT_EQ(upperArmatures[0]->getAnimation()->getRawDuration(), 3) << "made from the upper part's own file";
+    EXPECT_EQ(upperArmatures[0]->getAnimation()->getRawDuration(), 3)
+        << "made from the upper part's own file";
     EXPECT_TRUE(upperArmatures[0]->getAnimation()->isPlaying());
     EXPECT_EQ(upperArmatures[0]->getPosition(), centre);
     ASSERT_EQ(upperPictures.size(), 1u);

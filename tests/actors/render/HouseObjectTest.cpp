@@ -1,5 +1,5 @@
-#include "actors/HouseItem.h"
 #include "actors/HouseObject.h"
+#include "actors/HouseItem.h"
 
 #include <engine/Director.h>
 #include <engine/Log.h>
@@ -22,14 +22,12 @@ const std::string UPPER_PICTURE = std::string(STAGE_ACTORS_FIXTURES) + "/house_i
 
 class HouseObjectTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         mLayer = engine::Node::create();
         mLayer->retain();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         mLayer->release();
         engine::ReleasePool::getInstance().drain();
         engine::Director::destroyInstance();
@@ -37,8 +35,7 @@ protected:
 
     // The item as a map places it: base point (2, 0) as the anchor at (20, 10); the upper picture beside
     // it in the same layer, centred over it.
-    HouseObject* placeItem(const std::string& landType, bool withUpper)
-    {
+    HouseObject* placeItem(const std::string& landType, bool withUpper) {
         engine::Sprite* picture = engine::Sprite::create(ITEM_PICTURE);
         EXPECT_EQ(picture->getContentSize(), engine::Size(8.0f, 4.0f));
         picture->setAnchorPoint(Vec2(2.0f / 8.0f, 0.0f));
@@ -55,16 +52,14 @@ protected:
         return object;
     }
 
-    bool hitsAtWorldPoint(HouseObject* object, const Vec2& world)
-    {
+    bool hitsAtWorldPoint(HouseObject* object, const Vec2& world) {
         return object->isLocateAtOpaqueArea(object->getMainSprite()->convertToNodeSpace(world));
     }
 
     engine::Node* mLayer = nullptr;
 };
 
-TEST_F(HouseObjectTest, HitTestReadsThePixelUnderTheTap)
-{
+TEST_F(HouseObjectTest, HitTestReadsThePixelUnderTheTap) {
     struct Case {
         const char* id;
         bool mirrored;
@@ -101,8 +96,7 @@ TEST_F(HouseObjectTest, HitTestReadsThePixelUnderTheTap)
     }
 }
 
-TEST_F(HouseObjectTest, HitTestLeavesTheNodesAsTheyWere)
-{
+TEST_F(HouseObjectTest, HitTestLeavesTheNodesAsTheyWere) {
     HouseObject* object = placeItem(HouseItem::LAND_FLOOR, true);
     object->setFlippingX(true);
     engine::Node* picture = object->getMainSprite();
@@ -136,8 +130,7 @@ TEST_F(HouseObjectTest, HitTestLeavesTheNodesAsTheyWere)
     EXPECT_EQ(upper->getScaleX(), -1.0f);
 }
 
-TEST_F(HouseObjectTest, OnlyArmaturesAreTestedOutsideTheirContent)
-{
+TEST_F(HouseObjectTest, OnlyArmaturesAreTestedOutsideTheirContent) {
     HouseObject* object = placeItem(HouseItem::LAND_FLOOR, false);
     engine::Sprite* wing = engine::Sprite::create(ITEM_PICTURE);
     wing->setAnchorPoint(Vec2(0.0f, 0.0f));
@@ -150,8 +143,7 @@ TEST_F(HouseObjectTest, OnlyArmaturesAreTestedOutsideTheirContent)
     EXPECT_FALSE(object->isLocateAtOpaqueArea(Vec2(-3.0f, 1.0f)));
 }
 
-TEST_F(HouseObjectTest, MirroringSwapsFloorFootprintsAndRestoresWhenUndone)
-{
+TEST_F(HouseObjectTest, MirroringSwapsFloorFootprintsAndRestoresWhenUndone) {
     struct Case {
         const char* land;
         int xAfter;
@@ -185,8 +177,7 @@ TEST_F(HouseObjectTest, MirroringSwapsFloorFootprintsAndRestoresWhenUndone)
     }
 }
 
-TEST_F(HouseObjectTest, SecondSpriteBesideOrInsideTheMainOne)
-{
+TEST_F(HouseObjectTest, SecondSpriteBesideOrInsideTheMainOne) {
     HouseObject* object = placeItem(HouseItem::LAND_FLOOR, true);
     EXPECT_EQ(object->getZOrder(), 3);
     object->setZOrder(5);
@@ -213,8 +204,7 @@ TEST_F(HouseObjectTest, SecondSpriteBesideOrInsideTheMainOne)
     EXPECT_FALSE(object->isLocateAtOpaqueArea(Vec2(4.0f, 1.0f)));
 }
 
-TEST_F(HouseObjectTest, ActionPointsAndPlacedChildren)
-{
+TEST_F(HouseObjectTest, ActionPointsAndPlacedChildren) {
     HouseObject* object = placeItem(HouseItem::LAND_FLOOR, false);
     EXPECT_TRUE(object->getObjectTag().empty());
     EXPECT_TRUE(object->getId().empty());

@@ -15,8 +15,7 @@ namespace {
 
 using engine::JniHelper;
 
-TEST(JniHelperTest, TextCrossesThroughUtf16BothWays)
-{
+TEST(JniHelperTest, TextCrossesThroughUtf16BothWays) {
     struct Case {
         const char* id;
         std::string utf8;
@@ -36,8 +35,7 @@ TEST(JniHelperTest, TextCrossesThroughUtf16BothWays)
     }
 }
 
-TEST(JniHelperTest, MalformedTextBecomesReplacementCharacters)
-{
+TEST(JniHelperTest, MalformedTextBecomesReplacementCharacters) {
     struct Case {
         const char* id;
         std::string utf8;
@@ -60,15 +58,15 @@ TEST(JniHelperTest, MalformedTextBecomesReplacementCharacters)
 }
 
 // Without a reachable host method a text counts as not sent, so its response callback is dropped.
-TEST(JniHelperTest, AnUnreachableHostMethodFailsTheSend)
-{
+TEST(JniHelperTest, AnUnreachableHostMethodFailsTheSend) {
     JniHelper::setJavaVM(nullptr);
     auto* manager = StageMessageManager::getInstance();
     manager->setPlatformMessageHandler(AndroidMessageHandler::getInstance());
     engine::LogCapture log;
     rapidjson::Document content(rapidjson::kObjectType);
     content.AddMember("OPERATION", "ping", content.GetAllocator());
-    EXPECT_FALSE(StageMessageHandler::getInstance()->sendMessage("room", content, [](const rapidjson::Value&) {}));
+    EXPECT_FALSE(
+        StageMessageHandler::getInstance()->sendMessage("room", content, [](const rapidjson::Value&) {}));
     EXPECT_EQ(StageMessageHandler::getInstance()->getCallbackCount(), 0U);
     EXPECT_TRUE(log.contains("StageReceivedMsg: AndroidMessageHandler C2ASendMsg  start"));
     EXPECT_FALSE(log.contains("C2ASendMsg  end"));

@@ -53,7 +53,9 @@ TEST_F(AnimationTest, AnimateShowsFramesByTimeAndRestoresTheOriginal) {
         float dt;
         Rect rect;
     };
-    const Step steps[] = {{0.1f, Rect(0, 0, 1, 1)}, {0.3f, Rect(0, 0, 1, 1)}, {0.2f, Rect(1, 0, 1, 1)},
+    const Step steps[] = {{0.1f, Rect(0, 0, 1, 1)},
+                          {0.3f, Rect(0, 0, 1, 1)},
+                          {0.2f, Rect(1, 0, 1, 1)},
                           {0.3f, Rect(2, 0, 1, 1)}};
     for (const Step& s : steps) {
         director->step(s.dt);
@@ -87,11 +89,12 @@ protected:
 TEST_F(CaptureTest, CapturesTheRunningSceneAfterTheFrame) {
     Director* director = Director::getInstance();
     std::vector<std::pair<bool, std::string>> results;
-    engine::captureScreen([&](bool ok, const std::string& path) { results.emplace_back(ok, path); }, mDir.file("cap.png"));
+    engine::captureScreen([&](bool ok, const std::string& path) { results.emplace_back(ok, path); },
+                          mDir.file("cap.png"));
     EXPECT_TRUE(results.empty());
     director->getRunningScene()->scheduleOnce(
-        [director](float) { director->getRunningScene()->addChild(engine::LayerColor::create(kBlue, 2, 2)); }, 0.0f,
-        "late");
+        [director](float) { director->getRunningScene()->addChild(engine::LayerColor::create(kBlue, 2, 2)); },
+        0.0f, "late");
     director->step(0.016f);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_TRUE(results[0].first);
@@ -117,10 +120,12 @@ TEST_F(CaptureTest, ReportsFailures) {
     Director* director = Director::getInstance();
     std::vector<bool> results;
     engine::LogCapture logs;
-    engine::captureScreen([&](bool ok, const std::string&) { results.push_back(ok); }, mDir.file("none/cap.png"));
+    engine::captureScreen([&](bool ok, const std::string&) { results.push_back(ok); },
+                          mDir.file("none/cap.png"));
     director->step(0.016f);
     director->end();
-    engine::captureScreen([&](bool ok, const std::string&) { results.push_back(ok); }, mDir.file("empty.png"));
+    engine::captureScreen([&](bool ok, const std::string&) { results.push_back(ok); },
+                          mDir.file("empty.png"));
     director->step(0.016f);
     EXPECT_EQ(results, std::vector<bool>({false, false}));
     EXPECT_EQ(logs.lines().size(), 2u);
@@ -152,8 +157,9 @@ TEST_F(CaptureTest, WritesTheSameFileAsTheFrameSavedWhole) {
     Picture soft(9, 7);
     for (int y = 0; y < 7; ++y) {
         for (int x = 0; x < 9; ++x) {
-            soft.set(x, y, Color4B(static_cast<uint8_t>(x * 28), static_cast<uint8_t>(y * 36), 90,
-                                   static_cast<uint8_t>(40 + x * 20 + y)));
+            soft.set(x, y,
+                     Color4B(static_cast<uint8_t>(x * 28), static_cast<uint8_t>(y * 36), 90,
+                             static_cast<uint8_t>(40 + x * 20 + y)));
         }
     }
     Sprite* sprite = Sprite::create(png("soft.png", soft));

@@ -27,8 +27,8 @@ TEST_F(ArmatureRenderTest, BonesDrawTheirDisplaysFromTheAtlas) {
     fixture.frames.push_back({"arm.png", 4, 2, engine::Color4B(255, 255, 0, 255)});
     fixture.bones.push_back({"arm", "body", 6, 0, 0, 1, 1, 0, 0, {"arm.png"}});
     ASSERT_TRUE(fixture.write(mDir.path(), "stager/stager"));
-    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("stager/stager0.png", "stager/stager0.plist",
-                                                                         "stager/stager.ExportJson"));
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(
+        "stager/stager0.png", "stager/stager0.plist", "stager/stager.ExportJson"));
     Armature* armature = Armature::create("stager");
     // Box: x -4..8, y 0..18.
     ASSERT_EQ(armature->getContentSize(), engine::Size(12, 18));

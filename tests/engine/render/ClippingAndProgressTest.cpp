@@ -93,20 +93,53 @@ TEST_F(ProgressTest, BarAndRadialShowTheirShare) {
         Vec2 rate;
         float percent;
         bool reverse;
-        // Pixels probed at the centres of the four quadrants: lower-left, lower-right, upper-left, upper-right.
+        // Pixels probed at the centres of the four quadrants: lower-left, lower-right, upper-left,
+        // upper-right.
         bool shown[4];
     };
     const Case cases[] = {
-        {"bar-left-half", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), 50, false, {true, false, true, false}},
-        {"bar-top-half", ProgressTimer::Type::BAR, Vec2(0, 1), Vec2(0, 1), 50, false, {false, false, true, true}},
+        {"bar-left-half",
+         ProgressTimer::Type::BAR,
+         Vec2(0, 0),
+         Vec2(1, 0),
+         50,
+         false,
+         {true, false, true, false}},
+        {"bar-top-half",
+         ProgressTimer::Type::BAR,
+         Vec2(0, 1),
+         Vec2(0, 1),
+         50,
+         false,
+         {false, false, true, true}},
         {"bar-full", ProgressTimer::Type::BAR, Vec2(0, 0), Vec2(1, 0), 100, false, {true, true, true, true}},
-        {"radial-quarter", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), 25, false,
+        {"radial-quarter",
+         ProgressTimer::Type::RADIAL,
+         Vec2(0.5f, 0.5f),
+         Vec2(1, 1),
+         25,
+         false,
          {false, false, false, true}},
-        {"radial-quarter-reverse", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), 25, true,
+        {"radial-quarter-reverse",
+         ProgressTimer::Type::RADIAL,
+         Vec2(0.5f, 0.5f),
+         Vec2(1, 1),
+         25,
+         true,
          {false, false, true, false}},
-        {"radial-three-quarters", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), 75, false,
+        {"radial-three-quarters",
+         ProgressTimer::Type::RADIAL,
+         Vec2(0.5f, 0.5f),
+         Vec2(1, 1),
+         75,
+         false,
          {true, true, false, true}},
-        {"radial-none", ProgressTimer::Type::RADIAL, Vec2(0.5f, 0.5f), Vec2(1, 1), 0, false,
+        {"radial-none",
+         ProgressTimer::Type::RADIAL,
+         Vec2(0.5f, 0.5f),
+         Vec2(1, 1),
+         0,
+         false,
          {false, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -122,7 +155,8 @@ TEST_F(ProgressTest, BarAndRadialShowTheirShare) {
         render(timer, 8, 8);
         const Vec2 probes[4] = {Vec2(2, 2), Vec2(5, 2), Vec2(2, 5), Vec2(5, 5)};
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(pixel(static_cast<int>(probes[i].x), static_cast<int>(probes[i].y)), c.shown[i] ? kRed : kBlack)
+            EXPECT_EQ(pixel(static_cast<int>(probes[i].x), static_cast<int>(probes[i].y)),
+                      c.shown[i] ? kRed : kBlack)
                 << "quadrant " << i;
         }
     }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 using engine::Color4B;
 using engine::Image;
 using stagetest::Picture;
@@ -39,12 +38,9 @@ TEST(Image, DecodesByContentNotSuffix) {
         bool alpha;
     };
     const Case cases[] = {
-        {"png", "a.png", false, true},
-        {"png-as-jpg", "b.jpg", false, true},
-        {"png-rgb", "c.png", false, false},
-        {"jpeg", "d.jpg", true, false},
-        {"jpeg-as-png", "e.png", true, false},
-        {"no-suffix", "f", true, false},
+        {"png", "a.png", false, true},         {"png-as-jpg", "b.jpg", false, true},
+        {"png-rgb", "c.png", false, false},    {"jpeg", "d.jpg", true, false},
+        {"jpeg-as-png", "e.png", true, false}, {"no-suffix", "f", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -125,7 +121,8 @@ TEST(Image, SavesPngAndJpegAndReportsUnwritablePaths) {
     stagetest::TempDir dir;
     Image image;
     Picture picture = quadrants();
-    ASSERT_TRUE(image.initWithRawData(picture.rgba.data(), picture.rgba.size(), picture.width, picture.height));
+    ASSERT_TRUE(
+        image.initWithRawData(picture.rgba.data(), picture.rgba.size(), picture.width, picture.height));
 
     ASSERT_TRUE(image.saveToFile(dir.file("alpha.png"), false));
     Image back;

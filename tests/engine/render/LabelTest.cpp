@@ -7,8 +7,8 @@ using engine::Color4B;
 using engine::Label;
 using engine::Size;
 using engine::TextHAlignment;
-using engine::TextVAlignment;
 using engine::Texture2D;
+using engine::TextVAlignment;
 
 namespace {
 
@@ -122,7 +122,8 @@ TEST_F(LabelTest, AlignmentColourAndEffects) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Label* label = Label::createWithSystemFont("ab", "Arial", 20, Size(200, 50), c.alignment, TextVAlignment::CENTER);
+        Label* label = Label::createWithSystemFont("ab", "Arial", 20, Size(200, 50), c.alignment,
+                                                   TextVAlignment::CENTER);
         EXPECT_EQ(label->getContentSize(), Size(200, 50));
         Ink ink = inkOf(label);
         EXPECT_GE(ink.minX, c.minInk);
@@ -152,7 +153,8 @@ TEST_F(LabelTest, BadFontsAndTextDoNotBreakIt) {
     engine::LogCapture logs;
     Label* fallback = Label::createWithTTF("Hello", "fonts/missing.ttf", 20);
     EXPECT_EQ(logs.lines().size(), 1u);
-    EXPECT_EQ(fallback->getContentSize(), Label::createWithSystemFont("Hello", "Arial", 20)->getContentSize());
+    EXPECT_EQ(fallback->getContentSize(),
+              Label::createWithSystemFont("Hello", "Arial", 20)->getContentSize());
 
     Label* ttf = Label::createWithTTF("Hello", "DejaVuSans.ttf", 20);
     EXPECT_GT(inkOf(ttf).pixels, 20);

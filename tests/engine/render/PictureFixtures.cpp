@@ -11,7 +11,8 @@
 
 namespace stagetest {
 
-Picture::Picture(int w, int h, engine::Color4B fill) : width(w), height(h), rgba(static_cast<size_t>(w * h) * 4) {
+Picture::Picture(int w, int h, engine::Color4B fill)
+    : width(w), height(h), rgba(static_cast<size_t>(w * h) * 4) {
     fillRect(0, 0, w, h, fill);
 }
 
@@ -41,7 +42,8 @@ bool Picture::writePng(const std::string& path, bool withAlpha) const {
     const void* pixels = rgba.data();
     if (!withAlpha) {
         for (size_t i = 0; i < rgba.size(); i += 4) {
-            rgb.insert(rgb.end(), rgba.begin() + static_cast<long>(i), rgba.begin() + static_cast<long>(i) + 3);
+            rgb.insert(rgb.end(), rgba.begin() + static_cast<long>(i),
+                       rgba.begin() + static_cast<long>(i) + 3);
         }
         pixels = rgb.data();
     }
@@ -92,7 +94,8 @@ bool Picture::writeJpeg(const std::string& path, int quality) const {
     std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
     while (info.next_scanline < info.image_height) {
         for (int x = 0; x < width; ++x) {
-            std::memcpy(&row[static_cast<size_t>(x) * 3], &rgba[(static_cast<size_t>(info.next_scanline) * width + x) * 4], 3);
+            std::memcpy(&row[static_cast<size_t>(x) * 3],
+                        &rgba[(static_cast<size_t>(info.next_scanline) * width + x) * 4], 3);
         }
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);

@@ -60,7 +60,8 @@ TEST_F(RenderTextureTest, ClearDrawAndReadBack) {
     engine::RefPtr<Image> image(strip->newImage());
     image->release();
     ASSERT_EQ(image->getDataLen(), 8u);
-    EXPECT_EQ(Color4B(image->getData()[0], image->getData()[1], image->getData()[2], image->getData()[3]), kRed);
+    EXPECT_EQ(Color4B(image->getData()[0], image->getData()[1], image->getData()[2], image->getData()[3]),
+              kRed);
     EXPECT_EQ(image->getData()[5], 255);
 
     engine::LogCapture logs;
@@ -108,7 +109,8 @@ TEST_F(RenderTextureTest, SavesPngAndJpegAndReportsTheOutcome) {
     const Case cases[] = {
         {"png", mDir.file("shot.png"), RenderTexture::ImageFormat::PNG, true, Image::Format::PNG},
         {"jpeg", mDir.file("shot.jpg"), RenderTexture::ImageFormat::JPEG, true, Image::Format::JPEG},
-        {"jpeg-named-png", mDir.file("photo.png"), RenderTexture::ImageFormat::JPEG, true, Image::Format::JPEG},
+        {"jpeg-named-png", mDir.file("photo.png"), RenderTexture::ImageFormat::JPEG, true,
+         Image::Format::JPEG},
         {"relative", "relative.png", RenderTexture::ImageFormat::PNG, true, Image::Format::PNG},
         {"unwritable", mDir.file("missing-folder/shot.png"), RenderTexture::ImageFormat::PNG, false,
          Image::Format::UNKNOWN},
@@ -119,12 +121,13 @@ TEST_F(RenderTextureTest, SavesPngAndJpegAndReportsTheOutcome) {
         std::string reported;
         bool reportedOk = !c.ok;
         engine::LogCapture logs;
-        bool result = canvas->saveToFile(c.path, c.format, [&](RenderTexture* from, const std::string& path, bool ok) {
-            EXPECT_EQ(from, canvas);
-            ++calls;
-            reported = path;
-            reportedOk = ok;
-        });
+        bool result =
+            canvas->saveToFile(c.path, c.format, [&](RenderTexture* from, const std::string& path, bool ok) {
+                EXPECT_EQ(from, canvas);
+                ++calls;
+                reported = path;
+                reportedOk = ok;
+            });
         EXPECT_EQ(result, c.ok);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(reportedOk, c.ok);

@@ -41,11 +41,32 @@ TEST_F(RendererTest, CompositesThroughAffineTransforms) {
         std::vector<std::pair<Vec2, Color4B>> expect;
     };
     const Case cases[] = {
-        {"translate", Vec2(1, 1), 1, 1, 0, 4, 2, {{Vec2(1, 1), kRed}, {Vec2(2, 1), kGreen}, {Vec2(1, 0), kBlack}}},
-        {"mirror-x", Vec2(3, 0), -1, 1, 0, 3, 1, {{Vec2(2, 0), kRed}, {Vec2(1, 0), kGreen}, {Vec2(0, 0), kBlack}}},
+        {"translate",
+         Vec2(1, 1),
+         1,
+         1,
+         0,
+         4,
+         2,
+         {{Vec2(1, 1), kRed}, {Vec2(2, 1), kGreen}, {Vec2(1, 0), kBlack}}},
+        {"mirror-x",
+         Vec2(3, 0),
+         -1,
+         1,
+         0,
+         3,
+         1,
+         {{Vec2(2, 0), kRed}, {Vec2(1, 0), kGreen}, {Vec2(0, 0), kBlack}}},
         {"mirror-y", Vec2(0, 2), 1, -1, 0, 2, 2, {{Vec2(0, 1), kRed}, {Vec2(0, 0), kBlack}}},
         // Scaled up pictures are smoothed, so only the outer pixels keep the pure colours.
-        {"scale-2", Vec2(0, 0), 2, 2, 0, 4, 2, {{Vec2(0, 1), kRed}, {Vec2(3, 0), kGreen}, {Vec2(3, 1), kGreen}}},
+        {"scale-2",
+         Vec2(0, 0),
+         2,
+         2,
+         0,
+         4,
+         2,
+         {{Vec2(0, 1), kRed}, {Vec2(3, 0), kGreen}, {Vec2(3, 1), kGreen}}},
         // Positive rotation turns clockwise: the bar's left end goes up.
         {"rotate-90", Vec2(0, 2), 1, 1, 90, 1, 2, {{Vec2(0, 1), kRed}, {Vec2(0, 0), kGreen}}},
         // A picture covers the pixels whose centres it holds, wholly.
@@ -104,8 +125,8 @@ TEST_F(RendererTest, OpacityAndColourCascadeAndTint) {
 
     // Sprites sharing one picture keep their own tints, frame after frame.
     Node* row = Node::create();
-    const Color3B tints[5] = {Color3B(255, 0, 0), Color3B(0, 255, 0), Color3B(0, 0, 255), Color3B(255, 255, 0),
-                              Color3B(0, 255, 255)};
+    const Color3B tints[5] = {Color3B(255, 0, 0), Color3B(0, 255, 0), Color3B(0, 0, 255),
+                              Color3B(255, 255, 0), Color3B(0, 255, 255)};
     for (int i = 0; i < 5; ++i) {
         Sprite* sprite = cornerSprite("shared.png", Picture(1, 1, kWhite));
         sprite->setColor(tints[i]);

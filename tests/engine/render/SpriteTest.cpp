@@ -197,7 +197,8 @@ TEST_F(SpriteTest, AtlasFramesFromPropertyList) {
 
 // An atlas frame of infinite height draws nothing, and the sprites drawn after it still show.
 TEST_F(SpriteTest, AtlasFrameOutOfRangeDrawsNothing) {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(png("red.png", Picture(2, 2, kRed)));
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance()->addImage(png("red.png", Picture(2, 2, kRed)));
     ASSERT_NE(texture, nullptr);
     auto* frames = engine::SpriteFrameCache::getInstance();
     const std::string atlas = stagetest::fixturePath("fuzz/atlas_infinite_frame.plist");

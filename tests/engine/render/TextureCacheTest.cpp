@@ -74,8 +74,8 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnALaterFrame) {
     EXPECT_TRUE(done.empty());
 
     // A request made inside a frame waits for the next one.
-    director->getScheduler()->scheduleOnce(
-        [&](float) { cache->addImageAsync("b.png", record("inside")); }, this, 0.0f, "ask");
+    director->getScheduler()->scheduleOnce([&](float) { cache->addImageAsync("b.png", record("inside")); },
+                                           this, 0.0f, "ask");
     director->step(0.016f);
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0], std::make_pair(std::string("outside"), 0ul));

@@ -52,11 +52,12 @@ TEST_F(TmxRenderTest, TilesLandInTheirCellsWithFlips) {
         engine::Color4B colour;
     };
     const Probe probes[] = {
-        {1, 14, kRed}, {6, 9, kRed}, {9, 14, kGreen}, {20, 12, kBlack},
+        {1, 14, kRed}, {6, 9, kRed},    {9, 14, kGreen}, {20, 12, kBlack},
         {2, 2, kBlue}, {9, 4, kYellow}, {14, 4, kWhite}, {20, 4, kRed},
     };
     for (const Probe& p : probes) {
-        EXPECT_TRUE(stagetest::near(pixel(p.x, p.y), p.colour, 8)) << p.x << "," << p.y << " " << pixel(p.x, p.y);
+        EXPECT_TRUE(stagetest::near(pixel(p.x, p.y), p.colour, 8))
+            << p.x << "," << p.y << " " << pixel(p.x, p.y);
     }
 
     // Tiles partly on the canvas are drawn; tiles wholly off it are not even issued.
@@ -88,8 +89,8 @@ TEST_F(TmxRenderTest, DiagonalFlipsTurnTiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string gid = std::to_string(4u | c.flags);
-        const std::string layers = R"(<layer name="ground" width="3" height="2"><data encoding="csv">)" + gid +
-                                   ",0,0,0,0,0</data></layer>";
+        const std::string layers = R"(<layer name="ground" width="3" height="2"><data encoding="csv">)" +
+                                   gid + ",0,0,0,0,0</data></layer>";
         engine::TMXTiledMap* tiled = engine::TMXTiledMap::createWithXML(mapXml(layers), mDir.path());
         ASSERT_NE(tiled, nullptr);
         render(tiled, 24, 16);
@@ -118,20 +119,29 @@ TEST_F(TmxRenderTest, SampleMapsCoverTheirShape) {
     // Staggered: 32 x 64 tiles of 64 x 32, rows half a tile apart, with the lower chunks partly empty.
     const Case cases[] = {
         {"desert.tmx", 0.125f, 160, 160, {{1, 1, true}, {80, 80, true}, {158, 158, true}}},
-        {"isometric_grass_and_water.tmx", 0.25f, 400, 200,
+        {"isometric_grass_and_water.tmx",
+         0.25f,
+         400,
+         200,
          {{200, 100, true}, {100, 50, true}, {3, 3, false}, {396, 196, false}, {3, 196, false}}},
-        {"isometric_staggered_grass_and_water.tmx", 0.25f, 408, 204, {{100, 150, true}, {300, 180, true}, {200, 100, true}}},
+        {"isometric_staggered_grass_and_water.tmx",
+         0.25f,
+         408,
+         204,
+         {{100, 150, true}, {300, 180, true}, {200, 100, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        engine::TMXTiledMap* tiled = engine::TMXTiledMap::create(stagetest::fixturePath(std::string("tmx/") + c.file));
+        engine::TMXTiledMap* tiled =
+            engine::TMXTiledMap::create(stagetest::fixturePath(std::string("tmx/") + c.file));
         ASSERT_NE(tiled, nullptr);
         tiled->setScale(c.scale);
         engine::Node* root = engine::Node::create();
         root->addChild(tiled);
         render(root, c.width, c.height);
         for (const Probe& p : c.probes) {
-            EXPECT_EQ(!stagetest::near(pixel(p.x, p.y), kBlack, 0), p.painted) << p.x << "," << p.y << " " << pixel(p.x, p.y);
+            EXPECT_EQ(!stagetest::near(pixel(p.x, p.y), kBlack, 0), p.painted)
+                << p.x << "," << p.y << " " << pixel(p.x, p.y);
         }
     }
 }
@@ -145,7 +155,8 @@ TEST_F(TmxRenderTest, LayerOpacityAndAMissingSheet) {
     render(tiled, 24, 16);
     EXPECT_TRUE(stagetest::near(pixel(4, 4), engine::Color4B(128, 0, 0, 255), 3)) << pixel(4, 4);
 
-    engine::TMXTiledMap* blind = engine::TMXTiledMap::createWithXML(mapXml(layers), mDir.path() + "elsewhere/");
+    engine::TMXTiledMap* blind =
+        engine::TMXTiledMap::createWithXML(mapXml(layers), mDir.path() + "elsewhere/");
     ASSERT_NE(blind, nullptr);
     engine::LogCapture capture;
     render(blind, 24, 16);

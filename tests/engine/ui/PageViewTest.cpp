@@ -21,9 +21,7 @@ namespace {
 // A page view that notes when its hooks run, as a view building pages on demand would.
 class HookedPageView : public PageView {
 public:
-    static HookedPageView* create() {
-        return engine::create<HookedPageView>();
-    }
+    static HookedPageView* create() { return engine::create<HookedPageView>(); }
     void scrollToItem(ssize_t index) override {
         scrolls.push_back(index);
         PageView::scrollToItem(index);

@@ -61,7 +61,8 @@ TEST_F(RichTextTest, LinesStackDownAndTheSizeHoldsThem) {
 TEST_F(RichTextTest, PicturesTakeTheirSizeAndMissingOnesTakeNone) {
     RichText* rich = RichText::create();
     rich->pushBackElement(text("x"));
-    rich->pushBackElement(RichElementImage::create(0, Color3B::WHITE, 255, picture("icon.png", 30, 90, Color4B::RED)));
+    rich->pushBackElement(
+        RichElementImage::create(0, Color3B::WHITE, 255, picture("icon.png", 30, 90, Color4B::RED)));
     engine::LogCapture capture;
     rich->pushBackElement(RichElementImage::create(0, Color3B::WHITE, 255, mDir.file("none.png")));
     rich->formatText();

@@ -28,7 +28,8 @@ protected:
         mView = ScrollView::create();
         mView->setContentSize(Size(200, 100));
         mView->setInnerContainerSize(Size(200, 400));
-        mView->addEventListener([this](engine::Ref*, ScrollView::EventType type) { mEvents.push_back(type); });
+        mView->addEventListener(
+            [this](engine::Ref*, ScrollView::EventType type) { mEvents.push_back(type); });
         mScene->addChild(mView);
     }
 

@@ -38,7 +38,8 @@ protected:
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 const engine::Color4B c = paint(x, y);
-                uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+                uint8_t* p =
+                    &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
                 p[0] = c.r;
                 p[1] = c.g;
                 p[2] = c.b;

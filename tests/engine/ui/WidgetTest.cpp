@@ -60,17 +60,27 @@ TEST_F(WidgetTest, TouchRulesDecideWhetherATouchIsTaken) {
         {"plain", [](engine::Node*, Widget*) {}, Vec2(240, 160), true},
         {"edge-inside", [](engine::Node*, Widget*) {}, Vec2(289, 209), true},
         {"outside", [](engine::Node*, Widget*) {}, Vec2(295, 160), false},
-        {"hidden", [](engine::Node* holder, Widget* widget) { widget->setVisible(false); }, Vec2(240, 160), false},
-        {"hidden-ancestor", [](engine::Node* holder, Widget* widget) { holder->setVisible(false); }, Vec2(240, 160), false},
-        {"disabled", [](engine::Node* holder, Widget* widget) { widget->setEnabled(false); }, Vec2(240, 160), false},
-        {"not-bright", [](engine::Node* holder, Widget* widget) { widget->setBright(false); }, Vec2(240, 160), true},
-        {"touch-off", [](engine::Node* holder, Widget* widget) { widget->setTouchEnabled(false); }, Vec2(240, 160), false},
+        {"hidden", [](engine::Node* holder, Widget* widget) { widget->setVisible(false); }, Vec2(240, 160),
+         false},
+        {"hidden-ancestor", [](engine::Node* holder, Widget* widget) { holder->setVisible(false); },
+         Vec2(240, 160), false},
+        {"disabled", [](engine::Node* holder, Widget* widget) { widget->setEnabled(false); }, Vec2(240, 160),
+         false},
+        {"not-bright", [](engine::Node* holder, Widget* widget) { widget->setBright(false); }, Vec2(240, 160),
+         true},
+        {"touch-off", [](engine::Node* holder, Widget* widget) { widget->setTouchEnabled(false); },
+         Vec2(240, 160), false},
         // The hit test goes through the world transform: a parent scaled by 2 about the origin.
-        {"scaled-parent", [](engine::Node* holder, Widget* widget) { holder->setScale(2.0f); }, Vec2(570, 370), true},
-        {"scaled-parent-miss", [](engine::Node* holder, Widget* widget) { holder->setScale(2.0f); }, Vec2(240, 160), false},
-        {"mirrored", [](engine::Node* holder, Widget* widget) { widget->setScaleX(-1.0f); }, Vec2(200, 160), true},
-        {"rotated", [](engine::Node* holder, Widget* widget) { widget->setRotation(45.0f); }, Vec2(240, 225), true},
-        {"rotated-corner", [](engine::Node* holder, Widget* widget) { widget->setRotation(45.0f); }, Vec2(285, 205), false},
+        {"scaled-parent", [](engine::Node* holder, Widget* widget) { holder->setScale(2.0f); },
+         Vec2(570, 370), true},
+        {"scaled-parent-miss", [](engine::Node* holder, Widget* widget) { holder->setScale(2.0f); },
+         Vec2(240, 160), false},
+        {"mirrored", [](engine::Node* holder, Widget* widget) { widget->setScaleX(-1.0f); }, Vec2(200, 160),
+         true},
+        {"rotated", [](engine::Node* holder, Widget* widget) { widget->setRotation(45.0f); }, Vec2(240, 225),
+         true},
+        {"rotated-corner", [](engine::Node* holder, Widget* widget) { widget->setRotation(45.0f); },
+         Vec2(285, 205), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -116,7 +126,8 @@ TEST_F(WidgetTest, APressLostMidwayIsNoClick) {
         {"disabled", [](engine::Node*, Widget* widget) { widget->setEnabled(false); }, true, "BC", "BMC"},
         {"touch-off", [](engine::Node*, Widget* widget) { widget->setTouchEnabled(false); }, true, "B", "B"},
         {"hidden", [](engine::Node*, Widget* widget) { widget->setVisible(false); }, false, "BC", "BMC"},
-        {"hidden-ancestor", [](engine::Node* holder, Widget*) { holder->setVisible(false); }, false, "BC", "BMC"},
+        {"hidden-ancestor", [](engine::Node* holder, Widget*) { holder->setVisible(false); }, false, "BC",
+         "BMC"},
     };
     for (const Case& c : cases) {
         for (bool moved : {false, true}) {

@@ -34,16 +34,14 @@ constexpr double DIFFERING_SHARE = 0.005;
 
 class HouseGoldenTest : public GuideMapTestScene {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GuideMapTestScene::SetUp();
         auto* director = engine::Director::getInstance();
         director->setFrameSize(CAPTURE_WIDTH, CAPTURE_HEIGHT);
         director->setDesignResolutionSize(1080, 1920, engine::ResolutionPolicy::EXACT_FIT);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (mModule != nullptr) {
             mModule->removeFromParent();
             engine::ReleasePool::getInstance().drain();
@@ -51,9 +49,7 @@ protected:
         GuideMapTestScene::TearDown();
     }
 
-    template <typename Module>
-    void show(P::Progress progress)
-    {
+    template <typename Module> void show(P::Progress progress) {
         setProgress(progress);
         mModule = Module::create();
         ASSERT_NE(mModule, nullptr);
@@ -62,8 +58,7 @@ protected:
     }
 
     // Captures the screen and compares it with the golden picture of the name.
-    void expectGolden(const std::string& name)
-    {
+    void expectGolden(const std::string& name) {
         const std::string captured = mWritable.path() + name + ".png";
         bool written = false;
         engine::captureScreen([&written](bool ok, const std::string&) { written = ok; }, captured);
@@ -76,12 +71,14 @@ protected:
             return;
         }
         engine::Image expected;
-        ASSERT_TRUE(expected.initWithImageFile(golden)) << golden << " is missing: run with STAGE_UPDATE_GOLDEN=1";
+        ASSERT_TRUE(expected.initWithImageFile(golden))
+            << golden << " is missing: run with STAGE_UPDATE_GOLDEN=1";
         engine::Image actual;
         ASSERT_TRUE(actual.initWithImageFile(captured));
         ASSERT_EQ(actual.getWidth(), expected.getWidth());
         ASSERT_EQ(actual.getHeight(), expected.getHeight());
-        const size_t pixels = static_cast<size_t>(actual.getWidth()) * static_cast<size_t>(actual.getHeight());
+        const size_t pixels =
+            static_cast<size_t>(actual.getWidth()) * static_cast<size_t>(actual.getHeight());
         const size_t channels = actual.getDataLen() / pixels;
         ASSERT_EQ(expected.getDataLen(), actual.getDataLen());
         size_t differing = 0;
@@ -96,28 +93,26 @@ protected:
             }
         }
         EXPECT_LE(static_cast<double>(differing), DIFFERING_SHARE * static_cast<double>(pixels))
-            << name << ": " << differing << " of " << pixels << " pixels differ (capture kept at " << captured << ")";
+            << name << ": " << differing << " of " << pixels << " pixels differ (capture kept at " << captured
+            << ")";
     }
 
     HouseModule* mModule = nullptr;
 };
 
-TEST_F(HouseGoldenTest, TheLiveHouse)
-{
+TEST_F(HouseGoldenTest, TheLiveHouse) {
     show<House>(P::NONE);
     expectGolden("house_live");
 }
 
-TEST_F(HouseGoldenTest, TheLiveRoof)
-{
+TEST_F(HouseGoldenTest, TheLiveRoof) {
     mPersons->mSpouseScene = "roof";
     mPets->mScene = "roof";
     show<Roof>(P::NONE);
     expectGolden("roof_live");
 }
 
-TEST_F(HouseGoldenTest, TheHouseGuidesFirstStep)
-{
+TEST_F(HouseGoldenTest, TheHouseGuidesFirstStep) {
     show<House>(P::INVITOR_START_AT_HOUSE);
     expectGolden("house_guide_start");
 }

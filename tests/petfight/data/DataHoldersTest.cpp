@@ -6,8 +6,8 @@
 
 #include <engine/Clock.h>
 #include <engine/ReleasePool.h>
-#include <engine/armature/Armature.h>
 #include <engine/UserDefault.h>
+#include <engine/armature/Armature.h>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ TEST(GameMallSubjectTest, PriceTypesConvertBothWays) {
 
 TEST(GameMallSubjectTest, ItemsAreKeptByIdAndOnlyHeldOnesChange) {
     GameMallSubject mall;
-    GameMallSubject::Item shell{"shell_2", "Shell", "hits hard", 30, GameMallSubject::Item::DIAMOND, true, "", 1};
+    GameMallSubject::Item shell{"shell_2", "Shell", "hits hard", 30, GameMallSubject::Item::DIAMOND, true,
+                                "",        1};
     GameMallSubject::Item shield{"shield_1", "Shield", "", 5, GameMallSubject::Item::CANDY, false, "", 0};
     mall.addItem(shield);
     mall.addItem(shell);
@@ -264,7 +265,8 @@ TEST_F(PetFightDataTest, AwardDescriptionWritesThroughAndIsClearedOnceByANewVers
     EXPECT_EQ(manager->getRankAwardDesc().getLastModifyTime(), 0);
     EXPECT_EQ(manager->getRankAwardDesc().getDescJsonStr(), "");
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(game::CLIENT_VERSION_KEY), "1.0.5");
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(game::RankAwardDescSubject::KEY_LAST_MODIFY_TIME, -1),
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(
+                  game::RankAwardDescSubject::KEY_LAST_MODIFY_TIME, -1),
               0);
 
     manager->getRankAwardDesc().setLastModifyTime(5);

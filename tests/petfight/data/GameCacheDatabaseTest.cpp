@@ -23,8 +23,8 @@ using stagetest::PetFightDataTest;
 constexpr const char* HOSTILE = "Robert'); DROP TABLE propList;--";
 
 void fillHolders(GameManager* manager) {
-    manager->getMall().addItem({"shell_2", HOSTILE, "hits \"hard\"", 30, game::GameMallSubject::Item::DIAMOND, true,
-                                "new", 3});
+    manager->getMall().addItem(
+        {"shell_2", HOSTILE, "hits \"hard\"", 30, game::GameMallSubject::Item::DIAMOND, true, "new", 3});
     manager->getMall().addItem({"shield_1", "盾", "", 5, game::GameMallSubject::Item::CANDY, false, "", 0});
     manager->getMall().mLastModifyTime = 1234;
     manager->getSkills().addItem({"poison", "Poison", "';--", true});
@@ -51,8 +51,8 @@ void fillHolders(GameManager* manager) {
 }
 
 bool saveAll(GameManager* manager) {
-    return manager->getMall().saveToDB() && manager->getSkills().saveToDB() && manager->getNews().saveToDB() &&
-           manager->getRankList().saveToDB();
+    return manager->getMall().saveToDB() && manager->getSkills().saveToDB() &&
+           manager->getNews().saveToDB() && manager->getRankList().saveToDB();
 }
 
 void setStoredVersion(const std::string& path, int version) {
@@ -84,6 +84,40 @@ public:
         }
         sqlite3_finalize(statement);
         return value;
+    }
+    // Every row of the query, each as its columns' stored types and bytes joined by " ".
+    std::vector<std::string> rows(const std::string& sql) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(mDatabase, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            return {"cannot prepare " + sql};
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+                    row += storedInteger(sqlite3_column_int(statement, column));
+                } else if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+                    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                    row += storedText(
+                        std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(statement, column))));
+                } else {
+                    row += "other ";
+                }
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+    static std::string storedInteger(int value) { return "int:" + std::to_string(value) + " "; }
+    static std::string storedText(const std::string& text) {
+        std::string hex = "text:";
+        for (unsigned char c : text) {
+            hex += "0123456789abcdef"[c >> 4];
+            hex += "0123456789abcdef"[c & 15];
+        }
+        return hex + " ";
     }
 
 private:
@@ -191,8 +225,10 @@ TEST_F(GameCacheDatabaseTest, AnOtherVersionOrABrokenFileStartsEmptyAndStaysUsab
     };
     const Case cases[] = {
         {"older version", [&] { setStoredVersion(file, GameCacheDatabase::DB_VERSION - 1); }},
-        {"not a database", [&] { mFiles.text("writable/petfight/cache/" + file.substr(folder.size()),
-                                             std::string(4096, 'x')); }},
+        {"not a database",
+         [&] {
+             mFiles.text("writable/petfight/cache/" + file.substr(folder.size()), std::string(4096, 'x'));
+         }},
         {"damaged rows", [&] { damageMallRows(file); }},
     };
     for (const Case& c : cases) {
@@ -231,6 +267,81 @@ TEST_F(GameCacheDatabaseTest, WithoutAnOpenCacheHoldersKeepTheirRecords) {
     manager->closeCacheDatabase();
     EXPECT_EQ(manager->getCacheDatabase(), nullptr);
     EXPECT_FALSE(manager->getNews().saveToDB());
+}
+
+// Texts that a copy or a reused binding would get wrong: empty, with a zero byte inside, long, quoted.
+std::vector<std::string> awkwardTexts() {
+    return {"", std::string("nul\0inside", 10), std::string(70000, 'L'), HOSTILE, "盾 и ☃", "x"};
+}
+
+TEST_F(GameCacheDatabaseTest, EveryRowIsStoredWithTheBytesAndTypesItWasGiven) {
+    using S = OtherConnection;
+    const std::string path = writableRoot() + "rows.db";
+    const std::vector<std::string> texts = awkwardTexts();
+    const auto text = [&](size_t i) { return texts[i % texts.size()]; };
+    std::vector<game::GameMallSubject::Item> props;
+    std::vector<game::SkillsSubject::Item> skills;
+    std::vector<game::NewsSubject::Item> news;
+    std::vector<game::RankListSubject::Item> ranks;
+    std::vector<std::string> propRows, skillRows, newsRows, rankRows;
+    for (size_t i = 0; i < 2 * texts.size(); ++i) {
+        const std::string id = "id_" + std::to_string(i) + text(i);
+        const auto type = static_cast<game::GameMallSubject::Item::PriceType>(i % 3);
+        props.push_back({id, text(i + 1), text(i + 2), static_cast<int>(i) - 3, type, i % 2 == 0, text(i + 3),
+                         static_cast<int>(i * 7)});
+        propRows.push_back(S::storedText(id) + S::storedText(text(i + 1)) + S::storedText(text(i + 2)) +
+                           S::storedInteger(static_cast<int>(i) - 3) +
+                           S::storedInteger(static_cast<int>(i % 3)) + S::storedInteger(i % 2 == 0 ? 1 : 0) +
+                           S::storedText(text(i + 3)) + S::storedInteger(static_cast<int>(i * 7)));
+        skills.push_back({id, text(i + 4), text(i + 5), i % 3 == 0});
+        skillRows.push_back(S::storedText(id) + S::storedText(text(i + 4)) + S::storedText(text(i + 5)) +
+                            S::storedInteger(i % 3 == 0 ? 1 : 0));
+        news.push_back({id, text(i + 1), text(i + 3), text(i + 5), i % 2 == 1, i % 4 == 0});
+        newsRows.push_back(S::storedText(id) + S::storedText(text(i + 1)) + S::storedText(text(i + 3)) +
+                           S::storedText(text(i + 5)) + S::storedInteger(i % 2 == 1 ? 1 : 0) +
+                           S::storedInteger(i % 4 == 0 ? 1 : 0));
+        game::RankListSubject::Item rank;
+        rank.rank = static_cast<int>(i) + 1;
+        rank.species = text(i);
+        rank.figureJson = text(i + 1);
+        rank.petName = text(i + 2);
+        rank.titleId = text(i + 3);
+        rank.titleName = text(i + 4);
+        rank.petLevel = static_cast<int>(i % 5);
+        rank.score = 1000 - static_cast<int>(i);
+        ranks.push_back(rank);
+    }
+    game::RankListSubject::Item mine = ranks[3];
+    mine.petName = "mine";
+    for (size_t i = 0; i <= ranks.size(); ++i) {
+        const auto& rank = i < ranks.size() ? ranks[i] : mine;
+        rankRows.push_back(S::storedInteger(rank.rank) + S::storedText(rank.species) +
+                           S::storedText(rank.figureJson) + S::storedText(rank.petName) +
+                           S::storedText(rank.titleId) + S::storedText(rank.titleName) +
+                           S::storedInteger(rank.petLevel) + S::storedInteger(rank.score) +
+                           S::storedInteger(i < ranks.size() ? 0 : 1));
+    }
+    {
+        GameCacheDatabase cache;
+        ASSERT_TRUE(cache.open(path));
+        // A first save of other rows, which the second must replace whole.
+        ASSERT_TRUE(cache.saveMall({props.back()}, 1));
+        ASSERT_TRUE(cache.saveMall(props, 1234));
+        ASSERT_TRUE(cache.saveSkills(skills, 99));
+        ASSERT_TRUE(cache.saveNews(news));
+        ASSERT_TRUE(cache.saveRankList(ranks, mine));
+    }
+    OtherConnection reader(path);
+    EXPECT_EQ(reader.rows("SELECT * FROM propList ORDER BY rowid"), propRows);
+    EXPECT_EQ(reader.rows("SELECT * FROM skillList ORDER BY rowid"), skillRows);
+    EXPECT_EQ(reader.rows("SELECT * FROM newsList ORDER BY rowid"), newsRows);
+    EXPECT_EQ(reader.rows("SELECT * FROM rankList ORDER BY rowid"), rankRows);
+    EXPECT_EQ(reader.rows("SELECT * FROM propList_lastModifyTime"),
+              std::vector<std::string>{S::storedInteger(1234)});
+    EXPECT_EQ(reader.rows("SELECT * FROM skillList_lastModifyTime"),
+              std::vector<std::string>{S::storedInteger(99)});
+    EXPECT_EQ(reader.rows("SELECT * FROM db_version"),
+              std::vector<std::string>{S::storedInteger(GameCacheDatabase::DB_VERSION)});
 }
 
 // The cache waits only briefly for another connection's lock.

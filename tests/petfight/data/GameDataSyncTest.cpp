@@ -49,7 +49,8 @@ protected:
     void unwatchAll() {
         for (Subject* subject : std::initializer_list<Subject*>{
                  &mGame->getCandy(), &mGame->getDiamond(), &mGame->getMall(), &mGame->getNews(),
-                 &mGame->getRankList(), &mGame->getRankAwardDesc(), &mGame->getFightRecord(), &mGame->getEnergy()}) {
+                 &mGame->getRankList(), &mGame->getRankAwardDesc(), &mGame->getFightRecord(),
+                 &mGame->getEnergy()}) {
             subject->detach(&mNotified);
         }
     }
@@ -152,8 +153,8 @@ TEST_F(GameDataSyncTest, BalanceUserInfoAndRecordsAreWrittenAndNotified) {
     EXPECT_EQ(mGame->getFightRecord().mSpouseRecord.total_1Pvs1P, 3);
     EXPECT_EQ(mGame->getFightRecord().mSpouseRecord.win_1Pvs1P, 0);
 
-    EXPECT_EQ(mNotified.names, (std::vector<std::string>{"IntSubject", "IntSubject", "EnergySubject",
-                                                         "FightRecordSubject"}));
+    EXPECT_EQ(mNotified.names,
+              (std::vector<std::string>{"IntSubject", "IntSubject", "EnergySubject", "FightRecordSubject"}));
     unwatchAll();
 }
 
@@ -177,11 +178,12 @@ TEST_F(GameDataSyncTest, AFailedReplyChangesNothing) {
 TEST_F(GameDataSyncTest, PropCatalogueKeepsWhatIOwnAndMyPropListIsTheWholeList) {
     mGame->getMall().addItem({"shell_2", "old", "", 1, game::GameMallSubject::Item::CANDY, true, "", 4});
     mGame->getMall().addItem({"gone", "old", "", 1, game::GameMallSubject::Item::CANDY, true, "", 2});
-    mServer.setReply("mall", "getPropList",
-                     R"({"result":"succ","last_modify_time":"900","prop_list":[)"
-                     R"({"id":"shell_2","name":"Shell","description":"d","price":"30","price_type":"diamond",)"
-                     R"("on_sale":"true","sale_state":"hot"},{"id":"shield_1","name":"Shield","price":"5",)"
-                     R"("price_type":"candy"},"not an object"]})");
+    mServer.setReply(
+        "mall", "getPropList",
+        R"({"result":"succ","last_modify_time":"900","prop_list":[)"
+        R"({"id":"shell_2","name":"Shell","description":"d","price":"30","price_type":"diamond",)"
+        R"("on_sale":"true","sale_state":"hot"},{"id":"shield_1","name":"Shield","price":"5",)"
+        R"("price_type":"candy"},"not an object"]})");
     watch(mGame->getMall());
     ASSERT_TRUE(run([&] { mGame->getDataSync().syncMallPropList(); }));
     auto props = mGame->getMall().getAllItem();
@@ -199,7 +201,8 @@ TEST_F(GameDataSyncTest, PropCatalogueKeepsWhatIOwnAndMyPropListIsTheWholeList) 
     ASSERT_TRUE(run([&] { mGame->getDataSync().syncMallPropList(); }));
     EXPECT_EQ(mGame->getMall().getAllItem().size(), 2u);
 
-    mServer.setReply("main", "getUserPropList", R"({"result":"succ","user_prop_list":[{"id":"shield_1","number":"6"}]})");
+    mServer.setReply("main", "getUserPropList",
+                     R"({"result":"succ","user_prop_list":[{"id":"shield_1","number":"6"}]})");
     ASSERT_TRUE(run([&] { mGame->getDataSync().syncUserPropList(); }));
     EXPECT_EQ(mGame->getMall().getItem("shield_1").ownNum, 6);
     EXPECT_EQ(mGame->getMall().getItem("shell_2").ownNum, 0);
@@ -215,10 +218,11 @@ TEST_F(GameDataSyncTest, PropCatalogueKeepsWhatIOwnAndMyPropListIsTheWholeList) 
 
 TEST_F(GameDataSyncTest, NewsAreAddedUnreadAndKnownOnesStayRead) {
     mGame->getNews().addItem({"20261201000000000", "old title", "", "", false, true});
-    mServer.setReply("news", "getNewsList",
-                     R"({"result":"succ","news_list":[{"date":"20261201000000000","title":"new title"},)"
-                     R"({"date":"20261224000000000","title":"Gift","type":"award","has_received_award":"false"},)"
-                     R"({"title":"no date"}]})");
+    mServer.setReply(
+        "news", "getNewsList",
+        R"({"result":"succ","news_list":[{"date":"20261201000000000","title":"new title"},)"
+        R"({"date":"20261224000000000","title":"Gift","type":"award","has_received_award":"false"},)"
+        R"({"title":"no date"}]})");
     ASSERT_TRUE(run([&] { mGame->getDataSync().syncNewsList(); }));
     const auto news = mGame->getNews().getAllItem();
     ASSERT_EQ(news.size(), 2u);
@@ -243,11 +247,14 @@ TEST_F(GameDataSyncTest, RankingIsReplacedCutToItsRowLimitAndBringsTheAwardExpla
         rows += std::to_string(i);
         rows += R"("})";
     }
-    rows.replace(0, 1, R"({"figure":[{"species":"cat","type":"hat","id":"7"}],"species":"cat","score":"900",)");
-    mServer.setReply("rank", "getRankList",
-                     R"({"result":"succ","rank_list":[)" + rows + R"(],"my_rank":{"pet_name":"mine","score":"3"},)"
-                     R"("has_award":"true","award_list":[{"id":"title_1"}],)"
-                     R"("award_desc":[{"rank":"1-3","award":"title"}],"award_desc_last_modify_time":"77"})");
+    rows.replace(0, 1,
+                 R"({"figure":[{"species":"cat","type":"hat","id":"7"}],"species":"cat","score":"900",)");
+    mServer.setReply(
+        "rank", "getRankList",
+        R"({"result":"succ","rank_list":[)" + rows +
+            R"(],"my_rank":{"pet_name":"mine","score":"3"},)"
+            R"("has_award":"true","award_list":[{"id":"title_1"}],)"
+            R"("award_desc":[{"rank":"1-3","award":"title"}],"award_desc_last_modify_time":"77"})");
     watch(mGame->getRankList());
     watch(mGame->getRankAwardDesc());
     ASSERT_TRUE(run([&] { mGame->getDataSync().syncRankList(); }));

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,20 +29,20 @@ namespace {
 using game::GameResManager;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// The bytes of a zip file holding the entries, written with minizip. The entry at storedIndex is kept
-// uncompressed, so its bytes can be found in the file.
+// The bytes of a zip file holding the entries, written with minizip. The entries at the stored indexes are
+// kept uncompressed, so their bytes can be found in the file.
 std::string zipBytes(const std::string& path, const Entries& entries,
-                     size_t storedIndex = Entries::size_type(-1)) {
+                     const std::vector<size_t>& stored = {}) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (zip == nullptr) {
         return {};
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto& [name, content] = entries[i];
-        const bool stored = i == storedIndex;
+        const bool kept = std::find(stored.begin(), stored.end(), i) != stored.end();
         zip_fileinfo info{};
         zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                              stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 0);
+                              kept ? 0 : Z_DEFLATED, kept ? 0 : Z_DEFAULT_COMPRESSION, 0);
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
         zipCloseFileInZip(zip);
     }
@@ -51,7 +53,7 @@ std::string zipBytes(const std::string& path, const Entries& entries,
 // A zip of the entries whose entry at broken has one byte of its data changed after it was written:
 // the entries before it unpack, it fails its checksum.
 std::string zipWithBrokenEntry(const std::string& path, const Entries& entries, size_t broken) {
-    std::string bytes = zipBytes(path, entries, broken);
+    std::string bytes = zipBytes(path, entries, {broken});
     const size_t at = bytes.find(entries[broken].second);
     if (at != std::string::npos) {
         bytes[at] ^= 0x20;
@@ -102,7 +104,9 @@ protected:
         return result;
     }
 
-    std::string read(const std::string& path) const { return engine::FileUtils::getInstance()->getStringFromFile(path); }
+    std::string read(const std::string& path) const {
+        return engine::FileUtils::getInstance()->getStringFromFile(path);
+    }
     bool exists(const std::string& path) const { return engine::FileUtils::getInstance()->isFileExist(path); }
 
     stagetest::TinyHttpServer mServer;
@@ -144,12 +148,14 @@ TEST_F(PackageUpdateTest, AFailedPackageStopsTheUpdateWithTheEarlierOnesKept) {
         const char* id;
         const char* name;
     };
-    const Case cases[] = {{"unsafe entry", "evil.zip"}, {"not a zip", "broken.zip"}, {"not served", "none.zip"}};
+    const Case cases[] = {
+        {"unsafe entry", "evil.zip"}, {"not a zip", "broken.zip"}, {"not served", "none.zip"}};
     int nextId = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const int goodId = nextId++;
-        const auto result = update({package("good.zip", goodId), package(c.name, nextId++), package("good.zip", 99)});
+        const auto result =
+            update({package("good.zip", goodId), package(c.name, nextId++), package("good.zip", 99)});
         ASSERT_TRUE(result.has_value());
         EXPECT_FALSE(*result);
         EXPECT_EQ(GameResManager::getResourceVersionId(), goodId);
@@ -236,14 +242,70 @@ TEST_F(PackageUpdateTest, AServerThatTricklesIsGivenUpByEitherBound) {
     }
 }
 
+// Bytes that deflate cannot shrink, from a fixed seed.
+std::string noise(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 12345;
+    for (char& c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST_F(PackageUpdateTest, UnpackingWritesEveryEntryByteForByte) {
+    // Large entries span several read and write blocks; stored ones are read as they are.
+    const std::string text(700 * 1024, 'x');
+    const Entries entries = {
+        {"empty/", ""},
+        {"GUI/empty.txt", ""},
+        {"GUI/stored-empty.txt", ""},
+        {"GUI/a.plist", "<plist><dict/></plist>"},
+        {"GUI/large.plist", text + "end"},
+        {"sound/noise.ogg", noise(700 * 1024)},
+        {"sound/stored-noise.ogg", noise(600 * 1024 + 7)},
+        {"deep/er/still/file.txt", "down here"},
+    };
+    std::map<std::string, std::string> expected = {
+        {"GUI/", ""}, {"sound/", ""}, {"deep/", ""}, {"deep/er/", ""}, {"deep/er/still/", ""}};
+    for (const auto& [name, content] : entries) {
+        expected[name] = content;
+    }
+    const std::string zip = mDir.file("whole.zip");
+    ASSERT_FALSE(zipBytes(zip, entries, {2, 6}).empty());
+
+    const std::string folder = mDir.file("out/");
+    ASSERT_TRUE(game::ZipUnpacker::unpack(zip, folder, 4LL * 1024 * 1024));
+    EXPECT_EQ(folderContents(folder), expected);
+
+    const std::string resources = mDir.file("res/");
+    const std::string staging = mDir.file("staging/");
+    ASSERT_TRUE(game::ZipUnpacker::unpackWhole(zip, resources, staging, 4LL * 1024 * 1024));
+    EXPECT_EQ(folderContents(resources), expected);
+    EXPECT_FALSE(exists(staging));
+
+    // A byte changed inside the deflated data of the large entries: inflate or the checksum fails, and the
+    // entry leaves no file behind, not even under its temporary name.
+    std::string broken = read(zip);
+    broken[broken.size() / 2] ^= 0x20;
+    mFiles.text("broken.zip", broken);
+    const std::string brokenFolder = mDir.file("broken/");
+    EXPECT_FALSE(game::ZipUnpacker::unpack(mDir.file("broken.zip"), brokenFolder, 4LL * 1024 * 1024));
+    for (const auto& [name, content] : folderContents(brokenFolder)) {
+        ASSERT_EQ(expected.count(name), 1u) << name;
+        EXPECT_EQ(expected.at(name), content) << name;
+    }
+}
+
 TEST_F(PackageUpdateTest, UnpackingRefusesUnsafeNamesAndOversizedPackages) {
     struct Case {
         const char* name;
         bool safe;
     };
     const Case names[] = {
-        {"GUI/a.png", true}, {"config/", true}, {"a", true}, {"../a", false}, {"GUI/../../a", false},
-        {"/etc/a", false}, {"GUI\\a", false}, {"C:/a", false}, {"GUI//a", false}, {"./a", false}, {"", false},
+        {"GUI/a.png", true},    {"config/", true}, {"a", true},       {"../a", false},
+        {"GUI/../../a", false}, {"/etc/a", false}, {"GUI\\a", false}, {"C:/a", false},
+        {"GUI//a", false},      {"./a", false},    {"", false},
     };
     for (const Case& c : names) {
         SCOPED_TRACE(c.name);

@@ -17,7 +17,9 @@ protected:
     void TearDown() override;
 
     // Writes under the downloaded resource folder / the built-in resource folder.
-    std::string downloaded(const std::string& relative) const { return writableRoot() + "petfight/res/" + relative; }
+    std::string downloaded(const std::string& relative) const {
+        return writableRoot() + "petfight/res/" + relative;
+    }
     std::string builtIn(const std::string& relative) const { return assetRoot() + "petfight/" + relative; }
     std::string writableRoot() const { return mDir.path() + "writable/"; }
     std::string assetRoot() const { return mDir.path() + "assets/"; }

@@ -101,9 +101,8 @@ TEST_F(PortraitDownloadTest, FailedOrRefusedDownloadsLeaveNoFile) {
 TEST_F(PortraitDownloadTest, CancelledDownloadsNeverCallBack) {
     mServer.setBody("/late.png", "late");
     bool called = false;
-    GameResManager::downloadPortrait(mServer.baseUrl(), "late.png", [&called](bool, const std::string&) {
-        called = true;
-    });
+    GameResManager::downloadPortrait(mServer.baseUrl(), "late.png",
+                                     [&called](bool, const std::string&) { called = true; });
     GameResManager::cancelAllDownloads();
     for (int frame = 0; frame < 5; ++frame) {
         engine::Director::getInstance()->step(0.016f);

@@ -1,5 +1,5 @@
-#include "petfight/net/Encrypt.h"
 #include "petfight/net/FrameCodec.h"
+#include "petfight/net/Encrypt.h"
 #include "petfight/net/NetSettings.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,8 @@ TEST(FrameCodec, HeaderCarriesAnUnsignedLittleEndianLengthScrambledAlone) {
 }
 
 TEST(FrameCodec, FrameIsHeaderThenScrambledBody) {
-    for (const std::string& message : {std::string(), std::string("{\"pck_id\":\"1\"}"), std::string(16384, 'x')}) {
+    for (const std::string& message :
+         {std::string(), std::string("{\"pck_id\":\"1\"}"), std::string(16384, 'x')}) {
         SCOPED_TRACE(message.size());
         std::string frame = FrameCodec::encodeFrame(message);
         ASSERT_EQ(frame.size(), FrameCodec::HEADER_SIZE + message.size());
@@ -90,7 +91,8 @@ TEST(FrameCodec, FrameIsHeaderThenScrambledBody) {
 
 TEST_F(RestoreSettings, TablesAreSettingsAndOnlyASelfUndoingTableIsTaken) {
     NetSettings broken = NetSettings::defaults();
-    std::iota(broken.scrambler.sBox.begin(), broken.scrambler.sBox.end(), 1);  // a rotation: no inverse of itself
+    std::iota(broken.scrambler.sBox.begin(), broken.scrambler.sBox.end(),
+              1); // a rotation: no inverse of itself
     std::string before = FrameCodec::encodeFrame("hello");
     EXPECT_FALSE(NetSettings::set(broken));
     EXPECT_EQ(FrameCodec::encodeFrame("hello"), before);

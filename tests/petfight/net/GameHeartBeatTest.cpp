@@ -39,13 +39,15 @@ protected:
     void beat() { advance(GameHeartBeat::HEART_BEAT_INTERVAL); }
 
     size_t heartBeatsOn(size_t connection, size_t atLeast) {
-        mServer.waitUntil([&] { return mServer.countRequests(connection, GameHeartBeat::OPERATION_HEART_BEAT) >= atLeast; });
+        mServer.waitUntil([&] {
+            return mServer.countRequests(connection, GameHeartBeat::OPERATION_HEART_BEAT) >= atLeast;
+        });
         return mServer.countRequests(connection, GameHeartBeat::OPERATION_HEART_BEAT);
     }
 
     bool isBeating() const {
-        return engine::Director::getInstance()->getScheduler()->isScheduled(GameHeartBeat::HEART_BEAT_CALLBACK_KEY,
-                                                                              mHeartBeat.get());
+        return engine::Director::getInstance()->getScheduler()->isScheduled(
+            GameHeartBeat::HEART_BEAT_CALLBACK_KEY, mHeartBeat.get());
     }
 
     std::unique_ptr<GameHeartBeat> mHeartBeat;

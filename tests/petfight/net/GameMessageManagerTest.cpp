@@ -22,7 +22,8 @@ using nettest::waitUntil;
 // Records pushes into a log shared by several handlers, so their order shows.
 class RecordingHandler : public GameMessageManager::Handler {
 public:
-    RecordingHandler(std::string name, std::vector<std::string>& calls) : mName(std::move(name)), mCalls(calls) {}
+    RecordingHandler(std::string name, std::vector<std::string>& calls)
+        : mName(std::move(name)), mCalls(calls) {}
     void handleGameMessage(const std::string& message) override {
         mCalls.push_back(mName);
         mLast = message;
@@ -76,8 +77,8 @@ TEST_F(GameMessageManagerTest, EnvelopeIsCompactNumberedFromOneAndTakesTheConten
 struct RouteCase {
     const char* id;
     std::string text;
-    std::vector<std::string> calls;  // "reply" for the pck_id 5 callback, else handler names in order
-    const char* logged;              // a fragment the log must hold, or null for none of the error lines
+    std::vector<std::string> calls; // "reply" for the pck_id 5 callback, else handler names in order
+    const char* logged;             // a fragment the log must hold, or null for none of the error lines
 };
 
 TEST_F(GameMessageManagerTest, RoutesRepliesByPckIdAndPushesByModule) {
@@ -93,22 +94,35 @@ TEST_F(GameMessageManagerTest, RoutesRepliesByPckIdAndPushesByModule) {
 
     const RouteCase cases[] = {
         {"reply", R"({"pck_id":"5","module":"main","content":{"result":"succ"}})", {"reply"}, nullptr},
-        {"result-makes-a-reply", R"({"pck_id":"5","module":"main","content":{"result":"x","operation":"y"}})",
-         {"reply"}, nullptr},
-        {"reply-without-callback", R"({"pck_id":"6","module":"main","content":{"result":"succ"}})", {}, nullptr},
-        {"pck-id-not-text", R"({"pck_id":5,"module":"main","content":{"result":"succ"}})", {}, nullptr},
-        {"push-in-registration-order", R"({"pck_id":"0","module":"main","content":{"operation":"updateBalance"}})",
-         {"first", "second"}, nullptr},
-        {"push-other-module", R"({"pck_id":"0","module":"fight_honey","content":{"operation":"x"}})", {"honey"},
+        {"result-makes-a-reply",
+         R"({"pck_id":"5","module":"main","content":{"result":"x","operation":"y"}})",
+         {"reply"},
          nullptr},
-        {"push-without-receiver", R"({"pck_id":"0","module":"rank","content":{"operation":"x"}})", {},
+        {"reply-without-callback",
+         R"({"pck_id":"6","module":"main","content":{"result":"succ"}})",
+         {},
+         nullptr},
+        {"pck-id-not-text", R"({"pck_id":5,"module":"main","content":{"result":"succ"}})", {}, nullptr},
+        {"push-in-registration-order",
+         R"({"pck_id":"0","module":"main","content":{"operation":"updateBalance"}})",
+         {"first", "second"},
+         nullptr},
+        {"push-other-module",
+         R"({"pck_id":"0","module":"fight_honey","content":{"operation":"x"}})",
+         {"honey"},
+         nullptr},
+        {"push-without-receiver",
+         R"({"pck_id":"0","module":"rank","content":{"operation":"x"}})",
+         {},
          "invalid module: rank"},
         {"not-json", "garbage", {}, "json ParseError"},
         {"root-not-object", "[1,2]", {}, "json ParseError"},
         {"deeply-nested", std::string(8000, '[') + std::string(8000, ']'), {}, "json ParseError"},
         {"missing-content", R"({"pck_id":"5","module":"main"})", {}, "json missing some label"},
         {"content-not-object", R"({"pck_id":"5","module":"main","content":"x"})", {}, "invalid json"},
-        {"content-without-result-or-operation", R"({"pck_id":"5","module":"main","content":{}})", {},
+        {"content-without-result-or-operation",
+         R"({"pck_id":"5","module":"main","content":{}})",
+         {},
          "json missing some label"},
     };
     for (const RouteCase& c : cases) {
@@ -262,8 +276,9 @@ TEST_F(GameMessageManagerTest, HostileFramesFromTheServerAreDroppedAndTheConnect
     RecordingHandler handler("main", calls);
     mManager->registerMessageHandler(&handler, game::GAME_MAIN);
     const std::string valid = R"({"pck_id":"0","module":"main","content":{"operation":"updateBalance"}})";
-    for (const std::string& body : {std::string("not json"), std::string(R"({"pck_id":"1","module":"main"})"),
-                                    std::string(), std::string(game::FrameCodec::MAX_BODY_SIZE, '['), valid}) {
+    for (const std::string& body :
+         {std::string("not json"), std::string(R"({"pck_id":"1","module":"main"})"), std::string(),
+          std::string(game::FrameCodec::MAX_BODY_SIZE, '['), valid}) {
         ASSERT_TRUE(mServer.sendBody(0, body));
     }
     ASSERT_TRUE(pollUntil([&] { return !calls.empty(); }));

@@ -183,7 +183,9 @@ ScopedNetSettings::ScopedNetSettings(const std::function<void(game::NetSettings&
     game::NetSettings::set(changed);
 }
 
-ScopedNetSettings::~ScopedNetSettings() { game::NetSettings::set(mPrevious); }
+ScopedNetSettings::~ScopedNetSettings() {
+    game::NetSettings::set(mPrevious);
+}
 
 bool connectPending(uint16_t port) {
     std::ifstream table(TCP_TABLE);
@@ -208,7 +210,9 @@ bool connectPending(uint16_t port) {
     return false;
 }
 
-void NetTest::SetUp() { ASSERT_TRUE(mServer.start()); }
+void NetTest::SetUp() {
+    ASSERT_TRUE(mServer.start());
+}
 
 void NetTest::TearDown() {
     EXPECT_TRUE(waitUntil([] { return game::SocketClient::liveClientCount() == 0; }))

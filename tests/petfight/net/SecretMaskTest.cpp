@@ -16,7 +16,8 @@ struct MaskCase {
 
 TEST(SecretMask, HidesPasswordsTokensAndTheAccount) {
     const MaskCase cases[] = {
-        {"login", R"({"pck_id":"3","module":"main","content":{"operation":"login","account":"bob","sex":"1","password":"s3cret","version":"1.0.5"}})",
+        {"login",
+         R"({"pck_id":"3","module":"main","content":{"operation":"login","account":"bob","sex":"1","password":"s3cret","version":"1.0.5"}})",
          R"({"pck_id":"3","module":"main","content":{"operation":"login","account":"***","sex":"1","password":"***","version":"1.0.5"}})"},
         {"any-case-and-token", R"({"PASSWORD":"a","Access_Token":"b","list":[{"password":"c"}]})",
          R"({"PASSWORD":"***","Access_Token":"***","list":[{"password":"***"}]})"},

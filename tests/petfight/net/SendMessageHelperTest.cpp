@@ -33,7 +33,8 @@ protected:
     void request(const std::string& operation, int repeat) {
         rapidjson::Document content(rapidjson::kObjectType);
         content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION),
-                          rapidjson::Value(operation.c_str(), content.GetAllocator()), content.GetAllocator());
+                          rapidjson::Value(operation.c_str(), content.GetAllocator()),
+                          content.GetAllocator());
         mHelper->sendMessage(
             game::GAME_MAIN, content,
             [this](const rapidjson::Value& reply) {
@@ -182,7 +183,8 @@ TEST_F(SendMessageHelperTest, TimeOutCallbackMayDestroyItsHelperAndEndsThePass) 
         mHelper.reset();
     };
     mHelper->sendMessage(game::GAME_MAIN, first, nullptr, destroyHelper, 0);
-    mHelper->sendMessage(game::GAME_MAIN, second, nullptr, [&](const std::string&) { ++timeouts; }, 0);
+    mHelper->sendMessage(
+        game::GAME_MAIN, second, nullptr, [&](const std::string&) { ++timeouts; }, 0);
     advance(3.0f);
     EXPECT_EQ(mHelper, nullptr);
     EXPECT_EQ(timeouts, 1);

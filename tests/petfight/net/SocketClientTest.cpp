@@ -78,13 +78,24 @@ struct StreamCase {
 TEST_F(SocketClientTest, CutsTheStreamIntoMessagesInArrivalOrder) {
     const std::string largest(FrameCodec::MAX_BODY_SIZE, 'a');
     const StreamCase cases[] = {
-        {"two-before-poll", [](FakePetFightServer& s) { s.sendBody(0, "first"); s.sendBody(0, "second"); },
+        {"two-before-poll",
+         [](FakePetFightServer& s) {
+             s.sendBody(0, "first");
+             s.sendBody(0, "second");
+         },
          {"first", "second"}},
-        {"empty-body", [](FakePetFightServer& s) { s.sendBody(0, ""); s.sendBody(0, "after"); }, {"", "after"}},
+        {"empty-body",
+         [](FakePetFightServer& s) {
+             s.sendBody(0, "");
+             s.sendBody(0, "after");
+         },
+         {"", "after"}},
         {"largest-body", [&](FakePetFightServer& s) { s.sendBody(0, largest); }, {largest}},
         {"byte-by-byte", [](FakePetFightServer& s) { s.sendFrameByteByByte(0, "{\"a\":1}"); }, {"{\"a\":1}"}},
         {"two-frames-in-one-write",
-         [](FakePetFightServer& s) { s.sendRaw(0, FrameCodec::encodeFrame("p") + FrameCodec::encodeFrame("q")); },
+         [](FakePetFightServer& s) {
+             s.sendRaw(0, FrameCodec::encodeFrame("p") + FrameCodec::encodeFrame("q"));
+         },
          {"p", "q"}},
     };
     connect();
@@ -106,15 +117,18 @@ TEST_F(SocketClientTest, BrokenStreamClosesTheConnectionAndTheClientReconnects) 
     const BrokenStreamCase cases[] = {
         {"declared-16385", [](FakePetFightServer& s) { s.sendHeaderOnly(s.connectionCount() - 1, 16385); },
          SocketClient::REASON_BODY},
-        {"declared-4GiB", [](FakePetFightServer& s) { s.sendHeaderOnly(s.connectionCount() - 1, 0xffffffffu); },
+        {"declared-4GiB",
+         [](FakePetFightServer& s) { s.sendHeaderOnly(s.connectionCount() - 1, 0xffffffffu); },
          SocketClient::REASON_BODY},
-        {"short-header", [](FakePetFightServer& s) {
+        {"short-header",
+         [](FakePetFightServer& s) {
              size_t last = s.connectionCount() - 1;
              s.sendRaw(last, "ab");
              s.dropConnection(last);
          },
          SocketClient::REASON_HEADER},
-        {"short-body", [](FakePetFightServer& s) {
+        {"short-body",
+         [](FakePetFightServer& s) {
              size_t last = s.connectionCount() - 1;
              s.sendRaw(last, FrameCodec::encodeFrame("0123456789").substr(0, 8));
              s.dropConnection(last);
@@ -414,7 +428,8 @@ TEST_F(SocketClientTest, FailedConnectLogsItsOwnErrorAndBacksOff) {
 
 TEST_F(SocketClientTest, LogsHideTheAccountAndPassword) {
     connect();
-    mClient->send(R"({"pck_id":"1","module":"main","content":{"operation":"login","account":"alice","password":"pw123"}})");
+    mClient->send(
+        R"({"pck_id":"1","module":"main","content":{"operation":"login","account":"alice","password":"pw123"}})");
     mServer.sendBody(0, R"({"pck_id":"0","module":"main","content":{"operation":"x","token":"tk999"}})");
     ASSERT_TRUE(mServer.waitForFrames(0, 1));
     receive(1);

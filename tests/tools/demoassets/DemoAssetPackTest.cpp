@@ -7,7 +7,10 @@
 #include <engine/Image.h>
 #include <engine/RefPtr.h>
 #include <engine/ReleasePool.h>
+#include <engine/armature/Armature.h>
+#include <engine/armature/ArmatureAnimation.h>
 #include <engine/armature/ArmatureDataManager.h>
+#include <engine/armature/Bone.h>
 
 #include <gtest/gtest.h>
 
@@ -152,8 +155,39 @@ TEST_F(DemoAssetPackTest, EveryArmatureLoadsWithItsMovements) {
         const engine::armature::ArmatureData* data = cache->getArmatureData(armature.name);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->getMovementNames(), armature.movements);
-        for (const std::string& movement : armature.movements) {
-            EXPECT_TRUE(data->getMovement(movement)->loop) << movement;
+        for (size_t i = 0; i < armature.movements.size(); ++i) {
+            // A movement that steps through several displays plays once; the others loop.
+            const bool steps = i < armature.sequences.size() && armature.sequences[i].size() > 1;
+            EXPECT_EQ(data->getMovement(armature.movements[i])->loop, !steps) << armature.movements[i];
+        }
+    }
+}
+
+// A looping movement shows its own display on every frame; one that steps through displays ends on its
+// last, so that a capture shows which movement plays whenever it is taken.
+TEST_F(DemoAssetPackTest, EveryMovementShowsItsDisplayToTheEnd) {
+    const std::string pack = STAGE_DEMO_ASSET_DIR;
+    auto* cache = engine::armature::ArmatureDataManager::getInstance();
+    for (const auto& armature : demoassets::allAssets().armatures) {
+        SCOPED_TRACE(armature.name);
+        const std::vector<std::string> files = DemoAssetPack::armatureFiles(armature);
+        ASSERT_TRUE(cache->addArmatureFileInfo(pack + files[0], pack + files[1], pack + files[2]));
+        engine::RefPtr<engine::armature::Armature> node(engine::armature::Armature::create(armature.name));
+        engine::armature::Bone* bone = node->getBone(armature.bone.empty() ? "body" : armature.bone);
+        ASSERT_NE(bone, nullptr);
+        for (size_t i = 0; i < armature.movements.size(); ++i) {
+            SCOPED_TRACE(armature.movements[i]);
+            const std::vector<int> sequence = armature.displays.empty()
+                                                  ? std::vector<int>{static_cast<int>(i)}
+                                              : i < armature.sequences.size() ? armature.sequences[i]
+                                                                              : std::vector<int>{0};
+            engine::armature::ArmatureAnimation* animation = node->getAnimation();
+            animation->play(armature.movements[i]);
+            const int last = animation->getRawDuration() - 1;
+            for (int frame = sequence.size() == 1 ? 0 : last; frame <= last; ++frame) {
+                animation->gotoAndPause(frame);
+                ASSERT_EQ(bone->getDisplayIndex(), sequence.back()) << frame;
+            }
         }
     }
 }

@@ -24,8 +24,8 @@ public:
     using MovementEventCallback =
         std::function<void(Armature* armature, MovementEventType type, const std::string& movementName)>;
     // Fires when playback reaches an event's frame (bone null for a movement-wide event).
-    using FrameEventCallback =
-        std::function<void(Bone* bone, const std::string& eventName, int originFrameIndex, int currentFrameIndex)>;
+    using FrameEventCallback = std::function<void(Bone* bone, const std::string& eventName,
+                                                  int originFrameIndex, int currentFrameIndex)>;
 
     ArmatureAnimation(Armature* armature, ArmatureData* data);
 

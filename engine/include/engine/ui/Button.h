@@ -24,7 +24,8 @@ public:
     static Button* create();
     // Empty names leave that picture out.
     static Button* create(const std::string& normalImage, const std::string& selectedImage = "",
-                          const std::string& disableImage = "", PictureSource source = PictureSource::FILE_PATH);
+                          const std::string& disableImage = "",
+                          PictureSource source = PictureSource::FILE_PATH);
 
     bool init() override;
     virtual bool init(const std::string& normalImage, const std::string& selectedImage,
@@ -83,7 +84,8 @@ protected:
     void onSizeChanged() override;
 
 private:
-    void loadInto(Scale9Sprite* renderer, const std::string& file, PictureSource source, const Rect& capInsets);
+    void loadInto(Scale9Sprite* renderer, const std::string& file, PictureSource source,
+                  const Rect& capInsets);
     void createTitleRenderer();
     void showOnly(Scale9Sprite* renderer, float zoom);
     // Shows the face of the current state, whatever the last state change was.

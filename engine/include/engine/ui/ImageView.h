@@ -12,7 +12,8 @@ namespace engine::ui {
 class ImageView : public Widget {
 public:
     static ImageView* create();
-    static ImageView* create(const std::string& imageFileName, PictureSource source = PictureSource::FILE_PATH);
+    static ImageView* create(const std::string& imageFileName,
+                             PictureSource source = PictureSource::FILE_PATH);
 
     bool init() override;
     virtual bool init(const std::string& imageFileName, PictureSource source = PictureSource::FILE_PATH);

@@ -21,6 +21,8 @@ public:
     bool init() override;
 
     void pushBackCustomItem(Widget* item);
+    // Appends every item (those that have a parent are skipped) and lays the list out once.
+    void pushBackCustomItems(const std::vector<Widget*>& items);
     // An index past the end appends.
     void insertCustomItem(Widget* item, ssize_t index);
     void removeLastItem();

@@ -23,6 +23,8 @@ public:
     bool init() override;
 
     void addPage(Widget* page);
+    // Appends the pages with one layout, however many there are.
+    void addPages(const std::vector<Widget*>& pages);
     void insertPage(Widget* page, int index);
     void removePage(Widget* page);
     void removePageAtIndex(ssize_t index);

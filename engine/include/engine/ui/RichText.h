@@ -53,7 +53,8 @@ private:
 class RichElementImage : public RichElement {
 public:
     // A picture that cannot be loaded takes no room (one log line).
-    static RichElementImage* create(int tag, const Color3B& color, uint8_t opacity, const std::string& filePath);
+    static RichElementImage* create(int tag, const Color3B& color, uint8_t opacity,
+                                    const std::string& filePath);
     const std::string& getFilePath() const { return mFilePath; }
 
 private:

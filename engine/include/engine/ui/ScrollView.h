@@ -77,8 +77,7 @@ public:
     const std::vector<Node*>& getChildren() const;
     size_t getChildrenCount() const;
     Node* getChildByName(const std::string& name) const;
-    template <typename T>
-    T getChildByName(const std::string& name) const {
+    template <typename T> T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
     Node* getChildByTag(int tag) const;

@@ -37,7 +37,8 @@ public:
     void setTextVerticalAlignment(TextVAlignment alignment);
     TextVAlignment getTextVerticalAlignment() const { return mLabelRenderer->getVerticalAlignment(); }
     void enableOutline(const Color4B& color, int size = 1);
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int blur = 0);
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int blur = 0);
     void disableEffect();
 
     Size getVirtualRendererSize() const override;

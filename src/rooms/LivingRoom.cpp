@@ -1,0 +1,7 @@
+#include "rooms/LivingRoom.h"
+
+LivingRoom* LivingRoom::create() {
+    return createRoom<LivingRoom>();
+}
+
+LivingRoom::LivingRoom() : RoomModule(livingRoomTraits()) {}
