@@ -37,8 +37,7 @@ constexpr int WARM_UP_FRAMES = 10;
 constexpr int64_t NOON_MILLIS = 1772712000000LL;
 const char* const TYPES[] = {"plant", "chair", "lamp", "petNest", "giftbox", "moneybox", "diary"};
 
-HouseItem::PosKey record(const std::string& tag, const std::string& type, float x, float y)
-{
+HouseItem::PosKey record(const std::string& tag, const std::string& type, float x, float y) {
     HouseItem::PosKey key;
     key.tag = tag;
     key.id = THEME;
@@ -49,8 +48,7 @@ HouseItem::PosKey record(const std::string& tag, const std::string& type, float 
     return key;
 }
 
-std::vector<HouseItem::PosKey> layout()
-{
+std::vector<HouseItem::PosKey> layout() {
     std::vector<HouseItem::PosKey> records = {record("carpet", HouseItem::CARPET_TYPE, 0, 0),
                                               record("wallpaper", HouseItem::WALLPAPER_TYPE, 0, 0)};
     for (int i = 0; i < ITEMS; ++i) {
@@ -66,8 +64,7 @@ std::vector<HouseItem::PosKey> layout()
 // of its own so that every run places the couple alike.
 class HouseScene {
 public:
-    HouseScene()
-    {
+    HouseScene() {
         engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
         engine::Director* director = engine::Director::getInstance();
         director->setFrameSize(WIDTH, HEIGHT);
@@ -85,8 +82,7 @@ public:
         }
     }
 
-    ~HouseScene()
-    {
+    ~HouseScene() {
         engine::Director::getInstance()->getRunningScene()->removeAllChildren();
         engine::ReleasePool::getInstance().drain();
         GuideManager::destroyInstance();
@@ -98,8 +94,7 @@ public:
     HouseScene& operator=(const HouseScene&) = delete;
 
     // One frame: the clock moves on, the director updates and renders.
-    void frame()
-    {
+    void frame() {
         mClock.advance(static_cast<int64_t>(FRAME * 1000));
         engine::Director* director = engine::Director::getInstance();
         director->requestRender();
@@ -111,16 +106,14 @@ private:
     engine::ScopedClock mClockScope{mClock};
 };
 
-void HouseFrame(benchmark::State& state)
-{
+void HouseFrame(benchmark::State& state) {
     HouseScene scene;
     for (auto _ : state) {
         scene.frame();
     }
 }
 
-void HouseFrameCairo(benchmark::State& state)
-{
+void HouseFrameCairo(benchmark::State& state) {
     HouseScene scene;
     CairoRecorder recorder;
     recorder.start();
