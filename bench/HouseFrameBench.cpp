@@ -3,7 +3,7 @@
 // the bar) and its software rendering ("HouseFrame"), against the same frame's Cairo calls recorded once
 // and replayed with raw Cairo onto a frame of their own ("HouseFrameCairo"). Ratio: the first over the
 // second, time per frame.
-#include "CairoRecorder.h"
+#include "FrameReplay.h"
 
 #include "actors/PersonManager.h"
 #include "house/House.h"
@@ -17,7 +17,6 @@
 #include <engine/Scene.h>
 
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <string>
 #include <vector>
@@ -115,18 +114,8 @@ void HouseFrame(benchmark::State& state) {
 
 void HouseFrameCairo(benchmark::State& state) {
     HouseScene scene;
-    CairoRecorder recorder;
-    recorder.start();
-    scene.frame();
-    recorder.stop();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
-    for (auto _ : state) {
-        recorder.replay(target);
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-    }
-    state.counters["calls"] = static_cast<double>(recorder.size());
-    cairo_surface_destroy(target);
+    replayRecordedFrame(
+        state, [&scene] { scene.frame(); }, WIDTH, HEIGHT);
 }
 
 } // namespace

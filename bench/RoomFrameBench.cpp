@@ -3,7 +3,7 @@
 // digits): the director's frame, update and software render ("LivingRoomFrame"), against the same frame's
 // Cairo calls recorded once and replayed with raw Cairo onto a frame of their own
 // ("LivingRoomFrameCairoReplay"). Ratio: the first over the second, time per frame.
-#include "CairoRecorder.h"
+#include "FrameReplay.h"
 
 #include "bridge/catalog/StageCatalog.h"
 #include "bridge/catalog/StageCore.h"
@@ -128,18 +128,8 @@ void LivingRoomFrame(benchmark::State& state) {
 
 void LivingRoomFrameCairoReplay(benchmark::State& state) {
     LivingRoomScene scene;
-    CairoRecorder recorder;
-    recorder.start();
-    scene.frame();
-    recorder.stop();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
-    for (auto _ : state) {
-        recorder.replay(target);
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-    }
-    state.counters["calls"] = static_cast<double>(recorder.size());
-    cairo_surface_destroy(target);
+    replayRecordedFrame(
+        state, [&scene] { scene.frame(); }, WIDTH, HEIGHT);
 }
 
 BENCHMARK(LivingRoomFrame)->Unit(benchmark::kMillisecond);
