@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
 constexpr int ITEMS = 60;
@@ -92,17 +91,10 @@ public:
     HouseScene(const HouseScene&) = delete;
     HouseScene& operator=(const HouseScene&) = delete;
 
-    // One frame: the clock moves on, the director updates and renders.
-    void frame() {
-        mClock.advance(static_cast<int64_t>(FRAME * 1000));
-        engine::Director* director = engine::Director::getInstance();
-        director->requestRender();
-        director->step(FRAME);
-    }
+    void frame() { mFrames.step(); }
 
 private:
-    engine::ManualClock mClock{NOON_MILLIS};
-    engine::ScopedClock mClockScope{mClock};
+    ClockedFrames mFrames{NOON_MILLIS};
 };
 
 void HouseFrame(benchmark::State& state) {

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
-constexpr float FRAME = 1.0f / 60.0f;
 // Frames run before measuring, so that the walks, entrances and attention animations have begun.
 constexpr int WARM_UP_FRAMES = 90;
 // 2026-03-05 10:00 UTC: a morning in the living room, the same for every run.
@@ -102,19 +101,12 @@ public:
     LivingRoomScene(const LivingRoomScene&) = delete;
     LivingRoomScene& operator=(const LivingRoomScene&) = delete;
 
-    // One frame: the clock moves on, the director updates and renders.
-    void frame() {
-        mClock.advance(static_cast<int64_t>(FRAME * 1000));
-        engine::Director* director = engine::Director::getInstance();
-        director->requestRender();
-        director->step(FRAME);
-    }
+    void frame() { mFrames.step(); }
 
 private:
     std::filesystem::path mSettings =
         std::filesystem::temp_directory_path() / ("stage-room-bench-" + std::to_string(::getpid()));
-    engine::ManualClock mClock{MORNING_MILLIS};
-    engine::ScopedClock mClockScope{mClock};
+    ClockedFrames mFrames{MORNING_MILLIS};
     DroppingHost mHost;
     StageDelegate mDelegate;
 };
