@@ -3,7 +3,7 @@
 // digits): the director's frame, update and software render ("LivingRoomFrame"), against the same frame's
 // Cairo calls recorded once and replayed with raw Cairo onto a frame of their own
 // ("LivingRoomFrameCairoReplay"). Ratio: the first over the second, time per frame.
-#include "CairoRecorder.h"
+#include "FrameReplay.h"
 
 #include "bridge/catalog/StageCatalog.h"
 #include "bridge/catalog/StageCore.h"
@@ -26,7 +26,6 @@ namespace {
 
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
-constexpr float FRAME = 1.0f / 60.0f;
 // Frames run before measuring, so that the walks, entrances and attention animations have begun.
 constexpr int WARM_UP_FRAMES = 90;
 // 2026-03-05 10:00 UTC: a morning in the living room, the same for every run.
@@ -102,19 +101,12 @@ public:
     LivingRoomScene(const LivingRoomScene&) = delete;
     LivingRoomScene& operator=(const LivingRoomScene&) = delete;
 
-    // One frame: the clock moves on, the director updates and renders.
-    void frame() {
-        mClock.advance(static_cast<int64_t>(FRAME * 1000));
-        engine::Director* director = engine::Director::getInstance();
-        director->requestRender();
-        director->step(FRAME);
-    }
+    void frame() { mFrames.step(); }
 
 private:
     std::filesystem::path mSettings =
         std::filesystem::temp_directory_path() / ("stage-room-bench-" + std::to_string(::getpid()));
-    engine::ManualClock mClock{MORNING_MILLIS};
-    engine::ScopedClock mClockScope{mClock};
+    ClockedFrames mFrames{MORNING_MILLIS};
     DroppingHost mHost;
     StageDelegate mDelegate;
 };
@@ -128,18 +120,8 @@ void LivingRoomFrame(benchmark::State& state) {
 
 void LivingRoomFrameCairoReplay(benchmark::State& state) {
     LivingRoomScene scene;
-    CairoRecorder recorder;
-    recorder.start();
-    scene.frame();
-    recorder.stop();
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, WIDTH, HEIGHT);
-    for (auto _ : state) {
-        recorder.replay(target);
-        cairo_surface_flush(target);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(target));
-    }
-    state.counters["calls"] = static_cast<double>(recorder.size());
-    cairo_surface_destroy(target);
+    replayRecordedFrame(
+        state, [&scene] { scene.frame(); }, WIDTH, HEIGHT);
 }
 
 BENCHMARK(LivingRoomFrame)->Unit(benchmark::kMillisecond);
