@@ -147,7 +147,7 @@ void MainControlLayer::initSceneSwitch() {
 
 void MainControlLayer::initDressBar() {
     struct DressChoice {
-        ButtonSpec button;
+        ButtonLayout button;
         const char* const* caption;
         // Locked while the tutorial runs.
         bool locked;
@@ -216,9 +216,9 @@ tivoro::Button* MainControlLayer::addButton(engine::Node* parent, const std::str
     return button;
 }
 
-tivoro::Button* MainControlLayer::addTransitionButton(engine::Node* parent, const ButtonSpec& spec) {
-    const char* view = *spec.view;
-    return addButton(parent, *spec.picture, spec.position, [this, view] { sendTransition(view); });
+tivoro::Button* MainControlLayer::addTransitionButton(engine::Node* parent, const ButtonLayout& layout) {
+    const char* view = *layout.view;
+    return addButton(parent, *layout.picture, layout.position, [this, view] { sendTransition(view); });
 }
 
 tivoro::Button* MainControlLayer::addTapArea(engine::Node* parent, const engine::Size& size,

@@ -154,7 +154,7 @@ private:
 
     // A button of the bar: its picture (relative to the asset folder), where it sits and the view it asks
     // for.
-    struct ButtonSpec {
+    struct ButtonLayout {
         const char* const* picture;
         engine::Vec2 position;
         const char* const* view;
@@ -164,7 +164,7 @@ private:
     tivoro::Button* addButton(engine::Node* parent, const std::string& picture, const engine::Vec2& position,
                               const std::function<void()>& onClick, int zOrder = 0);
     // A bar button that asks for the view.
-    tivoro::Button* addTransitionButton(engine::Node* parent, const ButtonSpec& spec);
+    tivoro::Button* addTransitionButton(engine::Node* parent, const ButtonLayout& layout);
     // An invisible button of the size over the position.
     tivoro::Button* addTapArea(engine::Node* parent, const engine::Size& size, const engine::Vec2& position,
                                const std::function<void()>& onClick, int zOrder = 0);
