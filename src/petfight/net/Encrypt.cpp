@@ -3,6 +3,7 @@
 #include "petfight/net/NetSettings.h"
 
 #include <array>
+#include <cstring>
 
 namespace game {
 namespace {
@@ -37,9 +38,23 @@ ByteMaps& maps() {
     return current;
 }
 
+// Eight bytes are loaded and stored as one word: the byte-at-a-time loop spent half its loads and all its
+// stores on the data rather than the map. Extraction and insertion use the same shifts, so the result is
+// the same on either byte order.
 void apply(const std::array<uint8_t, 256>& map, uint8_t* bytes, size_t length) {
-    for (size_t i = 0; i < length; ++i) {
-        bytes[i] = map[bytes[i]];
+    const uint8_t* table = map.data();
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= length; i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof(word));
+        uint64_t mapped = 0;
+        for (unsigned shift = 0; shift < 64; shift += 8) {
+            mapped |= static_cast<uint64_t>(table[(word >> shift) & 0xffu]) << shift;
+        }
+        std::memcpy(bytes + i, &mapped, sizeof(mapped));
+    }
+    for (; i < length; ++i) {
+        bytes[i] = table[bytes[i]];
     }
 }
 

@@ -29,16 +29,17 @@ std::atomic<int>& liveClients() {
 }
 
 // Receives exactly length bytes unless the peer closes or the socket fails; the count received.
-int recvExact(ODSocket& socket, uint8_t* buffer, size_t length) {
-    size_t total = 0;
-    while (total < length) {
-        int received = socket.Recv(buffer + total, length - total, MSG_WAITALL);
+// Reads until the buffer holds at least `needed` bytes, taking whatever the socket has beyond them (up to
+// the buffer's end) in the same call: a frame that arrived whole costs one read, not one per part.
+bool fillAtLeast(ODSocket& socket, std::vector<uint8_t>& buffer, size_t& filled, size_t needed) {
+    while (filled < needed) {
+        int received = socket.Recv(buffer.data() + filled, buffer.size() - filled, 0);
         if (received <= 0) {
-            break;
+            return false;
         }
-        total += static_cast<size_t>(received);
+        filled += static_cast<size_t>(received);
     }
-    return static_cast<int>(total);
+    return true;
 }
 
 // A bound from the settings for ODSocket; a negative one means none.
@@ -316,29 +317,38 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
     // Messages left from the previous connection are dropped before this one is announced.
     clearMessageQueue();
     engine::log("\n[SocketClient] enter recvData_threadFunc");
-    std::vector<uint8_t> body(FrameCodec::MAX_BODY_SIZE, 0);
+    // At most one frame's worth of bytes waits here: while the queue is full nothing more is read, and the
+    // socket's own buffer and TCP flow control hold the rest.
+    std::vector<uint8_t> buffer(FrameCodec::HEADER_SIZE + FrameCodec::MAX_BODY_SIZE, 0);
+    size_t filled = 0;
     while (!mExitRequested.load() && mConnected.load()) {
-        uint8_t header[FrameCodec::HEADER_SIZE];
-        int received = recvExact(*socket, header, sizeof(header));
+        bool gotHeader = fillAtLeast(*socket, buffer, filled, FrameCodec::HEADER_SIZE);
+        int received = static_cast<int>(std::min(filled, FrameCodec::HEADER_SIZE));
         engine::log("\n[SocketClient] recvData_threadFunc(), bytesRecved_size=%d", received);
-        if (received != static_cast<int>(sizeof(header))) {
+        if (!gotHeader) {
             closeConnection(REASON_HEADER, socket.get());
             break;
         }
         // Unsigned and capped before anything is read: a hostile length can neither go negative nor overrun.
-        uint32_t length = FrameCodec::decodeHeader(header);
+        uint32_t length = FrameCodec::decodeHeader(buffer.data());
         if (length > FrameCodec::MAX_BODY_SIZE) {
             closeConnection(REASON_BODY, socket.get());
             break;
         }
-        received = length == 0 ? 0 : recvExact(*socket, body.data(), length);
+        const size_t frameSize = FrameCodec::HEADER_SIZE + length;
+        bool gotBody = fillAtLeast(*socket, buffer, filled, frameSize);
+        received = static_cast<int>(std::min(filled, frameSize) - FrameCodec::HEADER_SIZE);
         engine::log("\n[SocketClient] recvData_threadFunc(), bytesRecved_size=%d", received);
-        if (received != static_cast<int>(length)) {
+        if (!gotBody) {
             closeConnection(REASON_BODY, socket.get());
             break;
         }
-        Encrypt::decode(body.data(), length);
-        std::string message(reinterpret_cast<const char*>(body.data()), length);
+        uint8_t* body = buffer.data() + FrameCodec::HEADER_SIZE;
+        Encrypt::decode(body, length);
+        std::string message(reinterpret_cast<const char*>(body), length);
+        // The start of the next frame, if it came with this one, moves to the front.
+        std::memmove(buffer.data(), buffer.data() + frameSize, filled - frameSize);
+        filled -= frameSize;
         engine::log("\n[SocketClient] recvData_threadFunc(), message=%s", SecretMask::mask(message).c_str());
         if (!queueMessage(std::move(message))) {
             break;

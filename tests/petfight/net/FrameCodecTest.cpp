@@ -39,7 +39,8 @@ protected:
 TEST(Encrypt, RoundTripsAnyLengthAndMatchesTheRoundDefinition) {
     const game::ScramblerTables& tables = NetSettings::get().scrambler;
     ASSERT_TRUE(tables.isValid());
-    for (size_t length : {size_t(0), size_t(1), size_t(4), size_t(255), size_t(256), size_t(16384)}) {
+    for (size_t length :
+         {size_t(0), size_t(1), size_t(4), size_t(7), size_t(9), size_t(255), size_t(256), size_t(16384)}) {
         SCOPED_TRACE(length);
         std::vector<uint8_t> original = allByteValues(length);
         std::vector<uint8_t> bytes = original;
