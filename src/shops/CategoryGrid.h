@@ -86,8 +86,9 @@ public:
     // Picture tabs (normal picture, "_chosen" picture when pressed or disabled), placed at
     // floor(W / 7) * (i + 0.5) and y; a tap chooses the category.
     void createPictureTabs(const std::vector<std::string>& pictures, float y);
-    // Text tabs in transparent 150 x 150 buttons at floor((W - 40) / 7) * (i + 0.5) + 20 and y.
-    void createTextTabs(const std::vector<std::string>& texts, float y);
+    // Text tabs in transparent 150 x 150 buttons at floor((W - margin) / 7) * (i + 0.5) + offset and y.
+    void createTextTabs(const std::vector<std::string>& texts, float y, float margin = TEXT_TAB_MARGIN,
+                        float offset = TEXT_TAB_OFFSET);
     void setChooseHook(std::function<void(int category)> hook) { mChooseHook = std::move(hook); }
 
     int getCategoryCount() const { return static_cast<int>(mStyle.large.size()); }

@@ -252,26 +252,28 @@ void ShopFittingLayer::decorateCell(engine::ui::Button* cell, int category, int 
     if (item == nullptr) {
         return;
     }
-    if (item->saleState == ShopRecords::SALE_STATE_NEW) {
+    const bool gift = item->saleState == ShopRecords::SALE_STATE_GIFT;
+    decorateSaleCell(cell, *item, cellHeight,
+                     mShape.priceShare > 0 ? cellHeight * mShape.priceShare : mShape.priceY,
+                     gift ? std::string() : levelLockText(*item));
+}
+
+void ShopFittingLayer::decorateSaleCell(engine::ui::Button* cell, const SaleItem& item, float cellHeight,
+                                        float priceY, const std::string& levelLock) {
+    if (item.saleState == ShopRecords::SALE_STATE_NEW) {
         auto* icon = engine::Sprite::create(ShopWidgets::asset(NEW_ICON_PICTURE));
         icon->setAnchorPoint({0, 1});
         icon->setPosition(0, cellHeight);
         cell->addChild(icon);
     }
-    addPriceRow(cell, *item, cellHeight);
-}
-
-void ShopFittingLayer::addPriceRow(engine::ui::Button* cell, const SaleItem& item, float cellHeight) {
     const bool gift = item.saleState == ShopRecords::SALE_STATE_GIFT;
-    const std::string lock = gift ? std::string() : levelLockText(item);
-    const bool locked = gift || !lock.empty();
+    const bool locked = gift || !levelLock.empty();
     const char* picture = locked ? ShopTexts::LOCK_PICTURE
                                  : (item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE);
     const std::string text =
         locked ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK) : intToString(item.price);
     auto* row = engine::Node::create();
-    row->setPosition(CategoryGrid::CELL_WIDTH / 2,
-                     mShape.priceShare > 0 ? cellHeight * mShape.priceShare : mShape.priceY);
+    row->setPosition(CategoryGrid::CELL_WIDTH / 2, priceY);
     auto* icon = engine::Sprite::create(ShopWidgets::asset(picture));
     auto* label = engine::ui::Text::create(text, COUNT_FONT, PRICE_FONT_SIZE);
     label->setTextColor(ShopWidgets::PINK);

@@ -73,6 +73,10 @@ public:
     CategoryGrid& getGrid() { return *mGrid; }
     int getCategoryCount() const { return mGrid->getCategoryCount(); }
     void updateBuyButton();
+    // The new icon, the price row (the lock where the item is a gift or levelLock is not empty) and a
+    // gift's stamp, on a sale cell of that height.
+    static void decorateSaleCell(engine::ui::Button* cell, const SaleItem& item, float cellHeight,
+                                 float priceY, const std::string& levelLock);
 
     bool init() override;
 
@@ -102,7 +106,6 @@ protected:
 
 private:
     void decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight);
-    void addPriceRow(engine::ui::Button* cell, const SaleItem& item, float cellHeight);
     void buildBuyButton();
 
     Shape mShape;
