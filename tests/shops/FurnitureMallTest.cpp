@@ -61,19 +61,19 @@ protected:
         return out;
     }
     void balance(int candy, int diamond) {
-        request("account", R"({"OPERATION":"setBalance","CANDY":")" + std::to_string(candy) + R"(","DIAMOND":")" +
-                               std::to_string(diamond) + "\"}");
+        request("account", R"({"OPERATION":"setBalance","CANDY":")" + std::to_string(candy) +
+                               R"(","DIAMOND":")" + std::to_string(diamond) + "\"}");
     }
     FurnitureRoomMall* mMall = nullptr;
 };
 
 TEST_F(FurnitureMallTest, OnlyFurnitureNotOwnedIsListedHighestPriorityFirst) {
-    FurnitureRoomMall* mall = loadMall({sale("keting", "desk", "121", "10", "candy", "1"),
-                                        sale("keting", "desk", "122", "10", "candy", "9"),
-                                        sale("keting", "chair", "131", "10", "candy", "1", "true"),
-                                        sale("woshi", "suit", "902", "50", "diamond", "1", "false", "new"),
-                                        sale("keting", "wallpaper", "101", "10", "gold", "1", "false", "gift"),
-                                        sale("keting", "desk", "/etc", "10")});
+    FurnitureRoomMall* mall = loadMall(
+        {sale("keting", "desk", "121", "10", "candy", "1"), sale("keting", "desk", "122", "10", "candy", "9"),
+         sale("keting", "chair", "131", "10", "candy", "1", "true"),
+         sale("woshi", "suit", "902", "50", "diamond", "1", "false", "new"),
+         sale("keting", "wallpaper", "101", "10", "gold", "1", "false", "gift"),
+         sale("keting", "desk", "/etc", "10")});
     ASSERT_NE(mall, nullptr);
     FurnitureRoomView* view = mall->getCurrentView();
     ASSERT_EQ(view->getItems(3).size(), 2U);
@@ -87,7 +87,8 @@ TEST_F(FurnitureMallTest, OnlyFurnitureNotOwnedIsListedHighestPriorityFirst) {
     EXPECT_EQ(view->getGrid().getPageView(4)->getPages().size(), 0U);
     EXPECT_EQ(mall->getItems().size(), 5U);
     // A second list replaces the first.
-    request("furnitureMall", furnituretest::itemsRequest("setSaleItems", {sale("keting", "chair", "132", "5")}));
+    request("furnitureMall",
+            furnituretest::itemsRequest("setSaleItems", {sale("keting", "chair", "132", "5")}));
     EXPECT_TRUE(mall->getCurrentView()->getItems(3).empty());
     EXPECT_EQ(mall->getCurrentView()->getItems(4).size(), 1U);
     for (const char* operation : {"setMallNewMessageNum", "recycleItemsResult", "setOwnedItems"}) {
@@ -99,9 +100,9 @@ TEST_F(FurnitureMallTest, OnlyFurnitureNotOwnedIsListedHighestPriorityFirst) {
 TEST_F(FurnitureMallTest, TheBadgeCountsWhatCanBeBoughtAndAnEmptyChoiceIsRefused) {
     request("person",
             R"({"OPERATION":"setFurniture","ITEMS":[{"LOCATION":"keting","TYPE":"desk","ID":"121"}]})");
-    FurnitureRoomMall* mall =
-        loadMall({sale("keting", "desk", "121", "10", "candy", "1", "true"), sale("keting", "chair", "131", "10"),
-                  sale("woshi", "bed", "221", "10"), sale("keting", "suit", "901", "100")});
+    FurnitureRoomMall* mall = loadMall(
+        {sale("keting", "desk", "121", "10", "candy", "1", "true"), sale("keting", "chair", "131", "10"),
+         sale("woshi", "bed", "221", "10"), sale("keting", "suit", "901", "100")});
     EXPECT_EQ(badge(), "hidden");
     clearSent();
     for (int i = 0; i < 2; ++i) {
@@ -144,7 +145,10 @@ TEST_F(FurnitureMallTest, WallpapersAndCarpetsOfOneIdMergeIntoOneRowAndAreAllBou
          {"wallpaper102-Living:15", "wallpaper101-Bedroom:20"},
          35},
         {"threeCarpetsAndADesk",
-         {{"keting", "carpet", "111"}, {"woshi", "carpet", "111"}, {"balcony", "carpet", "111"}, {"keting", "desk", "121"}},
+         {{"keting", "carpet", "111"},
+          {"woshi", "carpet", "111"},
+          {"balcony", "carpet", "111"},
+          {"keting", "desk", "121"}},
          {"desk121:7", "carpet111:3"},
          10},
         {"twoCarpetsOneId",
@@ -183,9 +187,12 @@ TEST_F(FurnitureMallTest, WallpapersAndCarpetsOfOneIdMergeIntoOneRowAndAreAllBou
 }
 
 TEST_F(FurnitureMallTest, DeletingAMergedCarpetRowUnselectsAllThreeAndTheLastRowClosesTheCheckout) {
-    FurnitureRoomMall* mall = loadMall({sale("keting", "carpet", "111", "1"), sale("woshi", "carpet", "111", "1"),
-                                        sale("balcony", "carpet", "111", "1"), sale("keting", "desk", "121", "7")});
-    choose({{"keting", "carpet", "111"}, {"woshi", "carpet", "111"}, {"balcony", "carpet", "111"},
+    FurnitureRoomMall* mall =
+        loadMall({sale("keting", "carpet", "111", "1"), sale("woshi", "carpet", "111", "1"),
+                  sale("balcony", "carpet", "111", "1"), sale("keting", "desk", "121", "7")});
+    choose({{"keting", "carpet", "111"},
+            {"woshi", "carpet", "111"},
+            {"balcony", "carpet", "111"},
             {"keting", "desk", "121"}});
     FurniturePayLayer* layer = checkout();
     ASSERT_NE(layer, nullptr);
@@ -202,8 +209,9 @@ TEST_F(FurnitureMallTest, DeletingAMergedCarpetRowUnselectsAllThreeAndTheLastRow
 }
 
 TEST_F(FurnitureMallTest, ASuitShowsItsPartsButIsPaidAndBoughtAloneAndADeleteDissolvesIt) {
-    FurnitureRoomMall* mall = loadMall({sale("woshi", "suit", "902", "30", "diamond"), sale("woshi", "bed", "902", "20"),
-                                        sale("woshi", "bedtable", "902", "15", "candy", "1", "true")});
+    FurnitureRoomMall* mall =
+        loadMall({sale("woshi", "suit", "902", "30", "diamond"), sale("woshi", "bed", "902", "20"),
+                  sale("woshi", "bedtable", "902", "15", "candy", "1", "true")});
     choose({{"woshi", "suit", "902"}});
     FurniturePayLayer* layer = checkout();
     ASSERT_NE(layer, nullptr);
@@ -216,8 +224,10 @@ TEST_F(FurnitureMallTest, ASuitShowsItsPartsButIsPaidAndBoughtAloneAndADeleteDis
     clearSent();
     tap({1080 - 200, 108});
     ASSERT_EQ(sent().size(), 1U);
-    EXPECT_EQ(sent()[0].find(R"(furnitureMall {"OPERATION":"buyItems","ITEMS":[{"LOCATION":"woshi","TYPE":"suit","ID":"902"}],)"),
-              0U)
+    EXPECT_EQ(
+        sent()[0].find(
+            R"(furnitureMall {"OPERATION":"buyItems","ITEMS":[{"LOCATION":"woshi","TYPE":"suit","ID":"902"}],)"),
+        0U)
         << sent()[0];
     EXPECT_NE(sent()[0].find(R"({"LOCATION":"woshi","TYPE":"bed","ID":"902"})"), std::string::npos);
     layer->deleteRow(0);
@@ -250,8 +260,9 @@ TEST_F(FurnitureMallTest, TheBalanceCheckAsksForTheFirstShortCurrencyAndTotalsNe
         {"candyNearLimit", INT_MAX, 5, R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"},
     };
     const std::string big = std::to_string(INT_MAX);
-    FurnitureRoomMall* mall = loadMall({sale("keting", "desk", "121", big), sale("keting", "chair", "131", "2"),
-                                        sale("woshi", "bed", "221", "5", "diamond")});
+    FurnitureRoomMall* mall =
+        loadMall({sale("keting", "desk", "121", big), sale("keting", "chair", "131", "2"),
+                  sale("woshi", "bed", "221", "5", "diamond")});
     choose({{"keting", "desk", "121"}, {"woshi", "bed", "221"}});
     ASSERT_NE(checkout(), nullptr);
     for (const Case& c : cases) {
@@ -270,7 +281,8 @@ TEST_F(FurnitureMallTest, TheBalanceCheckAsksForTheFirstShortCurrencyAndTotalsNe
 }
 
 TEST_F(FurnitureMallTest, TheBackKeyClosesTheCheckoutAndRefreshesTheRoomThenLeaves) {
-    FurnitureRoomMall* mall = loadMall({sale("keting", "desk", "121", "7"), sale("keting", "chair", "131", "3")});
+    FurnitureRoomMall* mall =
+        loadMall({sale("keting", "desk", "121", "7"), sale("keting", "chair", "131", "3")});
     choose({{"keting", "desk", "121"}, {"keting", "chair", "131"}});
     FurniturePayLayer* layer = checkout();
     ASSERT_NE(layer, nullptr);

@@ -28,13 +28,11 @@ protected:
 };
 
 TEST_F(FurnitureRecycleTest, RecordsGoToTheirRoomsCategoryAndSuitsOrOtherTypesNever) {
-    FurnitureRecycle* layer = openRecycle({owned("woshi", "wallpaper", "201", "6"),
-                                           owned("keting", "wallpaper", "101", "5"),
-                                           owned("keting", "suit", "901", "4"),
-                                           owned("balcony", "chair", "131", "3"),
-                                           owned("balcony", "handrail", "331", "2"),
-                                           owned("keting", "desk", "121", "1", "1", "sys"),
-                                           owned("attic", "desk", "121", "1")});
+    FurnitureRecycle* layer =
+        openRecycle({owned("woshi", "wallpaper", "201", "6"), owned("keting", "wallpaper", "101", "5"),
+                     owned("keting", "suit", "901", "4"), owned("balcony", "chair", "131", "3"),
+                     owned("balcony", "handrail", "331", "2"),
+                     owned("keting", "desk", "121", "1", "1", "sys"), owned("attic", "desk", "121", "1")});
     ASSERT_NE(layer, nullptr);
     struct Case {
         const char* id;
@@ -43,7 +41,7 @@ TEST_F(FurnitureRecycleTest, RecordsGoToTheirRoomsCategoryAndSuitsOrOtherTypesNe
         size_t count;
     };
     const Case cases[] = {
-        {"livingWallpaper", 0, 0, 1}, {"livingDeskSys", 0, 2, 0}, {"bedroomWallpaper", 1, 0, 1},
+        {"livingWallpaper", 0, 0, 1}, {"livingDeskSys", 0, 2, 0},   {"bedroomWallpaper", 1, 0, 1},
         {"balconyCarpet", 2, 0, 0},   {"balconyHandrail", 2, 2, 1},
     };
     for (const Case& c : cases) {
@@ -67,9 +65,9 @@ TEST_F(FurnitureRecycleTest, CountsOfAllRoomsAreSentTogetherAndTheLastUnitInUseS
     request("person",
             R"({"OPERATION":"setFurniture","ITEMS":[{"LOCATION":"keting","TYPE":"chair","ID":"131"},)"
             R"({"LOCATION":"woshi","TYPE":"bed","ID":"221"}]})");
-    FurnitureRecycle* layer = openRecycle({owned("keting", "chair", "131", "3", "1"),
-                                           owned("woshi", "bed", "221", "2", "2"),
-                                           owned("balcony", "swing", "321", "1", "1")});
+    FurnitureRecycle* layer =
+        openRecycle({owned("keting", "chair", "131", "3", "1"), owned("woshi", "bed", "221", "2", "2"),
+                     owned("balcony", "swing", "321", "1", "1")});
     ASSERT_NE(layer, nullptr);
     layer->selectFigureItem(category(0, 3), 0);
     EXPECT_EQ(layer->getSelectedCount(category(0, 3), 0), 0);

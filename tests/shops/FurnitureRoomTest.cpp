@@ -36,7 +36,8 @@ protected:
         return out;
     }
     static std::string painted(FurnitureRoomView& view, const std::string& component) {
-        auto* button = dynamic_cast<tivoro::ComponentButton*>(view.getPreviewLayer()->getChildByName(component));
+        auto* button =
+            dynamic_cast<tivoro::ComponentButton*>(view.getPreviewLayer()->getChildByName(component));
         const std::string prefix = "stage/";
         const std::string picture = button != nullptr ? button->getCurBackgroundPicture() : "<none>";
         return picture.compare(0, prefix.size(), prefix) == 0 ? picture.substr(prefix.size()) : picture;
@@ -82,7 +83,8 @@ TEST_F(FurnitureRoomTest, EachRoomListsItsOwnFurnitureAndEverySuitNewestFirst) {
 }
 
 TEST_F(FurnitureRoomTest, TheSelectionSurvivesRoomSwitchesAndSavingSendsEverySlot) {
-    FurnitureRoom* room = loadRoom({owned("woshi", "wallpaper", "201", "2"), owned("keting", "suit", "901", "1")});
+    FurnitureRoom* room =
+        loadRoom({owned("woshi", "wallpaper", "201", "2"), owned("keting", "suit", "901", "1")});
     room->switchToBedRoom();
     room->getCurrentView()->chooseCategory(1);
     frames(1);
@@ -96,12 +98,13 @@ TEST_F(FurnitureRoomTest, TheSelectionSurvivesRoomSwitchesAndSavingSendsEverySlo
     tap(Points::middleButton());
     ASSERT_EQ(sent().size(), 1U);
     std::string expected = R"(furniture {"ITEMS":[)";
-    for (const char* slot : {R"("keting","TYPE":"wallpaper","ID":"0")", R"("keting","TYPE":"carpet","ID":"0")",
-                             R"("keting","TYPE":"desk","ID":"0")", R"("keting","TYPE":"chair","ID":"0")",
-                             R"("woshi","TYPE":"wallpaper","ID":"201")", R"("woshi","TYPE":"carpet","ID":"0")",
-                             R"("woshi","TYPE":"bed","ID":"0")", R"("woshi","TYPE":"bedtable","ID":"0")",
-                             R"("balcony","TYPE":"carpet","ID":"0")", R"("balcony","TYPE":"handrail","ID":"0")",
-                             R"("balcony","TYPE":"swing","ID":"0")"}) {
+    for (const char* slot :
+         {R"("keting","TYPE":"wallpaper","ID":"0")", R"("keting","TYPE":"carpet","ID":"0")",
+          R"("keting","TYPE":"desk","ID":"0")", R"("keting","TYPE":"chair","ID":"0")",
+          R"("woshi","TYPE":"wallpaper","ID":"201")", R"("woshi","TYPE":"carpet","ID":"0")",
+          R"("woshi","TYPE":"bed","ID":"0")", R"("woshi","TYPE":"bedtable","ID":"0")",
+          R"("balcony","TYPE":"carpet","ID":"0")", R"("balcony","TYPE":"handrail","ID":"0")",
+          R"("balcony","TYPE":"swing","ID":"0")"}) {
         expected += expected.back() == '[' ? "" : ",";
         expected += R"({"LOCATION":)";
         expected += slot;
@@ -169,13 +172,18 @@ TEST_F(FurnitureRoomTest, ShowLocationNamesARoomViewAndAnythingElseKeepsTheRoom)
         int room;
     };
     const Case cases[] = {
-        {"bedroom", R"({"OPERATION":"showLocation","LOCATION":"bedRoom"})", "handlePlatformMessage success", 1},
-        {"unknown", R"({"OPERATION":"showLocation","LOCATION":"kitchen"})", "handlePlatformMessage success", 1},
-        {"roomCode", R"({"OPERATION":"showLocation","LOCATION":"woshi"})", "handlePlatformMessage success", 1},
+        {"bedroom", R"({"OPERATION":"showLocation","LOCATION":"bedRoom"})", "handlePlatformMessage success",
+         1},
+        {"unknown", R"({"OPERATION":"showLocation","LOCATION":"kitchen"})", "handlePlatformMessage success",
+         1},
+        {"roomCode", R"({"OPERATION":"showLocation","LOCATION":"woshi"})", "handlePlatformMessage success",
+         1},
         {"untyped", R"({"OPERATION":"showLocation","LOCATION":2})", "handlePlatformMessage success", 1},
         {"missing", R"({"OPERATION":"showLocation"})", "missing LOCATION", 1},
-        {"balcony", R"({"OPERATION":"showLocation","LOCATION":"balcony"})", "handlePlatformMessage success", 2},
-        {"living", R"({"OPERATION":"showLocation","LOCATION":"livingRoom"})", "handlePlatformMessage success", 0},
+        {"balcony", R"({"OPERATION":"showLocation","LOCATION":"balcony"})", "handlePlatformMessage success",
+         2},
+        {"living", R"({"OPERATION":"showLocation","LOCATION":"livingRoom"})", "handlePlatformMessage success",
+         0},
         {"mallOnly", R"({"OPERATION":"setSaleItems","ITEMS":[]})", "invalid OPERATION: setSaleItems", 0},
     };
     for (const Case& c : cases) {
@@ -247,7 +255,8 @@ TEST_F(FurnitureRoomTest, TheMallButtonNamesTheRoomShownAndTheBadgeIsOne) {
     clearSent();
     tap({930, 1815});
     ASSERT_EQ(sent().size(), 1U);
-    EXPECT_EQ(sent()[0], R"(furniture {"OPERATION":"transition","TO_VIEW":"furnitureMall","LOCATION":"bedRoom"})");
+    EXPECT_EQ(sent()[0],
+              R"(furniture {"OPERATION":"transition","TO_VIEW":"furnitureMall","LOCATION":"bedRoom"})");
     for (const char* num : {"3", "3"}) {
         request("furniture", std::string(R"({"OPERATION":"setMallNewMessageNum","NUM":")") + num + "\"}");
     }

@@ -10,8 +10,12 @@ namespace furnituretest {
 // Screen points of the furniture screens: a room view's cells on its first page and tabs, the picker's
 // main button and options (expanded upwards), and the bottom bar's buttons.
 struct Points {
-    static engine::Vec2 cell(int index) { return {180.0f + 360.0f * static_cast<float>(index % 3), 158 + 14 + 156}; }
-    static engine::Vec2 tab(int category) { return {122.0f * (static_cast<float>(category) + 0.5f) + 200, 550}; }
+    static engine::Vec2 cell(int index) {
+        return {180.0f + 360.0f * static_cast<float>(index % 3), 158 + 14 + 156};
+    }
+    static engine::Vec2 tab(int category) {
+        return {122.0f * (static_cast<float>(category) + 0.5f) + 200, 550};
+    }
     static engine::Vec2 picker() { return {100, 550}; }
     static engine::Vec2 pickerOption(int room) { return {100, 550 + 80.0f * static_cast<float>(3 - room)}; }
     static engine::Vec2 toggle() { return {1000, 82}; }
