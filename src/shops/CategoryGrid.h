@@ -106,6 +106,14 @@ public:
     // False (and {none, -1}) when the key has no cell.
     bool figureKeyToIndex(const FigureKey& key, Index& out) const;
 
+    // The size of each list, for rebuild.
+    template <typename Lists> static std::vector<size_t> countsOf(const Lists& lists) {
+        std::vector<size_t> counts;
+        for (const auto& list : lists) {
+            counts.push_back(list.size());
+        }
+        return counts;
+    }
     // New paged views for the item counts of every category (marks cleared), the old ones released.
     void rebuild(const std::vector<size_t>& counts);
     // Shows the category's tab as chosen and its view as "PAGE_VIEW"; ignored out of range.

@@ -103,8 +103,9 @@ bool FurnitureDropDownList::init() {
 }
 
 engine::ui::Button* FurnitureDropDownList::getOption(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < mOptions.size() ? mOptions[static_cast<size_t>(index)].get()
-                                                                     : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < mOptions.size()
+               ? mOptions[static_cast<size_t>(index)].get()
+               : nullptr;
 }
 
 void FurnitureDropDownList::selectIndex(int index) {

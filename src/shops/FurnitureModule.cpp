@@ -30,7 +30,8 @@ bool FurnitureModule::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* back = ShopWidgets::createButton(ShopTexts::BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - statusBar()});
+    auto* back =
+        ShopWidgets::createButton(ShopTexts::BACK_PICTURE, {BACK_POSITION.x, BACK_POSITION.y - statusBar()});
     back->addClickEventListener([this](engine::Ref*) { sendTransitionBack(); });
     addChild(back, BAR_Z);
     addChild(engine::LayerColor::create(engine::Color4B::WHITE, visible.width, BOTTOM_BAR_HEIGHT), BAR_Z);
@@ -96,7 +97,8 @@ std::string FurnitureModule::showLocation(const rapidjson::Value& content) {
     if (JsonReader::find(content, FurnitureShapes::LOCATION) == nullptr) {
         return MISSING_LOCATION;
     }
-    const int room = FurnitureShapes::roomOfView(std::string(JsonReader::view(content, FurnitureShapes::LOCATION)));
+    const int room =
+        FurnitureShapes::roomOfView(std::string(JsonReader::view(content, FurnitureShapes::LOCATION)));
     if (room >= 0) {
         switchToRoom(room);
     }

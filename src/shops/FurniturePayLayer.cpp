@@ -14,7 +14,8 @@ namespace {
 
 const ShopWidgets::KeyMembers BUY_KEYS{FurnitureShapes::LOCATION, FurnitureShapes::TYPE, FurnitureShapes::ID};
 
-rapidjson::Value keyArray(const std::vector<Furniture::Key>& keys, rapidjson::Document::AllocatorType& allocator) {
+rapidjson::Value keyArray(const std::vector<Furniture::Key>& keys,
+                          rapidjson::Document::AllocatorType& allocator) {
     std::vector<FigureKey> figures;
     for (const Furniture::Key& key : keys) {
         figures.push_back(FurnitureShapes::toFigure(key));
@@ -138,7 +139,8 @@ void FurniturePayLayer::refreshBuyKeys() {
     addRoomRows(mCarpetKeys, MERGED_CARPETS, true, rows);
     SaleItem suitRecord;
     if (suit) {
-        const Furniture::Key key = mSelection->getKey(Furniture::Key::ROOM_LIVINGROOM, Furniture::Key::SUIT_TYPE);
+        const Furniture::Key key =
+            mSelection->getKey(Furniture::Key::ROOM_LIVINGROOM, Furniture::Key::SUIT_TYPE);
         const SaleItem* record = findRecord(key);
         // A suit the mall does not sell costs nothing here, and so closes the checkout.
         suitRecord = record != nullptr ? *record : SaleItem{};
@@ -162,11 +164,12 @@ void FurniturePayLayer::addRoomRows(const std::vector<Furniture::Key>& keys, siz
     }
     for (const Furniture::Key& key : keys) {
         SaleItem row = *findRecord(key);
-        const char* room = key.getRoom() == Furniture::Key::ROOM_LIVINGROOM ? tivoro::MUI::FURNITURE_MALL_PAY_LIVINGROOM
-                           : key.getRoom() == Furniture::Key::ROOM_BEDROOM  ? tivoro::MUI::FURNITURE_MALL_PAY_BEDROOM
-                           : balconyNamed && key.getRoom() == Furniture::Key::ROOM_BALCONY
-                               ? tivoro::MUI::FURNITURE_MALL_PAY_BALCONY
-                               : nullptr;
+        const char* room =
+            key.getRoom() == Furniture::Key::ROOM_LIVINGROOM ? tivoro::MUI::FURNITURE_MALL_PAY_LIVINGROOM
+            : key.getRoom() == Furniture::Key::ROOM_BEDROOM  ? tivoro::MUI::FURNITURE_MALL_PAY_BEDROOM
+            : balconyNamed && key.getRoom() == Furniture::Key::ROOM_BALCONY
+                ? tivoro::MUI::FURNITURE_MALL_PAY_BALCONY
+                : nullptr;
         if (room != nullptr) {
             row.name += ROOM_SEPARATOR;
             row.name += tivoro::MUI::getString_MUI(room);

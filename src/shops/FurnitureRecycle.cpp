@@ -3,6 +3,7 @@
 #include "common/MUI.h"
 #include "common/StatusBar.h"
 #include "shops/FurnitureDropDownList.h"
+#include "shops/FurnitureRoomView.h"
 #include "shops/ShopTexts.h"
 
 #include <engine/Create.h>
@@ -72,11 +73,13 @@ bool FurnitureRecycle::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const float step = static_cast<float>(static_cast<int>((visible.width - 220) / 7));
+    const float step = static_cast<float>(
+        static_cast<int>((visible.width - FurnitureRoomView::TAB_MARGIN) / CategoryGrid::TAB_COLUMNS));
     for (int r = 0; r < FurnitureShapes::ROOM_COUNT; ++r) {
         for (int c = 0; c < categoryCount(r); ++c) {
             if (engine::ui::Button* tab = getCategoryButton(firstCategory(r) + c)) {
-                tab->setPosition({step * (static_cast<float>(c) + 0.5f) + 200, TAB_Y});
+                tab->setPosition(
+                    {step * (static_cast<float>(c) + 0.5f) + FurnitureRoomView::TAB_OFFSET, TAB_Y});
             }
         }
     }
@@ -84,7 +87,8 @@ bool FurnitureRecycle::init() {
         tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
     mRoomPicker = FurnitureDropDownList::create();
     mRoomPicker->setExpandDown();
-    mRoomPicker->setPosition(PICKER_X, visible.height - static_cast<float>(offset + bar) - TAB_BAR_HEIGHT + TAB_Y);
+    mRoomPicker->setPosition(PICKER_X,
+                             visible.height - static_cast<float>(offset + bar) - TAB_BAR_HEIGHT + TAB_Y);
     mRoomPicker->selectIndex(FurnitureShapes::LIVING_ROOM);
     mRoomPicker->mSelectCallback = [this](FurnitureDropDownList*, int index) {
         if (index < FurnitureShapes::ROOM_COUNT) {
@@ -97,7 +101,8 @@ bool FurnitureRecycle::init() {
 }
 
 void FurnitureRecycle::setRecycleData(const std::vector<OwnedItem>& items) {
-    std::vector<std::vector<RecycleEntry>> lists(static_cast<size_t>(firstCategory(FurnitureShapes::ROOM_COUNT)));
+    std::vector<std::vector<RecycleEntry>> lists(
+        static_cast<size_t>(firstCategory(FurnitureShapes::ROOM_COUNT)));
     for (const OwnedItem& item : items) {
         const Furniture::Key key = FurnitureShapes::toFurniture(item.key);
         const int room = FurnitureShapes::roomOfCode(key.getRoom());

@@ -6,7 +6,6 @@
 #include "common/MUI.h"
 #include "shops/FurnitureRecycle.h"
 #include "shops/ShopWidgets.h"
-#include "shops/Wardrobe.h"
 
 #include <engine/ActionInterval.h>
 #include <engine/Create.h>
@@ -19,7 +18,8 @@ namespace {
 const engine::Vec2 MALL_POSITION{930, 1815};
 const engine::Vec2 SAVE_POSITION{540, 82};
 const engine::Vec2 RECYCLE_POSITION{110, 82};
-const ShopWidgets::KeyMembers SAVE_KEYS{FurnitureShapes::LOCATION, FurnitureShapes::TYPE, FurnitureShapes::ID};
+const ShopWidgets::KeyMembers SAVE_KEYS{FurnitureShapes::LOCATION, FurnitureShapes::TYPE,
+                                        FurnitureShapes::ID};
 
 } // namespace
 
@@ -30,9 +30,9 @@ FurnitureRoom* FurnitureRoom::create() {
 }
 
 void FurnitureRoom::buildButtons() {
-    auto* mall = ShopWidgets::createButton(MALL_PICTURE, {MALL_POSITION.x, MALL_POSITION.y - statusBar()},
-                                           ShopWidgets::BUTTON_ZOOM,
-                                           tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_STORE), TITLE_SIZE);
+    auto* mall = ShopWidgets::createButton(
+        MALL_PICTURE, {MALL_POSITION.x, MALL_POSITION.y - statusBar()}, ShopWidgets::BUTTON_ZOOM,
+        tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_STORE), TITLE_SIZE);
     mall->addClickEventListener([this](engine::Ref*) { openMall(); });
     addChild(mall, BAR_Z);
     auto* saveButton =
@@ -79,8 +79,8 @@ void FurnitureRoom::save() {
     for (const Furniture::Key& key : getCalculator().getAllKeysWithoutSuit()) {
         keys.push_back(FurnitureShapes::toFigure(key));
     }
-    content.AddMember(rapidjson::StringRef(ShopTexts::ITEMS), ShopWidgets::keyArray(keys, SAVE_KEYS, allocator),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(ShopTexts::ITEMS),
+                      ShopWidgets::keyArray(keys, SAVE_KEYS, allocator), allocator);
     content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
                       rapidjson::StringRef(ShopTexts::OPERATION_SAVE_ITEMS), allocator);
     StageMessageHandler::getInstance()->sendMessage(getModuleName(), content);
@@ -88,9 +88,10 @@ void FurnitureRoom::save() {
 
 void FurnitureRoom::openMall() {
     const FurnitureShapes::RoomShape* room = FurnitureShapes::room(getCurrentRoom());
-    ShopWidgets::sendStrings(getModuleName(), {{tivoro::HostMessage::OPERATION, tivoro::HostMessage::TRANSITION},
-                                               {tivoro::HostMessage::TO_VIEW, ShopTexts::FURNITURE_MALL},
-                                               {FurnitureShapes::LOCATION, room->viewName}});
+    ShopWidgets::sendStrings(getModuleName(),
+                             {{tivoro::HostMessage::OPERATION, tivoro::HostMessage::TRANSITION},
+                              {tivoro::HostMessage::TO_VIEW, ShopTexts::FURNITURE_MALL},
+                              {FurnitureShapes::LOCATION, room->viewName}});
 }
 
 FurnitureRecycle* FurnitureRoom::getRecycleLayer() const {

@@ -3,6 +3,7 @@
 #include "shops/FurnitureModule.h"
 #include "shops/ShopRecords.h"
 #include "shops/ShopTexts.h"
+#include "shops/Wardrobe.h"
 
 #include <string>
 #include <vector>
@@ -16,14 +17,15 @@ class FurnitureRecycle;
 class FurnitureRoom : public FurnitureModule {
 public:
     static constexpr const char* MODULE_NAME = ShopTexts::FURNITURE;
-    static constexpr const char* RECYCLE_LAYER = "RECYCLE_LAYER";
-    static constexpr const char* MALL_NEW_MESSAGE_NODE_NAME = "MALL_NEW_MESSAGE_NODE_NAME";
-    static constexpr const char* OPERATION_SET_MALL_NEW_MESSAGE_NUM = "setMallNewMessageNum";
-    static constexpr const char* OPERATION_RECYCLE_ITEMS_RESULT = "recycleItemsResult";
-    static constexpr const char* IS_SUCC = "IS_SUCC";
-    static constexpr const char* MALL_PICTURE = "default/cloakRoom/mall_button.png";
-    static constexpr const char* RECYCLE_PICTURE = "default/cloakRoom/recycle.png";
-    static constexpr int RECYCLE_Z = 100;
+    static constexpr const char* RECYCLE_LAYER = Wardrobe::RECYCLE_LAYER;
+    static constexpr const char* MALL_NEW_MESSAGE_NODE_NAME = Wardrobe::MALL_NEW_MESSAGE_NODE_NAME;
+    static constexpr const char* OPERATION_SET_MALL_NEW_MESSAGE_NUM =
+        Wardrobe::OPERATION_SET_MALL_NEW_MESSAGE_NUM;
+    static constexpr const char* OPERATION_RECYCLE_ITEMS_RESULT = Wardrobe::OPERATION_RECYCLE_ITEMS_RESULT;
+    static constexpr const char* IS_SUCC = Wardrobe::IS_SUCC;
+    static constexpr const char* MALL_PICTURE = Wardrobe::MALL_PICTURE;
+    static constexpr const char* RECYCLE_PICTURE = Wardrobe::RECYCLE_PICTURE;
+    static constexpr int RECYCLE_Z = Wardrobe::RECYCLE_Z;
 
     using Item = OwnedItem;
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-const engine::Vec2 BUY_POSITION{540, 82};
-constexpr float RED_CIRCLE_INSET = 16.0f;
 constexpr float BALANCE_RIGHT = 170.0f;
 constexpr float CANDY_TOP = 85.0f;
 constexpr float DIAMOND_TOP = 165.0f;
@@ -49,27 +47,8 @@ bool FurnitureRoomMall::init() {
 }
 
 void FurnitureRoomMall::buildButtons() {
-    auto* buy = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
-    buy->setName(BUY_BUTTON);
-    buy->setPosition(BUY_POSITION);
-    buy->setPressedActionEnabled(true);
-    buy->setZoomScale(ShopWidgets::BUTTON_ZOOM);
-    buy->setTitleText(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_BUY));
-    buy->setTitleFontSize(ShopFittingLayer::BUY_TITLE_SIZE);
+    engine::ui::Button* buy = ShopFittingLayer::createBuyButton();
     buy->addClickEventListener([this](engine::Ref*) { onBuyButtonClicked(); });
-    const engine::Size size = buy->getContentSize();
-    const engine::Vec2 corner{size.width - RED_CIRCLE_INSET, size.height - RED_CIRCLE_INSET};
-    auto* circle = engine::Sprite::create(ShopWidgets::asset(ShopFittingLayer::RED_CIRCLE_PICTURE));
-    circle->setName(CHOOSE_NUM_IMAGE);
-    circle->setPosition(corner);
-    circle->setVisible(false);
-    buy->addChild(circle);
-    auto* count = engine::ui::Text::create("0", ShopFittingLayer::COUNT_FONT, ShopFittingLayer::COUNT_FONT_SIZE);
-    count->setName(CHOOSE_NUM_TAG);
-    count->setPosition(corner);
-    count->setVisible(false);
-    buy->addChild(count);
     addChild(buy, BAR_Z);
 }
 
@@ -77,7 +56,8 @@ void FurnitureRoomMall::fillView(FurnitureRoomView* view) {
     view->setSaleData(mItems, &calculator());
 }
 
-std::string FurnitureRoomMall::handleOperation(const std::string& operation, const rapidjson::Value& content) {
+std::string FurnitureRoomMall::handleOperation(const std::string& operation,
+                                               const rapidjson::Value& content) {
     static const std::array<Operation<FurnitureRoomMall>, 3> operations{{
         {ShopTexts::OPERATION_SET_SALE_ITEMS, &FurnitureRoomMall::setSaleItems},
         {OPERATION_SHOW_LOCATION, &FurnitureRoomMall::showLocation},
@@ -110,16 +90,7 @@ int FurnitureRoomMall::getSelectedItemNum() const {
 }
 
 void FurnitureRoomMall::updateBuyButton() {
-    engine::Node* buy = getChildByName(BUY_BUTTON);
-    if (buy == nullptr) {
-        return;
-    }
-    const int count = getSelectedItemNum();
-    buy->getChildByName(CHOOSE_NUM_IMAGE)->setVisible(count > 0);
-    if (auto* tag = dynamic_cast<engine::ui::Text*>(buy->getChildByName(CHOOSE_NUM_TAG))) {
-        tag->setVisible(count > 0);
-        tag->setString(std::to_string(count));
-    }
+    ShopFittingLayer::showChosenCount(getChildByName(BUY_BUTTON), static_cast<size_t>(getSelectedItemNum()));
 }
 
 std::string FurnitureRoomMall::checkConditionForBuy() const {

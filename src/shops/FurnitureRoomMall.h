@@ -3,6 +3,7 @@
 #include "common/Observer.h"
 #include "common/ScopedObservation.h"
 #include "shops/FurnitureModule.h"
+#include "shops/ShopFittingLayer.h"
 #include "shops/ShopRecords.h"
 #include "shops/ShopTexts.h"
 
@@ -19,9 +20,9 @@ class FurnitureRoomMall : public FurnitureModule, public Observer {
 public:
     static constexpr const char* MODULE_NAME = ShopTexts::FURNITURE_MALL;
     static constexpr const char* PAY_LAYER_NODE_NAME = "PAY_LAYER_NODE_NAME";
-    static constexpr const char* BUY_BUTTON = "BUY_BUTTON";
-    static constexpr const char* CHOOSE_NUM_IMAGE = "CHOOSE_NUM_IMAGE";
-    static constexpr const char* CHOOSE_NUM_TAG = "CHOOSE_NUM_TAG";
+    static constexpr const char* BUY_BUTTON = ShopFittingLayer::BUY_BUTTON;
+    static constexpr const char* CHOOSE_NUM_IMAGE = ShopFittingLayer::CHOOSE_NUM_IMAGE;
+    static constexpr const char* CHOOSE_NUM_TAG = ShopFittingLayer::CHOOSE_NUM_TAG;
     static constexpr const char* BALANCE_CANDY = ShopTexts::BALANCE_CANDY;
     static constexpr const char* BALANCE_DIAMOND = ShopTexts::BALANCE_DIAMOND;
     static constexpr int PAY_LAYER_Z = 3;

@@ -114,7 +114,8 @@ int FurnitureRoomView::typeToCategory(const std::string& type) const {
 
 const std::vector<SaleItem>& FurnitureRoomView::getItems(int category) const {
     static const std::vector<SaleItem> none;
-    return category >= 0 && category < getCategoryCount() ? mCategoryItems[static_cast<size_t>(category)] : none;
+    return category >= 0 && category < getCategoryCount() ? mCategoryItems[static_cast<size_t>(category)]
+                                                          : none;
 }
 
 bool FurnitureRoomView::isOfRoom(const Furniture::Key& key) const {
@@ -165,11 +166,7 @@ void FurnitureRoomView::fill(const std::vector<SaleItem>& items, Furniture::Calc
         mGrid->index(item.key, category, static_cast<int>(list.size()));
         list.push_back(item);
     }
-    std::vector<size_t> counts;
-    for (const auto& list : mCategoryItems) {
-        counts.push_back(list.size());
-    }
-    mGrid->rebuild(counts);
+    mGrid->rebuild(CategoryGrid::countsOf(mCategoryItems));
     for (const Furniture::Key& key : mCalculator->getSelectedKeys()) {
         if (isOfRoom(key)) {
             updateFurnitureForKey(key);
@@ -239,7 +236,8 @@ void FurnitureRoomView::updateFurnitureForKey(const Furniture::Key& key) {
         for (const std::string& name : painted.componentNames()) {
             auto* component = dynamic_cast<tivoro::ComponentButton*>(mPreviewLayer->getChildByName(name));
             if (component != nullptr) {
-                component->setBackgroundPicture(Furniture::Calculator::getFilePath(key, name + PICTURE_SUFFIX));
+                component->setBackgroundPicture(
+                    Furniture::Calculator::getFilePath(key, name + PICTURE_SUFFIX));
             }
         }
     }

@@ -168,11 +168,7 @@ void Wardrobe::reconcile() {
 }
 
 void Wardrobe::refreshAllFigureItem() {
-    std::vector<size_t> counts;
-    for (const auto& list : mItems) {
-        counts.push_back(list.size());
-    }
-    mGrid->rebuild(counts);
+    mGrid->rebuild(CategoryGrid::countsOf(mItems));
     markWorn();
 }
 
