@@ -35,7 +35,10 @@ const std::vector<Slot>& slots() {
           {"map", 220, 170, Kind::BOARD}},
          {"101", "102", "103", "901"}},
         {"keting", "carpet", {{"floor", 1080, 880, Kind::BACKDROP}}, {"111", "112", "113", "901"}},
-        {"keting", "desk", {{"desk", 440, 300, Kind::FURNITURE}, {"diary", 130, 90, Kind::FURNITURE}}, {"121", "122", "901"}},
+        {"keting",
+         "desk",
+         {{"desk", 440, 300, Kind::FURNITURE}, {"diary", 130, 90, Kind::FURNITURE}},
+         {"121", "122", "901"}},
         {"keting",
          "chair",
          {{"leftchair", 200, 260, Kind::FURNITURE}, {"rightchair", 200, 260, Kind::FURNITURE}},
@@ -45,7 +48,10 @@ const std::vector<Slot>& slots() {
          {{"wallpaper", 1080, 1360, Kind::BACKDROP}, {"window", 420, 560, Kind::WINDOW}},
          {"101", "201", "901"}},
         {"woshi", "carpet", {{"floor", 1080, 880, Kind::BACKDROP}}, {"111", "211", "901"}},
-        {"woshi", "bed", {{"bed", 500, 380, Kind::FURNITURE}, {"quilt", 380, 240, Kind::FURNITURE}}, {"221", "222", "901"}},
+        {"woshi",
+         "bed",
+         {{"bed", 500, 380, Kind::FURNITURE}, {"quilt", 380, 240, Kind::FURNITURE}},
+         {"221", "222", "901"}},
         {"woshi", "bedtable", {{"bedtable", 170, 200, Kind::FURNITURE}}, {"231", "232", "901"}},
         {"balcony", "carpet", {{"floor", 1080, 880, Kind::BACKDROP}}, {"111", "311", "901"}},
         {"balcony",
@@ -118,22 +124,21 @@ AreaAssets furnitureAssets() {
              {"balcony", "swing"},
              {"balcony", "handrail"}});
     addSuit(assets, "woshi", "902", {{"woshi", "bed"}, {"woshi", "bedtable"}});
-    assets.texts.push_back(
-        {"config/MUI.plist",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-         "  <key>FURNITURE_ROOM_SUIT</key><string>Suits</string>\n"
-         "  <key>FURNITURE_LIVINGROOM_WALLPAPER</key><string>Walls</string>\n"
-         "  <key>FURNITURE_LIVINGROOM_CARPET</key><string>Floors</string>\n"
-         "  <key>FURNITURE_LIVINGROOM_DESK</key><string>Desks</string>\n"
-         "  <key>FURNITURE_LIVINGROOM_CHAIR</key><string>Chairs</string>\n"
-         "  <key>FURNITURE_BEDROOM_BED</key><string>Beds</string>\n"
-         "  <key>FURNITURE_BEDROOM_BEDSIDETABLE</key><string>Tables</string>\n"
-         "  <key>FURNITURE_BALCONY_SWING</key><string>Swings</string>\n"
-         "  <key>FURNITURE_BALCONY_HANDRAIL</key><string>Rails</string>\n"
-         "  <key>FURNITURE_MALL_PAY_LIVINGROOM</key><string>Living</string>\n"
-         "  <key>FURNITURE_MALL_PAY_BEDROOM</key><string>Bedroom</string>\n"
-         "  <key>FURNITURE_MALL_PAY_BALCONY</key><string>Balcony</string>\n"
-         "</dict>\n</plist>\n"});
+    assets.texts.push_back({"config/MUI.plist",
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                            "  <key>FURNITURE_ROOM_SUIT</key><string>Suits</string>\n"
+                            "  <key>FURNITURE_LIVINGROOM_WALLPAPER</key><string>Walls</string>\n"
+                            "  <key>FURNITURE_LIVINGROOM_CARPET</key><string>Floors</string>\n"
+                            "  <key>FURNITURE_LIVINGROOM_DESK</key><string>Desks</string>\n"
+                            "  <key>FURNITURE_LIVINGROOM_CHAIR</key><string>Chairs</string>\n"
+                            "  <key>FURNITURE_BEDROOM_BED</key><string>Beds</string>\n"
+                            "  <key>FURNITURE_BEDROOM_BEDSIDETABLE</key><string>Tables</string>\n"
+                            "  <key>FURNITURE_BALCONY_SWING</key><string>Swings</string>\n"
+                            "  <key>FURNITURE_BALCONY_HANDRAIL</key><string>Rails</string>\n"
+                            "  <key>FURNITURE_MALL_PAY_LIVINGROOM</key><string>Living</string>\n"
+                            "  <key>FURNITURE_MALL_PAY_BEDROOM</key><string>Bedroom</string>\n"
+                            "  <key>FURNITURE_MALL_PAY_BALCONY</key><string>Balcony</string>\n"
+                            "</dict>\n</plist>\n"});
     return assets;
 }
 
