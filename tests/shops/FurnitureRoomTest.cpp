@@ -45,16 +45,19 @@ protected:
 };
 
 TEST_F(FurnitureRoomTest, EachRoomListsItsOwnFurnitureAndEverySuitNewestFirst) {
-    FurnitureRoom* room = loadRoom({owned("keting", "wallpaper", "101", "20150101000000000"),
-                                    owned("keting", "wallpaper", "102", "20160101000000000"),
-                                    owned("woshi", "wallpaper", "101", "20170101000000000"),
-                                    owned("woshi", "suit", "902", "20140101000000000"),
-                                    owned("keting", "desk", "121", "20130101000000000"),
-                                    owned("keting", "desk", "121", "20120101000000000"),
-                                    owned("keting", "kitchen", "1", "20180101000000000"),
-                                    owned("balcony", "chair", "131", "20180101000000000"),
-                                    owned("keting", "desk", "..", "20180101000000000"),
-                                    R"({"LOCATION":"keting","TYPE":"desk","ID":7})", R"("text")"});
+    FurnitureRoom* room =
+        loadRoom({owned("keting", "wallpaper", "101", "20150101000000000"),
+                  owned("keting", "wallpaper", "102", "20160101000000000"),
+                  owned("woshi", "wallpaper", "101", "20170101000000000"),
+                  owned("woshi", "suit", "902", "20140101000000000"),
+                  owned("keting", "desk", "121", "20130101000000000"),
+                  owned("keting", "desk", "121", "20120101000000000"),
+                  owned("keting", "kitchen", "1", "20180101000000000"),
+                  owned("keting", "chair", "131", "11", "1", "sys"), owned("keting", "chair", "132", "12"),
+                  owned("keting", "chair", "133", "13"), owned("keting", "chair", "134", "14"),
+                  owned("balcony", "chair", "131", "20180101000000000"),
+                  owned("keting", "desk", "..", "20180101000000000"),
+                  R"({"LOCATION":"keting","TYPE":"desk","ID":7})", R"("text")"});
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getFrameRate(), SceneModule::FrameRate::LOW);
     FurnitureRoomView* living = room->getCurrentView();
@@ -64,7 +67,10 @@ TEST_F(FurnitureRoomTest, EachRoomListsItsOwnFurnitureAndEverySuitNewestFirst) {
     // A key listed twice has two cells; the first one follows the selection.
     EXPECT_EQ(ids(*living, 3), (std::vector<std::string>{"keting/121", "keting/121"}));
     EXPECT_EQ(living->getGrid().getPageView(3)->getPages().size(), 1U);
-    EXPECT_EQ(living->getGrid().getPageView(4)->getPages().size(), 0U);
+    // Four chairs make two pages (a furniture record that is not recyclable is listed all the same).
+    EXPECT_EQ(living->getGrid().getPageView(4)->getPages().size(), 2U);
+    EXPECT_EQ(ids(*living, 4).back(), "keting/131");
+    EXPECT_EQ(living->getGrid().getPageView(2)->getPages().size(), 0U);
     room->switchToBedRoom();
     FurnitureRoomView* bedroom = room->getCurrentView();
     ASSERT_NE(bedroom, nullptr);
