@@ -65,13 +65,14 @@ void CategoryGrid::createPictureTabs(const std::vector<std::string>& pictures, f
     }
 }
 
-void CategoryGrid::createTextTabs(const std::vector<std::string>& texts, float y) {
+void CategoryGrid::createTextTabs(const std::vector<std::string>& texts, float y, float margin,
+                                  float offset) {
     const float width =
-        std::floor((engine::Director::getInstance()->getVisibleSize().width - TEXT_TAB_MARGIN) / TAB_COLUMNS);
+        std::floor((engine::Director::getInstance()->getVisibleSize().width - margin) / TAB_COLUMNS);
     for (size_t i = 0; i < texts.size(); ++i) {
-        auto* tab = ShopWidgets::createTapArea(
-            engine::Size(TEXT_TAB_SIZE, TEXT_TAB_SIZE),
-            engine::Vec2(width * (static_cast<float>(i) + 0.5f) + TEXT_TAB_OFFSET, y));
+        auto* tab =
+            ShopWidgets::createTapArea(engine::Size(TEXT_TAB_SIZE, TEXT_TAB_SIZE),
+                                       engine::Vec2(width * (static_cast<float>(i) + 0.5f) + offset, y));
         auto* label = engine::ui::Text::create(texts[i], "", TAB_FONT_SIZE);
         label->setTextColor(TAB_COLOR);
         label->setPosition(engine::Vec2(TEXT_TAB_SIZE / 2, TEXT_TAB_SIZE / 2));

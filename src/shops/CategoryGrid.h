@@ -86,8 +86,9 @@ public:
     // Picture tabs (normal picture, "_chosen" picture when pressed or disabled), placed at
     // floor(W / 7) * (i + 0.5) and y; a tap chooses the category.
     void createPictureTabs(const std::vector<std::string>& pictures, float y);
-    // Text tabs in transparent 150 x 150 buttons at floor((W - 40) / 7) * (i + 0.5) + 20 and y.
-    void createTextTabs(const std::vector<std::string>& texts, float y);
+    // Text tabs in transparent 150 x 150 buttons at floor((W - margin) / 7) * (i + 0.5) + offset and y.
+    void createTextTabs(const std::vector<std::string>& texts, float y, float margin = TEXT_TAB_MARGIN,
+                        float offset = TEXT_TAB_OFFSET);
     void setChooseHook(std::function<void(int category)> hook) { mChooseHook = std::move(hook); }
 
     int getCategoryCount() const { return static_cast<int>(mStyle.large.size()); }
@@ -105,6 +106,14 @@ public:
     // False (and {none, -1}) when the key has no cell.
     bool figureKeyToIndex(const FigureKey& key, Index& out) const;
 
+    // The size of each list, for rebuild.
+    template <typename Lists> static std::vector<size_t> countsOf(const Lists& lists) {
+        std::vector<size_t> counts;
+        for (const auto& list : lists) {
+            counts.push_back(list.size());
+        }
+        return counts;
+    }
     // New paged views for the item counts of every category (marks cleared), the old ones released.
     void rebuild(const std::vector<size_t>& counts);
     // Shows the category's tab as chosen and its view as "PAGE_VIEW"; ignored out of range.

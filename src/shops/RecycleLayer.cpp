@@ -178,6 +178,12 @@ void RecycleLayer::buildTabs(const engine::Size& visible, float header) {
     }
 }
 
+engine::ui::Button* RecycleLayer::getCategoryButton(int category) const {
+    return category >= 0 && static_cast<size_t>(category) < mCategoryButtons.size()
+               ? mCategoryButtons[static_cast<size_t>(category)]
+               : nullptr;
+}
+
 void RecycleLayer::setRecycleData(std::vector<std::vector<RecycleEntry>> lists) {
     mCurrentCategory = 0;
     showTab(0, true);

@@ -100,6 +100,8 @@ public:
     void checkToRemindSelectMore();
 
     int getCurrentCategory() const { return mCurrentCategory; }
+    // The tab of a category, in the tab bar; null out of range.
+    engine::ui::Button* getCategoryButton(int category) const;
     int getSelectedCount(int category, int index) const;
     int32_t getCandyTotal() const { return mCandyTotal.shown(); }
     int32_t getDiamondTotal() const { return mDiamondTotal.shown(); }

@@ -175,6 +175,17 @@ void ShopBuyLayer::fillBasket(const std::vector<SaleItem>& items, bool expandSui
     refreshPrice();
 }
 
+void ShopBuyLayer::setBasket(std::vector<SaleItem> rows, const SaleItem& suit) {
+    setPreviewNoSuit();
+    mBasket = std::move(rows);
+    if (suit.key.isValid()) {
+        mSuit = suit;
+        mFirstSuitRow = 0;
+        mEndSuitRow = static_cast<int>(mBasket.size());
+    }
+    refreshPrice();
+}
+
 void ShopBuyLayer::refreshPrice() {
     if (auto* table = dynamic_cast<engine::ui::TableView*>(getChildByName(mTableName))) {
         table->reloadData();

@@ -56,7 +56,7 @@ public:
     // with both enough the member's purchase is sent.
     void handleBuyButtonClicked(bool candyEnough, bool diamondEnough);
     // Deletes the basket row; a suit part dissolves the suit.
-    void deleteRow(int index);
+    virtual void deleteRow(int index);
 
     const std::vector<SaleItem>& getBasket() const { return mBasket; }
     const SaleItem& getSuit() const { return mSuit; }
@@ -82,6 +82,9 @@ protected:
     // Empties the basket and fills it with the records in order; with expandSuits a suit becomes the
     // suit and its listed parts its rows.
     void fillBasket(const std::vector<SaleItem>& items, bool expandSuits);
+    // The basket as the member builds it: the rows in order, all of them parts of the suit when its key
+    // is valid (paid at the suit's own price), then the totals.
+    void setBasket(std::vector<SaleItem> rows, const SaleItem& suit);
     // Replaces the table view, of the given height below the navigation bar.
     void rebuildTable(float reservedBelow);
     float bottomBarHeight() const;

@@ -64,6 +64,12 @@ bool ShopFittingLayer::init() {
 }
 
 void ShopFittingLayer::buildBuyButton() {
+    engine::ui::Button* buy = createBuyButton();
+    buy->addClickEventListener([this](engine::Ref*) { onBuyButtonClicked(); });
+    addChild(buy);
+}
+
+engine::ui::Button* ShopFittingLayer::createBuyButton() {
     auto* buy = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
                                            ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
     buy->setName(BUY_BUTTON);
@@ -72,7 +78,6 @@ void ShopFittingLayer::buildBuyButton() {
     buy->setZoomScale(ShopWidgets::BUTTON_ZOOM);
     buy->setTitleText(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_BUY));
     buy->setTitleFontSize(BUY_TITLE_SIZE);
-    buy->addClickEventListener([this](engine::Ref*) { onBuyButtonClicked(); });
     const engine::Size size = buy->getContentSize();
     const engine::Vec2 corner{size.width - RED_CIRCLE_INSET, size.height - RED_CIRCLE_INSET};
     auto* circle = engine::Sprite::create(ShopWidgets::asset(RED_CIRCLE_PICTURE));
@@ -85,7 +90,7 @@ void ShopFittingLayer::buildBuyButton() {
     count->setPosition(corner);
     count->setVisible(false);
     buy->addChild(count);
-    addChild(buy);
+    return buy;
 }
 
 int ShopFittingLayer::typeToCategory(const std::string& type) const {
@@ -129,11 +134,7 @@ void ShopFittingLayer::setUiFigure(const std::vector<SaleItem>& items) {
         mGrid->index(item.key, category, static_cast<int>(list.size()));
         list.push_back(item);
     }
-    std::vector<size_t> counts;
-    for (const auto& list : mCategoryItems) {
-        counts.push_back(list.size());
-    }
-    mGrid->rebuild(counts);
+    mGrid->rebuild(CategoryGrid::countsOf(mCategoryItems));
     for (const FigureKey& key : mSelectedKeys) {
         mGrid->mark(key, true);
     }
@@ -216,15 +217,18 @@ void ShopFittingLayer::onBuyButtonClicked() {
 }
 
 void ShopFittingLayer::updateBuyButton() {
-    engine::Node* buy = getChildByName(BUY_BUTTON);
+    showChosenCount(getChildByName(BUY_BUTTON), mSelectedKeys.size());
+}
+
+void ShopFittingLayer::showChosenCount(engine::Node* buy, size_t count) {
     if (buy == nullptr) {
         return;
     }
-    const size_t count = mSelectedKeys.size();
     buy->getChildByName(CHOOSE_NUM_IMAGE)->setVisible(count > 0);
-    auto* tag = dynamic_cast<engine::ui::Text*>(buy->getChildByName(CHOOSE_NUM_TAG));
-    tag->setVisible(count > 0);
-    tag->setString(std::to_string(count));
+    if (auto* tag = dynamic_cast<engine::ui::Text*>(buy->getChildByName(CHOOSE_NUM_TAG))) {
+        tag->setVisible(count > 0);
+        tag->setString(std::to_string(count));
+    }
 }
 
 void ShopFittingLayer::setCandy(int amount) {
@@ -252,26 +256,28 @@ void ShopFittingLayer::decorateCell(engine::ui::Button* cell, int category, int 
     if (item == nullptr) {
         return;
     }
-    if (item->saleState == ShopRecords::SALE_STATE_NEW) {
+    const bool gift = item->saleState == ShopRecords::SALE_STATE_GIFT;
+    decorateSaleCell(cell, *item, cellHeight,
+                     mShape.priceShare > 0 ? cellHeight * mShape.priceShare : mShape.priceY,
+                     gift ? std::string() : levelLockText(*item));
+}
+
+void ShopFittingLayer::decorateSaleCell(engine::ui::Button* cell, const SaleItem& item, float cellHeight,
+                                        float priceY, const std::string& levelLock) {
+    if (item.saleState == ShopRecords::SALE_STATE_NEW) {
         auto* icon = engine::Sprite::create(ShopWidgets::asset(NEW_ICON_PICTURE));
         icon->setAnchorPoint({0, 1});
         icon->setPosition(0, cellHeight);
         cell->addChild(icon);
     }
-    addPriceRow(cell, *item, cellHeight);
-}
-
-void ShopFittingLayer::addPriceRow(engine::ui::Button* cell, const SaleItem& item, float cellHeight) {
     const bool gift = item.saleState == ShopRecords::SALE_STATE_GIFT;
-    const std::string lock = gift ? std::string() : levelLockText(item);
-    const bool locked = gift || !lock.empty();
+    const bool locked = gift || !levelLock.empty();
     const char* picture = locked ? ShopTexts::LOCK_PICTURE
                                  : (item.isDiamond ? ShopTexts::DIAMOND_PICTURE : ShopTexts::CANDY_PICTURE);
     const std::string text =
         locked ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK) : intToString(item.price);
     auto* row = engine::Node::create();
-    row->setPosition(CategoryGrid::CELL_WIDTH / 2,
-                     mShape.priceShare > 0 ? cellHeight * mShape.priceShare : mShape.priceY);
+    row->setPosition(CategoryGrid::CELL_WIDTH / 2, priceY);
     auto* icon = engine::Sprite::create(ShopWidgets::asset(picture));
     auto* label = engine::ui::Text::create(text, COUNT_FONT, PRICE_FONT_SIZE);
     label->setTextColor(ShopWidgets::PINK);

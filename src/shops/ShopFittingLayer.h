@@ -73,6 +73,14 @@ public:
     CategoryGrid& getGrid() { return *mGrid; }
     int getCategoryCount() const { return mGrid->getCategoryCount(); }
     void updateBuyButton();
+    // The buy button "BUY_BUTTON" at the bottom bar's middle, its chosen count hidden; no click handler.
+    static engine::ui::Button* createBuyButton();
+    // Shows the count on such a button, hidden when 0.
+    static void showChosenCount(engine::Node* buyButton, size_t count);
+    // The new icon, the price row (the lock where the item is a gift or levelLock is not empty) and a
+    // gift's stamp, on a sale cell of that height.
+    static void decorateSaleCell(engine::ui::Button* cell, const SaleItem& item, float cellHeight,
+                                 float priceY, const std::string& levelLock);
 
     bool init() override;
 
@@ -102,7 +110,6 @@ protected:
 
 private:
     void decorateCell(engine::ui::Button* cell, int category, int index, float cellHeight);
-    void addPriceRow(engine::ui::Button* cell, const SaleItem& item, float cellHeight);
     void buildBuyButton();
 
     Shape mShape;

@@ -5,6 +5,8 @@
 #include "shops/CloakRoomMall.h"
 #include "shops/Estate.h"
 #include "shops/EstateMall.h"
+#include "shops/FurnitureRoom.h"
+#include "shops/FurnitureRoomMall.h"
 #include "shops/PetCloakRoom.h"
 #include "shops/PetCloakRoomMall.h"
 
@@ -20,4 +22,8 @@ void ShopModules::install() {
                             [] { return static_cast<SceneModule*>(PetCloakRoomMall::create()); });
     ModuleTable::setFactory(EstateMall::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(EstateMall::create()); });
+    ModuleTable::setFactory(FurnitureRoom::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(FurnitureRoom::create()); });
+    ModuleTable::setFactory(FurnitureRoomMall::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(FurnitureRoomMall::create()); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Puts the factories of the wardrobes and malls ("cloakRoom", "cloakRoomMall", "petCloakRoom",
-// "petCloakRoomMall", "estate", "estateMall") into the module table.
+// "petCloakRoomMall", "estate", "estateMall", "furniture", "furnitureMall") into the module table.
 class ShopModules {
 public:
     static void install();

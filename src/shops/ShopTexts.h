@@ -10,6 +10,8 @@ struct ShopTexts {
     static constexpr const char* PET_CLOAK_ROOM_MALL = "petCloakRoomMall";
     static constexpr const char* ESTATE = "estate";
     static constexpr const char* ESTATE_MALL = "estateMall";
+    static constexpr const char* FURNITURE = "furniture";
+    static constexpr const char* FURNITURE_MALL = "furnitureMall";
 
     static constexpr const char* OPERATION_ANDROID_BACK_PRESSED = "androidBackPressed";
     static constexpr const char* OPERATION_TRANSITION_BACK = "transitionBack";

@@ -168,11 +168,7 @@ void Wardrobe::reconcile() {
 }
 
 void Wardrobe::refreshAllFigureItem() {
-    std::vector<size_t> counts;
-    for (const auto& list : mItems) {
-        counts.push_back(list.size());
-    }
-    mGrid->rebuild(counts);
+    mGrid->rebuild(CategoryGrid::countsOf(mItems));
     markWorn();
 }
 
@@ -249,7 +245,12 @@ void Wardrobe::sendTransitionBack() {
 }
 
 std::string Wardrobe::setMallNewMessageNum(const rapidjson::Value& content) {
-    removeChildByName(MALL_NEW_MESSAGE_NODE_NAME);
+    showMallBadge(this, content);
+    return StageMessageHandler::HANDLE_SUCCESS;
+}
+
+void Wardrobe::showMallBadge(engine::Node* module, const rapidjson::Value& content, int zOrder) {
+    module->removeChildByName(MALL_NEW_MESSAGE_NODE_NAME);
     if (stringToInt(std::string(JsonReader::view(content, NUM))) > 0) {
         auto* badge = engine::ui::ImageView::create(ShopWidgets::asset(BADGE_PICTURE));
         badge->setName(MALL_NEW_MESSAGE_NODE_NAME);
@@ -259,9 +260,8 @@ std::string Wardrobe::setMallNewMessageNum(const rapidjson::Value& content) {
         badge->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::DelayTime::create(BADGE_WAIT), engine::ScaleTo::create(BADGE_SCALE_SECONDS, BADGE_SCALE),
             engine::DelayTime::create(BADGE_WAIT), engine::ScaleTo::create(BADGE_SCALE_SECONDS, 0))));
-        addChild(badge);
+        module->addChild(badge, zOrder);
     }
-    return StageMessageHandler::HANDLE_SUCCESS;
 }
 
 RecycleLayer* Wardrobe::getRecycleLayer() const {

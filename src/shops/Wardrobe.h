@@ -57,6 +57,9 @@ public:
 
     // The local hour now is 7 to 19.
     static bool isDay();
+    // "setMallNewMessageNum" on a module: the pulsing mall badge for NUM above 0, replacing an old one;
+    // none otherwise.
+    static void showMallBadge(engine::Node* module, const rapidjson::Value& content, int zOrder = 0);
 
     // The category of a TYPE text; getCategoryCount() for none.
     int typeToCategory(const std::string& type) const;

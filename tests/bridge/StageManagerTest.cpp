@@ -598,6 +598,13 @@ TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer) {
         ASSERT_NE(made, nullptr) << name;
         EXPECT_EQ(made->getModuleName(), name);
     }
+    // So are the furniture room and its mall.
+    for (const char* name : {"furniture", "furnitureMall"}) {
+        ASSERT_TRUE(ModuleTable::contains(name)) << name;
+        SceneModule* made = ModuleTable::create(name);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_EQ(made->getModuleName(), name);
+    }
 }
 
 } // namespace

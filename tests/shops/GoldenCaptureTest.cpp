@@ -8,6 +8,7 @@
 #include "shops/Estate.h"
 #include "shops/EstateMall.h"
 #include "shops/FittingLayer.h"
+#include "shops/FurnitureRoomMall.h"
 #include "shops/PetCloakRoom.h"
 #include "shops/PetCloakRoomMall.h"
 #include "shops/RecycleLayer.h"
@@ -57,6 +58,7 @@ std::string onSale(const std::string& owner, const std::string& type, const std:
                    const std::string& state, const std::string& priceType) {
     return ShopTestScene::element({{"SEX", owner},
                                    {"SPECIES", owner},
+                                   {"LOCATION", owner},
                                    {"TYPE", type},
                                    {"NAME", id},
                                    {"ID", id},
@@ -119,7 +121,33 @@ std::vector<Case> cases() {
                                    onSale("estate", "house", "8002", "", "diamond") + "," +
                                    onSale("estate", "house", "8003", "gift", "candy") + "," +
                                    onSale("estate", "garden", "8102", "new", "candy") + "]}]";
+    std::string furniture = R"([{"OPERATION":"setOwnedItems","ITEMS":[)";
+    std::string furnitureSale = R"([{"OPERATION":"setSaleItems","ITEMS":[)";
+    for (const char* id : {"101", "102", "103"}) {
+        furniture += owned("keting", "LOCATION", "ID", "wallpaper", id, id) + ",";
+        furnitureSale += onSale("keting", "wallpaper", id, id[2] == '1' ? "new" : "", "candy") + ",";
+    }
+    furniture += owned("keting", "LOCATION", "ID", "suit", "901", "1") + "]}]";
+    furnitureSale += onSale("woshi", "wallpaper", "101", "gift", "diamond") + "," +
+                     onSale("keting", "carpet", "111", "", "candy") + "]}]";
+    const auto chooseWallpaper = [] {
+        ShopTestScene::tap({383, 550});
+        ShopTestScene::frames(2);
+        ShopTestScene::tap({180, 328});
+    };
     return {
+        {"furniture", "furniture", furniture, [chooseWallpaper](SceneModule*) { chooseWallpaper(); }},
+        {"furnitureMall", "furnitureMall", furnitureSale,
+         [chooseWallpaper](SceneModule*) { chooseWallpaper(); }},
+        {"furnitureMallCheckout", "furnitureMall", furnitureSale,
+         [](SceneModule* module) {
+             auto* mall = static_cast<FurnitureRoomMall*>(module);
+             for (const char* room : {"keting", "woshi"}) {
+                 mall->calculator().selectKey(Furniture::Key(room, "wallpaper", "101"));
+             }
+             mall->calculator().selectKey(Furniture::Key("keting", "carpet", "111"));
+             mall->onBuyButtonClicked();
+         }},
         {"cloakRoom", "cloakRoom", clothes, [](SceneModule*) {}},
         {"cloakRoomTryOn", "cloakRoom", clothes,
          [](SceneModule*) {
