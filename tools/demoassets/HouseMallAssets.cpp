@@ -130,7 +130,8 @@ void addSamples(AreaAssets& assets) {
         for (size_t i = 0; i < sample.parts.size(); ++i) {
             config += i == 0 ? "\n  {" : ",\n  {";
             for (size_t m = 0; m < std::size(MEMBERS); ++m) {
-                config += std::string(m == 0 ? "\"" : ", \"") + MEMBERS[m] + "\": \"" + sample.parts[i][m] + "\"";
+                config +=
+                    std::string(m == 0 ? "\"" : ", \"") + MEMBERS[m] + "\": \"" + sample.parts[i][m] + "\"";
             }
             config += "}";
         }
@@ -173,42 +174,60 @@ AreaAssets houseMallAssets() {
     };
     addGoods(assets);
     addSamples(assets);
+    assets.texts.push_back({"default/house/chineseType.plist", muiPlist({{"house_functional_1", "Functional"},
+                                                                         {"house_decorative_1", "Decorative"},
+                                                                         {"roof_functional_1", "Functional"},
+                                                                         {"roof_decorative_1", "Decorative"},
+                                                                         {"h_f_furniture_2", "Furniture"},
+                                                                         {"h_f_goods_2", "Goods"},
+                                                                         {"h_d_furniture_2", "Tables"},
+                                                                         {"h_d_kitchen_2", "Kitchen"},
+                                                                         {"h_d_electrical_2", "Electrical"},
+                                                                         {"h_d_goods_2", "Ornaments"},
+                                                                         {"h_d_wallfloor_2", "Walls"},
+                                                                         {"r_d_floor_2", "Floors"},
+                                                                         {"r_d_goods_2", "Ornaments"},
+                                                                         {"bed", "Bed"},
+                                                                         {"chair", "Chair"},
+                                                                         {"bathtub", "Bathtub"},
+                                                                         {"door", "Door"},
+                                                                         {"window", "Window"},
+                                                                         {"diary", "Diary"},
+                                                                         {"album", "Album"},
+                                                                         {"calendar", "Calendar"},
+                                                                         {"map", "Map"},
+                                                                         {"tv", "TV"},
+                                                                         {"petNest", "Pet nest"},
+                                                                         {"desk", "Desk"},
+                                                                         {"bedtable", "Night table"},
+                                                                         {"kitchen", "Kitchen"},
+                                                                         {"bathroom", "Bathroom"},
+                                                                         {"bigElectronic", "Appliance"},
+                                                                         {"smallElectronic", "Gadget"},
+                                                                         {"decoration", "Decoration"},
+                                                                         {"plant", "Plant"},
+                                                                         {"food", "Food"},
+                                                                         {"wallpaper", "Wallpaper"},
+                                                                         {"carpet", "Carpet"},
+                                                                         {"wallThings", "Wall things"},
+                                                                         {"blanket", "Blanket"},
+                                                                         {"swing", "Swing"},
+                                                                         {"handrail", "Handrail"}})});
     assets.texts.push_back(
-        {"default/house/chineseType.plist",
-         muiPlist({{"house_functional_1", "Functional"}, {"house_decorative_1", "Decorative"},
-                   {"roof_functional_1", "Functional"},  {"roof_decorative_1", "Decorative"},
-                   {"h_f_furniture_2", "Furniture"},     {"h_f_goods_2", "Goods"},
-                   {"h_d_furniture_2", "Tables"},        {"h_d_kitchen_2", "Kitchen"},
-                   {"h_d_electrical_2", "Electrical"},   {"h_d_goods_2", "Ornaments"},
-                   {"h_d_wallfloor_2", "Walls"},         {"r_d_floor_2", "Floors"},
-                   {"r_d_goods_2", "Ornaments"},         {"bed", "Bed"},
-                   {"chair", "Chair"},                   {"bathtub", "Bathtub"},
-                   {"door", "Door"},                     {"window", "Window"},
-                   {"diary", "Diary"},                   {"album", "Album"},
-                   {"calendar", "Calendar"},             {"map", "Map"},
-                   {"tv", "TV"},                         {"petNest", "Pet nest"},
-                   {"desk", "Desk"},                     {"bedtable", "Night table"},
-                   {"kitchen", "Kitchen"},               {"bathroom", "Bathroom"},
-                   {"bigElectronic", "Appliance"},       {"smallElectronic", "Gadget"},
-                   {"decoration", "Decoration"},         {"plant", "Plant"},
-                   {"food", "Food"},                     {"wallpaper", "Wallpaper"},
-                   {"carpet", "Carpet"},                 {"wallThings", "Wall things"},
-                   {"blanket", "Blanket"},               {"swing", "Swing"},
-                   {"handrail", "Handrail"}})});
-    assets.texts.push_back({"config/MUI.plist", muiPlist({{"HOUSEMALL_OWN_TITLE", "Owned:"},
-                                                          {"HOUSEMALL_SIZE_TITLE", "Size:"},
-                                                          {"HOUSEMALL_FUNC_FUNITURE", "Functional"},
-                                                          {"HOUSEMALL_DECO_FUNITURE", "Decorative"},
-                                                          {"HOUSEMALL_CONFIRM_REMOVE", "Remove this item?"},
-                                                          {"HOUSEMALL_SAMPLE_PREVIEW", "Preview"},
-                                                          {"HOUSEMALL_SWITCH_NORMAL", "Items"},
-                                                          {"HOUSEMALL_SWITCH_SAMPLE", "Samples"},
-                                                          {"HOUSEMALL_SAMPLE_DRESS_NOW", "Use now"},
-                                                          {"HOUSEMALL_SAMPLE_WHETHER_SAVE", "Use the sample now?"},
-                                                          {"HOUSEMALL_SAMPLE_SAVE_FAIL", "Not saved yet. Try again?"},
-                                                          {"HOUSEMALL_SAMPLE_ORIGINAL_PRICE", "Parts:"},
-                                                          {"HOUSE_RECOMMEND_TYPE", "Top picks"},
-                                                          {"REMOVE", "Remove"}})});
+        {"config/MUI.plist", muiPlist({{"HOUSEMALL_OWN_TITLE", "Owned:"},
+                                       {"HOUSEMALL_SIZE_TITLE", "Size:"},
+                                       {"HOUSEMALL_FUNC_FUNITURE", "Functional"},
+                                       {"HOUSEMALL_DECO_FUNITURE", "Decorative"},
+                                       {"HOUSEMALL_CONFIRM_REMOVE", "Remove this item?"},
+                                       {"HOUSEMALL_SAMPLE_PREVIEW", "Preview"},
+                                       {"HOUSEMALL_SWITCH_NORMAL", "Items"},
+                                       {"HOUSEMALL_SWITCH_SAMPLE", "Samples"},
+                                       {"HOUSEMALL_SAMPLE_DRESS_NOW", "Use now"},
+                                       {"HOUSEMALL_SAMPLE_WHETHER_SAVE", "Use the sample now?"},
+                                       {"HOUSEMALL_SAMPLE_SAVE_FAIL", "Not saved yet. Try again?"},
+                                       {"HOUSEMALL_SAMPLE_ORIGINAL_PRICE", "Parts:"},
+                                       {"HOUSE_RECOMMEND_TYPE", "Top picks"},
+                                       {"REMOVE", "Remove"}})});
     return assets;
 }
 

@@ -180,8 +180,9 @@ bool HouseMall::isSampleHighlighted(size_t index) const {
 }
 
 void HouseMall::selectHouseItem_normal(const Item& item) {
-    const auto sameType = std::find_if(mSelection.begin(), mSelection.end(),
-                                       [&item](const Item& chosen) { return chosen.key.type == item.key.type; });
+    const auto sameType = std::find_if(mSelection.begin(), mSelection.end(), [&item](const Item& chosen) {
+        return chosen.key.type == item.key.type;
+    });
     if (sameType != mSelection.end()) {
         const Item replaced = *sameType;
         deselectHouseItem_normal(replaced);
@@ -295,8 +296,9 @@ void HouseMall::previewButtonClicked() {
         Statistic::getInstance()->statisticEvent(buyEvent);
         openSampleCheckout();
     };
-    engine::Node* preview = house ? static_cast<engine::Node*>(createPreview<PreviewHouse>(mCurSample, mSaleLists, buy))
-                                  : static_cast<engine::Node*>(createPreview<PreviewRoof>(mCurSample, mSaleLists, buy));
+    engine::Node* preview =
+        house ? static_cast<engine::Node*>(createPreview<PreviewHouse>(mCurSample, mSaleLists, buy))
+              : static_cast<engine::Node*>(createPreview<PreviewRoof>(mCurSample, mSaleLists, buy));
     if (preview == nullptr) {
         return;
     }
@@ -354,15 +356,17 @@ std::string HouseMall::buyItemsResult(const rapidjson::Value& content) {
         completeSamplePurchase(sample->getSample());
         return StageMessageHandler::HANDLE_SUCCESS;
     }
-    ShopWidgets::sendStrings(PersonManager::MODULE_NAME, {{tivoro::HostMessage::OPERATION, OPERATION_SHOW_HUD},
-                                                          {HUD_TYPE, HUD_SUCC},
-                                                          {HUD_TEXT, BOUGHT_TEXT}});
+    ShopWidgets::sendStrings(PersonManager::MODULE_NAME,
+                             {{tivoro::HostMessage::OPERATION, OPERATION_SHOW_HUD},
+                              {HUD_TYPE, HUD_SUCC},
+                              {HUD_TEXT, BOUGHT_TEXT}});
     tivoro::sendPureOperation(MODULE_NAME, OPERATION_TRANSITION_BACK);
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
 void HouseMall::completeSamplePurchase(const Item& sample) {
-    sendSceneEvent(Statistic::furnitureEvent_sampleBuyHouseSucc, Statistic::furnitureEvent_sampleBuyBalconySucc);
+    sendSceneEvent(Statistic::furnitureEvent_sampleBuyHouseSucc,
+                   Statistic::furnitureEvent_sampleBuyBalconySucc);
     removeChildByName(PAY_LAYER_NODE_NAME);
     const bool roof = mCurScene == ROOF;
     // The bought sample itself: new goods may change the current sample before the player answers.
@@ -370,8 +374,9 @@ void HouseMall::completeSamplePurchase(const Item& sample) {
         tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_SAMPLE_WHETHER_SAVE), DECLINE_TEXT,
         tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_SAMPLE_DRESS_NOW),
         [roof] {
-            Statistic::getInstance()->statisticEvent(roof ? Statistic::furnitureEvent_sampleCancelBalconyQuickdress
-                                                          : Statistic::furnitureEvent_sampleCancelHouseQuickdress);
+            Statistic::getInstance()->statisticEvent(
+                roof ? Statistic::furnitureEvent_sampleCancelBalconyQuickdress
+                     : Statistic::furnitureEvent_sampleCancelHouseQuickdress);
         },
         [this, sample] { sendMessage_dressSample(sample); }, false);
 }

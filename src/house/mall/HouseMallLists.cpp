@@ -18,7 +18,9 @@ HouseMallItem::SaleState HouseMallLists::saleState(std::string_view text) {
 
 HouseMallItem HouseMallLists::readItem(const rapidjson::Value& element) {
     const auto text = [&element](const char* member) { return JsonReader::stringOr(element, member); };
-    const auto number = [&text](const char* member) { return static_cast<int32_t>(stringToInt(text(member))); };
+    const auto number = [&text](const char* member) {
+        return static_cast<int32_t>(stringToInt(text(member)));
+    };
     return HouseMallItem(HouseItem::Key(text(ID), text(TYPE)), text(NAME), number(PRIORITY),
                          saleState(JsonReader::view(element, SALE_STATE)), number(PRICE),
                          text(PRICE_TYPE) == CANDY_TEXT ? HouseMallItem::CANDY : HouseMallItem::DIAMOND,
@@ -27,7 +29,8 @@ HouseMallItem HouseMallLists::readItem(const rapidjson::Value& element) {
 }
 
 void HouseMallLists::parseItems(const rapidjson::Value& items, SaleLists& lists,
-                                std::vector<HouseMallItem>& houseSamples, std::vector<HouseMallItem>& roofSamples) {
+                                std::vector<HouseMallItem>& houseSamples,
+                                std::vector<HouseMallItem>& roofSamples) {
     if (items.IsArray()) {
         const size_t count = std::min<size_t>(items.Size(), MAX_ITEMS);
         if (count < items.Size()) {

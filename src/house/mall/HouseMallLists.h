@@ -46,8 +46,8 @@ public:
 
     // Appends the ITEMS array (not an array: nothing) to the lists in element order, then sorts every
     // sale list and both sample lists.
-    static void parseItems(const rapidjson::Value& items, SaleLists& lists, std::vector<HouseMallItem>& houseSamples,
-                           std::vector<HouseMallItem>& roofSamples);
+    static void parseItems(const rapidjson::Value& items, SaleLists& lists,
+                           std::vector<HouseMallItem>& houseSamples, std::vector<HouseMallItem>& roofSamples);
     // The four recommended lists by recommend priority, every other list by priority.
     static void sortLists(SaleLists& lists);
 
@@ -62,7 +62,9 @@ public:
     static bool recommendedBefore(const HouseMallItem& a, const HouseMallItem& b) {
         return a.recommendPriority > b.recommendPriority;
     }
-    static bool priorityBelow(const HouseMallItem& a, const HouseMallItem& b) { return a.priority < b.priority; }
+    static bool priorityBelow(const HouseMallItem& a, const HouseMallItem& b) {
+        return a.priority < b.priority;
+    }
     static bool sampleBefore(const HouseMallItem& a, const HouseMallItem& b);
 
     static bool isRecommendedList(const std::string& key);

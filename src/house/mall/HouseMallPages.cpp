@@ -71,7 +71,8 @@ std::string indexed(const char* name, size_t index) {
     return text;
 }
 
-engine::ui::Text* detailText(engine::Node* panel, const char* name, const engine::Vec2& at, const engine::Vec2& anchor) {
+engine::ui::Text* detailText(engine::Node* panel, const char* name, const engine::Vec2& at,
+                             const engine::Vec2& anchor) {
     auto* text = dynamic_cast<engine::ui::Text*>(panel->getChildByName(name));
     if (text == nullptr) {
         text = W::addText(panel, "", DETAIL_FONT_SIZE, W::BROWN, at, anchor);
@@ -87,7 +88,8 @@ AsyncPageView* HouseMall::createPageView(engine::Node* parent, size_t count,
     parent->removeChildByName(PAGE_VIEW_NODE_NAME);
     highlights.clear();
     for (size_t i = 0; i < count; ++i) {
-        auto* highlight = engine::Scale9Sprite::create(HIGHLIGHT_INSETS, ShopWidgets::asset(Screen::HIGHLIGHT_PICTURE));
+        auto* highlight =
+            engine::Scale9Sprite::create(HIGHLIGHT_INSETS, ShopWidgets::asset(Screen::HIGHLIGHT_PICTURE));
         highlight->setVisible(false);
         highlights.emplace_back(highlight);
     }
@@ -150,7 +152,8 @@ engine::ui::Layout* HouseMall::createPage(int page, bool sample) {
         layout->addChild(line);
     }
     const std::vector<Item>& items = sample ? curSamples() : curNormalItems();
-    const std::vector<engine::RefPtr<engine::Node>>& highlights = sample ? mSampleHighlights : mNormalHighlights;
+    const std::vector<engine::RefPtr<engine::Node>>& highlights =
+        sample ? mSampleHighlights : mNormalHighlights;
     const size_t first = static_cast<size_t>(page) * PER_PAGE;
     // Bounded by the highlights too: the lists may have changed while the pages stood still.
     const size_t end = std::min({first + PER_PAGE, items.size(), highlights.size()});
@@ -165,9 +168,10 @@ engine::ui::Layout* HouseMall::createPage(int page, bool sample) {
         highlight->setContentSize(HIGHLIGHT_SIZE);
         highlight->setPosition({CELL_SIZE.width / 2, CELL_SIZE.height / 2});
         highlight->setName(Screen::PAGEVIEW_BUTTON_FOREGROUND);
-        highlight->setVisible(sample ? item.key == mCurSample.key
-                                     : std::any_of(mSelection.begin(), mSelection.end(),
-                                                   [&item](const Item& chosen) { return chosen.key == item.key; }));
+        highlight->setVisible(
+            sample ? item.key == mCurSample.key
+                   : std::any_of(mSelection.begin(), mSelection.end(),
+                                 [&item](const Item& chosen) { return chosen.key == item.key; }));
         cell->addChild(highlight, HIGHLIGHT_Z_ORDER);
         const std::string preview =
             sample ? FigureResourceManager::getInstance()->constructPath(
@@ -190,13 +194,14 @@ engine::ui::Layout* HouseMall::createPage(int page, bool sample) {
         }
         auto* price = engine::Node::create();
         auto* icon = engine::Sprite::create(ShopWidgets::asset(
-            gift ? ShopTexts::LOCK_PICTURE : (item.isCandy() ? ShopTexts::CANDY_PICTURE : ShopTexts::DIAMOND_PICTURE)));
+            gift ? ShopTexts::LOCK_PICTURE
+                 : (item.isCandy() ? ShopTexts::CANDY_PICTURE : ShopTexts::DIAMOND_PICTURE)));
         icon->setAnchorPoint({0, 0.5f});
         price->addChild(icon);
-        auto* label = W::addText(price,
-                                 gift ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK)
-                                      : intToString(item.price),
-                                 PRICE_FONT_SIZE, W::PINK, {icon->getContentSize().width + PRICE_GAP, 0}, {0, 0.5f});
+        auto* label = W::addText(
+            price,
+            gift ? tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_UNLOCK) : intToString(item.price),
+            PRICE_FONT_SIZE, W::PINK, {icon->getContentSize().width + PRICE_GAP, 0}, {0, 0.5f});
         const float width = icon->getContentSize().width + PRICE_GAP + label->getContentSize().width;
         price->setPosition(CELL_SIZE.width / 2 - width / 2, PRICE_Y);
         cell->addChild(price);
@@ -249,7 +254,8 @@ void HouseMall::refreshItemDetailView_normal(const Item& item) {
             picture = engine::Sprite::create(ShopWidgets::asset(Screen::STAR_PICTURE));
             picture->setName(name);
             picture->setAnchorPoint({0, 0.5f});
-            picture->setPosition(static_cast<float>(star - 1) * (picture->getContentSize().width + STAR_GAP) + STAR_X,
+            picture->setPosition(static_cast<float>(star - 1) * (picture->getContentSize().width + STAR_GAP) +
+                                     STAR_X,
                                  DETAIL_TOP_Y);
             mDetailPanel->addChild(picture);
         }
@@ -261,12 +267,13 @@ void HouseMall::refreshItemDetailView_normal(const Item& item) {
         ->setString(intToString(item.ownNum));
     detailText(mDetailPanel, Screen::DETAIL_NAME, {visible.width - DETAIL_RIGHT, DETAIL_TOP_Y}, {1, 0.5f})
         ->setString(item.name);
-    engine::ui::Text* sizeNum =
-        detailText(mDetailPanel, Screen::DETAIL_SIZE_NUM, {visible.width - DETAIL_RIGHT, DETAIL_BOTTOM_Y}, {1, 0.5f});
-    engine::ui::Text* sizeTitle =
-        detailText(mDetailPanel, Screen::DETAIL_SIZE_TITLE, {visible.width - DETAIL_RIGHT, DETAIL_BOTTOM_Y}, {1, 0.5f});
+    engine::ui::Text* sizeNum = detailText(mDetailPanel, Screen::DETAIL_SIZE_NUM,
+                                           {visible.width - DETAIL_RIGHT, DETAIL_BOTTOM_Y}, {1, 0.5f});
+    engine::ui::Text* sizeTitle = detailText(mDetailPanel, Screen::DETAIL_SIZE_TITLE,
+                                             {visible.width - DETAIL_RIGHT, DETAIL_BOTTOM_Y}, {1, 0.5f});
     const std::string& type = item.key.type;
-    if (type == HouseItem::WALLPAPER_TYPE || type == HouseItem::CARPET_TYPE || type == HouseItem::HANDRAIL_TYPE) {
+    if (type == HouseItem::WALLPAPER_TYPE || type == HouseItem::CARPET_TYPE ||
+        type == HouseItem::HANDRAIL_TYPE) {
         sizeNum->setVisible(false);
         sizeTitle->setVisible(false);
         return;

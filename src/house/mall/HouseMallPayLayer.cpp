@@ -13,6 +13,8 @@
 #include <engine/ui/Button.h>
 #include <engine/ui/Text.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float MINUS_X = 840.0f;
@@ -31,19 +33,23 @@ void HouseMallPayLayer::setData(const std::vector<HouseMallItem>& items) {
 }
 
 void HouseMallPayLayer::refreshPrice() {
-    ShopMoney::Total candy;
-    ShopMoney::Total diamond;
+    // Exact in 64 bits: a row holds at most 999 units of a 32-bit price, and a selection one row per type.
+    int64_t candy = 0;
+    int64_t diamond = 0;
     for (const HouseMallItem& row : mRows) {
-        const int64_t cost = ShopMoney::clamp(row.price) * ShopMoney::clamp(row.ownNum);
-        (row.isCandy() ? candy : diamond).add(cost);
+        (row.isCandy() ? candy : diamond) += ShopMoney::clamp(row.price) * ShopMoney::clamp(row.ownNum);
     }
-    showSummary(tivoro::createPaySummary(candy.shown(), diamond.shown()));
-    setCosts(candy.value(), diamond.value());
+    const auto shown = [](int64_t total) {
+        return static_cast<int>(std::min<int64_t>(total, ShopMoney::MAX_AMOUNT));
+    };
+    showSummary(tivoro::createPaySummary(shown(candy), shown(diamond)));
+    setCosts(candy, diamond);
 }
 
 void HouseMallPayLayer::addRowCount(engine::ui::TableViewCell* cell, size_t index) {
     const HouseMallItem& row = mRows[index];
-    HouseMallWidgets::addText(cell, intToString(row.ownNum), COUNT_FONT_SIZE, COUNT_COLOR, {COUNT_X, COUNT_Y});
+    HouseMallWidgets::addText(cell, intToString(row.ownNum), COUNT_FONT_SIZE, COUNT_COLOR,
+                              {COUNT_X, COUNT_Y});
     const HouseItem::Key key = row.key;
     auto* minus = ShopWidgets::createButton(MINUS_PICTURE, {MINUS_X, COUNT_Y});
     minus->addClickEventListener([this, key](engine::Ref*) { lowerCount(key); });
@@ -125,12 +131,12 @@ void HouseMallPayLayer::sendPurchase() {
     rapidjson::Value items(rapidjson::kArrayType);
     for (const HouseMallItem& row : mRows) {
         rapidjson::Value item(rapidjson::kObjectType);
-        item.AddMember(rapidjson::StringRef(HouseItem::TYPE), rapidjson::Value(row.key.type.c_str(), allocator),
-                       allocator);
+        item.AddMember(rapidjson::StringRef(HouseItem::TYPE),
+                       rapidjson::Value(row.key.type.c_str(), allocator), allocator);
         item.AddMember(rapidjson::StringRef(HouseItem::ID), rapidjson::Value(row.key.id.c_str(), allocator),
                        allocator);
-        item.AddMember(rapidjson::StringRef(NUMBER), rapidjson::Value(intToString(row.ownNum).c_str(), allocator),
-                       allocator);
+        item.AddMember(rapidjson::StringRef(NUMBER),
+                       rapidjson::Value(intToString(row.ownNum).c_str(), allocator), allocator);
         items.PushBack(item, allocator);
     }
     content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),

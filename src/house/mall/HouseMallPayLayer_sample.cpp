@@ -38,7 +38,8 @@ void HouseMallPayLayer_sample::setData(const HouseMallItem& sample, const HouseM
     mFullPrice = grouped.fullPrice;
     reloadTable();
     const int64_t price = ShopMoney::clamp(sample.price);
-    const int32_t shownFull = static_cast<int32_t>(mFullPrice > ShopMoney::MAX_AMOUNT ? ShopMoney::MAX_AMOUNT : mFullPrice);
+    const int32_t shownFull =
+        static_cast<int32_t>(mFullPrice > ShopMoney::MAX_AMOUNT ? ShopMoney::MAX_AMOUNT : mFullPrice);
     showSummary(tivoro::createPaySummary_sample(static_cast<int>(price), shownFull, sample.isCandy()));
     setCosts(sample.isCandy() ? price : 0, sample.isCandy() ? 0 : price);
 }
@@ -53,8 +54,8 @@ void HouseMallPayLayer_sample::sendPurchase() {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     rapidjson::Value item(rapidjson::kObjectType);
-    item.AddMember(rapidjson::StringRef(HouseItem::TYPE), rapidjson::Value(mSample.key.type.c_str(), allocator),
-                   allocator);
+    item.AddMember(rapidjson::StringRef(HouseItem::TYPE),
+                   rapidjson::Value(mSample.key.type.c_str(), allocator), allocator);
     item.AddMember(rapidjson::StringRef(HouseItem::ID), rapidjson::Value(mSample.key.id.c_str(), allocator),
                    allocator);
     item.AddMember(rapidjson::StringRef(NUMBER), rapidjson::StringRef(SAMPLE_NUMBER), allocator);
@@ -68,7 +69,8 @@ void HouseMallPayLayer_sample::sendPurchase() {
 
 engine::Node* tivoro::createPaySummary_sample(int samplePrice, int fullPrice, bool isCandy) {
     auto* node = engine::Node::create();
-    const std::string icon = ShopWidgets::asset(isCandy ? ShopTexts::CANDY_PICTURE : ShopTexts::DIAMOND_PICTURE);
+    const std::string icon =
+        ShopWidgets::asset(isCandy ? ShopTexts::CANDY_PICTURE : ShopTexts::DIAMOND_PICTURE);
     auto* priceIcon = engine::Sprite::create(icon);
     priceIcon->setAnchorPoint({0, 0.5f});
     priceIcon->setPosition(SUMMARY_X, PRICE_Y);
@@ -85,7 +87,8 @@ engine::Node* tivoro::createPaySummary_sample(int samplePrice, int fullPrice, bo
     fullIcon->setPosition(iconX, FULL_Y);
     node->addChild(fullIcon);
     const engine::Vec2 fullAt{iconX + fullIcon->getContentSize().width + GAP, FULL_Y};
-    auto* full = HouseMallWidgets::addText(node, intToString(fullPrice), FULL_FONT_SIZE, GREY, fullAt, {0, 0.5f});
+    auto* full =
+        HouseMallWidgets::addText(node, intToString(fullPrice), FULL_FONT_SIZE, GREY, fullAt, {0, 0.5f});
     auto* strike = engine::Sprite::create(ShopWidgets::asset(PRICES_LINE_PICTURE));
     strike->setAnchorPoint({0, 0.5f});
     strike->setPosition(fullAt);

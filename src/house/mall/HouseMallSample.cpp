@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <map>
 
-std::string HouseMallSample::constructSampleSuffixPath(const HouseItem::Key& key, const std::string& fileName) {
+std::string HouseMallSample::constructSampleSuffixPath(const HouseItem::Key& key,
+                                                       const std::string& fileName) {
     std::string path = HouseItem::ITEM_FOLDER;
     path += key.id;
     path += "/";
@@ -103,7 +104,8 @@ rapidjson::Document HouseMallSample::dressContent(const HouseItem::Key& sample,
     for (const HouseItem::PosKey& part : parts) {
         rapidjson::Value item(rapidjson::kObjectType);
         const auto add = [&item, &allocator](const char* member, const std::string& value) {
-            item.AddMember(rapidjson::StringRef(member), rapidjson::Value(value.c_str(), allocator), allocator);
+            item.AddMember(rapidjson::StringRef(member), rapidjson::Value(value.c_str(), allocator),
+                           allocator);
         };
         add(HouseItem::TAG, part.tag);
         add(HouseItem::TYPE, part.type);
@@ -116,8 +118,8 @@ rapidjson::Document HouseMallSample::dressContent(const HouseItem::Key& sample,
     }
     content.AddMember(rapidjson::StringRef(house ? HouseItem::HOUSE_ITEMS : HouseItem::ROOF_ITEMS), items,
                       allocator);
-    content.AddMember(rapidjson::StringRef(AFTER_SAVE), rapidjson::StringRef(house ? DRESS_HOUSE : DRESS_ROOF),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(AFTER_SAVE),
+                      rapidjson::StringRef(house ? DRESS_HOUSE : DRESS_ROOF), allocator);
     content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
                       rapidjson::StringRef(ShopTexts::OPERATION_SAVE_ITEMS), allocator);
     return content;

@@ -38,7 +38,8 @@ public:
     // The first sale record of the part's key in the list of its type, or null.
     static const HouseMallItem* findSaleRecord(const HouseItem::PosKey& part,
                                                const HouseMallLists::SaleLists& lists);
-    static Rows groupParts(const std::vector<HouseItem::PosKey>& parts, const HouseMallLists::SaleLists& lists);
+    static Rows groupParts(const std::vector<HouseItem::PosKey>& parts,
+                           const HouseMallLists::SaleLists& lists);
     // The layout save for module "houseMall": HOUSE_ITEMS (a house sample) or ROOF_ITEMS, AFTER_SAVE,
     // OPERATION "saveItems".
     static rapidjson::Document dressContent(const HouseItem::Key& sample,

@@ -78,7 +78,8 @@ const engine::Vec2 ARROW_AT{60, 62.5f};
 const engine::Vec2 ARROW_DIVIDER_AT{130, 62.5f};
 constexpr float STRIP_HEIGHT = 120.0f;
 
-engine::Node* addPicture(engine::Node* parent, const std::string& picture, const engine::Vec2& at, int z = 0) {
+engine::Node* addPicture(engine::Node* parent, const std::string& picture, const engine::Vec2& at,
+                         int z = 0) {
     auto* sprite = engine::Sprite::create(ShopWidgets::asset(picture));
     sprite->setPosition(at);
     parent->addChild(sprite, z);
@@ -122,8 +123,9 @@ void HouseMall::refreshNavigationBarLayer(bool build, bool hidePicker) {
             const char* text;
             float x;
             CategoryScene scene;
-        } sides[] = {{Screen::SCENE_HOUSE, Screen::SCENE_HOUSE_BUTTON, tivoro::MUI::HOUSEMALL_HOUSE, 85, HOUSE},
-                     {Screen::SCENE_ROOF, Screen::SCENE_ROOF_BUTTON, tivoro::MUI::HOUSEMALL_ROOF, 235, ROOF}};
+        } sides[] = {
+            {Screen::SCENE_HOUSE, Screen::SCENE_HOUSE_BUTTON, tivoro::MUI::HOUSEMALL_HOUSE, 85, HOUSE},
+            {Screen::SCENE_ROOF, Screen::SCENE_ROOF_BUTTON, tivoro::MUI::HOUSEMALL_ROOF, 235, ROOF}};
         for (const auto& side : sides) {
             auto* text = W::addText(picker, tivoro::MUI::getString_MUI(side.text), PICKER_FONT_SIZE, W::WHITE,
                                     {side.x, 50});
@@ -215,7 +217,8 @@ void HouseMall::initSwitchNormalSampleLayer() {
     sampleArea->setName(Screen::SAMPLE_MODE_AREA);
     sampleArea->setPosition({52, 75});
     sampleArea->addClickEventListener([this](engine::Ref*) {
-        sendSceneEvent(Statistic::furnitureEvent_sampleHouseClick, Statistic::furnitureEvent_sampleBalconyClick);
+        sendSceneEvent(Statistic::furnitureEvent_sampleHouseClick,
+                       Statistic::furnitureEvent_sampleBalconyClick);
         setSwitchPanelState(true);
         switchNormalSampleLayer(true);
     });
@@ -319,10 +322,10 @@ void HouseMall::initSelectionLayer() {
         const char* label;
         float x;
         bool functional;
-    } firsts[] = {{Screen::FUNC_FURN_FIRST_BUTTON, Screen::FUNC_FURN_FIRST_TEXT, tivoro::MUI::HOUSEMALL_FUNC_FUNITURE, 0,
-                   true},
-                  {Screen::DECO_FURN_FIRST_BUTTON, Screen::DECO_FURN_FIRST_TEXT, tivoro::MUI::HOUSEMALL_DECO_FUNITURE,
-                   visible.width / 2, false}};
+    } firsts[] = {{Screen::FUNC_FURN_FIRST_BUTTON, Screen::FUNC_FURN_FIRST_TEXT,
+                   tivoro::MUI::HOUSEMALL_FUNC_FUNITURE, 0, true},
+                  {Screen::DECO_FURN_FIRST_BUTTON, Screen::DECO_FURN_FIRST_TEXT,
+                   tivoro::MUI::HOUSEMALL_DECO_FUNITURE, visible.width / 2, false}};
     for (const auto& first : firsts) {
         auto* button = W::createClearButton({visible.width / 2, TAB_HEIGHT});
         button->setName(first.button);
@@ -346,10 +349,12 @@ void HouseMall::setFirstCategoryColours(bool functional) {
     if (mFirstCategoryLayer == nullptr) {
         return;
     }
-    if (auto* text = dynamic_cast<engine::ui::Text*>(mFirstCategoryLayer->getChildByName(Screen::FUNC_FURN_FIRST_TEXT))) {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(
+            mFirstCategoryLayer->getChildByName(Screen::FUNC_FURN_FIRST_TEXT))) {
         text->setTextColor(functional ? W::PINK : W::WHITE);
     }
-    if (auto* text = dynamic_cast<engine::ui::Text*>(mFirstCategoryLayer->getChildByName(Screen::DECO_FURN_FIRST_TEXT))) {
+    if (auto* text = dynamic_cast<engine::ui::Text*>(
+            mFirstCategoryLayer->getChildByName(Screen::DECO_FURN_FIRST_TEXT))) {
         text->setTextColor(functional ? W::WHITE : W::PINK);
     }
 }
@@ -357,8 +362,9 @@ void HouseMall::setFirstCategoryColours(bool functional) {
 void HouseMall::showFirstCategory(bool functional) {
     setFirstCategoryColours(functional);
     const bool roof = mCurScene == ROOF;
-    const char* key = functional ? (roof ? HouseMallCategories::ROOF_FUNCTIONAL : HouseMallCategories::HOUSE_FUNCTIONAL)
-                                 : (roof ? HouseMallCategories::ROOF_DECORATIVE : HouseMallCategories::HOUSE_DECORATIVE);
+    const char* key =
+        functional ? (roof ? HouseMallCategories::ROOF_FUNCTIONAL : HouseMallCategories::HOUSE_FUNCTIONAL)
+                   : (roof ? HouseMallCategories::ROOF_DECORATIVE : HouseMallCategories::HOUSE_DECORATIVE);
     setSecondThirdCategoryLayer(createSecondCategoryLayer(key));
 }
 
@@ -372,9 +378,9 @@ void HouseMall::initLayer_sample() {
     } buttons[] = {{Screen::SAMPLE_PREVIEW_BUTTON, tivoro::MUI::HOUSEMALL_SAMPLE_PREVIEW, 360, true},
                    {Screen::SAMPLE_BUY_BUTTON, tivoro::MUI::CLOAKROOM_MALL_BUY, 720, false}};
     for (const auto& entry : buttons) {
-        auto* button = ShopWidgets::createButton(ShopTexts::MALL_BUTTON_NORMAL_PICTURE, {entry.x, BUTTON_ROW_Y},
-                                                 ShopWidgets::BUTTON_ZOOM, tivoro::MUI::getString_MUI(entry.title),
-                                                 BUTTON_TITLE_SIZE);
+        auto* button = ShopWidgets::createButton(ShopTexts::MALL_BUTTON_NORMAL_PICTURE,
+                                                 {entry.x, BUTTON_ROW_Y}, ShopWidgets::BUTTON_ZOOM,
+                                                 tivoro::MUI::getString_MUI(entry.title), BUTTON_TITLE_SIZE);
         button->setName(entry.name);
         const bool preview = entry.preview;
         button->addClickEventListener([this, preview](engine::Ref*) {
@@ -427,7 +433,8 @@ void colourTabs(engine::ui::ScrollView* scroll, size_t count, size_t chosen) {
         std::string name = Screen::BUTTON;
         name += std::to_string(i);
         engine::Node* tab = scroll->getChildByName(name);
-        if (auto* text = tab != nullptr ? dynamic_cast<engine::ui::Text*>(tab->getChildByName(Screen::TEXT)) : nullptr) {
+        if (auto* text = tab != nullptr ? dynamic_cast<engine::ui::Text*>(tab->getChildByName(Screen::TEXT))
+                                        : nullptr) {
             text->setTextColor(i == chosen ? W::PINK : W::WHITE);
         }
     }
@@ -489,15 +496,17 @@ engine::Node* HouseMall::createThirdCategoryLayer(const std::string& firstKey, c
     addPicture(layer, Screen::LEFT_ARROW_PICTURE, ARROW_AT, 1);
     addPicture(layer, Screen::SPLIT_LINE_PICTURE, ARROW_DIVIDER_AT, 1);
     const std::vector<std::string>& types = HouseMallCategories::entriesOf(
-        mCurScene == ROOF ? HouseMallCategories::roofSecond() : HouseMallCategories::houseSecond(), secondKey);
+        mCurScene == ROOF ? HouseMallCategories::roofSecond() : HouseMallCategories::houseSecond(),
+        secondKey);
     float x = THIRD_TABS_START;
     for (size_t i = 0; i < types.size(); ++i) {
         const std::string type = types[i];
         const size_t count = types.size();
-        x += std::floor(addTab(scroll, i, x, HouseItem::getChineseString(type), i == 0, [this, scroll, count, i, type] {
-            colourTabs(scroll, count, i);
-            refreshPageView_normal(type);
-        }));
+        x += std::floor(
+            addTab(scroll, i, x, HouseItem::getChineseString(type), i == 0, [this, scroll, count, i, type] {
+                colourTabs(scroll, count, i);
+                refreshPageView_normal(type);
+            }));
     }
     scroll->setInnerContainerSize({x, TAB_HEIGHT});
     if (!types.empty()) {
@@ -558,10 +567,34 @@ void HouseMall::showGuideView_normal() {
         engine::Vec2 offset;
         engine::Vec2 anchor;
     } arrows[] = {
-        {Screen::GUIDE_SHORT_LINE_PICTURE, {180, 1280}, 90, 1, Screen::GUIDE_NORMAL_PICTURE, {130, 0}, {0, 0.5f}},
-        {Screen::GUIDE_SHORT_LINE_PICTURE, {180, 1140}, 90, 1, Screen::GUIDE_SAMPLE_PICTURE, {130, 0}, {0, 0.5f}},
-        {Screen::GUIDE_SHORT_LINE_PICTURE, {271, 770}, 0, -1, Screen::GUIDE_FUNC_PICTURE, {0, -200}, {0.5f, 0.5f}},
-        {Screen::GUIDE_LONG_LINE_PICTURE, {810, 770}, 0, -1, Screen::GUIDE_DECO_PICTURE, {0, -300}, {0.5f, 0.5f}},
+        {Screen::GUIDE_SHORT_LINE_PICTURE,
+         {180, 1280},
+         90,
+         1,
+         Screen::GUIDE_NORMAL_PICTURE,
+         {130, 0},
+         {0, 0.5f}},
+        {Screen::GUIDE_SHORT_LINE_PICTURE,
+         {180, 1140},
+         90,
+         1,
+         Screen::GUIDE_SAMPLE_PICTURE,
+         {130, 0},
+         {0, 0.5f}},
+        {Screen::GUIDE_SHORT_LINE_PICTURE,
+         {271, 770},
+         0,
+         -1,
+         Screen::GUIDE_FUNC_PICTURE,
+         {0, -200},
+         {0.5f, 0.5f}},
+        {Screen::GUIDE_LONG_LINE_PICTURE,
+         {810, 770},
+         0,
+         -1,
+         Screen::GUIDE_DECO_PICTURE,
+         {0, -300},
+         {0.5f, 0.5f}},
     };
     for (const auto& arrow : arrows) {
         engine::Node* line = addPicture(guide, arrow.line, arrow.at, 3);
@@ -571,11 +604,11 @@ void HouseMall::showGuideView_normal() {
         engine::Node* picture = addPicture(guide, arrow.picture, arrow.at + arrow.offset, 3);
         picture->setAnchorPoint(arrow.anchor);
     }
-    W::addText(guide, tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_FUNC_FUNITURE), CATEGORY_FONT_SIZE, W::PINK,
-               {271, 821})
+    W::addText(guide, tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_FUNC_FUNITURE), CATEGORY_FONT_SIZE,
+               W::PINK, {271, 821})
         ->setLocalZOrder(3);
-    W::addText(guide, tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_DECO_FUNITURE), CATEGORY_FONT_SIZE, W::WHITE,
-               {810, 821})
+    W::addText(guide, tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_DECO_FUNITURE), CATEGORY_FONT_SIZE,
+               W::WHITE, {810, 821})
         ->setLocalZOrder(3);
     addChild(guide, TOP_Z_ORDER);
 }

@@ -44,7 +44,8 @@ struct HouseMallScreen {
     static constexpr const char* WHITE_ELLIPSE_PICTURE = "default/house/white_ellipse.png";
     static constexpr const char* RED_ELLIPSE_PICTURE = "default/house/red_ellipse.png";
     static constexpr const char* SWITCH_BG_PICTURE = "default/house/mall_switch_normal_sample_bg.png";
-    static constexpr const char* SWITCH_BG_WHITE_PICTURE = "default/house/mall_switch_normal_sample_bg_white.png";
+    static constexpr const char* SWITCH_BG_WHITE_PICTURE =
+        "default/house/mall_switch_normal_sample_bg_white.png";
     static constexpr const char* NORMAL_SELECTED_PICTURE = "default/house/mall_normal_selected.png";
     static constexpr const char* NORMAL_UNSELECTED_PICTURE = "default/house/mall_normal_unselected.png";
     static constexpr const char* SAMPLE_SELECTED_PICTURE = "default/house/mall_sample_selected.png";

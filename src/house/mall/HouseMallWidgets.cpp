@@ -26,8 +26,9 @@ engine::ui::Text* HouseMallWidgets::addText(engine::Node* parent, const std::str
     return label;
 }
 
-engine::ui::ImageView* HouseMallWidgets::createAsyncPicture(const std::string& path,
-                                                            std::function<void(engine::ui::ImageView*)> onLoaded) {
+engine::ui::ImageView*
+HouseMallWidgets::createAsyncPicture(const std::string& path,
+                                     std::function<void(engine::ui::ImageView*)> onLoaded) {
     auto* image = engine::ui::ImageView::create();
     if (path.empty()) {
         return image;

@@ -29,8 +29,8 @@ public:
                                      const engine::Vec2& anchor = {0.5f, 0.5f});
     // A picture loaded without blocking when the resolved path is not empty; once loaded, onLoaded runs
     // with the view. The view is kept alive by the load until it completes.
-    static engine::ui::ImageView* createAsyncPicture(const std::string& path,
-                                                     std::function<void(engine::ui::ImageView*)> onLoaded = {});
+    static engine::ui::ImageView*
+    createAsyncPicture(const std::string& path, std::function<void(engine::ui::ImageView*)> onLoaded = {});
     // A transparent stretchable button of the size.
     static engine::ui::Button* createClearButton(const engine::Size& size);
     // Scales only x so that the node is width wide; a node without width keeps its scale.

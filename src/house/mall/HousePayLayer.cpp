@@ -74,7 +74,8 @@ bool HousePayLayer::init() {
     addChild(catcher, Z_CATCHER);
 
     buildNavigation();
-    addChild(engine::LayerColor::create(PAGE_COLOR, visible.width, visible.height - mNavigationHeight - TABLE_TOP_GAP),
+    addChild(engine::LayerColor::create(PAGE_COLOR, visible.width,
+                                        visible.height - mNavigationHeight - TABLE_TOP_GAP),
              Z_PAGE);
     auto* bottomBar = ShopWidgets::createButton(BOTTOM_BAR_PICTURE, {visible.width / 2, BOTTOM_BAR_Y}, 0);
     const float barHeight = bottomBar->getContentSize().height;
@@ -201,10 +202,10 @@ void HousePayLayer::setCosts(int64_t candy, int64_t diamond) {
 
 void HousePayLayer::handleBuyButtonClicked(bool candyEnough, bool diamondEnough) {
     if (!candyEnough || !diamondEnough) {
-        ShopWidgets::sendStrings(Account::MODULE_NAME,
-                                 {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH},
-                                  {Account::KEY_CURRENCY,
-                                   candyEnough ? Account::CURRENCY_DIAMOND : Account::CURRENCY_CANDY}});
+        ShopWidgets::sendStrings(
+            Account::MODULE_NAME,
+            {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH},
+             {Account::KEY_CURRENCY, candyEnough ? Account::CURRENCY_DIAMOND : Account::CURRENCY_CANDY}});
         return;
     }
     mIsPurchasePending = true;

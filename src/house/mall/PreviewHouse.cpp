@@ -10,9 +10,9 @@
 namespace {
 
 // Seated, lying or in the bath: a tap on furniture offers getting up first.
-constexpr std::array<PersonStatus::Status, 6> BUSY_STATUSES = {PersonStatus::EAT,    PersonStatus::READ,
-                                                               PersonStatus::SLEEP,  PersonStatus::SHOWER,
-                                                               PersonStatus::WORK,   PersonStatus::ENTERTAINMENT};
+constexpr std::array<PersonStatus::Status, 6> BUSY_STATUSES = {
+    PersonStatus::EAT,    PersonStatus::READ, PersonStatus::SLEEP,
+    PersonStatus::SHOWER, PersonStatus::WORK, PersonStatus::ENTERTAINMENT};
 
 } // namespace
 

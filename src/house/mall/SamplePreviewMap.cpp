@@ -45,9 +45,10 @@ std::vector<HouseItem::PosKey> SamplePreview::shownParts(const std::vector<House
 
 void SamplePreview::showPrice(engine::Node* preview, const HouseMallItem& sample, int64_t fullPrice) {
     preview->removeChildByName(PAY_SUMMARY_NODE);
-    const int32_t shown = static_cast<int32_t>(fullPrice > ShopMoney::MAX_AMOUNT ? ShopMoney::MAX_AMOUNT : fullPrice);
-    engine::Node* summary = tivoro::createPaySummary_sample(static_cast<int>(ShopMoney::clamp(sample.price)), shown,
-                                                            sample.isCandy());
+    const int32_t shown =
+        static_cast<int32_t>(fullPrice > ShopMoney::MAX_AMOUNT ? ShopMoney::MAX_AMOUNT : fullPrice);
+    engine::Node* summary = tivoro::createPaySummary_sample(static_cast<int>(ShopMoney::clamp(sample.price)),
+                                                            shown, sample.isCandy());
     summary->setName(PAY_SUMMARY_NODE);
     preview->addChild(summary, SUMMARY_Z_ORDER);
 }
@@ -113,11 +114,13 @@ template <typename LiveMap> void SamplePreviewMap<LiveMap>::placeActors() {
 }
 
 template <typename LiveMap> void SamplePreviewMap<LiveMap>::standUp() {
-    applyMyStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc, PersonStatus::PersonDefaultActionPointIndex);
+    applyMyStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+                  PersonStatus::PersonDefaultActionPointIndex);
 }
 
 template <typename LiveMap>
-void SamplePreviewMap<LiveMap>::applyMyStatus(PersonStatus::Status status, const std::string& tag, int32_t index) {
+void SamplePreviewMap<LiveMap>::applyMyStatus(PersonStatus::Status status, const std::string& tag,
+                                              int32_t index) {
     if (this->mMe != nullptr) {
         this->updatePersonStatus(this->mMe, PersonStatus(status, tag, index));
     }
@@ -141,7 +144,8 @@ template <typename LiveMap> void SamplePreviewMap<LiveMap>::previewPersonTapped(
     }
 }
 
-template <typename LiveMap> void SamplePreviewMap<LiveMap>::showPreviewStatusMenu(PersonStatus::Status status) {
+template <typename LiveMap>
+void SamplePreviewMap<LiveMap>::showPreviewStatusMenu(PersonStatus::Status status) {
     if (this->mMeMenu == nullptr) {
         return;
     }

@@ -77,4 +77,3 @@ private:
     MapTouchTracker mTouches;
     int64_t mFullPrice = 0;
 };
-

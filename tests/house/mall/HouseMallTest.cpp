@@ -149,12 +149,9 @@ TEST_F(HouseMallTest, SwipesOverTheLargePictureMirrorIt) {
         std::vector<engine::Vec2> track;
         float sign;
     } cases[] = {
-        {"horizontal", {{700, 1400}, {500, 1410}}, -1},
-        {"back", {{400, 1400}, {600, 1390}}, 1},
-        {"short", {{500, 1400}, {570, 1400}}, 1},
-        {"steep", {{500, 1400}, {600, 1460}}, 1},
-        {"flatNoDy", {{500, 1400}, {400, 1400}}, -1},
-        {"onePoint", {{500, 1400}}, -1},
+        {"horizontal", {{700, 1400}, {500, 1410}}, -1}, {"back", {{400, 1400}, {600, 1390}}, 1},
+        {"short", {{500, 1400}, {570, 1400}}, 1},       {"steep", {{500, 1400}, {600, 1460}}, 1},
+        {"flatNoDy", {{500, 1400}, {400, 1400}}, -1},   {"onePoint", {{500, 1400}}, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -171,7 +168,8 @@ TEST_F(HouseMallTest, ModesSwitchLayersAndSamplesAreChosenByTap) {
     EXPECT_TRUE(houseMall->getSampleLayer()->isVisible());
     EXPECT_FALSE(houseMall->getNormalLayer()->isVisible());
     EXPECT_EQ(sentWith("statisticEvent"),
-              (std::vector<std::string>{R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleHouseClick"})"}));
+              (std::vector<std::string>{
+                  R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleHouseClick"})"}));
     // Never bought, the higher priority first.
     EXPECT_EQ(ids(houseMall->curSamples()), (std::vector<std::string>{"hs02", "hs01"}));
     EXPECT_EQ(houseMall->getCurSample().key.id, "hs02");
@@ -220,7 +218,8 @@ TEST_F(HouseMallTest, BackClosesTheCheckoutThenThePreviewThenLeaves) {
     EXPECT_TRUE(houseMall->getNavigationLayer()->getChildByName(Screen::SCENE_BG)->isVisible());
     EXPECT_TRUE(sentWith("transitionBack").empty());
     hostSays(R"({"OPERATION":"androidBackPressed"})");
-    EXPECT_EQ(sentWith("transitionBack"), (std::vector<std::string>{R"(houseMall {"OPERATION":"transitionBack"})"}));
+    EXPECT_EQ(sentWith("transitionBack"),
+              (std::vector<std::string>{R"(houseMall {"OPERATION":"transitionBack"})"}));
 }
 
 TEST_F(HouseMallTest, NewGoodsWhilePreviewingShowOnceThePreviewCloses) {
@@ -251,9 +250,9 @@ TEST_F(HouseMallTest, ANormalPurchaseSucceedsOnlyOnTrue) {
         EXPECT_NE(checkout<HouseMallPayLayer>(), nullptr);
     }
     hostSays(R"({"OPERATION":"buyItemsResult","IS_SUCC":"true"})");
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"(person {"OPERATION":"showHud","TYPE":"succ","TEXT":"购买成功"})",
-                          R"(houseMall {"OPERATION":"transitionBack"})"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{R"(person {"OPERATION":"showHud","TYPE":"succ","TEXT":"购买成功"})",
+                                        R"(houseMall {"OPERATION":"transitionBack"})"}));
     EXPECT_NE(checkout<HouseMallPayLayer>(), nullptr);
 }
 
@@ -268,9 +267,10 @@ TEST_F(HouseMallTest, ABoughtSampleIsOfferedAndDressedAsBought) {
     clearSent();
     hostSays(R"({"OPERATION":"buyItemsResult","IS_SUCC":"true"})");
     EXPECT_EQ(checkout<HousePayLayer>(), nullptr);
-    EXPECT_EQ(sentWith("statisticEvent"),
-              (std::vector<std::string>{
-                  R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleBuyHouseSucc"})"}));
+    EXPECT_EQ(
+        sentWith("statisticEvent"),
+        (std::vector<std::string>{
+            R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleBuyHouseSucc"})"}));
     ASSERT_EQ(PromptManager::getInstance()->getCurDialogNum(), 1);
     // The host's new goods move the current sample to another one; the bought one is dressed all the same.
     std::vector<Sale> goods = demoGoods();
@@ -280,17 +280,18 @@ TEST_F(HouseMallTest, ABoughtSampleIsOfferedAndDressedAsBought) {
     clearSent();
     ASSERT_TRUE(pressBoxButton(1));
     ASSERT_NE(houseMall->getChildByName(HouseMall::AFTER_DRESS_SAMPLE_BUTTON), nullptr);
-    EXPECT_EQ(sentWith("saveItems"),
-              (std::vector<std::string>{
-                  R"(houseMall {"HOUSE_ITEMS":[{"TAG":"sample_0","TYPE":"bed","ID":"hm101","X":"1","Y":"1","Z":"-1","FLIPPINGX":"false"},)"
-                  R"({"TAG":"sample_1","TYPE":"chair","ID":"hm111","X":"8","Y":"3","Z":"-1","FLIPPINGX":"false"},)"
-                  R"({"TAG":"sample_2","TYPE":"chair","ID":"hm111","X":"9","Y":"3","Z":"-1","FLIPPINGX":"true"},)"
-                  R"({"TAG":"sample_3","TYPE":"bathtub","ID":"hm121","X":"12","Y":"1","Z":"-1","FLIPPINGX":"false"},)"
-                  R"({"TAG":"sample_4","TYPE":"plant","ID":"hm182","X":"14","Y":"6","Z":"-1","FLIPPINGX":"false"},)"
-                  R"({"TAG":"sample_5","TYPE":"blanket","ID":"hm192","X":"6","Y":"8","Z":"-1","FLIPPINGX":"false"},)"
-                  R"({"TAG":"sample_6","TYPE":"window","ID":"hm131","X":"-1","Y":"4","Z":"2","FLIPPINGX":"false"},)"
-                  R"({"TAG":"sample_7","TYPE":"door","ID":"Tessaroc","X":"5","Y":"-1","Z":"0","FLIPPINGX":"true"}],)"
-                  R"("AFTER_SAVE":"dress_house","OPERATION":"saveItems"})"}));
+    EXPECT_EQ(
+        sentWith("saveItems"),
+        (std::vector<std::string>{
+            R"(houseMall {"HOUSE_ITEMS":[{"TAG":"sample_0","TYPE":"bed","ID":"hm101","X":"1","Y":"1","Z":"-1","FLIPPINGX":"false"},)"
+            R"({"TAG":"sample_1","TYPE":"chair","ID":"hm111","X":"8","Y":"3","Z":"-1","FLIPPINGX":"false"},)"
+            R"({"TAG":"sample_2","TYPE":"chair","ID":"hm111","X":"9","Y":"3","Z":"-1","FLIPPINGX":"true"},)"
+            R"({"TAG":"sample_3","TYPE":"bathtub","ID":"hm121","X":"12","Y":"1","Z":"-1","FLIPPINGX":"false"},)"
+            R"({"TAG":"sample_4","TYPE":"plant","ID":"hm182","X":"14","Y":"6","Z":"-1","FLIPPINGX":"false"},)"
+            R"({"TAG":"sample_5","TYPE":"blanket","ID":"hm192","X":"6","Y":"8","Z":"-1","FLIPPINGX":"false"},)"
+            R"({"TAG":"sample_6","TYPE":"window","ID":"hm131","X":"-1","Y":"4","Z":"2","FLIPPINGX":"false"},)"
+            R"({"TAG":"sample_7","TYPE":"door","ID":"Tessaroc","X":"5","Y":"-1","Z":"0","FLIPPINGX":"true"}],)"
+            R"("AFTER_SAVE":"dress_house","OPERATION":"saveItems"})"}));
     // The blocker offers to try again or to give up, which removes it with the cancel event alone.
     clearSent();
     ASSERT_TRUE(tapNode(houseMall->getChildByName(HouseMall::AFTER_DRESS_SAMPLE_BUTTON)));
@@ -300,8 +301,10 @@ TEST_F(HouseMallTest, ABoughtSampleIsOfferedAndDressedAsBought) {
     ASSERT_TRUE(tapNode(houseMall->getChildByName(HouseMall::AFTER_DRESS_SAMPLE_BUTTON)));
     ASSERT_TRUE(pressBoxButton(0));
     EXPECT_EQ(houseMall->getChildByName(HouseMall::AFTER_DRESS_SAMPLE_BUTTON), nullptr);
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleCancelHouseQuickdress"})"}));
+    EXPECT_EQ(
+        sent(),
+        (std::vector<std::string>{
+            R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleCancelHouseQuickdress"})"}));
 }
 
 TEST_F(HouseMallTest, DecliningTheRoofSampleSendsOnlyTheCancelEvent) {
@@ -314,8 +317,10 @@ TEST_F(HouseMallTest, DecliningTheRoofSampleSendsOnlyTheCancelEvent) {
     hostSays(R"({"OPERATION":"buyItemsResult","IS_SUCC":"true"})");
     clearSent();
     ASSERT_TRUE(pressBoxButton(0));
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleCancelBalconyQuickdress"})"}));
+    EXPECT_EQ(
+        sent(),
+        (std::vector<std::string>{
+            R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleCancelBalconyQuickdress"})"}));
     EXPECT_EQ(houseMall->getChildByName(HouseMall::AFTER_DRESS_SAMPLE_BUTTON), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/PromptManager.h"
 
 #include <engine/Layer.h>
+#include <engine/Scale9Sprite.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/Layout.h>
 
@@ -106,40 +107,31 @@ engine::Node* HouseMallTestScene::find(engine::Node* parent, const std::vector<s
 
 namespace {
 
+// The tap areas over the faces of titled buttons, in order.
 void collectButtons(engine::Node* node, std::vector<engine::Node*>& buttons) {
     for (engine::Node* child : node->getChildren()) {
-        if (dynamic_cast<engine::ui::Button*>(child) != nullptr) {
+        if (dynamic_cast<engine::ui::Button*>(child) != nullptr &&
+            dynamic_cast<engine::Scale9Sprite*>(node) != nullptr) {
             buttons.push_back(child);
         }
         collectButtons(child, buttons);
     }
 }
 
-engine::ui::Layout* firstLayout(engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (auto* layout = dynamic_cast<engine::ui::Layout*>(child)) {
-            return layout;
-        }
-        if (engine::ui::Layout* found = firstLayout(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
+
+bool HouseMallTestScene::pressTitledButton(engine::Node* root, size_t index) {
+    std::vector<engine::Node*> buttons;
+    if (root != nullptr) {
+        collectButtons(root, buttons);
+    }
+    return index < buttons.size() && tapNode(buttons[index]);
+}
 
 bool HouseMallTestScene::pressBoxButton(size_t index) {
     engine::Layer* dialogs = PromptManager::getInstance()->getDialogLayer();
-    if (dialogs == nullptr || dialogs->getChildren().empty()) {
-        return false;
-    }
-    engine::ui::Layout* content = firstLayout(dialogs->getChildren().back());
-    std::vector<engine::Node*> buttons;
-    if (content != nullptr) {
-        collectButtons(content, buttons);
-    }
-    return index < buttons.size() && tapNode(buttons[index]);
+    return dialogs != nullptr && !dialogs->getChildren().empty() &&
+           pressTitledButton(dialogs->getChildren().back(), index);
 }
 
 engine::Node* HouseMallTestScene::cellOf(engine::Node* layer, size_t index) {

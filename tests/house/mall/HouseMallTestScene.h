@@ -51,6 +51,8 @@ protected:
     static engine::Node* cellOf(engine::Node* layer, size_t index);
     // Presses the first (0) or second (1) button of the message box shown last; false without one.
     static bool pressBoxButton(size_t index);
+    // Presses the first (0) or second (1) titled button of a popup or message box below the node.
+    static bool pressTitledButton(engine::Node* root, size_t index);
     // The open checkout, or null.
     template <typename T> T* checkout() const {
         return dynamic_cast<T*>(mall()->getChildByName(HouseMall::PAY_LAYER_NODE_NAME));
