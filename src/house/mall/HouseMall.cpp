@@ -364,7 +364,7 @@ std::string HouseMall::buyItemsResult(const rapidjson::Value& content) {
     return StageMessageHandler::HANDLE_SUCCESS;
 }
 
-void HouseMall::completeSamplePurchase(const Item& sample) {
+void HouseMall::completeSamplePurchase(Item sample) {
     sendSceneEvent(Statistic::furnitureEvent_sampleBuyHouseSucc,
                    Statistic::furnitureEvent_sampleBuyBalconySucc);
     removeChildByName(PAY_LAYER_NODE_NAME);

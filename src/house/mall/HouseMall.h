@@ -130,7 +130,8 @@ private:
     std::string showGuideView(const rapidjson::Value& content);
     std::string androidBackPressed(const rapidjson::Value& content);
     std::string buyItemsResult(const rapidjson::Value& content);
-    void completeSamplePurchase(const Item& sample);
+    // By value: the checkout that holds the sample goes first.
+    void completeSamplePurchase(Item sample);
     void sendSceneEvent(const char* houseEvent, const char* roofEvent) const;
 
     // The screen (HouseMallScreen.cpp, HouseMallPages.cpp).

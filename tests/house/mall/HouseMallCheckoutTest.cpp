@@ -22,7 +22,8 @@ HouseMall::Item row(const std::string& id, const std::string& type, int price, b
 
 class HouseMallCheckoutTest : public HouseMallTestScene {
 protected:
-    HouseMallPayLayer* open(const std::vector<HouseMall::Item>& rows, int candy = 100000, int diamond = 1000) {
+    HouseMallPayLayer* open(const std::vector<HouseMall::Item>& rows, int candy = 100000,
+                            int diamond = 1000) {
         HouseMall* houseMall = loadMall(demoGoods(), candy, diamond);
         HouseMallPayLayer* layer = HouseMallPayLayer::create();
         layer->setName(HouseMall::PAY_LAYER_NODE_NAME);
@@ -34,10 +35,12 @@ protected:
     HouseMallPayLayer_sample* openSample(const std::string& id, int candy = 100000, int diamond = 1000,
                                          std::vector<Sale> goods = demoGoods()) {
         HouseMall* houseMall = loadMall(goods, candy, diamond);
-        for (const std::vector<HouseMall::Item>* samples : {&houseMall->getHouseSamples(), &houseMall->getRoofSamples()}) {
+        for (const std::vector<HouseMall::Item>* samples :
+             {&houseMall->getHouseSamples(), &houseMall->getRoofSamples()}) {
             for (const HouseMall::Item& sample : *samples) {
                 if (sample.key.id == id) {
-                    houseMall->switchToScene(samples == &houseMall->getHouseSamples() ? HouseMall::HOUSE : HouseMall::ROOF);
+                    houseMall->switchToScene(samples == &houseMall->getHouseSamples() ? HouseMall::HOUSE
+                                                                                      : HouseMall::ROOF);
                     for (size_t i = 0; i < houseMall->curSamples().size(); ++i) {
                         if (houseMall->curSamples()[i].key.id == id) {
                             houseMall->selectSampleItem(i);
@@ -62,7 +65,8 @@ protected:
 };
 
 TEST_F(HouseMallCheckoutTest, CountsStayBetweenOneAnd999) {
-    HouseMallPayLayer* layer = open({row("hm101", "bed", 300, true, 998), row("hm111", "chair", 120, true, 2)});
+    HouseMallPayLayer* layer =
+        open({row("hm101", "bed", 300, true, 998), row("hm111", "chair", 120, true, 2)});
     layer->raiseCount(HouseItem::Key("hm101", "bed"));
     layer->raiseCount(HouseItem::Key("hm101", "bed"));
     layer->lowerCount(HouseItem::Key("hm111", "chair"));
@@ -96,13 +100,15 @@ TEST_F(HouseMallCheckoutTest, RemovingRowsKeepsTheTotalsOrClosesTheLayer) {
 }
 
 TEST_F(HouseMallCheckoutTest, BuysEveryRowAtItsCount) {
-    HouseMallPayLayer* layer = open({row("hm111", "chair", 120, true, 2), row("hm182", "plant", 5, false, 3)});
+    HouseMallPayLayer* layer =
+        open({row("hm111", "chair", 120, true, 2), row("hm182", "plant", 5, false, 3)});
     EXPECT_EQ(layer->getCandyCost(), 240);
     EXPECT_EQ(layer->getDiamondCost(), 15);
     ASSERT_TRUE(pay(layer));
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"(houseMall {"OPERATION":"buyItems","ITEMS":[{"TYPE":"chair","ID":"hm111","NUMBER":"2"},)"
-                          R"({"TYPE":"plant","ID":"hm182","NUMBER":"3"}]})"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{
+                  R"(houseMall {"OPERATION":"buyItems","ITEMS":[{"TYPE":"chair","ID":"hm111","NUMBER":"2"},)"
+                  R"({"TYPE":"plant","ID":"hm182","NUMBER":"3"}]})"}));
 }
 
 TEST_F(HouseMallCheckoutTest, ReportsTheShortCurrencyCandyFirst) {
@@ -118,8 +124,8 @@ TEST_F(HouseMallCheckoutTest, ReportsTheShortCurrencyCandyFirst) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        HouseMallPayLayer* layer =
-            open({row("hm111", "chair", 120, true, 2), row("hm182", "plant", 5, false, 3)}, c.candy, c.diamond);
+        HouseMallPayLayer* layer = open(
+            {row("hm111", "chair", 120, true, 2), row("hm182", "plant", 5, false, 3)}, c.candy, c.diamond);
         ASSERT_TRUE(pay(layer));
         EXPECT_EQ(sent(), (std::vector<std::string>{c.sent}));
         // Refused for money, the pay button takes the next tap.
@@ -130,13 +136,15 @@ TEST_F(HouseMallCheckoutTest, ReportsTheShortCurrencyCandyFirst) {
 }
 
 TEST_F(HouseMallCheckoutTest, PricesNearTheLimitNeverWrapIntoACharge) {
-    HouseMallPayLayer* layer = open({row("hm101", "bed", INT_MAX, true, 999), row("hm111", "chair", INT_MAX, true, 1)},
-                                    INT_MAX, 0);
+    HouseMallPayLayer* layer =
+        open({row("hm101", "bed", INT_MAX, true, 999), row("hm111", "chair", INT_MAX, true, 1)}, INT_MAX, 0);
     EXPECT_EQ(layer->getCandyCost(), int64_t{INT_MAX} * 1000);
     ASSERT_TRUE(pay(layer));
-    EXPECT_EQ(sent(), (std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"}));
     // A price below 0 costs nothing rather than paying out.
-    HouseMallPayLayer* negative = open({row("hm101", "bed", -500, true, 3), row("hm111", "chair", 10, true, 1)});
+    HouseMallPayLayer* negative =
+        open({row("hm101", "bed", -500, true, 3), row("hm111", "chair", 10, true, 1)});
     EXPECT_EQ(negative->getCandyCost(), 10);
 }
 
@@ -165,8 +173,10 @@ TEST_F(HouseMallCheckoutTest, ASampleListsItsPartsOnSaleWithTheirCounts) {
     EXPECT_EQ(layer->getCandyCost(), 500);
     EXPECT_EQ(layer->getDiamondCost(), 0);
     ASSERT_TRUE(pay(layer));
-    EXPECT_EQ(sent(), (std::vector<std::string>{
-                          R"(houseMall {"OPERATION":"buyItems","ITEMS":[{"TYPE":"sample_house","ID":"hs01","NUMBER":"1"}]})"}));
+    EXPECT_EQ(
+        sent(),
+        (std::vector<std::string>{
+            R"(houseMall {"OPERATION":"buyItems","ITEMS":[{"TYPE":"sample_house","ID":"hs01","NUMBER":"1"}]})"}));
 }
 
 TEST_F(HouseMallCheckoutTest, ADiamondSampleBuysWithoutCandy) {
@@ -179,7 +189,8 @@ TEST_F(HouseMallCheckoutTest, ADiamondSampleBuysWithoutCandy) {
 }
 
 TEST_F(HouseMallCheckoutTest, ASampleWithNoPartOnSaleCannotBeBought) {
-    HouseMallPayLayer_sample* layer = openSample("hs01", 100000, 1000, {{.id = "hs01", .type = "sample_house"}});
+    HouseMallPayLayer_sample* layer =
+        openSample("hs01", 100000, 1000, {{.id = "hs01", .type = "sample_house"}});
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(layer->getRows().empty());
     EXPECT_EQ(layer->getFullPrice(), 0);

@@ -12,7 +12,8 @@ using housemalltest::HouseMallTestScene;
 class HouseMallSampleTest : public HouseMallTestScene {};
 
 TEST_F(HouseMallSampleTest, ReadsThePartsOfASampleInFileOrder) {
-    const std::vector<HouseItem::PosKey> parts = HouseMall::parseSampleConfig(HouseItem::Key("rs01", "sample_roof"));
+    const std::vector<HouseItem::PosKey> parts =
+        HouseMall::parseSampleConfig(HouseItem::Key("rs01", "sample_roof"));
     ASSERT_EQ(parts.size(), 4U);
     const struct {
         const char* tag;
@@ -43,8 +44,9 @@ TEST_F(HouseMallSampleTest, ReadsThePartsOfASampleInFileOrder) {
 }
 
 TEST_F(HouseMallSampleTest, AMissingOrHostileSampleHasNoParts) {
-    for (const HouseItem::Key& key : {HouseItem::Key("nothing", "sample_house"), HouseItem::Key("../hs01", "sample_house"),
-                                      HouseItem::Key("hs01", "../sample_house"), HouseItem::Key("", "")}) {
+    for (const HouseItem::Key& key :
+         {HouseItem::Key("nothing", "sample_house"), HouseItem::Key("../hs01", "sample_house"),
+          HouseItem::Key("hs01", "../sample_house"), HouseItem::Key("", "")}) {
         SCOPED_TRACE(key.id + " " + key.type);
         EXPECT_TRUE(HouseMall::parseSampleConfig(key).empty());
     }
@@ -81,11 +83,13 @@ TEST_F(HouseMallSampleTest, TheLayoutSaveNamesTheSamplesMapAndItsParts) {
         {"house", HouseItem::Key("hs03", "sample_house"),
          R"({"HOUSE_ITEMS":[{"TAG":"sample_0","TYPE":"chair","ID":"hm112","X":"5","Y":"5","Z":"-1","FLIPPINGX":"false"}],)"
          R"("AFTER_SAVE":"dress_house","OPERATION":"saveItems"})"},
-        {"missing", HouseItem::Key("none", "sample_roof"), R"({"ROOF_ITEMS":[],"AFTER_SAVE":"dress_roof","OPERATION":"saveItems"})"},
+        {"missing", HouseItem::Key("none", "sample_roof"),
+         R"({"ROOF_ITEMS":[],"AFTER_SAVE":"dress_roof","OPERATION":"saveItems"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        const rapidjson::Document content = HouseMallSample::dressContent(c.key, HouseMall::parseSampleConfig(c.key));
+        const rapidjson::Document content =
+            HouseMallSample::dressContent(c.key, HouseMall::parseSampleConfig(c.key));
         EXPECT_EQ(tivoro::jsonValueToString(content), c.text);
     }
     const rapidjson::Document roof =

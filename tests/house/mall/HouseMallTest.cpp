@@ -263,6 +263,8 @@ TEST_F(HouseMallTest, ABoughtSampleIsOfferedAndDressedAsBought) {
     houseMall->selectSampleItem(1);
     ASSERT_EQ(houseMall->getCurSample().key.id, "hs01");
     houseMall->sampleBuyButtonClicked();
+    // A frame lets the checkout belong to the mall alone, as it does when the answer comes.
+    frames(1);
     ASSERT_NE(checkout<HouseMallPayLayer_sample>(), nullptr);
     clearSent();
     hostSays(R"({"OPERATION":"buyItemsResult","IS_SUCC":"true"})");
@@ -313,6 +315,7 @@ TEST_F(HouseMallTest, DecliningTheRoofSampleSendsOnlyTheCancelEvent) {
     hostSays(R"({"OPERATION":"showLocation","LOCATION":"roof"})");
     houseMall->switchNormalSampleLayer(true);
     houseMall->sampleBuyButtonClicked();
+    frames(1);
     ASSERT_NE(checkout<HouseMallPayLayer_sample>(), nullptr);
     hostSays(R"({"OPERATION":"buyItemsResult","IS_SUCC":"true"})");
     clearSent();

@@ -46,11 +46,13 @@ protected:
 TEST_F(SamplePreviewTest, LaysOutTheSampleWithItsPriceAndNoDefaultThemeParts) {
     PreviewHouse* house = preview<PreviewHouse>("hs01");
     ASSERT_NE(house, nullptr);
-    EXPECT_EQ(sentWith("statisticEvent"),
-              (std::vector<std::string>{
-                  R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleHouseClickPreview"})"}));
+    EXPECT_EQ(
+        sentWith("statisticEvent"),
+        (std::vector<std::string>{
+            R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleHouseClickPreview"})"}));
     EXPECT_EQ(house->getCurSceneName(), "houseMall");
-    for (const char* tag : {"sample_0", "sample_1", "sample_2", "sample_3", "sample_4", "sample_5", "sample_6"}) {
+    for (const char* tag :
+         {"sample_0", "sample_1", "sample_2", "sample_3", "sample_4", "sample_5", "sample_6"}) {
         SCOPED_TRACE(tag);
         EXPECT_NE(house->findObjectByTag(tag), nullptr);
     }
@@ -71,7 +73,8 @@ TEST_F(SamplePreviewTest, TheBuyButtonRunsTheMallsActionOnlyOnceSet) {
     roof->mBuyAction = nullptr;
     engine::Node* bar = nullptr;
     for (engine::Node* child : roof->getChildren()) {
-        if (!child->getChildren().empty() && dynamic_cast<engine::ui::Button*>(child->getChildren().front())) {
+        if (!child->getChildren().empty() &&
+            dynamic_cast<engine::ui::Button*>(child->getChildren().front())) {
             bar = child;
         }
     }
@@ -80,9 +83,10 @@ TEST_F(SamplePreviewTest, TheBuyButtonRunsTheMallsActionOnlyOnceSet) {
     EXPECT_TRUE(sent().empty());
     roof->mBuyAction = buy;
     ASSERT_TRUE(tapNode(bar->getChildren().front()));
-    EXPECT_EQ(sentWith("statisticEvent"),
-              (std::vector<std::string>{
-                  R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleClickBuyfromBalconyPreview"})"}));
+    EXPECT_EQ(
+        sentWith("statisticEvent"),
+        (std::vector<std::string>{
+            R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleClickBuyfromBalconyPreview"})"}));
     EXPECT_NE(checkout<HouseMallPayLayer_sample>(), nullptr);
 }
 
