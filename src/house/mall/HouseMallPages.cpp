@@ -64,6 +64,7 @@ constexpr float SWIPE_MIN_DX = 80.0f;
 constexpr float SWIPE_RATIO = 2.0f;
 constexpr float SAMPLE_PICTURE_Y = 1300.0f;
 constexpr float SAMPLE_PICTURE_SCALE = 2.0f;
+constexpr int SAMPLE_PICTURE_Z_ORDER = 11;
 
 std::string indexed(const char* name, size_t index) {
     std::string text = name;
@@ -309,7 +310,8 @@ void HouseMall::refreshItemDetialView_sample(const Item& item, bool empty) {
     picture->setName(Screen::PREVIEW_NODE_NAME);
     picture->setPosition(visible.width / 2, SAMPLE_PICTURE_Y);
     picture->setScale(SAMPLE_PICTURE_SCALE);
-    mSampleLayer->addChild(picture);
+    // Over the background of the list's upper part.
+    mSampleLayer->addChild(picture, SAMPLE_PICTURE_Z_ORDER);
 }
 
 void HouseMall::bigPictureSwiped(const std::vector<engine::Vec2>& track) {

@@ -235,6 +235,25 @@ TEST_F(HouseMallTest, NewGoodsWhilePreviewingShowOnceThePreviewCloses) {
     EXPECT_TRUE(houseMall->isSampleHighlighted(0));
 }
 
+TEST_F(HouseMallTest, TenThousandGoodsAreListedInLazyPages) {
+    std::vector<Sale> goods;
+    for (int i = 0; i < 10000; ++i) {
+        goods.push_back({.id = "b" + std::to_string(i),
+                         .type = "bed",
+                         .recommended = "true",
+                         .recommendPriority = std::to_string(i % 7)});
+    }
+    HouseMall* houseMall = loadMall(goods);
+    ASSERT_NE(houseMall, nullptr);
+    ASSERT_EQ(houseMall->curNormalItems().size(), 10000U);
+    EXPECT_EQ(houseMall->curNormalItems().front().recommendPriority, 6);
+    // Only the pages around the current one are built.
+    EXPECT_NE(cellOf(houseMall->getNormalLayer(), 0), nullptr);
+    EXPECT_EQ(cellOf(houseMall->getNormalLayer(), 9999), nullptr);
+    ASSERT_TRUE(tapNode(cellOf(houseMall->getNormalLayer(), 2)));
+    EXPECT_EQ(houseMall->getSelection().size(), 1U);
+}
+
 TEST_F(HouseMallTest, ANormalPurchaseSucceedsOnlyOnTrue) {
     HouseMall* houseMall = loadDemo();
     ASSERT_NE(houseMall, nullptr);

@@ -3,6 +3,7 @@
 // allowing for a few pixels of text smoothing; STAGE_UPDATE_GOLDEN=1 writes the pictures anew.
 #include "../HouseMallTestScene.h"
 
+#include "house/mall/HouseMallScreen.h"
 #include "support/CaptureCheck.h"
 #include "support/TempDir.h"
 
@@ -61,7 +62,11 @@ TEST_F(HouseMallGoldenTest, TheMallAndItsCheckoutsLookAsTheirGoldens) {
              tapNode(cellOf(mall->getNormalLayer(), 0));
              tapNode(cellOf(mall->getNormalLayer(), 1));
          }},
-        {"houseMallSample", [](HouseMall* mall) { mall->switchNormalSampleLayer(true); }},
+        {"houseMallSample",
+         [](HouseMall* mall) {
+             tapNode(find(mall->getSwitchLayer(),
+                          {HouseMallScreen::SWITCH_PANEL, HouseMallScreen::SAMPLE_MODE_AREA}));
+         }},
         {"houseMallCheckout",
          [](HouseMall* mall) {
              tapNode(cellOf(mall->getNormalLayer(), 0));
