@@ -282,12 +282,7 @@ std::string ShopBuyLayer::rowPreview(const SaleItem& item) const {
 }
 
 engine::ui::TableViewCell* ShopBuyLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) {
-    engine::ui::TableViewCell* cell = table->dequeueCell();
-    if (cell != nullptr) {
-        cell->removeAllChildren();
-    } else {
-        cell = engine::ui::TableViewCell::create();
-    }
+    engine::ui::TableViewCell* cell = ShopWidgets::emptyCell(table);
     if (idx < 0 || static_cast<size_t>(idx) >= mBasket.size()) {
         return cell;
     }

@@ -11,6 +11,7 @@
 #include <engine/TextureCache.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
+#include <engine/ui/TableView.h>
 
 const engine::Vec2 ShopWidgets::TOAST_POSITION{540.0f, 1000.0f};
 const engine::Color4B ShopWidgets::PINK{249, 98, 130, 255};
@@ -80,6 +81,15 @@ engine::ui::ImageView* ShopWidgets::createAsyncPreview(const std::string& path) 
         }
     });
     return image;
+}
+
+engine::ui::TableViewCell* ShopWidgets::emptyCell(engine::ui::TableView* table) {
+    engine::ui::TableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        return engine::ui::TableViewCell::create();
+    }
+    cell->removeAllChildren();
+    return cell;
 }
 
 void ShopWidgets::scaleLongestSideTo(engine::Node* node, float size) {

@@ -61,12 +61,15 @@ std::string goodsConfig(const Goods& item, int width, int height) {
         baseY = (item.xLength + item.yLength) * TILE_HEIGHT / 2;
     }
     std::string config = R"({"TYPE": ")";
-    config += item.type;
-    config += R"(", "LAND_TYPE": ")";
-    config += item.onWall ? "landWall" : "landFloor";
-    config += R"(", "BASE_POINT": {"X": ")" + std::to_string(baseX) + R"(", "Y": ")" + std::to_string(baseY);
-    config += R"("}, "X_SHADOW_LEN": ")" + std::to_string(item.xLength) + R"(", "Y_SHADOW_LEN": ")";
-    config += std::to_string(item.yLength) + R"(", "Z_SHADOW_LEN": "2")";
+    for (const std::string& part :
+         {std::string(item.type), std::string(R"(", "LAND_TYPE": ")"),
+          std::string(item.onWall ? "landWall" : "landFloor"), std::string(R"(", "BASE_POINT": {"X": ")"),
+          std::to_string(baseX), std::string(R"(", "Y": ")"), std::to_string(baseY),
+          std::string(R"("}, "X_SHADOW_LEN": ")"), std::to_string(item.xLength),
+          std::string(R"(", "Y_SHADOW_LEN": ")"), std::to_string(item.yLength),
+          std::string(R"(", "Z_SHADOW_LEN": "2")")}) {
+        config += part;
+    }
     if (*item.actionPoints != '\0') {
         config += R"(, "ACTION_POINTS": )";
         config += item.actionPoints;
@@ -130,8 +133,11 @@ void addSamples(AreaAssets& assets) {
         for (size_t i = 0; i < sample.parts.size(); ++i) {
             config += i == 0 ? "\n  {" : ",\n  {";
             for (size_t m = 0; m < std::size(MEMBERS); ++m) {
-                config +=
-                    std::string(m == 0 ? "\"" : ", \"") + MEMBERS[m] + "\": \"" + sample.parts[i][m] + "\"";
+                config += m == 0 ? "\"" : ", \"";
+                config += MEMBERS[m];
+                config += "\": \"";
+                config += sample.parts[i][m];
+                config += "\"";
             }
             config += "}";
         }

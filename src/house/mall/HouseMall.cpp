@@ -225,18 +225,25 @@ void HouseMall::tapNormalItem(size_t index) {
     refreshBuyBadge();
 }
 
-void HouseMall::openNormalCheckout() {
-    if (mSelection.empty()) {
-        return;
-    }
-    HouseMallPayLayer* checkout = HouseMallPayLayer::create();
+template <typename Checkout> Checkout* HouseMall::showCheckout(Checkout* checkout) {
     if (checkout == nullptr) {
-        return;
+        return nullptr;
     }
     removeChildByName(PAY_LAYER_NODE_NAME);
     checkout->setAnchorPoint({0, 0});
     checkout->setName(PAY_LAYER_NODE_NAME);
     addChild(checkout, PAY_LAYER_Z_ORDER);
+    return checkout;
+}
+
+void HouseMall::openNormalCheckout() {
+    if (mSelection.empty()) {
+        return;
+    }
+    auto* checkout = showCheckout(HouseMallPayLayer::create());
+    if (checkout == nullptr) {
+        return;
+    }
     std::vector<Item> rows = mSelection;
     for (Item& row : rows) {
         row.ownNum = 1;
@@ -316,15 +323,9 @@ void HouseMall::openSampleCheckout() {
     if (mCurSample.key == HouseItem::Key()) {
         return;
     }
-    HouseMallPayLayer_sample* checkout = HouseMallPayLayer_sample::create();
-    if (checkout == nullptr) {
-        return;
+    if (auto* checkout = showCheckout(HouseMallPayLayer_sample::create())) {
+        checkout->setData(mCurSample, mSaleLists);
     }
-    removeChildByName(PAY_LAYER_NODE_NAME);
-    checkout->setAnchorPoint({0, 0});
-    checkout->setName(PAY_LAYER_NODE_NAME);
-    addChild(checkout, PAY_LAYER_Z_ORDER);
-    checkout->setData(mCurSample, mSaleLists);
 }
 
 void HouseMall::backButtonPressedCallback() {

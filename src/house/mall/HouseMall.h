@@ -131,6 +131,8 @@ private:
     std::string androidBackPressed(const rapidjson::Value& content);
     std::string buyItemsResult(const rapidjson::Value& content);
     // By value: the checkout that holds the sample goes first.
+    // The checkout replaces any other as the child PAY_LAYER_NODE_NAME; null when none was made.
+    template <typename Checkout> Checkout* showCheckout(Checkout* checkout);
     void completeSamplePurchase(Item sample);
     void sendSceneEvent(const char* houseEvent, const char* roofEvent) const;
 

@@ -44,7 +44,8 @@ std::vector<HouseItem::PosKey> HouseMallSample::parseSampleConfig(const HouseIte
             continue;
         }
         HouseItem::PosKey part;
-        part.tag = TAG_PREFIX + std::to_string(i);
+        part.tag = TAG_PREFIX;
+        part.tag += std::to_string(i);
         part.id = JsonReader::stringOr(element, HouseItem::ID);
         part.type = JsonReader::stringOr(element, HouseItem::TYPE);
         part.x = static_cast<float>(stringToInt(JsonReader::stringOr(element, HouseItem::X)));

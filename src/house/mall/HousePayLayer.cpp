@@ -221,12 +221,7 @@ engine::Size HousePayLayer::tableCellSizeForIndex(engine::ui::TableView*, ssize_
 }
 
 engine::ui::TableViewCell* HousePayLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) {
-    engine::ui::TableViewCell* cell = table->dequeueCell();
-    if (cell != nullptr) {
-        cell->removeAllChildren();
-    } else {
-        cell = engine::ui::TableViewCell::create();
-    }
+    engine::ui::TableViewCell* cell = ShopWidgets::emptyCell(table);
     if (idx < 0 || static_cast<size_t>(idx) >= mRows.size()) {
         return cell;
     }

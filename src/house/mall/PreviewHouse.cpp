@@ -1,8 +1,6 @@
 #include "house/mall/PreviewHouse.h"
 
 #include "house/BaseObjectMenu.h"
-#include "house/BaseOneMenu.h"
-#include "house/ChairMenu.h"
 
 #include <algorithm>
 #include <array>
@@ -39,25 +37,12 @@ void PreviewHouse::handleItemClick(HouseObject* object, const engine::Vec2& q, c
         showExclamation(m);
         return;
     }
-    BaseObjectMenu* menu = nullptr;
-    if (type == BED_TYPE) {
-        menu = BedMenu::create();
-    } else if (type == CHAIR_TYPE) {
-        menu = ChairMenu::create();
-    } else {
-        menu = BathtubMenu::create();
-    }
-    if (menu == nullptr) {
-        return;
-    }
-    menu->mTagLoc = object->getObjectTag();
-    menu->mActionPointIndex = index;
     // The choice stays on the preview's map.
-    menu->mStatusCallback = [this](const PersonStatus& chosen) {
-        applyMyStatus(chosen.status, chosen.tagLoc, chosen.actionPointIndex);
-    };
-    showObjectMenu(menu, m, mMapLayerScale * ITEM_MENU_SCALE);
-    menu->showMenu();
+    if (BaseObjectMenu* menu = showFurnitureMenu(object, index, m)) {
+        menu->mStatusCallback = [this](const PersonStatus& chosen) {
+            applyMyStatus(chosen.status, chosen.tagLoc, chosen.actionPointIndex);
+        };
+    }
 }
 
 void PreviewHouse::handleGroundClick(const engine::Vec2& m) {

@@ -93,6 +93,9 @@ template <typename LiveMap> void SamplePreviewMap<LiveMap>::placeActors() {
     if (this->mSpouse != nullptr) {
         this->mSpouse->play(Person::STAND);
         this->mSpouse->setPosition(this->gridToPoint(this->getRandomFreeGrid()));
+        this->updatePersonStatus(this->mSpouse,
+                                 PersonStatus(PersonStatus::STAND, PersonStatus::PersonDefaultTagLoc,
+                                              PersonStatus::PersonDefaultActionPointIndex));
         this->mSpouse->setVisible(false);
     }
     if (this->mCat != nullptr) {

@@ -15,8 +15,8 @@ namespace {
 using housemalltest::HouseMallTestScene;
 
 HouseMall::Item row(const std::string& id, const std::string& type, int price, bool candy, int count) {
-    return HouseMall::Item(HouseItem::Key(id, type), "N" + id, 1, HouseMallItem::SALE_NONE, price,
-                           candy ? HouseMallItem::CANDY : HouseMallItem::DIAMOND, count, 3, false, 0,
+    return HouseMall::Item(HouseItem::Key(id, type), housemalltest::cat("N", id), 1, HouseMallItem::SALE_NONE,
+                           price, candy ? HouseMallItem::CANDY : HouseMallItem::DIAMOND, count, 3, false, 0,
                            HouseMallItem::NEVER_BOUGHT);
 }
 
@@ -163,7 +163,8 @@ TEST_F(HouseMallCheckoutTest, ASampleListsItsPartsOnSaleWithTheirCounts) {
     ASSERT_NE(layer, nullptr);
     std::vector<std::string> rows;
     for (const HouseMall::Item& item : layer->getRows()) {
-        rows.push_back(item.key.id + "|" + item.key.type + " X" + std::to_string(item.ownNum));
+        rows.push_back(
+            housemalltest::cat(item.key.id, "|", item.key.type, " X", std::to_string(item.ownNum)));
     }
     // The default theme's door is not on sale; the rows are in the byte order of id and type.
     EXPECT_EQ(rows, (std::vector<std::string>{"hm101|bed X1", "hm111|chair X2", "hm121|bathtub X1",

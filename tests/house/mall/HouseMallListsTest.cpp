@@ -1,4 +1,6 @@
 // The sale records read from the host's ITEMS, the lists they go into and the three orders.
+#include "HouseMallTestScene.h"
+
 #include "house/mall/HouseMallLists.h"
 
 #include "common/JsonReader.h"
@@ -39,20 +41,32 @@ std::vector<std::string> listIds(const Lists& lists, const std::string& key) {
     return found == lists.end() ? std::vector<std::string>{} : ids(found->second);
 }
 
+using housemalltest::cat;
+
 std::string item(const std::string& id, const std::string& type, const std::string& extra = "") {
-    return R"({"ID":")" + id + R"(","TYPE":")" + type + R"(")" + extra + "}";
+    return cat(R"({"ID":")", id, R"(","TYPE":")", type, R"(")", extra, "}");
+}
+
+// The elements as a JSON array.
+std::string array(const std::vector<std::string>& elements) {
+    std::string text = "[";
+    for (const std::string& element : elements) {
+        if (text.size() > 1) {
+            text += ",";
+        }
+        text += element;
+    }
+    return text + "]";
 }
 
 TEST(HouseMallListsTest, ReadsEveryFieldOfARecordAndItsFallbacks) {
-    const Parsed parsed = parse(
-        "[" +
-        item(
-            "a", "bed",
-            R"(,"NAME":"Rose","PRIORITY":"4","SALE_STATE":"new","PRICE":"300","PRICE_TYPE":"candy","OWN_NUM":"2",)"
-            R"("STAR_LEVEL":"5","RECOMMENDED":"true","RECOMMEND_PRIORITY":"9","LAST_BUY_DATE":"20260101000000000")") +
-        "," +
-        item("b", "bed", R"(,"SALE_STATE":"gift","PRICE":"x","PRICE_TYPE":"Candy","RECOMMENDED":"TRUE")") +
-        "," + item("c", "bed", R"(,"SALE_STATE":"sys","PRICE":12,"PRIORITY":"-3")") + "]");
+    const Parsed parsed = parse(array(
+        {item(
+             "a", "bed",
+             R"(,"NAME":"Rose","PRIORITY":"4","SALE_STATE":"new","PRICE":"300","PRICE_TYPE":"candy","OWN_NUM":"2",)"
+             R"("STAR_LEVEL":"5","RECOMMENDED":"true","RECOMMEND_PRIORITY":"9","LAST_BUY_DATE":"20260101000000000")"),
+         item("b", "bed", R"(,"SALE_STATE":"gift","PRICE":"x","PRICE_TYPE":"Candy","RECOMMENDED":"TRUE")"),
+         item("c", "bed", R"(,"SALE_STATE":"sys","PRICE":12,"PRIORITY":"-3")")}));
     const std::vector<HouseMallItem>& beds = parsed.lists.at("bed");
     ASSERT_EQ(ids(beds), (std::vector<std::string>{"a", "b", "c"}));
     const HouseMallItem& a = beds[0];
@@ -84,11 +98,11 @@ TEST(HouseMallListsTest, ReadsEveryFieldOfARecordAndItsFallbacks) {
 
 TEST(HouseMallListsTest, SortsRecordsIntoTypeRecommendedAndSampleLists) {
     const Parsed parsed =
-        parse("[" + item("bed1", "bed", R"(,"PRIORITY":"2","RECOMMENDED":"true","RECOMMEND_PRIORITY":"2")") +
-              "," + item("nest", "petNest", R"(,"RECOMMENDED":"true","RECOMMEND_PRIORITY":"2")") + "," +
-              item("swing", "swing", R"(,"RECOMMENDED":"true","RECOMMEND_PRIORITY":"7")") + "," +
-              item("plain", "bed") + "," + item("odd", "unknownType", R"(,"RECOMMENDED":"true")") + "," +
-              item("s1", "sample_house", R"(,"RECOMMENDED":"true")") + "," + item("r1", "sample_roof") + "]");
+        parse(array({item("bed1", "bed", R"(,"PRIORITY":"2","RECOMMENDED":"true","RECOMMEND_PRIORITY":"2")"),
+                     item("nest", "petNest", R"(,"RECOMMENDED":"true","RECOMMEND_PRIORITY":"2")"),
+                     item("swing", "swing", R"(,"RECOMMENDED":"true","RECOMMEND_PRIORITY":"7")"),
+                     item("plain", "bed"), item("odd", "unknownType", R"(,"RECOMMENDED":"true")"),
+                     item("s1", "sample_house", R"(,"RECOMMENDED":"true")"), item("r1", "sample_roof")}));
     const struct {
         const char* list;
         std::vector<std::string> ids;
@@ -111,9 +125,8 @@ TEST(HouseMallListsTest, SortsRecordsIntoTypeRecommendedAndSampleLists) {
 }
 
 TEST(HouseMallListsTest, SkipsElementsThatAreNoObjectsOrCouldSteerAPath) {
-    const Parsed parsed =
-        parse("[3, \"bed\", " + item("../up", "bed") + "," + item("a/b", "bed") + "," +
-              item("ok", "be\\\\d") + "," + item("", "bed") + "," + item("fine", "bed") + "]");
+    const Parsed parsed = parse(array({"3", "\"bed\"", item("../up", "bed"), item("a/b", "bed"),
+                                       item("ok", "be\\\\d"), item("", "bed"), item("fine", "bed")}));
     EXPECT_EQ(listIds(parsed.lists, "bed"), (std::vector<std::string>{"fine"}));
     EXPECT_EQ(parsed.lists.size(), 1U);
     // ITEMS that is no array gives nothing.
@@ -122,18 +135,17 @@ TEST(HouseMallListsTest, SkipsElementsThatAreNoObjectsOrCouldSteerAPath) {
 
 TEST(HouseMallListsTest, TypeListsPutTheHighestPriorityFirst) {
     const Parsed parsed =
-        parse("[" + item("p1", "chair", R"(,"PRIORITY":"1")") + "," +
-              item("p9", "chair", R"(,"PRIORITY":"9")") + "," + item("p5", "chair", R"(,"PRIORITY":"5")") +
-              "," + item("m2", "chair", R"(,"PRIORITY":"-2")") + "]");
+        parse(array({item("p1", "chair", R"(,"PRIORITY":"1")"), item("p9", "chair", R"(,"PRIORITY":"9")"),
+                     item("p5", "chair", R"(,"PRIORITY":"5")"), item("m2", "chair", R"(,"PRIORITY":"-2")")}));
     EXPECT_EQ(listIds(parsed.lists, "chair"), (std::vector<std::string>{"p9", "p5", "p1", "m2"}));
 }
 
 TEST(HouseMallListsTest, SamplesNeverBoughtComeFirstByPriorityThenTheOldestPurchase) {
     const Parsed parsed = parse(
-        "[" + item("new3", "sample_house", R"(,"PRIORITY":"3","LAST_BUY_DATE":"19000101000000000")") + "," +
-        item("late", "sample_house", R"(,"PRIORITY":"99","LAST_BUY_DATE":"20261201000000000")") + "," +
-        item("new7", "sample_house", R"(,"PRIORITY":"7","LAST_BUY_DATE":"19000101000000000")") + "," +
-        item("early", "sample_house", R"(,"PRIORITY":"1","LAST_BUY_DATE":"20260301000000000")") + "]");
+        array({item("new3", "sample_house", R"(,"PRIORITY":"3","LAST_BUY_DATE":"19000101000000000")"),
+               item("late", "sample_house", R"(,"PRIORITY":"99","LAST_BUY_DATE":"20261201000000000")"),
+               item("new7", "sample_house", R"(,"PRIORITY":"7","LAST_BUY_DATE":"19000101000000000")"),
+               item("early", "sample_house", R"(,"PRIORITY":"1","LAST_BUY_DATE":"20260301000000000")")}));
     EXPECT_EQ(ids(parsed.houseSamples), (std::vector<std::string>{"new7", "new3", "early", "late"}));
 }
 

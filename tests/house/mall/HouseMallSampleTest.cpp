@@ -47,7 +47,7 @@ TEST_F(HouseMallSampleTest, AMissingOrHostileSampleHasNoParts) {
     for (const HouseItem::Key& key :
          {HouseItem::Key("nothing", "sample_house"), HouseItem::Key("../hs01", "sample_house"),
           HouseItem::Key("hs01", "../sample_house"), HouseItem::Key("", "")}) {
-        SCOPED_TRACE(key.id + " " + key.type);
+        SCOPED_TRACE(housemalltest::cat(key.id, " ", key.type));
         EXPECT_TRUE(HouseMall::parseSampleConfig(key).empty());
     }
 }

@@ -32,7 +32,8 @@ protected:
     }
     // Taps the tab at index of the category strip shown.
     bool tapTab(size_t index) const {
-        return tapNode(find(strip(), {Screen::SCROLL_VIEW, Screen::BUTTON + std::to_string(index)}));
+        return tapNode(
+            find(strip(), {Screen::SCROLL_VIEW, housemalltest::cat(Screen::BUTTON, std::to_string(index))}));
     }
     std::string badge() const {
         auto* count = dynamic_cast<engine::ui::Text*>(
@@ -113,7 +114,7 @@ TEST_F(HouseMallTest, SelectionHoldsOneItemPerTypeAndSurvivesListChanges) {
     EXPECT_EQ(ids(houseMall->getSelection()), (std::vector<std::string>{"hm111"}));
     EXPECT_EQ(badge(), "1");
     // New goods keep the selection.
-    hostSays(R"({"OPERATION":"setSaleItems","ITEMS":)" + items(demoGoods()) + "}");
+    hostSays(housemalltest::cat(R"({"OPERATION":"setSaleItems","ITEMS":)", items(demoGoods()), "}"));
     EXPECT_EQ(ids(houseMall->getSelection()), (std::vector<std::string>{"hm111"}));
     EXPECT_TRUE(houseMall->isNormalHighlighted(1));
 }
@@ -228,7 +229,7 @@ TEST_F(HouseMallTest, NewGoodsWhilePreviewingShowOnceThePreviewCloses) {
     houseMall->switchNormalSampleLayer(true);
     houseMall->previewButtonClicked();
     std::vector<Sale> fewer = {{.id = "hm112", .type = "chair"}, {.id = "hs01", .type = "sample_house"}};
-    hostSays(R"({"OPERATION":"setSaleItems","ITEMS":)" + items(fewer) + "}");
+    hostSays(housemalltest::cat(R"({"OPERATION":"setSaleItems","ITEMS":)", items(fewer), "}"));
     hostSays(R"({"OPERATION":"androidBackPressed"})");
     EXPECT_EQ(ids(houseMall->curSamples()), (std::vector<std::string>{"hs01"}));
     EXPECT_EQ(houseMall->getCurSample().key.id, "hs01");
@@ -238,7 +239,7 @@ TEST_F(HouseMallTest, NewGoodsWhilePreviewingShowOnceThePreviewCloses) {
 TEST_F(HouseMallTest, TenThousandGoodsAreListedInLazyPages) {
     std::vector<Sale> goods;
     for (int i = 0; i < 10000; ++i) {
-        goods.push_back({.id = "b" + std::to_string(i),
+        goods.push_back({.id = housemalltest::cat("b", std::to_string(i)),
                          .type = "bed",
                          .recommended = "true",
                          .recommendPriority = std::to_string(i % 7)});
@@ -264,7 +265,7 @@ TEST_F(HouseMallTest, ANormalPurchaseSucceedsOnlyOnTrue) {
     EXPECT_EQ(checkout<HouseMallPayLayer>()->getRows().front().ownNum, 1);
     for (const char* answer : {R"("false")", R"("")", "true"}) {
         SCOPED_TRACE(answer);
-        hostSays(std::string(R"({"OPERATION":"buyItemsResult","IS_SUCC":)") + answer + "}");
+        hostSays(housemalltest::cat(R"({"OPERATION":"buyItemsResult","IS_SUCC":)", answer, "}"));
         EXPECT_TRUE(sent().empty());
         EXPECT_NE(checkout<HouseMallPayLayer>(), nullptr);
     }
@@ -296,7 +297,7 @@ TEST_F(HouseMallTest, ABoughtSampleIsOfferedAndDressedAsBought) {
     // The host's new goods move the current sample to another one; the bought one is dressed all the same.
     std::vector<Sale> goods = demoGoods();
     goods[12].lastBuyDate = "20261231120000000";
-    hostSays(R"({"OPERATION":"setSaleItems","ITEMS":)" + items(goods) + "}");
+    hostSays(housemalltest::cat(R"({"OPERATION":"setSaleItems","ITEMS":)", items(goods), "}"));
     EXPECT_EQ(houseMall->getCurSample().key.id, "hs02");
     clearSent();
     ASSERT_TRUE(pressBoxButton(1));

@@ -16,7 +16,7 @@ namespace housemalltest {
 std::string HouseMallTestScene::element(const Sale& sale) {
     return shopstest::ShopTestScene::element({{"ID", sale.id},
                                               {"TYPE", sale.type},
-                                              {"NAME", "N" + sale.id},
+                                              {"NAME", cat("N", sale.id)},
                                               {"PRIORITY", sale.priority},
                                               {"SALE_STATE", sale.saleState},
                                               {"PRICE", sale.price},
@@ -31,7 +31,10 @@ std::string HouseMallTestScene::element(const Sale& sale) {
 std::string HouseMallTestScene::items(const std::vector<Sale>& sales) {
     std::string text = "[";
     for (const Sale& sale : sales) {
-        text += (text.size() > 1 ? "," : "") + element(sale);
+        if (text.size() > 1) {
+            text += ",";
+        }
+        text += element(sale);
     }
     return text + "]";
 }
@@ -61,14 +64,14 @@ void HouseMallTestScene::SetUp() {
 }
 
 std::string HouseMallTestScene::setBalance(int candy, int diamond) {
-    return request("account", R"({"OPERATION":"setBalance","CANDY":")" + std::to_string(candy) +
-                                  R"(","DIAMOND":")" + std::to_string(diamond) + R"("})");
+    return request("account", cat(R"({"OPERATION":"setBalance","CANDY":")", std::to_string(candy),
+                                  R"(","DIAMOND":")", std::to_string(diamond), R"("})"));
 }
 
 HouseMall* HouseMallTestScene::loadMall(const std::vector<Sale>& goods, int candy, int diamond) {
     setBalance(candy, diamond);
-    EXPECT_EQ(load("houseMall", R"([{"OPERATION":"setSaleItems","ITEMS":)" + items(goods) +
-                                    R"(},{"OPERATION":"showLocation","LOCATION":"house"}])"),
+    EXPECT_EQ(load("houseMall", cat(R"([{"OPERATION":"setSaleItems","ITEMS":)", items(goods),
+                                    R"(},{"OPERATION":"showLocation","LOCATION":"house"}])")),
               "handlePlatformMessage success");
     clearSent();
     return mall();

@@ -11,6 +11,13 @@
 
 namespace housemalltest {
 
+// The parts appended in order; the -O3 build warns falsely on chains of + that start with a literal.
+template <typename... Parts> std::string cat(const Parts&... parts) {
+    std::string text;
+    ((text += parts), ...);
+    return text;
+}
+
 // The house mall loaded through "loadModule" over the demo asset pack, whose goods (ids "hm...") and
 // sample layouts ("hs01" to "hs03", "rs01") the sale elements name.
 class HouseMallTestScene : public shopstest::ShopTestScene {
