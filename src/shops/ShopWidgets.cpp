@@ -1,5 +1,7 @@
 #include "shops/ShopWidgets.h"
 
+#include "shops/ShopTexts.h"
+
 #include "bridge/channel/StageMessageHandler.h"
 #include "ui/BubbleMessage.h"
 #include "ui/UiAssets.h"
@@ -36,6 +38,18 @@ engine::ui::Button* ShopWidgets::createButton(const std::string& picture, const 
         button->setTitleText(title);
         button->setTitleFontSize(titleSize);
     }
+    return button;
+}
+
+engine::ui::Button* ShopWidgets::createMallButton(const std::string& title, const engine::Vec2& position,
+                                                  float titleSize) {
+    auto* button = engine::ui::Button::create(asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
+                                              asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(BUTTON_ZOOM);
+    button->setPosition(position);
+    button->setTitleText(title);
+    button->setTitleFontSize(titleSize);
     return button;
 }
 

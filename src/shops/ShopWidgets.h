@@ -47,6 +47,10 @@ public:
     static engine::ui::Button* createButton(const std::string& picture, const engine::Vec2& position,
                                             float zoom = BUTTON_ZOOM, const std::string& title = {},
                                             float titleSize = 0);
+    // A button of the malls' normal and disabled pictures at the position, with the press zoom and the
+    // title.
+    static engine::ui::Button* createMallButton(const std::string& title, const engine::Vec2& position,
+                                                float titleSize);
     // Adds a sprite of the asset picture at the position to the parent; returns it.
     static engine::Node* addSprite(engine::Node* parent, const std::string& picture,
                                    const engine::Vec2& position);

@@ -259,14 +259,9 @@ void HouseMall::setSwitchPanelState(bool sample) {
 
 void HouseMall::initLayer_normal() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    auto* buy = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
+    auto* buy = ShopWidgets::createMallButton(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_BUY),
+                                              {visible.width / 2, BUTTON_ROW_Y}, BUTTON_TITLE_SIZE);
     buy->setName(Screen::BUY_BUTTON);
-    buy->setPressedActionEnabled(true);
-    buy->setZoomScale(ShopWidgets::BUTTON_ZOOM);
-    buy->setPosition({visible.width / 2, BUTTON_ROW_Y});
-    buy->setTitleText(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_BUY));
-    buy->setTitleFontSize(BUTTON_TITLE_SIZE);
     buy->addClickEventListener([this](engine::Ref*) { openNormalCheckout(); });
     const engine::Size buySize = buy->getContentSize();
     const engine::Vec2 badgeAt{buySize.width - BADGE_INSET, buySize.height - BADGE_INSET};

@@ -90,14 +90,10 @@ bool HousePayLayer::init() {
     addChild(table, Z_TABLE);
     addChild(bottomBar, Z_TABLE + 1);
 
-    auto* pay = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
+    auto* pay = ShopWidgets::createMallButton(
+        tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_NAVIGATIONBAR_BUY),
+        {visible.width - PAY_RIGHT, BOTTOM_BAR_Y}, PAY_TITLE_SIZE);
     pay->setName(PAY_BUTTON);
-    pay->setPressedActionEnabled(true);
-    pay->setZoomScale(ShopWidgets::BUTTON_ZOOM);
-    pay->setPosition({visible.width - PAY_RIGHT, BOTTOM_BAR_Y});
-    pay->setTitleText(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_NAVIGATIONBAR_BUY));
-    pay->setTitleFontSize(PAY_TITLE_SIZE);
     addChild(pay, Z_TABLE + 2);
     setCosts(0, 0);
 

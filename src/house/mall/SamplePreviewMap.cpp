@@ -22,15 +22,12 @@ engine::Node* SamplePreview::createPayBar(std::function<void()> onBuy) {
     // A button, so that taps on the bar never reach the map.
     auto* bar = ShopWidgets::createButton(BOTTOM_BAR_PICTURE, {visible.width / 2, BOTTOM_BAR_Y}, 0);
     bar->setSwallowTouches(true);
-    auto* buy = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
-    buy->setPressedActionEnabled(true);
-    buy->setZoomScale(ShopWidgets::BUTTON_ZOOM);
     // In the bar's own coordinates, from its lower-left corner.
-    buy->setPosition({visible.width - PAY_RIGHT - (visible.width - bar->getContentSize().width) / 2,
-                      bar->getContentSize().height / 2});
-    buy->setTitleText(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_BUY));
-    buy->setTitleFontSize(PAY_TITLE_SIZE);
+    auto* buy = ShopWidgets::createMallButton(
+        tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_BUY),
+        {visible.width - PAY_RIGHT - (visible.width - bar->getContentSize().width) / 2,
+         bar->getContentSize().height / 2},
+        PAY_TITLE_SIZE);
     buy->addClickEventListener([onBuy = std::move(onBuy)](engine::Ref*) { onBuy(); });
     bar->addChild(buy);
     return bar;
