@@ -138,6 +138,10 @@ TEST_F(SamplePreviewTest, AShortDragIsATapAndEveryGestureEndsIdle) {
     EXPECT_EQ(house->getTouchState(), 2);
     stagetest::TouchDriver::up(660, 900);
     EXPECT_EQ(house->getTouchState(), 0);
+    // The pay bar keeps its touches from the map.
+    stagetest::TouchDriver::down(300, 100);
+    EXPECT_EQ(house->getTouchState(), 0);
+    stagetest::TouchDriver::up(300, 100);
 }
 
 } // namespace
