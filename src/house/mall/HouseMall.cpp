@@ -30,6 +30,7 @@ HouseMall* HouseMall::create() {
 }
 
 HouseMall::HouseMall() : SceneModule(MODULE_NAME, FrameRate::FOLLOW_ACTORS) {
+    PersonManager::getInstance()->mMeScene = MODULE_NAME;
     Account* account = Account::getInstance();
     mCandyObservation.observe(&account->mCandy, this);
     mDiamondObservation.observe(&account->mDiamond, this);

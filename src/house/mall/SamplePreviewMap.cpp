@@ -2,6 +2,7 @@
 #include "house/mall/SamplePreviewMap.h"
 
 #include "actors/CatMenu.h"
+#include "actors/PersonManager.h"
 #include "actors/SimpleGridMap.h"
 #include "common/MUI.h"
 #include "house/HouseMainMap.h"
@@ -48,6 +49,10 @@ void SamplePreview::showPrice(engine::Node* preview, const HouseMallItem& sample
                                                             shown, sample.isCandy());
     summary->setName(PAY_SUMMARY_NODE);
     preview->addChild(summary, SUMMARY_Z_ORDER);
+}
+
+template <typename LiveMap> SamplePreviewMap<LiveMap>::SamplePreviewMap() {
+    PersonManager::getInstance()->mMeScene = SCENE_NAME;
 }
 
 template <typename LiveMap> bool SamplePreviewMap<LiveMap>::init() {

@@ -61,7 +61,8 @@ public:
     std::function<void()> mBuyAction;
 
 protected:
-    SamplePreviewMap() = default;
+    // The live map names its own scene as mine; the preview is still the mall's.
+    SamplePreviewMap();
 
     // The actors belong to the preview alone.
     void onActorsPlaced() override {}

@@ -3,6 +3,7 @@
 #include "HouseMallTestScene.h"
 
 #include "actors/Person.h"
+#include "actors/PersonManager.h"
 #include "house/BaseObjectMenu.h"
 #include "house/MapExclamation.h"
 #include "house/mall/HouseMallPayLayer_sample.h"
@@ -51,6 +52,7 @@ TEST_F(SamplePreviewTest, LaysOutTheSampleWithItsPriceAndNoDefaultThemeParts) {
         (std::vector<std::string>{
             R"(statistic {"OPERATION":"statisticEvent","EVENT":"furnitureEvent_sampleHouseClickPreview"})"}));
     EXPECT_EQ(house->getCurSceneName(), "houseMall");
+    EXPECT_EQ(PersonManager::getInstance()->mMeScene, "houseMall");
     for (const char* tag :
          {"sample_0", "sample_1", "sample_2", "sample_3", "sample_4", "sample_5", "sample_6"}) {
         SCOPED_TRACE(tag);
