@@ -253,6 +253,11 @@ void HouseMainMap::onFurnitureTapped(HouseObject* object, const engine::Vec2& q,
         showExclamation(m);
         return;
     }
+    showFurnitureMenu(object, index, m);
+}
+
+BaseObjectMenu* HouseMainMap::showFurnitureMenu(HouseObject* object, int32_t index, const engine::Vec2& m) {
+    const std::string& type = object->getItemType();
     BaseObjectMenu* menu = nullptr;
     if (type == BED_TYPE) {
         menu = BedMenu::create();
@@ -262,12 +267,13 @@ void HouseMainMap::onFurnitureTapped(HouseObject* object, const engine::Vec2& q,
         menu = BathtubMenu::create();
     }
     if (menu == nullptr) {
-        return;
+        return nullptr;
     }
     menu->mTagLoc = object->getObjectTag();
     menu->mActionPointIndex = index;
     showObjectMenu(menu, m, mMapLayerScale * ITEM_MENU_SCALE);
     menu->showMenu();
+    return menu;
 }
 
 void HouseMainMap::onPetNestTapped(HouseObject* object, const engine::Vec2& /*q*/, const engine::Vec2& m) {

@@ -61,6 +61,9 @@ protected:
     void handleItemClick(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m) override;
     void handleGroundClick(const engine::Vec2& m) override;
     void showMeStatusMenu(PersonStatus::Status status) override;
+    // The bed's, chair's or bathtub's menu for the action point at index, shown at m as the open item
+    // menu; null when none could be made.
+    BaseObjectMenu* showFurnitureMenu(HouseObject* object, int32_t index, const engine::Vec2& m);
 
 private:
     using ItemTap = void (HouseMainMap::*)(HouseObject* object, const engine::Vec2& q, const engine::Vec2& m);

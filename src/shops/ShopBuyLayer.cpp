@@ -85,14 +85,9 @@ bool ShopBuyLayer::init() {
     addChild(mBottomBar, 1);
     buildExtras();
 
-    auto* pay = engine::ui::Button::create(ShopWidgets::asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
-                                           ShopWidgets::asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
+    auto* pay = ShopWidgets::createMallButton(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_PAY),
+                                              {visible.width - PAY_RIGHT, BOTTOM_BAR_Y}, PAY_TITLE_SIZE);
     pay->setName(PAY_BUTTON);
-    pay->setPressedActionEnabled(true);
-    pay->setZoomScale(ShopWidgets::BUTTON_ZOOM);
-    pay->setPosition({visible.width - PAY_RIGHT, BOTTOM_BAR_Y});
-    pay->setTitleText(tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_MALL_PAY));
-    pay->setTitleFontSize(PAY_TITLE_SIZE);
     addChild(pay, 2);
     rebuildTable(0);
     mBackCallback = nullptr;
@@ -293,12 +288,7 @@ std::string ShopBuyLayer::rowPreview(const SaleItem& item) const {
 }
 
 engine::ui::TableViewCell* ShopBuyLayer::tableCellAtIndex(engine::ui::TableView* table, ssize_t idx) {
-    engine::ui::TableViewCell* cell = table->dequeueCell();
-    if (cell != nullptr) {
-        cell->removeAllChildren();
-    } else {
-        cell = engine::ui::TableViewCell::create();
-    }
+    engine::ui::TableViewCell* cell = ShopWidgets::emptyCell(table);
     if (idx < 0 || static_cast<size_t>(idx) >= mBasket.size()) {
         return cell;
     }

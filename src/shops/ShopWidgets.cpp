@@ -1,5 +1,7 @@
 #include "shops/ShopWidgets.h"
 
+#include "shops/ShopTexts.h"
+
 #include "bridge/channel/StageMessageHandler.h"
 #include "ui/BubbleMessage.h"
 #include "ui/UiAssets.h"
@@ -11,6 +13,7 @@
 #include <engine/TextureCache.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
+#include <engine/ui/TableView.h>
 
 const engine::Vec2 ShopWidgets::TOAST_POSITION{540.0f, 1000.0f};
 const engine::Color4B ShopWidgets::PINK{249, 98, 130, 255};
@@ -35,6 +38,18 @@ engine::ui::Button* ShopWidgets::createButton(const std::string& picture, const 
         button->setTitleText(title);
         button->setTitleFontSize(titleSize);
     }
+    return button;
+}
+
+engine::ui::Button* ShopWidgets::createMallButton(const std::string& title, const engine::Vec2& position,
+                                                  float titleSize) {
+    auto* button = engine::ui::Button::create(asset(ShopTexts::MALL_BUTTON_NORMAL_PICTURE), "",
+                                              asset(ShopTexts::MALL_BUTTON_DISABLED_PICTURE));
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(BUTTON_ZOOM);
+    button->setPosition(position);
+    button->setTitleText(title);
+    button->setTitleFontSize(titleSize);
     return button;
 }
 
@@ -80,6 +95,15 @@ engine::ui::ImageView* ShopWidgets::createAsyncPreview(const std::string& path) 
         }
     });
     return image;
+}
+
+engine::ui::TableViewCell* ShopWidgets::emptyCell(engine::ui::TableView* table) {
+    engine::ui::TableViewCell* cell = table->dequeueCell();
+    if (cell == nullptr) {
+        return engine::ui::TableViewCell::create();
+    }
+    cell->removeAllChildren();
+    return cell;
 }
 
 void ShopWidgets::scaleLongestSideTo(engine::Node* node, float size) {

@@ -16,6 +16,8 @@ class Node;
 namespace ui {
 class Button;
 class ImageView;
+class TableView;
+class TableViewCell;
 } // namespace ui
 } // namespace engine
 
@@ -45,6 +47,10 @@ public:
     static engine::ui::Button* createButton(const std::string& picture, const engine::Vec2& position,
                                             float zoom = BUTTON_ZOOM, const std::string& title = {},
                                             float titleSize = 0);
+    // A button of the malls' normal and disabled pictures at the position, with the press zoom and the
+    // title.
+    static engine::ui::Button* createMallButton(const std::string& title, const engine::Vec2& position,
+                                                float titleSize);
     // Adds a sprite of the asset picture at the position to the parent; returns it.
     static engine::Node* addSprite(engine::Node* parent, const std::string& picture,
                                    const engine::Vec2& position);
@@ -55,6 +61,8 @@ public:
     // An image view that shows the picture once it is loaded; empty when the path is empty. The view
     // is kept alive by the load until it completes.
     static engine::ui::ImageView* createAsyncPreview(const std::string& path);
+    // A cell of the table's reuse queue emptied, or a new one.
+    static engine::ui::TableViewCell* emptyCell(engine::ui::TableView* table);
     // Scales the node uniformly so that its larger side is size; a node without size keeps its scale.
     static void scaleLongestSideTo(engine::Node* node, float size);
     // Scales the node uniformly to the width; a node without width keeps its scale.

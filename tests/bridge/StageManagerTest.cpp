@@ -592,8 +592,9 @@ TEST_F(StageManagerTest, EveryModuleNameLoadsIntoExactlyOneAnswer) {
     for (const char* name : {"guest", "person", "communication", "LivingRoom", ""}) {
         EXPECT_FALSE(StageManager::validModuleName(name)) << name;
     }
-    // The home's rooms and chat modules are made by the catalog.
-    for (const char* name : {"livingRoom", "bedRoom", "balcony", "livingRoomChat", "bedRoomChat"}) {
+    // The home's rooms and chat modules and the house mall are made by the catalog.
+    for (const char* name :
+         {"livingRoom", "bedRoom", "balcony", "livingRoomChat", "bedRoomChat", "houseMall"}) {
         SceneModule* made = ModuleTable::create(name);
         ASSERT_NE(made, nullptr) << name;
         EXPECT_EQ(made->getModuleName(), name);

@@ -63,6 +63,7 @@ const std::vector<Area>& areas() {
         {"room modules", roomModuleAssets},
         {"house guide", houseGuideAssets},
         {"furniture", furnitureAssets},
+        {"house mall", houseMallAssets},
     };
     return list;
 }

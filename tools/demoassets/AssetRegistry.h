@@ -3,6 +3,7 @@
 #include "DemoAsset.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demoassets {
@@ -18,6 +19,10 @@ AreaAssets shopAssets();
 AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
 AreaAssets furnitureAssets();
+AreaAssets houseMallAssets();
+
+// A plist of one dictionary of texts by key, in the order given.
+std::string muiPlist(const std::vector<std::pair<const char*, const char*>>& texts);
 
 struct Area {
     const char* name;

@@ -59,6 +59,8 @@ void addEstate(AreaAssets& assets, const std::string& type, const std::string& i
     }
 }
 
+} // namespace
+
 std::string muiPlist(const std::vector<std::pair<const char*, const char*>>& texts) {
     std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     for (const auto& [key, text] : texts) {
@@ -66,8 +68,6 @@ std::string muiPlist(const std::vector<std::pair<const char*, const char*>>& tex
     }
     return plist + "</dict>\n</plist>\n";
 }
-
-} // namespace
 
 AreaAssets shopAssets() {
     AreaAssets assets;

@@ -1,0 +1,78 @@
+#pragma once
+
+// The node names and pictures of the house mall's screen (relative to the asset folder "stage/").
+struct HouseMallScreen {
+    static constexpr const char* BALANCE_NODE = "BALANCE_NODE";
+    static constexpr const char* BACK_BUTTON = "BACK_BUTTON";
+    static constexpr const char* SCENE_BG = "SCENE_BG";
+    static constexpr const char* SCENE_SELECTED_VIEW = "SCENE_SELECTED_VIEW";
+    static constexpr const char* SCENE_HOUSE = "SCENE_HOUSE";
+    static constexpr const char* SCENE_ROOF = "SCENE_ROOF";
+    static constexpr const char* SCENE_HOUSE_BUTTON = "SCENE_HOUSE_BUTTON";
+    static constexpr const char* SCENE_ROOF_BUTTON = "SCENE_ROOF_BUTTON";
+    static constexpr const char* SWITCH_PANEL = "SWITCH_PANEL";
+    static constexpr const char* NORMAL_MODE_BUTTON = "NORMAL_MODE_BUTTON";
+    static constexpr const char* SAMPLE_MODE_BUTTON = "SAMPLE_MODE_BUTTON";
+    static constexpr const char* NORMAL_MODE_TEXT = "NORMAL_MODE_TEXT";
+    static constexpr const char* SAMPLE_MODE_TEXT = "SAMPLE_MODE_TEXT";
+    static constexpr const char* NORMAL_MODE_AREA = "NORMAL_MODE_AREA";
+    static constexpr const char* SAMPLE_MODE_AREA = "SAMPLE_MODE_AREA";
+    static constexpr const char* BUY_BUTTON = "BUY_BUTTON";
+    static constexpr const char* CHOOSE_NUM_IMAGE = "CHOOSE_NUM_IMAGE";
+    static constexpr const char* CHOOSE_NUM_TAG = "CHOOSE_NUM_TAG";
+    static constexpr const char* SWIPE_AREA = "SWIPE_AREA";
+    static constexpr const char* FUNC_FURN_FIRST_BUTTON = "FUNC_FURN_FIRST_BUTTON";
+    static constexpr const char* FUNC_FURN_FIRST_TEXT = "FUNC_FURN_FIRST_TEXT";
+    static constexpr const char* DECO_FURN_FIRST_BUTTON = "DECO_FURN_FIRST_BUTTON";
+    static constexpr const char* DECO_FURN_FIRST_TEXT = "DECO_FURN_FIRST_TEXT";
+    static constexpr const char* SECOND_THIRD_GATEGORY_NAME = "SECOND_THIRD_GATEGORY_NAME";
+    static constexpr const char* SCROLL_VIEW = "SCROLL_VIEW";
+    static constexpr const char* BACK_ARROW_BUTTON = "BACK_ARROW_BUTTON";
+    static constexpr const char* TEXT = "TEXT";
+    static constexpr const char* BUTTON = "BUTTON";
+    static constexpr const char* PAGEVIEW_BUTTON_FOREGROUND = "PAGEVIEW_BUTTON_FOREGROUND";
+    static constexpr const char* SAMPLE_PREVIEW_BUTTON = "SAMPLE_PREVIEW_BUTTON";
+    static constexpr const char* SAMPLE_BUY_BUTTON = "SAMPLE_BUY_BUTTON";
+    static constexpr const char* DETAIL_STAR = "DETAIL_STAR";
+    static constexpr const char* DETAIL_OWN_TITLE = "DETAIL_OWN_TITLE";
+    static constexpr const char* DETAIL_OWN_NUM = "DETAIL_OWN_NUM";
+    static constexpr const char* DETAIL_NAME = "DETAIL_NAME";
+    static constexpr const char* DETAIL_SIZE_NUM = "DETAIL_SIZE_NUM";
+    static constexpr const char* DETAIL_SIZE_TITLE = "DETAIL_SIZE_TITLE";
+    static constexpr const char* PREVIEW_NODE_NAME = "PREVIEW_NODE_NAME";
+
+    static constexpr const char* WHITE_ELLIPSE_PICTURE = "default/house/white_ellipse.png";
+    static constexpr const char* RED_ELLIPSE_PICTURE = "default/house/red_ellipse.png";
+    static constexpr const char* SWITCH_BG_PICTURE = "default/house/mall_switch_normal_sample_bg.png";
+    static constexpr const char* SWITCH_BG_WHITE_PICTURE =
+        "default/house/mall_switch_normal_sample_bg_white.png";
+    static constexpr const char* NORMAL_SELECTED_PICTURE = "default/house/mall_normal_selected.png";
+    static constexpr const char* NORMAL_UNSELECTED_PICTURE = "default/house/mall_normal_unselected.png";
+    static constexpr const char* SAMPLE_SELECTED_PICTURE = "default/house/mall_sample_selected.png";
+    static constexpr const char* SAMPLE_UNSELECTED_PICTURE = "default/house/mall_sample_unselected.png";
+    static constexpr const char* REDCIRCLE_PICTURE = "default/cloakRoomMall/redcircle.png";
+    static constexpr const char* SELECT_BG_PICTURE = "default/house/select_bg.png";
+    static constexpr const char* BANNER_PICTURE = "default/house/banner.png";
+    static constexpr const char* SPLIT_LINE_PICTURE = "default/furniture/spliteLine.png";
+    static constexpr const char* LEFT_ARROW_PICTURE = "default/house/left_arrow.png";
+    static constexpr const char* SOLD_OUT_PICTURE = "default/cloakRoomMall/pageview_sellout.png";
+    static constexpr const char* HIGHLIGHT_PICTURE = "default/cloakRoom/chosen_symbol_foreground.png";
+    static constexpr const char* LINE_VER_PICTURE = "default/cloakRoom/line_ver.png";
+    static constexpr const char* NEW_ICON_PICTURE = "default/cloakRoomMall/new_icon.png";
+    static constexpr const char* STAMPER_PICTURE = "default/cloakRoomMall/stamper.png";
+    static constexpr const char* STAR_PICTURE = "default/house/star.png";
+    static constexpr const char* TRANSPARENT_PICTURE = "default/transparent.png";
+    static constexpr const char* VEIL_PICTURE = "default/transparent75%.png";
+    static constexpr const char* GUIDE_SHORT_LINE_PICTURE = "default/newGuide/guide_short_line.png";
+    static constexpr const char* GUIDE_LONG_LINE_PICTURE = "default/newGuide/guide_long_line.png";
+    static constexpr const char* GUIDE_NORMAL_PICTURE = "default/newGuide/guide_house_mall_normal.png";
+    static constexpr const char* GUIDE_SAMPLE_PICTURE = "default/newGuide/guide_house_mall_sample.png";
+    static constexpr const char* GUIDE_FUNC_PICTURE = "default/newGuide/guide_house_func_text.png";
+    static constexpr const char* GUIDE_DECO_PICTURE = "default/newGuide/guide_house_deco_text.png";
+    static constexpr const char* SAMPLE_PREVIEW_FILE = "preview.png";
+    static constexpr const char* SAMPLE_BIG_PREVIEW_FILE = "preview_big.png";
+    static constexpr const char* SIZE_JOINT = " X ";
+    static constexpr const char* X_SHADOW_LEN = "X_SHADOW_LEN";
+    static constexpr const char* Y_SHADOW_LEN = "Y_SHADOW_LEN";
+    static constexpr const char* Z_SHADOW_LEN = "Z_SHADOW_LEN";
+};
