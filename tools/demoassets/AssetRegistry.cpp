@@ -51,11 +51,26 @@ void joinLocalisedTexts(std::vector<Text>& texts, std::string& joined) {
 
 } // namespace
 
+std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts) {
+    std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, text] : texts) {
+        plist += std::string("  <key>") + key + "</key><string>" + text + "</string>\n";
+    }
+    return plist + "</dict>\n</plist>\n";
+}
+
 const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
-        {"rooms", roomAssets},  {"house controls", houseControlAssets}, {"room grounds", roomGroundAssets},
-        {"house", houseAssets}, {"live house", houseLiveAssets},        {"house dress", houseDressAssets},
-        {"shops", shopAssets},  {"room modules", roomModuleAssets},     {"house guide", houseGuideAssets},
+        {"rooms", roomAssets},
+        {"house controls", houseControlAssets},
+        {"room grounds", roomGroundAssets},
+        {"house", houseAssets},
+        {"live house", houseLiveAssets},
+        {"house dress", houseDressAssets},
+        {"shops", shopAssets},
+        {"room modules", roomModuleAssets},
+        {"house guide", houseGuideAssets},
+        {"capsule draw", gashaponAssets},
     };
     return list;
 }

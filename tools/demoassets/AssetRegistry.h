@@ -3,6 +3,7 @@
 #include "DemoAsset.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demoassets {
@@ -17,6 +18,10 @@ AreaAssets houseDressAssets();
 AreaAssets shopAssets();
 AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
+AreaAssets gashaponAssets();
+
+// The localised texts file "config/MUI.plist" of an area: a dictionary of the keys and their texts.
+std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts);
 
 struct Area {
     const char* name;

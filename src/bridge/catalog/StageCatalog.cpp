@@ -13,6 +13,7 @@
 #include "rooms/ChatOnLivingRoom.h"
 #include "rooms/GuideManager.h"
 #include "rooms/LivingRoom.h"
+#include "shops/Gashapon.h"
 #include "shops/ShopModules.h"
 #include "ui/Account.h"
 
@@ -43,6 +44,9 @@ void StageCatalog::install() {
     // The house and its roof garden.
     ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
     ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
+    // The capsule-toy draw.
+    ModuleTable::setFactory(Gashapon::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(Gashapon::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
