@@ -69,7 +69,8 @@ void Gashapon::parseEggList(const rapidjson::Value& list, std::vector<Egg>& out)
     Egg::parseList(list, out);
 }
 
-void Gashapon::parseAwardList(const rapidjson::Value& list, std::vector<Award>& out, const std::string& eggId) {
+void Gashapon::parseAwardList(const rapidjson::Value& list, std::vector<Award>& out,
+                              const std::string& eggId) {
     Award::parseList(list, out, eggId);
 }
 
@@ -146,7 +147,8 @@ void Gashapon::setBalance(const char* name, int amount, bool candy, float rightO
     engine::Node* node = tivoro::createBalanceNode(amount, candy, true);
     node->setName(name);
     node->setPosition({visible.width - rightOffset, visible.height - BALANCE_BELOW_TOP - statusBar()});
-    if (auto* background = dynamic_cast<engine::ui::Button*>(node->getChildByName(BalanceNode::BALANCE_BACKGROUND))) {
+    if (auto* background =
+            dynamic_cast<engine::ui::Button*>(node->getChildByName(BalanceNode::BALANCE_BACKGROUND))) {
         background->loadTextureNormal(ShopWidgets::asset(OWN_BALANCE_PICTURE));
     }
     if (auto* text = dynamic_cast<engine::ui::Text*>(node->getChildByName(BalanceNode::BALANCE_TEXT))) {
@@ -266,8 +268,8 @@ void Gashapon::openEgg(size_t shownIndex) {
         return;
     }
     const Egg egg = mShownEggList[shownIndex];
-    ShopWidgets::sendStrings(getModuleName(), {{tivoro::HostMessage::OPERATION, OPERATION_ADD_EGG_PV},
-                                               {EGG_ID, egg.eggId}});
+    ShopWidgets::sendStrings(getModuleName(),
+                             {{tivoro::HostMessage::OPERATION, OPERATION_ADD_EGG_PV}, {EGG_ID, egg.eggId}});
     GashaponPreviewLayer* preview = GashaponPreviewLayer::create();
     if (preview == nullptr) {
         return;

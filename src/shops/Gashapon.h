@@ -69,7 +69,8 @@ public:
     // EGG_LIST into machines, highest PRIORITY first.
     static void parseEggList(const rapidjson::Value& list, std::vector<Egg>& out);
     // AWARD_LIST of the machine eggId into prizes, ascending by SEQ.
-    static void parseAwardList(const rapidjson::Value& list, std::vector<Award>& out, const std::string& eggId);
+    static void parseAwardList(const rapidjson::Value& list, std::vector<Award>& out,
+                               const std::string& eggId);
 
     // The all tab (true) or the hot tab (false), rebuilt from the machines.
     void selectEggList(bool showAll);

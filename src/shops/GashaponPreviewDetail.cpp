@@ -59,8 +59,8 @@ bool GashaponPreviewDetail::init() {
     return true;
 }
 
-void GashaponPreviewDetail::addRareness(engine::Node* parent, const GashaponAward& award, float y, int bubbleZ,
-                                        int textZ) {
+void GashaponPreviewDetail::addRareness(engine::Node* parent, const GashaponAward& award, float y,
+                                        int bubbleZ, int textZ) {
     if (!award.isRare()) {
         return;
     }
@@ -72,16 +72,18 @@ void GashaponPreviewDetail::addRareness(engine::Node* parent, const GashaponAwar
     bubble->setContentSize(superRare ? SUPER_RARE_BUBBLE_SIZE : RARE_BUBBLE_SIZE);
     bubble->setPosition(position);
     parent->addChild(bubble, bubbleZ);
-    auto* text = engine::ui::Text::create(
-        tivoro::MUI::getString_MUI(superRare ? tivoro::MUI::GASHAPON_AWARD_SUPER_RARE : tivoro::MUI::GASHAPON_AWARD_RARE),
-        tivoro::UiAssets::SYSTEM_FONT, RARE_FONT_SIZE);
+    auto* text =
+        engine::ui::Text::create(tivoro::MUI::getString_MUI(superRare ? tivoro::MUI::GASHAPON_AWARD_SUPER_RARE
+                                                                      : tivoro::MUI::GASHAPON_AWARD_RARE),
+                                 tivoro::UiAssets::SYSTEM_FONT, RARE_FONT_SIZE);
     text->setName(RARE_TEXT);
     text->setTextColor(RARE_TEXT_COLOR);
     text->setPosition(position);
     parent->addChild(text, textZ);
 }
 
-engine::Node* GashaponPreviewDetail::createPrizePicture(const std::string& eggId, const GashaponAward& award) {
+engine::Node* GashaponPreviewDetail::createPrizePicture(const std::string& eggId,
+                                                        const GashaponAward& award) {
     auto* picture = engine::ui::ImageView::create(GashaponAward::picturePathOf(eggId, award.awardId));
     picture->setSwallowTouches(false);
     ShopWidgets::scaleLongestSideTo(picture, PRIZE_PICTURE_SIDE);
@@ -146,7 +148,8 @@ void GashaponPreviewDetail::setAward(const std::string& eggId, const GashaponAwa
         return;
     }
     prize->setName(PRIZE_NODE);
-    const bool picture = mAward.type != GashaponAward::TYPE_CLOTHING && mAward.type != GashaponAward::TYPE_PET_DRESS &&
+    const bool picture = mAward.type != GashaponAward::TYPE_CLOTHING &&
+                         mAward.type != GashaponAward::TYPE_PET_DRESS &&
                          mAward.type != GashaponAward::TYPE_HOUSE;
     addChild(prize, picture ? 0 : PRIZE_Z);
     addRareness(this, mAward, centre.y - RARENESS_BELOW_MIDDLE, 0, 0);

@@ -38,7 +38,8 @@ public:
     const GashaponAward& getAward() const { return mAward; }
 
     // The rareness bubble and its text at (W/2, y) for "rare" and "superRare"; nothing otherwise.
-    static void addRareness(engine::Node* parent, const GashaponAward& award, float y, int bubbleZ, int textZ);
+    static void addRareness(engine::Node* parent, const GashaponAward& award, float y, int bubbleZ,
+                            int textZ);
     // The prize's own picture, its longer side PRIZE_PICTURE_SIDE; it takes no touches away.
     static engine::Node* createPrizePicture(const std::string& eggId, const GashaponAward& award);
 

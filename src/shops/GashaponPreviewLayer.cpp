@@ -130,7 +130,8 @@ bool GashaponPreviewLayer::init() {
 
     buildNavigationBar();
     const float barHeight = getChildByName(NAVIGATION_BAR)->getContentSize().height;
-    mTableView = engine::ui::TableView::create(this, {visible.width, visible.height - barHeight - BOTTOM_HEIGHT});
+    mTableView =
+        engine::ui::TableView::create(this, {visible.width, visible.height - barHeight - BOTTOM_HEIGHT});
     mTableView->setDelegate(this);
     mTableView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
     mTableView->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
@@ -141,14 +142,16 @@ bool GashaponPreviewLayer::init() {
     addChild(engine::LayerColor::create(engine::Color4B::WHITE, visible.width, BOTTOM_HEIGHT), BOTTOM_Z);
     auto* once = ShopWidgets::createButton(ONCE_PICTURE, ONCE_POSITION);
     once->setName(ONCE_BUTTON);
-    once->addClickEventListener([this](engine::Ref*) { sendMessageTwistEgg(OPERATION_TWIST_EGG, mEgg.eggId); });
+    once->addClickEventListener(
+        [this](engine::Ref*) { sendMessageTwistEgg(OPERATION_TWIST_EGG, mEgg.eggId); });
     addChild(once, BOTTOM_Z);
     auto* ten = ShopWidgets::createButton(TEN_PICTURE, TEN_POSITION);
     ten->setName(TEN_BUTTON);
     ten->addClickEventListener(
         [this](engine::Ref*) { sendMessageTwistEgg(OPERATION_TWIST_EGG_TEN_TIMES, mEgg.eggId); });
     addChild(ten, BOTTOM_Z);
-    placeBalanceButton(GASHAPON_ONCE_BALANCE, true, PLACEHOLDER_PRICE, PLACEHOLDER_PRICE * 2, ONCE_POSITION.x);
+    placeBalanceButton(GASHAPON_ONCE_BALANCE, true, PLACEHOLDER_PRICE, PLACEHOLDER_PRICE * 2,
+                       ONCE_POSITION.x);
     placeBalanceButton(GASHAPON_TEN_BALANCE, true, PLACEHOLDER_PRICE * GashaponEgg::TEN_TIMES,
                        PLACEHOLDER_PRICE * GashaponEgg::TEN_TIMES * 2, TEN_POSITION.x);
     return true;
@@ -156,8 +159,8 @@ bool GashaponPreviewLayer::init() {
 
 void GashaponPreviewLayer::buildNavigationBar() {
     const engine::Size visible = visibleSize();
-    const auto [statusBar, navigation] = tivoro::calcNavigationBarParam(static_cast<int>(visible.width),
-                                                                        static_cast<int>(visible.height));
+    const auto [statusBar, navigation] =
+        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
     const auto barHeight = static_cast<float>(statusBar + navigation);
     auto* bar = engine::LayerColor::create(engine::Color4B::WHITE, visible.width, barHeight);
     bar->setName(NAVIGATION_BAR);
@@ -197,7 +200,8 @@ engine::ui::Button* GashaponPreviewLayer::setBalanceButton(const std::string& na
     }
     const GashaponPriceTag::Parts parts = GashaponPriceTag::partsOf(tag);
     const float width = GashaponPriceTag::fill(
-        parts, candy ? GashaponPriceTag::CANDY_PICTURE : GashaponPriceTag::DIAMOND_PICTURE, price, listPrice, true);
+        parts, candy ? GashaponPriceTag::CANDY_PICTURE : GashaponPriceTag::DIAMOND_PICTURE, price, listPrice,
+        true);
     const engine::Size size = tag->getContentSize();
     const float y = size.height / 2 - TAG_TEXT_BELOW_MIDDLE;
     GashaponPriceTag::place(parts, size.width / 2 - width / 2, y, y);
@@ -271,10 +275,10 @@ bool GashaponPreviewLayer::sendMessageTwistEgg(const std::string& operation, con
         const bool candy = mEgg.balanceType == GashaponEgg::CANDY;
         const int64_t balance = candy ? account->mCandy.getValue() : account->mDiamond.getValue();
         if (price > balance) {
-            ShopWidgets::sendStrings(Account::MODULE_NAME,
-                                     {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH},
-                                      {Account::KEY_CURRENCY,
-                                       candy ? Account::CURRENCY_CANDY : Account::CURRENCY_DIAMOND}});
+            ShopWidgets::sendStrings(
+                Account::MODULE_NAME,
+                {{tivoro::HostMessage::OPERATION, OPERATION_MONEY_NOT_ENOUGH},
+                 {Account::KEY_CURRENCY, candy ? Account::CURRENCY_CANDY : Account::CURRENCY_DIAMOND}});
             return false;
         }
     }
@@ -295,7 +299,8 @@ bool GashaponPreviewLayer::sendMessageTwistEgg(const std::string& operation, con
     mMachine->runAction(engine::Sequence::create(
         engine::DelayTime::create(TWIST_REQUEST_DELAY), engine::CallFunc::create([this, operation, eggId] {
             playMachine(MACHINE_ROLL);
-            ShopWidgets::sendStrings(MODULE_NAME, {{tivoro::HostMessage::OPERATION, operation}, {EGG_ID, eggId}});
+            ShopWidgets::sendStrings(MODULE_NAME,
+                                     {{tivoro::HostMessage::OPERATION, operation}, {EGG_ID, eggId}});
         }),
         engine::DelayTime::create(TWIST_WAIT_SECONDS), engine::CallFunc::create([this] { endTwistWait(); })));
     return true;
@@ -401,8 +406,7 @@ void GashaponPreviewLayer::fillPrizeRow(engine::ui::TableViewCell* cell, int row
         own->setPosition({column / 2, OWN_TEXT_Y});
         own->setVisible(owned);
         item->addChild(own);
-        auto* picture =
-            engine::ui::Button::create(GashaponAward::picturePathOf(mEgg.eggId, award.awardId));
+        auto* picture = engine::ui::Button::create(GashaponAward::picturePathOf(mEgg.eggId, award.awardId));
         picture->setName(indexed(IMAGE_BUTTON, i));
         picture->setPosition({column / 2, PICTURE_Y});
         picture->setSwallowTouches(false);
@@ -423,7 +427,8 @@ void GashaponPreviewLayer::fillPrizeRow(engine::ui::TableViewCell* cell, int row
         rare->setName(indexed(RARE_TEXT, i));
         rare->setPosition({column / 2, RARE_TEXT_Y});
         if (award.isRare()) {
-            bubble->loadTexture(ShopWidgets::asset(superRare ? SUPER_RARE_BUBBLE_PICTURE : RARE_BUBBLE_PICTURE));
+            bubble->loadTexture(
+                ShopWidgets::asset(superRare ? SUPER_RARE_BUBBLE_PICTURE : RARE_BUBBLE_PICTURE));
             rare->setString(tivoro::MUI::getString_MUI(superRare ? tivoro::MUI::GASHAPON_AWARD_SUPER_RARE
                                                                  : tivoro::MUI::GASHAPON_AWARD_RARE));
         }

@@ -89,7 +89,8 @@ public:
     void setEgg(GashaponEgg egg);
     const GashaponEgg& getEgg() const { return mEgg; }
     // Builds or updates the price tag child of that name and returns it; the caller places a new one.
-    engine::ui::Button* setBalanceButton(const std::string& name, bool candy, int64_t price, int64_t listPrice);
+    engine::ui::Button* setBalanceButton(const std::string& name, bool candy, int64_t price,
+                                         int64_t listPrice);
     int getAwardListLineNum() const;
     // Checks the balance and starts a draw; the request follows after TWIST_REQUEST_DELAY. False when the
     // balance was short ("moneyNotEnough" sent, nothing started).

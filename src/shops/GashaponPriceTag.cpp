@@ -41,7 +41,8 @@ GashaponPriceTag::Parts GashaponPriceTag::partsOf(engine::ui::Button* button) {
     Parts parts{};
     parts.icon = childOf<engine::ui::ImageView>(button, GASHAPON_BALANCE_TYPE,
                                                 [] { return engine::ui::ImageView::create(); });
-    parts.price = childOf<engine::ui::Text>(button, GASHAPON_BALANCE_CUR, [] { return makeText(PRICE_FONT_SIZE); });
+    parts.price =
+        childOf<engine::ui::Text>(button, GASHAPON_BALANCE_CUR, [] { return makeText(PRICE_FONT_SIZE); });
     parts.listPrice = childOf<engine::ui::Text>(button, GASHAPON_BALANCE_DISCARD,
                                                 [] { return makeText(LIST_PRICE_FONT_SIZE); });
     parts.line = childOf<engine::DrawNode>(button, GASHAPON_BALANCE_DISCARDLINE,
@@ -56,8 +57,8 @@ std::string GashaponPriceTag::currencyPicture(int balanceType) {
     return balanceType == GashaponEgg::DIAMOND ? DIAMOND_PICTURE : std::string();
 }
 
-float GashaponPriceTag::fill(const Parts& parts, const std::string& iconPicture, int64_t price, int64_t listPrice,
-                             bool capped) {
+float GashaponPriceTag::fill(const Parts& parts, const std::string& iconPicture, int64_t price,
+                             int64_t listPrice, bool capped) {
     parts.icon->loadTexture(iconPicture.empty() ? std::string() : ShopWidgets::asset(iconPicture));
     parts.price->setString(priceText(price, capped));
     parts.listPrice->setString(priceText(listPrice, capped));

@@ -113,7 +113,8 @@ void GashaponPreviewLayer::showAwardStep(const std::vector<GashaponAward>& award
         again->setPosition(AGAIN_POSITION);
         again->setZoomScale(0);
         again->addClickEventListener([this, once](engine::Ref*) {
-            sendMessageTwistEgg(once ? OPERATION_TWIST_EGG_AGAIN : OPERATION_TWIST_EGG_TEN_TIMES_AGAIN, mEgg.eggId);
+            sendMessageTwistEgg(once ? OPERATION_TWIST_EGG_AGAIN : OPERATION_TWIST_EGG_TEN_TIMES_AGAIN,
+                                mEgg.eggId);
             removeChildByName(AWARD_LAYER_NODE_NAME);
         });
         display->addChild(again);
@@ -137,7 +138,8 @@ engine::Node* GashaponPreviewLayer::createOneAwardLayout(GashaponAward award) {
     engine::Node* picture = GashaponPreviewDetail::createPrizePicture(mEgg.eggId, award);
     picture->setPosition({centre.x, centre.y + PICTURE_LIFT});
     layout->addChild(picture, PICTURE_Z);
-    GashaponPreviewDetail::addRareness(layout, award, centre.y - RARENESS_BELOW_MIDDLE, BUBBLE_Z, RARE_TEXT_Z);
+    GashaponPreviewDetail::addRareness(layout, award, centre.y - RARENESS_BELOW_MIDDLE, BUBBLE_Z,
+                                       RARE_TEXT_Z);
     auto* name = whiteText(award.name);
     name->setPosition({centre.x, centre.y - NAME_BELOW_MIDDLE});
     layout->addChild(name, NAME_Z);
@@ -154,12 +156,13 @@ engine::ui::Button* GashaponPreviewLayer::createTwistAgainButton(bool once) {
     const GashaponPriceTag::Parts parts = GashaponPriceTag::partsOf(button);
     const int64_t price = once ? mEgg.againPrice : mEgg.tenTimesAgainPrice;
     const int64_t listPrice = once ? mEgg.listPrice : mEgg.tenTimesListPrice();
-    const float width =
-        GashaponPriceTag::fill(parts, GashaponPriceTag::currencyPicture(mEgg.balanceType), price, listPrice, false);
+    const float width = GashaponPriceTag::fill(parts, GashaponPriceTag::currencyPicture(mEgg.balanceType),
+                                               price, listPrice, false);
     const engine::Size size = button->getContentSize();
     GashaponPriceTag::place(parts, (size.width - width - AGAIN_LABEL_X) / 2 + AGAIN_ICON_SHIFT,
                             size.height / 2 + AGAIN_ICON_LIFT, size.height / 2 + AGAIN_TEXT_LIFT);
-    auto* label = engine::ui::ImageView::create(ShopWidgets::asset(once ? ONCE_AGAIN_PICTURE : TEN_AGAIN_PICTURE));
+    auto* label =
+        engine::ui::ImageView::create(ShopWidgets::asset(once ? ONCE_AGAIN_PICTURE : TEN_AGAIN_PICTURE));
     label->setAnchorPoint({0, 0.5f});
     label->setPosition({AGAIN_LABEL_X, size.height / 2 + AGAIN_ICON_LIFT});
     button->addChild(label);

@@ -120,7 +120,6 @@ int GashaponEgg::collectedPercentage() const {
     }
     const auto owned = std::count_if(awardList.begin(), awardList.end(),
                                      [](const GashaponAward& award) { return award.number > 0; });
-    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(owned) * 100 /
-                                                  static_cast<int64_t>(awardList.size()),
-                                              100));
+    return static_cast<int>(
+        std::min<int64_t>(static_cast<int64_t>(owned) * 100 / static_cast<int64_t>(awardList.size()), 100));
 }

@@ -37,13 +37,15 @@ struct GashaponAward {
 
     GashaponAward() = default;
     GashaponAward(int seq, std::string awardId, std::string name, int number, std::string rareness,
-                  std::string type, std::string picturePath, Furniture::Key furnitureKey, FigureKey figureKey);
+                  std::string type, std::string picturePath, Furniture::Key furnitureKey,
+                  FigureKey figureKey);
 
     // One element of AWARD_LIST of the machine eggId.
     static GashaponAward fromJson(const rapidjson::Value& element, const std::string& eggId);
     // Replaces out by the prizes of an AWARD_LIST value (nothing when it is no array), ascending by seq;
     // prizes of equal seq come in no defined order.
-    static void parseList(const rapidjson::Value& list, std::vector<GashaponAward>& out, const std::string& eggId);
+    static void parseList(const rapidjson::Value& list, std::vector<GashaponAward>& out,
+                          const std::string& eggId);
     // The resolved picture of a prize of a machine; empty when it does not exist.
     static std::string picturePathOf(const std::string& eggId, const std::string& awardId);
 

@@ -61,8 +61,8 @@ TEST_F(GashaponPreviewTest, PriceTagsShowTheMachinesPrices) {
     ASSERT_NE(page, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        engine::ui::Button* tag = page->setBalanceButton(GashaponPreviewLayer::GASHAPON_ONCE_BALANCE, true, c.price,
-                                                         c.listPrice);
+        engine::ui::Button* tag =
+            page->setBalanceButton(GashaponPreviewLayer::GASHAPON_ONCE_BALANCE, true, c.price, c.listPrice);
         EXPECT_EQ(textOf(tag, GashaponPriceTag::GASHAPON_BALANCE_CUR), c.shownPrice);
         EXPECT_EQ(textOf(tag, GashaponPriceTag::GASHAPON_BALANCE_DISCARD), c.shownList);
         EXPECT_EQ(tag->getChildByName(GashaponPriceTag::GASHAPON_BALANCE_DISCARDLINE)->isVisible(),
@@ -102,11 +102,16 @@ TEST_F(GashaponPreviewTest, TheGridHasARowPerThreePrizesAndTheModelCellLast) {
         SCOPED_TRACE(i);
         engine::Node* item = first->getChildByName(GashaponPreviewLayer::ITEM + std::to_string(i));
         const std::string column = std::to_string(i);
-        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::CIRCLE + column)->isVisible(), firstRow[i].owned);
-        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::OWN_TEXT + column)->isVisible(), firstRow[i].owned);
-        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::RARE_TEXT + column)->isVisible(), firstRow[i].rare);
-        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::RARE_TEXT_BG + column)->isVisible(), firstRow[i].rare);
-        const engine::Size size = item->getChildByName(GashaponPreviewLayer::IMAGE_BUTTON + column)->getBoundingBox().size;
+        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::CIRCLE + column)->isVisible(),
+                  firstRow[i].owned);
+        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::OWN_TEXT + column)->isVisible(),
+                  firstRow[i].owned);
+        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::RARE_TEXT + column)->isVisible(),
+                  firstRow[i].rare);
+        EXPECT_EQ(item->getChildByName(GashaponPreviewLayer::RARE_TEXT_BG + column)->isVisible(),
+                  firstRow[i].rare);
+        const engine::Size size =
+            item->getChildByName(GashaponPreviewLayer::IMAGE_BUTTON + column)->getBoundingBox().size;
         EXPECT_FLOAT_EQ(std::max(size.width, size.height), 240.0f);
     }
     // A machine without a model has no model cell.
@@ -134,9 +139,11 @@ TEST_F(GashaponPreviewTest, ADrawNeedsTheBalanceOfTheMachinesCurrency) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"first price short", "twistEgg", 299, 0, false, R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"},
+        {"first price short", "twistEgg", 299, 0, false,
+         R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"},
         {"first price exact", "twistEgg", 300, 0, true, ""},
-        {"again short", "twistEggAgain", 249, 0, false, R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"},
+        {"again short", "twistEggAgain", 249, 0, false,
+         R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"},
         {"ten", "twistEggTenTimes", 2800, 0, true, ""},
         {"ten again short", "twistEggTenTimesAgain", 2499, 9999, false,
          R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"},
@@ -153,8 +160,8 @@ TEST_F(GashaponPreviewTest, ADrawNeedsTheBalanceOfTheMachinesCurrency) {
         EXPECT_EQ(page->isTwisting(), c.started);
         seconds(0.9);
         if (c.started) {
-            EXPECT_EQ(sent(), std::vector<std::string>{std::string(R"(gashapon {"OPERATION":")") + c.operation +
-                                                       R"(","EGG_ID":"E01"})"});
+            EXPECT_EQ(sent(), std::vector<std::string>{std::string(R"(gashapon {"OPERATION":")") +
+                                                       c.operation + R"(","EGG_ID":"E01"})"});
         } else {
             EXPECT_EQ(sent(), std::vector<std::string>{c.refusal});
         }
@@ -164,7 +171,8 @@ TEST_F(GashaponPreviewTest, ADrawNeedsTheBalanceOfTheMachinesCurrency) {
     setBalance(100000, 19);
     clearSent();
     EXPECT_FALSE(preview()->sendMessageTwistEgg("twistEgg", "E02"));
-    EXPECT_EQ(sent(), std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"diamond"})"});
+    EXPECT_EQ(sent(),
+              std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"diamond"})"});
 }
 
 TEST_F(GashaponPreviewTest, RepeatedTapsDuringADrawSendOneRequestAndTheBackKeyWaits) {
@@ -173,7 +181,8 @@ TEST_F(GashaponPreviewTest, RepeatedTapsDuringADrawSendOneRequestAndTheBackKeyWa
     for (int i = 0; i < 3; ++i) {
         tapNode(page->getChildByName(GashaponPreviewLayer::ONCE_BUTTON));
         tapNode(page->getChildByName(GashaponPreviewLayer::TEN_BUTTON));
-        tapNode(page->getChildByName(GashaponPreviewLayer::NAVIGATION_BAR)->getChildByName(GashaponPreviewLayer::CLOSE_BUTTON));
+        tapNode(page->getChildByName(GashaponPreviewLayer::NAVIGATION_BAR)
+                    ->getChildByName(GashaponPreviewLayer::CLOSE_BUTTON));
     }
     EXPECT_EQ(request("gashapon", R"({"OPERATION":"androidBackPressed"})"), "handlePlatformMessage success");
     EXPECT_EQ(preview(), page);
@@ -245,7 +254,8 @@ TEST_F(GashaponPreviewTest, TenPrizesShowOneByOneWithTheTenAgainButtonOnTheLast)
     clearSent();
     tapNode(again);
     EXPECT_EQ(display(page), nullptr);
-    EXPECT_EQ(sent(), std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"});
+    EXPECT_EQ(sent(),
+              std::vector<std::string>{R"(account {"OPERATION":"moneyNotEnough","CURRENCY":"candy"})"});
     EXPECT_FALSE(page->isTwisting());
 }
 
@@ -343,8 +353,8 @@ TEST_F(GashaponPreviewTest, TheDetailViewShowsThePrizeByItsType) {
         GashaponPreviewLayer* page = openFirstMachine();
         ASSERT_NE(page, nullptr);
         page->openAwardDetail(c.award);
-        auto* detail =
-            dynamic_cast<GashaponPreviewDetail*>(page->getChildByName(GashaponPreviewLayer::PREVIEW_DETAIL_NODE_NAME));
+        auto* detail = dynamic_cast<GashaponPreviewDetail*>(
+            page->getChildByName(GashaponPreviewLayer::PREVIEW_DETAIL_NODE_NAME));
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->getDescription(), "GashaponPreviewDetail");
         EXPECT_EQ(detail->getAward().awardId, page->getEgg().awardList[c.award].awardId);
@@ -358,11 +368,12 @@ TEST_F(GashaponPreviewTest, TheDetailViewShowsThePrizeByItsType) {
 }
 
 TEST_F(GashaponPreviewTest, AHousePrizeWithoutConfigurationShowsOnlyTheDisc) {
-    const std::string list = "[" +
-                             machine({{"EGG_ID", "E01"}},
-                                     {prize("1", "A1", "0", "superRare", "house", R"({"TYPE":"house","ID":"9999"})"),
-                                      prize("2", "A2", "0", "rare", "house", R"({"TYPE":"../../x","ID":"8001"})")}) +
-                             "]";
+    const std::string list =
+        "[" +
+        machine({{"EGG_ID", "E01"}},
+                {prize("1", "A1", "0", "superRare", "house", R"({"TYPE":"house","ID":"9999"})"),
+                 prize("2", "A2", "0", "rare", "house", R"({"TYPE":"../../x","ID":"8001"})")}) +
+        "]";
     ASSERT_NE(loadMachines(list), nullptr);
     gashapon()->selectEggList(true);
     gashapon()->openEgg(0);

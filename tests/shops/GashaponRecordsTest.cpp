@@ -43,7 +43,8 @@ TEST(GashaponRecordsTest, ThePrizeTypeDecidesWhichKeyTheItemFills) {
          FigureKey("girl", "shirt", "6201")},
         {"petDress", "petDress", R"({"SPECIES":"cat","TYPE":"dress","ID":"7101"})", Furniture::Key(),
          FigureKey("cat", "dress", "7101")},
-        {"house", "house", R"({"TYPE":"house","ID":"8001"})", Furniture::Key(), FigureKey("estate", "house", "8001")},
+        {"house", "house", R"({"TYPE":"house","ID":"8001"})", Furniture::Key(),
+         FigureKey("estate", "house", "8001")},
         {"other type", "sticker", R"({"TYPE":"bed","ID":"31"})", Furniture::Key(), FigureKey()},
         {"item no object", "clothing", R"("shirt")", Furniture::Key(), FigureKey()},
         {"untyped item members", "petDress", R"({"SPECIES":1,"TYPE":["dress"],"ID":null})", Furniture::Key(),
@@ -104,7 +105,8 @@ TEST(GashaponRecordsTest, BadListsAndMembersReadAsEmpty) {
         {"no array", R"({"EGG_ID":"E01"})", 0},
         {"empty", "[]", 0},
         {"elements of other types", R"([1,"E01",null,[],{"EGG_ID":"E02"}])", 5},
-        {"numbers instead of texts", R"([{"EGG_ID":7,"PRIORITY":9,"HAS_TWISTED":true,"AWARD_LIST":{"SEQ":"1"}}])", 1},
+        {"numbers instead of texts",
+         R"([{"EGG_ID":7,"PRIORITY":9,"HAS_TWISTED":true,"AWARD_LIST":{"SEQ":"1"}}])", 1},
         {"hostile id", R"([{"EGG_ID":"../../etc","AWARD_LIST":[{"AWARD_ID":"/passwd"}]}])", 1},
     };
     for (const Case& c : cases) {
@@ -129,12 +131,9 @@ TEST(GashaponRecordsTest, TheCollectedShareCountsOwnedPrizes) {
         int percentage;
     };
     const Case cases[] = {
-        {"half", {0, 2, 1, 0}, 50},
-        {"none owned", {0, 0, 0}, 0},
-        {"no prizes", {}, 0},
-        {"one of three truncates", {5, 0, 0}, 33},
-        {"all", {1, 1}, 100},
-        {"negative is not owned", {-3, 1}, 50},
+        {"half", {0, 2, 1, 0}, 50}, {"none owned", {0, 0, 0}, 0},
+        {"no prizes", {}, 0},       {"one of three truncates", {5, 0, 0}, 33},
+        {"all", {1, 1}, 100},       {"negative is not owned", {-3, 1}, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -39,7 +39,8 @@ TEST_F(GashaponTest, TheHotTabComesFirstAndTheTabsSwitchTheList) {
     EXPECT_EQ(ids(module->getShownEggList()), (std::vector<std::string>{"E01", "E02", "E03"}));
     EXPECT_EQ(module->getTableView()->getCellsInViewCount(), 3U);
     // A later list keeps the tab.
-    EXPECT_EQ(request("gashapon", R"({"OPERATION":"setEggList","EGG_LIST":[]})"), "handlePlatformMessage success");
+    EXPECT_EQ(request("gashapon", R"({"OPERATION":"setEggList","EGG_LIST":[]})"),
+              "handlePlatformMessage success");
     EXPECT_TRUE(module->isShowAll());
     EXPECT_TRUE(module->getShownEggList().empty());
     tap({210, 1640});
@@ -52,14 +53,17 @@ TEST_F(GashaponTest, CellsShowTheCollectedShareAndTheTag) {
         const char* tag;
         bool shown;
     };
-    const Case cases[] = {{"new", "new", true},       {"offline", "offline", true}, {"timed", "timed", true},
-                          {"activity", "activity", true}, {"unknown", "sale", false},   {"empty", "", false}};
+    const Case cases[] = {{"new", "new", true},       {"offline", "offline", true},
+                          {"timed", "timed", true},   {"activity", "activity", true},
+                          {"unknown", "sale", false}, {"empty", "", false}};
     std::string list = "[";
     for (const Case& c : cases) {
-        list += (list.size() > 1 ? "," : "") +
-                machine({{"EGG_ID", c.id}, {"EGG_TAG", c.tag}, {"IS_HOT", "true"}},
-                        {prize("1", "p1", "0", "", "furniture", "{}"), prize("2", "p2", "2", "", "furniture", "{}"),
-                         prize("3", "p3", "1", "", "furniture", "{}"), prize("4", "p4", "0", "", "furniture", "{}")});
+        list +=
+            (list.size() > 1 ? "," : "") + machine({{"EGG_ID", c.id}, {"EGG_TAG", c.tag}, {"IS_HOT", "true"}},
+                                                   {prize("1", "p1", "0", "", "furniture", "{}"),
+                                                    prize("2", "p2", "2", "", "furniture", "{}"),
+                                                    prize("3", "p3", "1", "", "furniture", "{}"),
+                                                    prize("4", "p4", "0", "", "furniture", "{}")});
     }
     Gashapon* module = loadMachines(list + "]");
     ASSERT_NE(module, nullptr);
@@ -70,7 +74,8 @@ TEST_F(GashaponTest, CellsShowTheCollectedShareAndTheTag) {
             module->tableCellAtIndex(module->getTableView(), static_cast<ssize_t>(i));
         const auto* badge = cell->getChildByName(Gashapon::PAGE_PERCENTAGE_VIEW);
         ASSERT_NE(badge, nullptr);
-        const auto* text = dynamic_cast<engine::ui::Text*>(badge->getChildByName(Gashapon::PAGE_PERCENTAGE_TEXT));
+        const auto* text =
+            dynamic_cast<engine::ui::Text*>(badge->getChildByName(Gashapon::PAGE_PERCENTAGE_TEXT));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->getString(), "Collected 50%");
         bool shown = false;
@@ -164,9 +169,11 @@ TEST_F(GashaponTest, OutcomesWithoutMachinesOrPageChangeNothingAndNeverCrash) {
         const char* content;
     };
     const Case cases[] = {
-        {"empty list", R"({"OPERATION":"gainAward","IS_TWIST_SUCC":"true","EGG_ID":"E01","AWARDID_LIST":["A1"]})"},
+        {"empty list",
+         R"({"OPERATION":"gainAward","IS_TWIST_SUCC":"true","EGG_ID":"E01","AWARDID_LIST":["A1"]})"},
         {"no members", R"({"OPERATION":"gainAward"})"},
-        {"untyped members", R"({"OPERATION":"gainAward","IS_TWIST_SUCC":true,"EGG_ID":1,"AWARDID_LIST":"A1"})"},
+        {"untyped members",
+         R"({"OPERATION":"gainAward","IS_TWIST_SUCC":true,"EGG_ID":1,"AWARDID_LIST":"A1"})"},
         {"no egg list", R"({"OPERATION":"setEggList"})"},
         {"egg list of another type", R"({"OPERATION":"setEggList","EGG_LIST":{"EGG_ID":"E01"}})"},
     };
@@ -210,7 +217,8 @@ TEST_F(GashaponTest, TheBalancesFollowTheAccount) {
     Gashapon* module = loadMachines("[]");
     ASSERT_NE(module, nullptr);
     setBalance(1234, 56);
-    for (const auto& [name, amount] : {std::pair{Gashapon::BALANCE_CANDY, "1234"}, std::pair{Gashapon::BALANCE_DIAMOND, "56"}}) {
+    for (const auto& [name, amount] :
+         {std::pair{Gashapon::BALANCE_CANDY, "1234"}, std::pair{Gashapon::BALANCE_DIAMOND, "56"}}) {
         SCOPED_TRACE(name);
         engine::Node* bar = module->getChildByName(name);
         ASSERT_NE(bar, nullptr);

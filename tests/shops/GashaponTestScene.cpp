@@ -10,8 +10,12 @@ namespace shopstest {
 std::string GashaponTestScene::prize(const std::string& seq, const std::string& id, const std::string& number,
                                      const std::string& rareness, const std::string& type,
                                      const std::string& item) {
-    std::string text = element({{"SEQ", seq}, {"AWARD_ID", id}, {"NAME", "Prize " + id}, {"NUMBER", number},
-                                {"RARENESS", rareness}, {"TYPE", type}});
+    std::string text = element({{"SEQ", seq},
+                                {"AWARD_ID", id},
+                                {"NAME", "Prize " + id},
+                                {"NUMBER", number},
+                                {"RARENESS", rareness},
+                                {"TYPE", type}});
     text.pop_back();
     return text + R"(,"ITEM":)" + item + "}";
 }
@@ -34,22 +38,49 @@ std::string GashaponTestScene::demoMachines() {
     const std::string house = R"({"TYPE":"house","ID":"8001"})";
     const std::string bed = R"({"TYPE":"bed","ID":"31"})";
     const std::string first = machine(
-        {{"PRIORITY", "9"}, {"EGG_ID", "E01"}, {"NAME", "Sea party"}, {"EGG_TAG", "new"}, {"HAS_TWISTED", "false"},
-         {"BACKGROUND_COLOR", "ffe0c0ff"}, {"OWNBG_COLOR", "ffc0d0ff"}, {"OWNTEXT_COLOR", "806070ff"},
-         {"BALANCE_TYPE", "candy"}, {"CURRENT_PRICE", "280"}, {"ORIGINAL_PRICE", "400"}, {"FIRST_PRICE", "300"},
-         {"AGAIN_PRICE", "250"}, {"TENTIMES_PRICE", "2800"}, {"TENTIMESAGAIN_PRICE", "2500"}, {"IS_HOT", "true"},
+        {{"PRIORITY", "9"},
+         {"EGG_ID", "E01"},
+         {"NAME", "Sea party"},
+         {"EGG_TAG", "new"},
+         {"HAS_TWISTED", "false"},
+         {"BACKGROUND_COLOR", "ffe0c0ff"},
+         {"OWNBG_COLOR", "ffc0d0ff"},
+         {"OWNTEXT_COLOR", "806070ff"},
+         {"BALANCE_TYPE", "candy"},
+         {"CURRENT_PRICE", "280"},
+         {"ORIGINAL_PRICE", "400"},
+         {"FIRST_PRICE", "300"},
+         {"AGAIN_PRICE", "250"},
+         {"TENTIMES_PRICE", "2800"},
+         {"TENTIMESAGAIN_PRICE", "2500"},
+         {"IS_HOT", "true"},
          {"HOT_PRIORITY", "1"}},
-        {prize("1", "A101", "0", "superRare", "clothing", boyShirt), prize("2", "A102", "2", "rare", "clothing", girlShirt),
+        {prize("1", "A101", "0", "superRare", "clothing", boyShirt),
+         prize("2", "A102", "2", "rare", "clothing", girlShirt),
          prize("3", "A103", "1", "", "petDress", catDress), prize("4", "A104", "0", "rare", "house", house),
          prize("5", "A105", "0", "", "furniture", bed), prize("6", "A106", "0", "common", "furniture", bed),
          prize("7", "A107", "0", "", "furniture", bed)});
     const std::string second = machine(
-        {{"PRIORITY", "5"}, {"EGG_ID", "E02"}, {"NAME", "Star night"}, {"EGG_TAG", "timed"}, {"BALANCE_TYPE", "diamond"},
-         {"CURRENT_PRICE", "30"}, {"ORIGINAL_PRICE", "30"}, {"FIRST_PRICE", "20"}, {"AGAIN_PRICE", "30"},
-         {"TENTIMES_PRICE", "280"}, {"TENTIMESAGAIN_PRICE", "280"}, {"IS_HOT", "true"}, {"HOT_PRIORITY", "7"}},
+        {{"PRIORITY", "5"},
+         {"EGG_ID", "E02"},
+         {"NAME", "Star night"},
+         {"EGG_TAG", "timed"},
+         {"BALANCE_TYPE", "diamond"},
+         {"CURRENT_PRICE", "30"},
+         {"ORIGINAL_PRICE", "30"},
+         {"FIRST_PRICE", "20"},
+         {"AGAIN_PRICE", "30"},
+         {"TENTIMES_PRICE", "280"},
+         {"TENTIMESAGAIN_PRICE", "280"},
+         {"IS_HOT", "true"},
+         {"HOT_PRIORITY", "7"}},
         {prize("1", "A201", "0", "", "furniture", bed), prize("2", "A202", "0", "", "furniture", bed)});
-    const std::string third = machine({{"PRIORITY", "3"}, {"EGG_ID", "E03"}, {"NAME", "Garden"}, {"EGG_TAG", "activity"},
-                                       {"FIRST_PRICE", "10"}, {"IS_HOT", "false"}},
+    const std::string third = machine({{"PRIORITY", "3"},
+                                       {"EGG_ID", "E03"},
+                                       {"NAME", "Garden"},
+                                       {"EGG_TAG", "activity"},
+                                       {"FIRST_PRICE", "10"},
+                                       {"IS_HOT", "false"}},
                                       {prize("1", "A301", "1", "", "furniture", bed)});
     return "[" + third + "," + first + "," + second + "]";
 }

@@ -37,7 +37,8 @@ void addMachine(AreaAssets& assets, const Machine& machine) {
         assets.pictures.push_back({folder + "model.png", 700, 800, Kind::FURNITURE, "model"});
     }
     for (const char* prize : machine.prizes) {
-        assets.pictures.push_back({folder + prize + ".png", 300, 300, Kind::FURNITURE, std::string("prize ") + prize});
+        assets.pictures.push_back(
+            {folder + prize + ".png", 300, 300, Kind::FURNITURE, std::string("prize ") + prize});
     }
 }
 
@@ -69,35 +70,37 @@ AreaAssets gashaponAssets() {
         {f + "gashapon_item_bubble.png", 100, 60, Kind::BADGE, " "},
         {f + "gashapon_item_bubble_2.png", 160, 60, Kind::BADGE, " "},
         {f + "gashapon_item_bubble_3.png", 220, 60, Kind::BADGE, " "},
-        {f + "gashapon_again_bg.png", 640, 130, Kind::BUTTON, " "},
+        {f + "gashapon_again_bg.png", 640, 130, Kind::BOARD, " "},
         {f + "gashapon_once_again.png", 220, 60, Kind::GLYPH, "Once more"},
         {f + "gashapon_ten_again.png", 220, 60, Kind::GLYPH, "Ten more"},
         {"default/transparent75%.png", 4, 4, Kind::SHADE, ""},
     };
-    assets.armatures.push_back({"default/community/pic/gashapon/",
-                                "gashapon",
-                                {"gashapon_start", "gashapon_roll", "gashapon_receive", "gashapon_lightBGRun"},
-                                360,
-                                420,
-                                Kind::FURNITURE});
+    assets.armatures.push_back(
+        {"default/community/pic/gashapon/",
+         "gashapon",
+         {"gashapon_start", "gashapon_roll", "gashapon_receive", "gashapon_lightBGRun"},
+         240,
+         280,
+         Kind::FURNITURE});
     for (const Machine& machine : MACHINE_LIST) {
         addMachine(assets, machine);
     }
-    assets.texts.push_back({"config/MUI.plist", localisedTextsPlist({
-                                                    {"GASHAPON_AWARD_SUPER_RARE", "Super rare"},
-                                                    {"GASHAPON_AWARD_RARE", "Rare"},
-                                                    {"GASHAPON_AWARD_OWN", "Owned"},
-                                                    {"GASHAPON_GAIN_CLOTH_OWN_TIP", "Sent to your wardrobe"},
-                                                    {"GASHAPON_GAIN_CLOTH_COUPLE_TIP", "Sent to your partner"},
-                                                    {"GASHAPON_GAIN_PETDRESS_TIP", "Sent to the pet's wardrobe"},
-                                                    {"GASHAPON_GAIN_FURNITURE_TIP", "Sent to the furniture"},
-                                                    {"GASHAPON_GAIN_HOUSE_TIP", "Sent to the estate"},
-                                                    {"GASHAPON_COLLECTED", "Collected "},
-                                                    {"GASHAPON_MODEL_PREVIEW", "The machine"},
-                                                    {"GASHAPON_MODEL_PREVIEW_DESC", "Every prize inside"},
-                                                    {"GASHAPON_EGG_DETAIL_DESC_1", "Draw for a prize"},
-                                                    {"GASHAPON_EGG_DETAIL_DESC_2", "Tap a prize to look closer"},
-                                                })});
+    assets.texts.push_back(
+        {"config/MUI.plist", localisedTextsPlist({
+                                 {"GASHAPON_AWARD_SUPER_RARE", "Super rare"},
+                                 {"GASHAPON_AWARD_RARE", "Rare"},
+                                 {"GASHAPON_AWARD_OWN", "Owned"},
+                                 {"GASHAPON_GAIN_CLOTH_OWN_TIP", "Sent to your wardrobe"},
+                                 {"GASHAPON_GAIN_CLOTH_COUPLE_TIP", "Sent to your partner"},
+                                 {"GASHAPON_GAIN_PETDRESS_TIP", "Sent to the pet's wardrobe"},
+                                 {"GASHAPON_GAIN_FURNITURE_TIP", "Sent to the furniture"},
+                                 {"GASHAPON_GAIN_HOUSE_TIP", "Sent to the estate"},
+                                 {"GASHAPON_COLLECTED", "Collected "},
+                                 {"GASHAPON_MODEL_PREVIEW", "The machine"},
+                                 {"GASHAPON_MODEL_PREVIEW_DESC", "Every prize inside"},
+                                 {"GASHAPON_EGG_DETAIL_DESC_1", "Draw for a prize"},
+                                 {"GASHAPON_EGG_DETAIL_DESC_2", "Tap a prize to look closer"},
+                             })});
     return assets;
 }
 
