@@ -71,8 +71,8 @@ AreaAssets gashaponAssets() {
         {f + "gashapon_item_bubble_2.png", 160, 60, Kind::BADGE, " "},
         {f + "gashapon_item_bubble_3.png", 220, 60, Kind::BADGE, " "},
         {f + "gashapon_again_bg.png", 640, 130, Kind::BOARD, " "},
-        {f + "gashapon_once_again.png", 220, 60, Kind::GLYPH, "Once more"},
-        {f + "gashapon_ten_again.png", 220, 60, Kind::GLYPH, "Ten more"},
+        {f + "gashapon_once_again.png", 280, 70, Kind::GLYPH, "Once more"},
+        {f + "gashapon_ten_again.png", 280, 70, Kind::GLYPH, "Ten more"},
         {"default/transparent75%.png", 4, 4, Kind::SHADE, ""},
     };
     assets.armatures.push_back(
@@ -81,7 +81,7 @@ AreaAssets gashaponAssets() {
          {"gashapon_start", "gashapon_roll", "gashapon_receive", "gashapon_lightBGRun"},
          240,
          280,
-         Kind::FURNITURE});
+         Kind::GLOW});
     for (const Machine& machine : MACHINE_LIST) {
         addMachine(assets, machine);
     }
