@@ -95,11 +95,8 @@ bool Gashapon::init() {
     setDiamond(account->mDiamond.getValue());
     buildTabs();
 
-    mTableView = engine::ui::TableView::create(this, {CELL_WIDTH, visible.height - HEADER_HEIGHT});
-    mTableView->setDelegate(this);
-    mTableView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    mTableView->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
-    mTableView->setAnchorPoint({0, 0});
+    mTableView =
+        GashaponPreviewLayer::createListTable(this, this, {CELL_WIDTH, visible.height - HEADER_HEIGHT});
     mTableView->setPosition({(visible.width - CELL_WIDTH) / 2, 0});
     addChild(mTableView, TABLE_Z);
 
@@ -123,23 +120,21 @@ void Gashapon::buildTabs() {
     const engine::Vec2 hotPosition{TAB_INSET, barSize.height / 2};
     const engine::Vec2 allPosition{barSize.width - TAB_INSET, barSize.height / 2};
 
-    mHotTabHighlight = engine::ui::ImageView::create(ShopWidgets::asset(TAB_CHOSEN_PICTURE));
-    mHotTabHighlight->setPosition(hotPosition);
-    bar->addChild(mHotTabHighlight);
-    mHotTabButton = engine::ui::Button::create(ShopWidgets::asset(HOT_CHOSEN_PICTURE), "",
-                                               ShopWidgets::asset(HOT_UNCHOSEN_PICTURE));
-    mHotTabButton->setPosition(hotPosition);
-    mHotTabButton->addClickEventListener([this](engine::Ref*) { selectEggList(false); });
-    bar->addChild(mHotTabButton);
+    addTab(bar, hotPosition, HOT_CHOSEN_PICTURE, HOT_UNCHOSEN_PICTURE, false, mHotTabHighlight,
+           mHotTabButton);
+    addTab(bar, allPosition, ALL_CHOSEN_PICTURE, ALL_UNCHOSEN_PICTURE, true, mAllTabHighlight, mAllTabButton);
+}
 
-    mAllTabHighlight = engine::ui::ImageView::create(ShopWidgets::asset(TAB_CHOSEN_PICTURE));
-    mAllTabHighlight->setPosition(allPosition);
-    bar->addChild(mAllTabHighlight);
-    mAllTabButton = engine::ui::Button::create(ShopWidgets::asset(ALL_CHOSEN_PICTURE), "",
-                                               ShopWidgets::asset(ALL_UNCHOSEN_PICTURE));
-    mAllTabButton->setPosition(allPosition);
-    mAllTabButton->addClickEventListener([this](engine::Ref*) { selectEggList(true); });
-    bar->addChild(mAllTabButton);
+void Gashapon::addTab(engine::Node* bar, const engine::Vec2& position, const char* chosen,
+                      const char* unchosen, bool showAll, engine::ui::ImageView*& highlight,
+                      engine::ui::Button*& button) {
+    highlight = engine::ui::ImageView::create(ShopWidgets::asset(TAB_CHOSEN_PICTURE));
+    highlight->setPosition(position);
+    bar->addChild(highlight);
+    button = engine::ui::Button::create(ShopWidgets::asset(chosen), "", ShopWidgets::asset(unchosen));
+    button->setPosition(position);
+    button->addClickEventListener([this, showAll](engine::Ref*) { selectEggList(showAll); });
+    bar->addChild(button);
 }
 
 void Gashapon::setBalance(const char* name, int amount, bool candy, float rightOffset) {

@@ -102,6 +102,8 @@ private:
     std::string gainAward(const rapidjson::Value& content);
     std::string androidBackPressed(const rapidjson::Value& content);
     void buildTabs();
+    void addTab(engine::Node* bar, const engine::Vec2& position, const char* chosen, const char* unchosen,
+                bool showAll, engine::ui::ImageView*& highlight, engine::ui::Button*& button);
     void fillCell(engine::ui::TableViewCell* cell, size_t index);
     void setBalance(const char* name, int amount, bool candy, float rightOffset);
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-const engine::Color4B RARE_TEXT_COLOR{249, 98, 130, 255};
 const engine::Size SUPER_RARE_BUBBLE_SIZE{220, 75};
 const engine::Size RARE_BUBBLE_SIZE{160, 75};
 constexpr float AVATAR_BELOW_MIDDLE = 200.0f;
@@ -77,7 +76,7 @@ void GashaponPreviewDetail::addRareness(engine::Node* parent, const GashaponAwar
                                                                       : tivoro::MUI::GASHAPON_AWARD_RARE),
                                  tivoro::UiAssets::SYSTEM_FONT, RARE_FONT_SIZE);
     text->setName(RARE_TEXT);
-    text->setTextColor(RARE_TEXT_COLOR);
+    text->setTextColor(ShopWidgets::PINK);
     text->setPosition(position);
     parent->addChild(text, textZ);
 }

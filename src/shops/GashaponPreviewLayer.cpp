@@ -30,7 +30,6 @@ namespace {
 
 const engine::Color4B PAGE_COLOR{255, 243, 237, 255};
 const engine::Color4B NAVIGATION_TEXT_COLOR{77, 77, 77, 255};
-const engine::Color4B RARE_TEXT_COLOR{249, 98, 130, 255};
 constexpr float NAVIGATION_FONT_SIZE = 64.0f;
 constexpr float NAVIGATION_ROW_Y = 80.0f;
 constexpr float CLOSE_RIGHT = 90.0f;
@@ -104,6 +103,17 @@ engine::ui::Button* GashaponPreviewLayer::createCoverButton(const std::string& p
     return button;
 }
 
+engine::ui::TableView* GashaponPreviewLayer::createListTable(engine::ui::TableViewDataSource* source,
+                                                             engine::ui::TableViewDelegate* delegate,
+                                                             const engine::Size& size) {
+    auto* table = engine::ui::TableView::create(source, size);
+    table->setDelegate(delegate);
+    table->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setAnchorPoint({0, 0});
+    return table;
+}
+
 engine::armature::Armature* GashaponPreviewLayer::createMachineArmature() {
     const std::string folder = ShopWidgets::asset(MACHINE_FOLDER);
     const std::string armatureFile = folder + MACHINE_ARMATURE + ".ExportJson";
@@ -130,12 +140,7 @@ bool GashaponPreviewLayer::init() {
 
     buildNavigationBar();
     const float barHeight = getChildByName(NAVIGATION_BAR)->getContentSize().height;
-    mTableView =
-        engine::ui::TableView::create(this, {visible.width, visible.height - barHeight - BOTTOM_HEIGHT});
-    mTableView->setDelegate(this);
-    mTableView->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-    mTableView->setVerticalFillOrder(engine::ui::TableView::VerticalFillOrder::TOP_DOWN);
-    mTableView->setAnchorPoint({0, 0});
+    mTableView = createListTable(this, this, {visible.width, visible.height - barHeight - BOTTOM_HEIGHT});
     mTableView->setPosition({0, BOTTOM_HEIGHT});
     addChild(mTableView, TABLE_Z);
 
@@ -282,13 +287,7 @@ bool GashaponPreviewLayer::sendMessageTwistEgg(const std::string& operation, con
             return false;
         }
     }
-    if (mBlocker == nullptr) {
-        mBlocker = createCoverButton(DARK_COVER_PICTURE);
-        addChild(mBlocker, BLOCKER_Z);
-        engine::Node* machine = createMachineArmature();
-        mMachine = machine != nullptr ? machine : engine::Node::create();
-        addChild(mMachine, MACHINE_Z);
-    }
+    ensureMachine();
     const engine::Size visible = visibleSize();
     mMachine->setPosition({visible.width / 2, visible.height / 2});
     playMachine(MACHINE_START);
@@ -306,6 +305,19 @@ bool GashaponPreviewLayer::sendMessageTwistEgg(const std::string& operation, con
     return true;
 }
 
+void GashaponPreviewLayer::ensureMachine() {
+    if (mBlocker != nullptr) {
+        return;
+    }
+    mBlocker = createCoverButton(DARK_COVER_PICTURE);
+    mBlocker->setVisible(false);
+    addChild(mBlocker, BLOCKER_Z);
+    engine::Node* machine = createMachineArmature();
+    mMachine = machine != nullptr ? machine : engine::Node::create();
+    mMachine->setVisible(false);
+    addChild(mMachine, MACHINE_Z);
+}
+
 void GashaponPreviewLayer::endTwistWait() {
     if (mBlocker != nullptr) {
         mBlocker->setVisible(false);
@@ -321,10 +333,12 @@ void GashaponPreviewLayer::handleTwistResult(bool success, const std::string& eg
     if (eggId != mEgg.eggId) {
         return;
     }
-    if (!success || mMachine == nullptr) {
+    if (!success) {
         endTwistWait();
         return;
     }
+    // A page opened after its draw's wait ended has no machine yet; the result still plays, unseen.
+    ensureMachine();
     mMachine->stopAllActions();
     playMachine(MACHINE_RECEIVE);
     mMachine->runAction(engine::Sequence::create(engine::DelayTime::create(RECEIVE_SECONDS),
@@ -423,7 +437,7 @@ void GashaponPreviewLayer::fillPrizeRow(engine::ui::TableViewCell* cell, int row
         auto* bubble = engine::ui::ImageView::create();
         bubble->setName(indexed(RARE_TEXT_BG, i));
         bubble->setPosition({column / 2, RARE_BG_Y});
-        auto* rare = createText("", RARE_TEXT_SIZE, RARE_TEXT_COLOR);
+        auto* rare = createText("", RARE_TEXT_SIZE, ShopWidgets::PINK);
         rare->setName(indexed(RARE_TEXT, i));
         rare->setPosition({column / 2, RARE_TEXT_Y});
         if (award.isRare()) {

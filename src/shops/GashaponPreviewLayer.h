@@ -124,6 +124,10 @@ public:
     // The machine armature of the capsule draw, its files registered for the creation only; null when
     // they cannot be read.
     static engine::armature::Armature* createMachineArmature();
+    // A vertical table filled top down, placed by its lower-left corner.
+    static engine::ui::TableView* createListTable(engine::ui::TableViewDataSource* source,
+                                                  engine::ui::TableViewDelegate* delegate,
+                                                  const engine::Size& size);
     // A button of the asset picture scaled to cover the screen, at its centre, whose tap does nothing.
     static engine::ui::Button* createCoverButton(const std::string& picture);
 
@@ -133,6 +137,8 @@ protected:
 
 private:
     void buildNavigationBar();
+    // Makes the blocker and the machine, hidden, on first use.
+    void ensureMachine();
     void playMachine(const char* movement);
     void showAwardStep(const std::vector<GashaponAward>& awards);
     void fillPrizeRow(engine::ui::TableViewCell* cell, int row);

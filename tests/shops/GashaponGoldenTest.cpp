@@ -8,8 +8,6 @@
 #include "support/CaptureCheck.h"
 #include "support/TempDir.h"
 
-#include <engine/Capture.h>
-
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -26,10 +24,7 @@ class GashaponGoldenTest : public shopstest::GashaponTestScene {
 protected:
     void expectLooksAsGolden(const std::string& id) {
         const std::string captured = mDir.file(id + ".png");
-        bool written = false;
-        engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, captured);
-        frames(2);
-        ASSERT_TRUE(written);
+        ASSERT_TRUE(captureScreenTo(captured));
         const engine::RefPtr<engine::Image> capture = CaptureCheck::decode(captured);
         ASSERT_TRUE(capture);
         const engine::RefPtr<engine::Image> half = CaptureCheck::halfSize(*capture);
@@ -56,7 +51,10 @@ TEST_F(GashaponGoldenTest, TheMachineListThePageAndAPrizeLookAsTheirGoldens) {
         std::function<void()> act;
     } cases[] = {
         {"gashapon", [] {}},
-        {"gashaponAll", [] { tap({870, 1640}); }},
+        {"gashaponAll",
+         [] {
+             tap({870, 1640});
+         }},
         {"gashaponMachine",
          [] {
              tap({870, 1640});

@@ -228,6 +228,21 @@ TEST_F(GashaponPreviewTest, AnAnswerThatNeverComesEndsTheWaitAfterThirtySeconds)
     EXPECT_EQ(preview(), page);
 }
 
+TEST_F(GashaponPreviewTest, ALateAnswerIsPlayedOnThePageOpenedAgain) {
+    ASSERT_NE(drawOnce(), nullptr);
+    seconds(31);
+    request("gashapon", R"({"OPERATION":"androidBackPressed"})");
+    ASSERT_EQ(preview(), nullptr);
+    gashapon()->openEgg(0);
+    GashaponPreviewLayer* page = preview();
+    ASSERT_NE(page, nullptr);
+    gainAward("E01", "true", R"(["A103"])");
+    EXPECT_FALSE(page->isTwisting());
+    seconds(2.1);
+    ASSERT_NE(display(page), nullptr);
+    EXPECT_EQ(page->getEgg().awardList[2].number, 2);
+}
+
 TEST_F(GashaponPreviewTest, TenPrizesShowOneByOneWithTheTenAgainButtonOnTheLast) {
     GashaponPreviewLayer* page = drawOnce();
     ASSERT_NE(page, nullptr);
