@@ -200,6 +200,24 @@ TEST_F(GashaponPreviewTest, RepeatedTapsDuringADrawSendOneRequestAndTheBackKeyWa
     EXPECT_EQ(preview(), nullptr);
 }
 
+TEST_F(GashaponPreviewTest, RepeatedTapsOnCloseRemoveThePageOnce) {
+    GashaponPreviewLayer* page = openFirstMachine();
+    ASSERT_NE(page, nullptr);
+    const engine::Vec2 close = centreOf(page->getChildByName(GashaponPreviewLayer::NAVIGATION_BAR)
+                                            ->getChildByName(GashaponPreviewLayer::CLOSE_BUTTON));
+    for (int i = 0; i < 3; ++i) {
+        tap(close);
+        frames(1);
+    }
+    EXPECT_EQ(preview(), nullptr);
+    // The later taps reach the list below, where the diamond bar lies under the close button.
+    const std::string recharge = R"(account {"OPERATION":"recharge","CURRENCY":"diamond"})";
+    EXPECT_EQ(sent(), (std::vector<std::string>{recharge, recharge}));
+    // The list opens the next machine.
+    tap({540, 1290});
+    EXPECT_NE(preview(), nullptr);
+}
+
 TEST_F(GashaponPreviewTest, AnAnswerThatNeverComesEndsTheWaitAfterThirtySeconds) {
     GashaponPreviewLayer* page = drawOnce();
     ASSERT_NE(page, nullptr);
