@@ -401,12 +401,11 @@ TEST_F(GashaponPreviewTest, TheDetailViewShowsThePrizeByItsType) {
 }
 
 TEST_F(GashaponPreviewTest, AHousePrizeWithoutConfigurationShowsOnlyTheDisc) {
-    const std::string list =
-        "[" +
-        machine({{"EGG_ID", "E01"}},
-                {prize("1", "A1", "0", "superRare", "house", R"({"TYPE":"house","ID":"9999"})"),
-                 prize("2", "A2", "0", "rare", "house", R"({"TYPE":"../../x","ID":"8001"})")}) +
-        "]";
+    std::string list = "[";
+    list += machine({{"EGG_ID", "E01"}},
+                    {prize("1", "A1", "0", "superRare", "house", R"({"TYPE":"house","ID":"9999"})"),
+                     prize("2", "A2", "0", "rare", "house", R"({"TYPE":"../../x","ID":"8001"})")});
+    list += "]";
     ASSERT_NE(loadMachines(list), nullptr);
     gashapon()->selectEggList(true);
     gashapon()->openEgg(0);

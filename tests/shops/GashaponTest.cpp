@@ -58,12 +58,13 @@ TEST_F(GashaponTest, CellsShowTheCollectedShareAndTheTag) {
                           {"unknown", "sale", false}, {"empty", "", false}};
     std::string list = "[";
     for (const Case& c : cases) {
-        list +=
-            (list.size() > 1 ? "," : "") + machine({{"EGG_ID", c.id}, {"EGG_TAG", c.tag}, {"IS_HOT", "true"}},
-                                                   {prize("1", "p1", "0", "", "furniture", "{}"),
-                                                    prize("2", "p2", "2", "", "furniture", "{}"),
-                                                    prize("3", "p3", "1", "", "furniture", "{}"),
-                                                    prize("4", "p4", "0", "", "furniture", "{}")});
+        if (list.size() > 1) {
+            list += ",";
+        }
+        list += machine(
+            {{"EGG_ID", c.id}, {"EGG_TAG", c.tag}, {"IS_HOT", "true"}},
+            {prize("1", "p1", "0", "", "furniture", "{}"), prize("2", "p2", "2", "", "furniture", "{}"),
+             prize("3", "p3", "1", "", "furniture", "{}"), prize("4", "p4", "0", "", "furniture", "{}")});
     }
     Gashapon* module = loadMachines(list + "]");
     ASSERT_NE(module, nullptr);
