@@ -39,7 +39,7 @@ const std::string SINGLE_WHITE_PICTURE = "stage/default/cloakRoomMall/balance_ba
 const std::string SINGLE_PINK_PICTURE = "stage/default/cloakRoomMall/balance_background_pink.png";
 const std::string RECHARGE_PICTURE = "stage/default/cloakRoomMall/balance_recharge.png";
 const std::string PRICE_LINE_PICTURE = "stage/default/cloakRoomMall/buy/prices_line.png";
-const std::string BALANCE_TEXT = "BALANCE_TEXT";
+const std::string BALANCE_TEXT = BalanceNode::BALANCE_TEXT;
 
 std::string shownAmount(int amount) {
     return intToString(std::min(amount, BalanceNode::MAX_SHOWN_AMOUNT));

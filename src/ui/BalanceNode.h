@@ -16,6 +16,8 @@ class Text;
 class BalanceNode : public engine::Node {
 public:
     static constexpr const char* BALANCE_BACKGROUND = "BALANCE_BACKGROUND";
+    // The amount text of a single-currency balance button (tivoro::createBalanceNode).
+    static constexpr const char* BALANCE_TEXT = "BALANCE_TEXT";
     static constexpr const char* DIAMOND_VIEW = "DIAMOND_VIEW";
     static constexpr const char* DIAMOND_TEXT = "DIAMOND_TEXT";
     static constexpr const char* GAP_VIEW = "GAP_VIEW";

@@ -367,6 +367,7 @@ TEST_F(StageManagerTest, LoadModuleReplacesTheShownModule) {
     deliver(loadModule("gashapon", "{}"));
     EXPECT_EQ(spy.lastMessage().reason, "invalid INIT_DATA");
     EXPECT_EQ(manager->getCurModuleName(), "neighborLivingRoom");
+    ModuleTable::setFactory("gashapon", [] { return static_cast<SceneModule*>(nullptr); });
     deliver(loadModule("gashapon"));
     EXPECT_EQ(spy.lastMessage().reason, "error creating module");
     EXPECT_EQ(manager->getModuleCount(), 0U);

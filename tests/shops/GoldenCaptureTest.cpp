@@ -15,7 +15,6 @@
 #include "shops/ShopFittingLayer.h"
 #include "support/TempDir.h"
 
-#include <engine/Capture.h>
 #include <engine/Image.h>
 
 #include <cstdlib>
@@ -80,10 +79,7 @@ protected:
     // picture when STAGE_UPDATE_GOLDEN is set.
     void expectLooksAsGolden(const std::string& id) {
         const std::string captured = mDir.file(id + ".png");
-        bool written = false;
-        engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, captured);
-        frames(2);
-        ASSERT_TRUE(written);
+        ASSERT_TRUE(captureScreenTo(captured));
         const std::string golden = std::string(STAGE_SHOPS_GOLDEN_DIR) + id + ".png";
         if (std::getenv("STAGE_UPDATE_GOLDEN") != nullptr) {
             std::filesystem::create_directories(STAGE_SHOPS_GOLDEN_DIR);

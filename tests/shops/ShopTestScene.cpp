@@ -8,6 +8,7 @@
 #include "support/TouchDriver.h"
 #include "ui/SceneModule.h"
 
+#include <engine/Capture.h>
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 #include <engine/ReleasePool.h>
@@ -92,6 +93,13 @@ void ShopTestScene::tap(const engine::Vec2& point) {
 
 void ShopTestScene::frames(int count) {
     stagetest::FrameDriver::frames(count);
+}
+
+bool ShopTestScene::captureScreenTo(const std::string& path) {
+    bool written = false;
+    engine::captureScreen([&](bool ok, const std::string&) { written = ok; }, path);
+    frames(2);
+    return written;
 }
 
 void ShopTestScene::seconds(double value) {

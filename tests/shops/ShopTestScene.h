@@ -24,6 +24,8 @@ public:
     static void tap(const engine::Vec2& point);
     static void frames(int count);
     static void seconds(double seconds);
+    // Captures the screen after the next frames into the file; whether it was written.
+    static bool captureScreenTo(const std::string& path);
     // Host texts: one owned or sale element from its members written as "KEY":"value" pairs.
     static std::string element(const std::vector<std::pair<std::string, std::string>>& members);
 

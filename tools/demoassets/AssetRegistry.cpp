@@ -51,6 +51,14 @@ void joinLocalisedTexts(std::vector<Text>& texts, std::string& joined) {
 
 } // namespace
 
+std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts) {
+    std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, text] : texts) {
+        plist += std::string("  <key>") + key + "</key><string>" + text + "</string>\n";
+    }
+    return plist + "</dict>\n</plist>\n";
+}
+
 const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
         {"rooms", roomAssets},
@@ -64,6 +72,7 @@ const std::vector<Area>& areas() {
         {"house guide", houseGuideAssets},
         {"furniture", furnitureAssets},
         {"house mall", houseMallAssets},
+        {"capsule draw", gashaponAssets},
     };
     return list;
 }

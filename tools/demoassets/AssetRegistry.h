@@ -21,8 +21,10 @@ AreaAssets houseGuideAssets();
 AreaAssets furnitureAssets();
 AreaAssets houseMallAssets();
 
-// A plist of one dictionary of texts by key, in the order given.
-std::string muiPlist(const std::vector<std::pair<const char*, const char*>>& texts);
+AreaAssets gashaponAssets();
+
+// The localised texts file "config/MUI.plist" of an area: a dictionary of the keys and their texts.
+std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts);
 
 struct Area {
     const char* name;

@@ -61,14 +61,6 @@ void addEstate(AreaAssets& assets, const std::string& type, const std::string& i
 
 } // namespace
 
-std::string muiPlist(const std::vector<std::pair<const char*, const char*>>& texts) {
-    std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [key, text] : texts) {
-        plist += std::string("  <key>") + key + "</key><string>" + text + "</string>\n";
-    }
-    return plist + "</dict>\n</plist>\n";
-}
-
 AreaAssets shopAssets() {
     AreaAssets assets;
     assets.pictures = {
@@ -185,35 +177,35 @@ AreaAssets shopAssets() {
         {"default/cloakRoomMall/lianzi/", "lianzi", {"open", "close"}, 220, 300, Kind::BACKDROP});
     assets.texts.push_back(
         {"config/MUI.plist",
-         muiPlist({{"CLOAKROOM_SAVE", "Save"},
-                   {"CLOAKROOM_STORE", "Store"},
-                   {"CLOAKROOM_MALL_BUY", "Buy"},
-                   {"CLOAKROOM_MALL_PAY", "Pay"},
-                   {"CLOAKROOM_MALL_NAVIGATIONBAR_BUY", "Checkout"},
-                   {"CLOAKROOM_MALL_UNLOCK", "Locked"},
-                   {"CLOAKROOM_MALL_TOTAL_PRICE", "Total"},
-                   {"CLOAKROOM_MALL_PRESENT_MESSAGE_LABEL", "Message:"},
-                   {"CLOAKROOM_MALL_DEFAULT_PRESENT_MESSAGE", "A present for you"},
-                   {"CLOAKROOM_MALL_NO_ITEM_CHOOSEN", "Choose something first"},
-                   {"CLOAKROOM_MALL_CHOOSEN_INVALID_ITEM", "A gift item cannot be bought"},
-                   {"ESTATE_COLUMN_TEXT_HOUSE", "House"},
-                   {"ESTATE_COLUMN_TEXT_GARDEN", "Garden"},
-                   {"ESTATE_MALL_ITEM_LCOKED", "This item is locked"},
-                   {"LEFT_SQUARE_GRACKET", "["},
-                   {"RIGHT_SQUARE_GRACKET", "]"},
-                   {"PET_CLOAKROOM_LEVEL_6_TO_SAVE_SKIN", "Skins need level 6"},
-                   {"PET_CLOAKROOM_MALL_UNLOCK_TITLE", "Not yet"},
-                   {"PET_CLOAKROOM_MALL_FIGURE_UNLOCK_DESCRIPTION", "Suits open at level 5"},
-                   {"PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION", "Skins open at level 6"},
-                   {"RECYCLE", "Recycle"},
-                   {"RECYCLE_PRICE", "Payout"},
-                   {"RECYCLE_SELECT_ALL", "All units are chosen"},
-                   {"RECYCLE_SELECT_NONE", "Choose something first"},
-                   {"RECYCLE_IS_SURE", "Sell these back?"},
-                   {"RECYCLE_REMIND_SELECT_MORE", "Tap again for more units"},
-                   {"RECYCLE_REMIND_CANNOT_SELECT_ALL", "The last one is in use"},
-                   {"CANCEL", "Cancel"},
-                   {"COMFIRM", "OK"}})});
+         localisedTextsPlist({{"CLOAKROOM_SAVE", "Save"},
+                              {"CLOAKROOM_STORE", "Store"},
+                              {"CLOAKROOM_MALL_BUY", "Buy"},
+                              {"CLOAKROOM_MALL_PAY", "Pay"},
+                              {"CLOAKROOM_MALL_NAVIGATIONBAR_BUY", "Checkout"},
+                              {"CLOAKROOM_MALL_UNLOCK", "Locked"},
+                              {"CLOAKROOM_MALL_TOTAL_PRICE", "Total"},
+                              {"CLOAKROOM_MALL_PRESENT_MESSAGE_LABEL", "Message:"},
+                              {"CLOAKROOM_MALL_DEFAULT_PRESENT_MESSAGE", "A present for you"},
+                              {"CLOAKROOM_MALL_NO_ITEM_CHOOSEN", "Choose something first"},
+                              {"CLOAKROOM_MALL_CHOOSEN_INVALID_ITEM", "A gift item cannot be bought"},
+                              {"ESTATE_COLUMN_TEXT_HOUSE", "House"},
+                              {"ESTATE_COLUMN_TEXT_GARDEN", "Garden"},
+                              {"ESTATE_MALL_ITEM_LCOKED", "This item is locked"},
+                              {"LEFT_SQUARE_GRACKET", "["},
+                              {"RIGHT_SQUARE_GRACKET", "]"},
+                              {"PET_CLOAKROOM_LEVEL_6_TO_SAVE_SKIN", "Skins need level 6"},
+                              {"PET_CLOAKROOM_MALL_UNLOCK_TITLE", "Not yet"},
+                              {"PET_CLOAKROOM_MALL_FIGURE_UNLOCK_DESCRIPTION", "Suits open at level 5"},
+                              {"PET_CLOAKROOM_MALL_SKIN_UNLOCK_DESCRIPTION", "Skins open at level 6"},
+                              {"RECYCLE", "Recycle"},
+                              {"RECYCLE_PRICE", "Payout"},
+                              {"RECYCLE_SELECT_ALL", "All units are chosen"},
+                              {"RECYCLE_SELECT_NONE", "Choose something first"},
+                              {"RECYCLE_IS_SURE", "Sell these back?"},
+                              {"RECYCLE_REMIND_SELECT_MORE", "Tap again for more units"},
+                              {"RECYCLE_REMIND_CANNOT_SELECT_ALL", "The last one is in use"},
+                              {"CANCEL", "Cancel"},
+                              {"COMFIRM", "OK"}})});
     return assets;
 }
 

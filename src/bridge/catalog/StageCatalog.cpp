@@ -14,6 +14,7 @@
 #include "rooms/ChatOnLivingRoom.h"
 #include "rooms/GuideManager.h"
 #include "rooms/LivingRoom.h"
+#include "shops/Gashapon.h"
 #include "shops/ShopModules.h"
 #include "ui/Account.h"
 
@@ -47,6 +48,9 @@ void StageCatalog::install() {
     // The house mall.
     ModuleTable::setFactory(HouseMall::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(HouseMall::create()); });
+    // The capsule-toy draw.
+    ModuleTable::setFactory(Gashapon::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(Gashapon::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
