@@ -7,6 +7,7 @@
 #include "bridge/host/StageManager.h"
 #include "house/House.h"
 #include "house/Roof.h"
+#include "house/dress/HouseDress.h"
 #include "rooms/Balcony.h"
 #include "rooms/BedRoom.h"
 #include "rooms/ChatOnBedRoom.h"
@@ -43,6 +44,9 @@ void StageCatalog::install() {
     // The house and its roof garden.
     ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
     ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
+    // Decorating them.
+    ModuleTable::setFactory(HouseDress::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(HouseDress::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
