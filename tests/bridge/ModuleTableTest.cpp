@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,7 @@ protected:
 
 TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     int walked = 0;
+    std::vector<std::string> names;
     int seq = 100;
     for (const ModuleTable::Entry& entry : ModuleTable::entries()) {
         if (!entry.factory) {
@@ -59,6 +62,7 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
         }
         SCOPED_TRACE(entry.name);
         ++walked;
+        names.push_back(entry.name);
         const std::string load = std::to_string(++seq);
         deliver(
             R"({"SEQ_ID":")" + load +
@@ -91,6 +95,8 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     }
     // The wardrobes and their malls are among them.
     EXPECT_GE(walked, 6);
+    // So is the house decorating screen.
+    EXPECT_NE(std::find(names.begin(), names.end(), "houseDress"), names.end());
 }
 
 } // namespace

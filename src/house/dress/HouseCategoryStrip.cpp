@@ -39,7 +39,8 @@ float HouseCategoryStrip::buttonWidth(const std::string& label) {
 }
 
 engine::Node* HouseCategoryStrip::build(const std::vector<std::string>& entries, bool thirdLevel,
-                                        const std::function<void(int)>& tapped, const std::function<void()>& back) {
+                                        const std::function<void(int)>& tapped,
+                                        const std::function<void()>& back) {
     auto* strip = engine::Layer::create();
     strip->setContentSize({1080, HEIGHT});
     auto* scroll = engine::ui::ScrollView::create();
@@ -100,7 +101,9 @@ engine::Node* HouseCategoryStrip::installed(engine::Node* parent) {
 }
 
 void HouseCategoryStrip::colour(engine::Node* strip, int chosen) {
-    auto* scroll = strip != nullptr ? dynamic_cast<engine::ui::ScrollView*>(strip->getChildByName(SCROLL_VIEW)) : nullptr;
+    auto* scroll = strip != nullptr
+                       ? dynamic_cast<engine::ui::ScrollView*>(strip->getChildByName(SCROLL_VIEW))
+                       : nullptr;
     if (scroll == nullptr) {
         return;
     }
@@ -126,7 +129,8 @@ void HouseCategoryStrip::addFirstButtons(engine::Node* parent, float width,
     };
     const First firsts[] = {
         {FUNC_FURN_FIRST_BUTTON, FUNC_FURN_FIRST_TEXT, tivoro::MUI::HOUSEMALL_FUNC_FUNITURE, 0, true},
-        {DECO_FURN_FIRST_BUTTON, DECO_FURN_FIRST_TEXT, tivoro::MUI::HOUSEMALL_DECO_FUNITURE, width / 2, false},
+        {DECO_FURN_FIRST_BUTTON, DECO_FURN_FIRST_TEXT, tivoro::MUI::HOUSEMALL_DECO_FUNITURE, width / 2,
+         false},
     };
     for (const First& first : firsts) {
         auto* button = ShopWidgets::createTapArea({width / 2, HEIGHT}, {0, 0});
@@ -151,10 +155,12 @@ void HouseCategoryStrip::addFirstButtons(engine::Node* parent, float width,
 }
 
 void HouseCategoryStrip::colourFirstButtons(engine::Node* parent, bool functional) {
-    if (engine::ui::Text* text = textOf(parent->getChildByName(FUNC_FURN_FIRST_BUTTON), FUNC_FURN_FIRST_TEXT)) {
+    if (engine::ui::Text* text =
+            textOf(parent->getChildByName(FUNC_FURN_FIRST_BUTTON), FUNC_FURN_FIRST_TEXT)) {
         text->setTextColor(functional ? ShopWidgets::PINK : ShopWidgets::WHITE);
     }
-    if (engine::ui::Text* text = textOf(parent->getChildByName(DECO_FURN_FIRST_BUTTON), DECO_FURN_FIRST_TEXT)) {
+    if (engine::ui::Text* text =
+            textOf(parent->getChildByName(DECO_FURN_FIRST_BUTTON), DECO_FURN_FIRST_TEXT)) {
         text->setTextColor(functional ? ShopWidgets::WHITE : ShopWidgets::PINK);
     }
 }

@@ -48,7 +48,8 @@ public:
     // Entry chosen pink, the others white.
     static void colour(engine::Node* strip, int chosen);
     // The functional and decorative buttons with their texts, into parent (the strip goes below them).
-    static void addFirstButtons(engine::Node* parent, float width, const std::function<void(bool functional)>& tapped);
+    static void addFirstButtons(engine::Node* parent, float width,
+                                const std::function<void(bool functional)>& tapped);
     // The functional text pink and the decorative white, or the reverse.
     static void colourFirstButtons(engine::Node* parent, bool functional);
 };

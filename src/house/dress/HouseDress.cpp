@@ -18,7 +18,6 @@
 #include <engine/EventListenerTouchAllAtOnce.h>
 #include <engine/Touch.h>
 
-
 namespace {
 
 // A one-finger move longer than this pans the map.
@@ -270,7 +269,8 @@ void HouseDress::houseTabTapped() {
         switchToScene(HouseDressCategories::HOUSE);
         return;
     }
-    promptWhetherSaveDress([this] { switchToScene(HouseDressCategories::HOUSE); }, AFTER_SAVE_DRESS_HOUSE, "");
+    promptWhetherSaveDress([this] { switchToScene(HouseDressCategories::HOUSE); }, AFTER_SAVE_DRESS_HOUSE,
+                           "");
 }
 
 void HouseDress::roofTabTapped() {
@@ -302,7 +302,7 @@ bool HouseDress::sendSaveDressMessage(const std::string& afterSave) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     const std::pair<DressMap*, const char*> maps[] = {{mHouseMap, HouseItem::HOUSE_ITEMS},
-                                                       {mRoofMap, HouseItem::ROOF_ITEMS}};
+                                                      {mRoofMap, HouseItem::ROOF_ITEMS}};
     for (const auto& [map, member] : maps) {
         if (!map->mIsDressChanged) {
             continue;
@@ -312,12 +312,13 @@ bool HouseDress::sendSaveDressMessage(const std::string& afterSave) {
                 tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_TOO_CROWDED));
             return false;
         }
-        content.AddMember(rapidjson::StringRef(member), HouseDressLedger::writeLayout(map->getAllItemsInfo(), allocator),
-                          allocator);
+        content.AddMember(rapidjson::StringRef(member),
+                          HouseDressLedger::writeLayout(map->getAllItemsInfo(), allocator), allocator);
     }
-    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(OPERATION_SAVE_ITEMS),
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
+                      rapidjson::StringRef(OPERATION_SAVE_ITEMS), allocator);
+    content.AddMember(rapidjson::StringRef(AFTER_SAVE), rapidjson::Value(afterSave.c_str(), allocator),
                       allocator);
-    content.AddMember(rapidjson::StringRef(AFTER_SAVE), rapidjson::Value(afterSave.c_str(), allocator), allocator);
     return StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }
 
@@ -397,7 +398,8 @@ void HouseDress::recycleButtonTapped() {
             recalculateUsedNum();
             showRecycleView();
         },
-        AFTER_SAVE_RECYCLE, tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_WHETHER_SAVE_DRESS_BEFORE_RECYCLE));
+        AFTER_SAVE_RECYCLE,
+        tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_WHETHER_SAVE_DRESS_BEFORE_RECYCLE));
 }
 
 void HouseDress::showRecycleView() {

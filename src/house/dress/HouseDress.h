@@ -71,7 +71,8 @@ public:
     static constexpr const char* AFTER_SAVE_DRESS_ROOF = "dress_roof";
     static constexpr const char* AFTER_SAVE_MALL_PREFIX = "mall_";
     static constexpr const char* ARCHIVE_PREVIEW_FILE_NAME = "archive_furniture_preview.jpg";
-    static constexpr const char* HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX = "_HouseDress::HAS_CLICKED_MANAGE_ARCHIVE";
+    static constexpr const char* HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX =
+        "_HouseDress::HAS_CLICKED_MANAGE_ARCHIVE";
     static constexpr const char* PREVIEW_FAILED_LOG = "[HouseDress] no archive preview written to %s\n";
 
     // Child names.

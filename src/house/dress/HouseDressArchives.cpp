@@ -52,8 +52,8 @@ std::string HouseDress::previewPath() const {
 
 void HouseDress::archiveButtonTapped() {
     sendSceneEvent(Statistic::furnitureEvent_houseFileManage, Statistic::furnitureEvent_balconyFileManage);
-    ShopWidgets::sendStrings(MODULE_NAME,
-                             {{tivoro::HostMessage::OPERATION, OPERATION_REQUEST_SYNC_ARCHIVES}, {LOCATION, locationText()}});
+    ShopWidgets::sendStrings(MODULE_NAME, {{tivoro::HostMessage::OPERATION, OPERATION_REQUEST_SYNC_ARCHIVES},
+                                           {LOCATION, locationText()}});
     showManageArchiveView();
 }
 
@@ -75,7 +75,8 @@ engine::ui::Layout* HouseDress::buildArchiveView(const std::string& name, bool r
     bar->addChild(close);
     auto* action = ShopWidgets::createButton(
         BUTTON_PICTURE, {540, 82}, ShopWidgets::BUTTON_ZOOM,
-        tivoro::MUI::getString_MUI(replacing ? tivoro::MUI::CANCEL : tivoro::MUI::HOUSEDRESS_SAVE_CURRENT_ARCHIVE),
+        tivoro::MUI::getString_MUI(replacing ? tivoro::MUI::CANCEL
+                                             : tivoro::MUI::HOUSEDRESS_SAVE_CURRENT_ARCHIVE),
         TITLE_SIZE);
     action->setName(ARCHIVE_SAVE_BUTTON);
     if (!replacing) {
@@ -127,7 +128,8 @@ engine::ui::Layout* HouseDress::buildArchiveView(const std::string& name, bool r
         const Archive archive = archives[static_cast<size_t>(i)];
         const engine::Size side = cell->getContentSize();
         // A host path that leaves its folder shows no picture; the cell still works.
-        const std::string picture = AssetPath::checkFolder(archive.previewAbsPath) ? archive.previewAbsPath : "";
+        const std::string picture =
+            AssetPath::checkFolder(archive.previewAbsPath) ? archive.previewAbsPath : "";
         auto* preview = engine::ui::Button::create(picture);
         preview->setName(ARCHIVE_PREVIEW);
         preview->setScale9Enabled(true);
@@ -143,7 +145,8 @@ engine::ui::Layout* HouseDress::buildArchiveView(const std::string& name, bool r
         });
         cell->addChild(preview);
         if (!replacing) {
-            auto* remove = ShopWidgets::createButton(ARCHIVE_DELETE_PICTURE, {side.width - 40, side.height - 40});
+            auto* remove =
+                ShopWidgets::createButton(ARCHIVE_DELETE_PICTURE, {side.width - 40, side.height - 40});
             remove->setName(ARCHIVE_DELETE);
             remove->addClickEventListener([this, archive](engine::Ref*) { askDeleteArchive(archive); });
             cell->addChild(remove, 1);
@@ -195,14 +198,15 @@ void HouseDress::addArchiveHint(engine::Node* view) {
     auto* dimmer = ShopWidgets::createTapArea(visible, {visible.width / 2, visible.height / 2});
     dimmer->loadTextureNormal(ShopWidgets::asset(DIMMER_PICTURE));
     dimmer->setName(ARCHIVE_HINT);
-    dimmer->addClickEventListener([dimmer](engine::Ref*) { dimmer->runAction(engine::RemoveSelf::create()); });
+    dimmer->addClickEventListener(
+        [dimmer](engine::Ref*) { dimmer->runAction(engine::RemoveSelf::create()); });
     const std::string folder = GUIDE_FOLDER;
     ShopWidgets::addSprite(dimmer, ARCHIVE_BACKGROUND_PICTURE, {186, 1063.5f});
     ShopWidgets::addSprite(dimmer, folder + "guide_house_archive_1.png", {750, 1070});
     ShopWidgets::addSprite(dimmer, folder + "guide_long_line.png", {450, 1070})->setRotation(90);
-    auto* save = ShopWidgets::createButton(BUTTON_PICTURE, {540, 82}, 0,
-                                           tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_SAVE_CURRENT_ARCHIVE),
-                                           TITLE_SIZE);
+    auto* save = ShopWidgets::createButton(
+        BUTTON_PICTURE, {540, 82}, 0,
+        tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_SAVE_CURRENT_ARCHIVE), TITLE_SIZE);
     save->setTouchEnabled(false);
     dimmer->addChild(save);
     ShopWidgets::addSprite(dimmer, folder + "guide_house_archive_2.png", {visible.width / 2, 400});
@@ -215,7 +219,8 @@ void HouseDress::showReplaceArchiveView() {
 }
 
 void HouseDress::saveCurrentArchive() {
-    sendSceneEvent(Statistic::furnitureEvent_houseClickSavefile, Statistic::furnitureEvent_balconyClickSavefile);
+    sendSceneEvent(Statistic::furnitureEvent_houseClickSavefile,
+                   Statistic::furnitureEvent_balconyClickSavefile);
     const std::vector<HouseItem::PosKey> items = currentMap()->getAllItemsInfo();
     const std::vector<Archive>& archives = currentArchives();
     if (!archives.empty() && HouseDressLedger::isSameLayout(items, archives.back())) {
@@ -247,14 +252,16 @@ void HouseDress::sendArchiveRequest(const char* operation, const std::string& re
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(Archive::FURNITURE_SET),
                       HouseDressLedger::writeLayout(map->getAllItemsInfo(), allocator), allocator);
-    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(operation), allocator);
-    if (!replacedDate.empty()) {
-        content.AddMember(rapidjson::StringRef(REPLACE_ARCHIVE_DATE), rapidjson::Value(replacedDate.c_str(), allocator),
-                          allocator);
-    }
-    content.AddMember(rapidjson::StringRef(LOCATION), rapidjson::Value(locationText().c_str(), allocator), allocator);
-    content.AddMember(rapidjson::StringRef(Archive::PREVIEW_ABS_PATH), rapidjson::Value(path.c_str(), allocator),
+    content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION), rapidjson::StringRef(operation),
                       allocator);
+    if (!replacedDate.empty()) {
+        content.AddMember(rapidjson::StringRef(REPLACE_ARCHIVE_DATE),
+                          rapidjson::Value(replacedDate.c_str(), allocator), allocator);
+    }
+    content.AddMember(rapidjson::StringRef(LOCATION), rapidjson::Value(locationText().c_str(), allocator),
+                      allocator);
+    content.AddMember(rapidjson::StringRef(Archive::PREVIEW_ABS_PATH),
+                      rapidjson::Value(path.c_str(), allocator), allocator);
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }
 
@@ -277,7 +284,8 @@ void HouseDress::askDeleteArchive(const Archive& archive) {
     const std::string location = archive.location;
     PromptManager::getInstance()->showMessageBox_twoButton(
         tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEDRESS_WHETHER_DELTE_ARCHIVE),
-        tivoro::MUI::getString_MUI(tivoro::MUI::CANCEL), tivoro::MUI::getString_MUI(tivoro::MUI::REMOVE), [] {},
+        tivoro::MUI::getString_MUI(tivoro::MUI::CANCEL), tivoro::MUI::getString_MUI(tivoro::MUI::REMOVE),
+        [] {},
         [this, date, location] {
             sendSceneEvent(Statistic::furnitureEvent_houseConfirmDeleteFile,
                            Statistic::furnitureEvent_balconyConfirmDeleteFile);
@@ -289,7 +297,8 @@ void HouseDress::askDeleteArchive(const Archive& archive) {
 }
 
 void HouseDress::applyArchive(const Archive& archive) {
-    sendSceneEvent(Statistic::furnitureEvent_houseClickReadFile, Statistic::furnitureEvent_balconyClickReadFile);
+    sendSceneEvent(Statistic::furnitureEvent_houseClickReadFile,
+                   Statistic::furnitureEvent_balconyClickReadFile);
     const bool house = archive.location == Archive::HOUSE;
     DressMap* target = house ? static_cast<DressMap*>(mHouseMap) : mRoofMap;
     DressMap* other = house ? static_cast<DressMap*>(mRoofMap) : mHouseMap;

@@ -12,20 +12,19 @@ constexpr const char* ROOF_DECORATIVE = "roof_decorative_1";
 } // namespace
 
 const HouseDressCategories::SceneTree& HouseDressCategories::house() {
-    static const SceneTree tree{
-        {{HOUSE_FUNCTIONAL, {HOUSE_FUNCTIONAL, "h_f_furniture_2", "h_f_goods_2"}},
-         {HOUSE_DECORATIVE,
-          {HOUSE_DECORATIVE, "h_d_furniture_2", "h_d_kitchen_2", "h_d_electrical_2", "h_d_goods_2",
-           "h_d_wallfloor_2"}}},
-        {{"h_f_furniture_2", {"bed", "chair", "bathtub", "door", "window"}},
-         {"h_f_goods_2", {"diary", "album", "calendar", "map", "tv", "petNest"}},
-         {"h_d_furniture_2", {"desk", "bedtable"}},
-         {"h_d_kitchen_2", {"kitchen", "bathroom"}},
-         {"h_d_electrical_2", {"bigElectronic", "smallElectronic"}},
-         {"h_d_goods_2", {"decoration", "plant", "food"}},
-         {"h_d_wallfloor_2", {"wallpaper", "carpet", "wallThings", "blanket"}}},
-        HOUSE_FUNCTIONAL,
-        HOUSE_DECORATIVE};
+    static const SceneTree tree{{{HOUSE_FUNCTIONAL, {HOUSE_FUNCTIONAL, "h_f_furniture_2", "h_f_goods_2"}},
+                                 {HOUSE_DECORATIVE,
+                                  {HOUSE_DECORATIVE, "h_d_furniture_2", "h_d_kitchen_2", "h_d_electrical_2",
+                                   "h_d_goods_2", "h_d_wallfloor_2"}}},
+                                {{"h_f_furniture_2", {"bed", "chair", "bathtub", "door", "window"}},
+                                 {"h_f_goods_2", {"diary", "album", "calendar", "map", "tv", "petNest"}},
+                                 {"h_d_furniture_2", {"desk", "bedtable"}},
+                                 {"h_d_kitchen_2", {"kitchen", "bathroom"}},
+                                 {"h_d_electrical_2", {"bigElectronic", "smallElectronic"}},
+                                 {"h_d_goods_2", {"decoration", "plant", "food"}},
+                                 {"h_d_wallfloor_2", {"wallpaper", "carpet", "wallThings", "blanket"}}},
+                                HOUSE_FUNCTIONAL,
+                                HOUSE_DECORATIVE};
     return tree;
 }
 

@@ -11,8 +11,8 @@
 #include "shops/ShopWidgets.h"
 #include "ui/AsyncPageView.h"
 
-#include <engine/ActionInterval.h>
 #include <engine/ActionInstant.h>
+#include <engine/ActionInterval.h>
 #include <engine/Director.h>
 #include <engine/LayerColor.h>
 #include <engine/Scale9Sprite.h>
@@ -47,7 +47,8 @@ constexpr int CATEGORY_Z = 20;
 void addPageDecoration(engine::Node* parent) {
     parent->addChild(engine::LayerColor::create(PAGE_COLOUR, PAGE_WIDTH, PAGE_HEIGHT));
     for (float x : {CELL_WIDTH, 2 * CELL_WIDTH}) {
-        engine::Node* line = ShopWidgets::addSprite(parent, HouseDress::LINE_VER_PICTURE, {x, PAGE_HEIGHT / 2});
+        engine::Node* line =
+            ShopWidgets::addSprite(parent, HouseDress::LINE_VER_PICTURE, {x, PAGE_HEIGHT / 2});
         if (line->getContentSize().height > 0) {
             line->setScaleY(PAGE_HEIGHT / line->getContentSize().height);
         }
@@ -82,7 +83,8 @@ void HouseDress::initSelectionLayer() {
     banner->setContentSize({visible.width, BANNER_HEIGHT});
     banner->setAnchorPoint({0, 0});
     mCategoryLayer->addChild(banner);
-    auto* shield = ShopWidgets::createTapArea({visible.width, BANNER_HEIGHT}, {visible.width / 2, BANNER_HEIGHT / 2});
+    auto* shield =
+        ShopWidgets::createTapArea({visible.width, BANNER_HEIGHT}, {visible.width / 2, BANNER_HEIGHT / 2});
     mCategoryLayer->addChild(shield);
     HouseCategoryStrip::addFirstButtons(mCategoryLayer, visible.width,
                                         [this](bool functional) { firstCategoryTapped(functional); });
@@ -105,7 +107,8 @@ void HouseDress::firstCategoryTapped(bool functional) {
 engine::Node* HouseDress::createSecondCategoryLayer(const std::string& first) {
     const HouseDressCategories::Tree& seconds = HouseDressCategories::of(mScene).seconds;
     const auto found = seconds.find(first);
-    const std::vector<std::string> entries = found != seconds.end() ? found->second : std::vector<std::string>{};
+    const std::vector<std::string> entries =
+        found != seconds.end() ? found->second : std::vector<std::string>{};
     engine::Node* strip = HouseCategoryStrip::build(
         entries, false,
         [this, first, entries](int i) {
@@ -175,8 +178,9 @@ void HouseDress::switchToPageView(const std::string& list) {
         return;
     }
     const int pages = static_cast<int>((count + 2) / ITEMS_PER_PAGE);
-    view->setPagesInfo(pages, PAGE_WIDTH, PAGE_HEIGHT,
-                       [this](AsyncPageView* pageView, int page) { return createPageCallback(pageView, page); });
+    view->setPagesInfo(pages, PAGE_WIDTH, PAGE_HEIGHT, [this](AsyncPageView* pageView, int page) {
+        return createPageCallback(pageView, page);
+    });
     view->scrollToItem(0);
 }
 
@@ -209,7 +213,8 @@ engine::ui::Layout* HouseDress::createPageCallback(AsyncPageView* view, int page
         frame->setVisible(false);
         frame->setName(FRAME);
         cell->addChild(frame);
-        if (engine::ui::ImageView* preview = ShopWidgets::createAsyncPreview(HouseItem::getPreviewFilePath(item.key))) {
+        if (engine::ui::ImageView* preview =
+                ShopWidgets::createAsyncPreview(HouseItem::getPreviewFilePath(item.key))) {
             preview->setPosition({180, 285});
             cell->addChild(preview);
         }
@@ -271,7 +276,8 @@ void HouseDress::refreshCells(const std::vector<HouseDressLedger::Change>& chang
             continue;
         }
         engine::ui::Layout* built = view->getCreatedPage(page);
-        engine::Node* cell = built != nullptr ? built->getChildByName(BUTTON + std::to_string(change.index)) : nullptr;
+        engine::Node* cell =
+            built != nullptr ? built->getChildByName(BUTTON + std::to_string(change.index)) : nullptr;
         if (cell != nullptr) {
             writeUsedNum(cell, found->second[change.index].usedNum);
         }
@@ -291,8 +297,10 @@ void HouseDress::cellTapped(const std::string& list, int index) {
     }
     if (AsyncPageView* view = getPageView(list)) {
         const int page = index / ITEMS_PER_PAGE;
-        engine::ui::Layout* built = page < static_cast<int>(view->getPages().size()) ? view->getCreatedPage(page) : nullptr;
-        engine::Node* cell = built != nullptr ? built->getChildByName(BUTTON + std::to_string(index)) : nullptr;
+        engine::ui::Layout* built =
+            page < static_cast<int>(view->getPages().size()) ? view->getCreatedPage(page) : nullptr;
+        engine::Node* cell =
+            built != nullptr ? built->getChildByName(BUTTON + std::to_string(index)) : nullptr;
         if (engine::Node* frame = cell != nullptr ? cell->getChildByName(FRAME) : nullptr) {
             frame->stopAllActions();
             frame->setVisible(true);
@@ -366,7 +374,8 @@ void HouseDress::showGuideView_1() {
     ShopWidgets::addSprite(dimmer, folder + "guide_recycle_text.png", {300, 420});
     ShopWidgets::addSprite(dimmer, folder + "guide_short_line.png", {1000, 220});
     ShopWidgets::addSprite(dimmer, folder + "guide_expand_text.png", {800, 330});
-    dimmer->addClickEventListener([dimmer](engine::Ref*) { dimmer->runAction(engine::RemoveSelf::create()); });
+    dimmer->addClickEventListener(
+        [dimmer](engine::Ref*) { dimmer->runAction(engine::RemoveSelf::create()); });
     addChild(dimmer, INT_MAX);
 }
 
@@ -381,17 +390,20 @@ void HouseDress::showGuideView_2() {
     dimmer->loadTextureNormal(ShopWidgets::asset(DIMMER_PICTURE));
     dimmer->setName(GUIDE_VIEW);
     const float firstY = PANEL_HEIGHT + HouseCategoryStrip::HEIGHT + 62;
-    auto* functional = colouredText(tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_FUNC_FUNITURE), 40, ShopWidgets::PINK);
+    auto* functional =
+        colouredText(tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_FUNC_FUNITURE), 40, ShopWidgets::PINK);
     functional->setPosition({visible.width / 4, firstY});
     dimmer->addChild(functional);
-    auto* decorative = colouredText(tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_DECO_FUNITURE), 40, ShopWidgets::WHITE);
+    auto* decorative = colouredText(tivoro::MUI::getString_MUI(tivoro::MUI::HOUSEMALL_DECO_FUNITURE), 40,
+                                    ShopWidgets::WHITE);
     decorative->setPosition({visible.width * 3 / 4, firstY});
     dimmer->addChild(decorative);
     const std::string folder = GUIDE_FOLDER;
     ShopWidgets::addSprite(dimmer, folder + "guide_short_line.png", {visible.width / 4, firstY + 120});
     ShopWidgets::addSprite(dimmer, folder + "guide_short_line.png", {visible.width * 3 / 4, firstY + 120});
     ShopWidgets::addSprite(dimmer, folder + "guide_house_func_text.png", {visible.width / 4, firstY + 260});
-    ShopWidgets::addSprite(dimmer, folder + "guide_house_deco_text.png", {visible.width * 3 / 4, firstY + 260});
+    ShopWidgets::addSprite(dimmer, folder + "guide_house_deco_text.png",
+                           {visible.width * 3 / 4, firstY + 260});
     dimmer->addClickEventListener([this, dimmer](engine::Ref*) {
         mGuideOn = false;
         dimmer->runAction(engine::RemoveSelf::create());

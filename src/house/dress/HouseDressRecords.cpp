@@ -25,7 +25,8 @@ std::string keyOf(const std::string& type, const std::string& id) {
 }
 
 bool isDecoration(const std::string& type) {
-    return type == HouseItem::WALLPAPER_TYPE || type == HouseItem::CARPET_TYPE || type == HouseItem::HANDRAIL_TYPE;
+    return type == HouseItem::WALLPAPER_TYPE || type == HouseItem::CARPET_TYPE ||
+           type == HouseItem::HANDRAIL_TYPE;
 }
 
 } // namespace
@@ -36,8 +37,8 @@ bool HouseDressItem::parse(const rapidjson::Value& element, HouseDressItem& out)
     }
     std::string id;
     std::string type;
-    if (!JsonReader::readString(element, HouseItem::ID, id) || !JsonReader::readString(element, HouseItem::TYPE, type) ||
-        !AssetPath::checkParts({&id, &type})) {
+    if (!JsonReader::readString(element, HouseItem::ID, id) ||
+        !JsonReader::readString(element, HouseItem::TYPE, type) || !AssetPath::checkParts({&id, &type})) {
         return false;
     }
     out.key = HouseItem::Key(id, type);
@@ -169,7 +170,8 @@ std::vector<HouseDressLedger::Change> HouseDressLedger::use(HouseDressLists& lis
     return changes;
 }
 
-std::vector<PosKey> HouseDressLedger::filterUsedKey(const HouseDressLists& lists, const std::vector<PosKey>& other,
+std::vector<PosKey> HouseDressLedger::filterUsedKey(const HouseDressLists& lists,
+                                                    const std::vector<PosKey>& other,
                                                     const std::vector<PosKey>& archive) {
     struct Entry {
         int count = 0;
@@ -257,10 +259,12 @@ rapidjson::Value HouseDressLedger::writeLayout(const std::vector<PosKey>& layout
             {HouseItem::X, intToString(cutCoordinate(item.x))},
             {HouseItem::Y, intToString(cutCoordinate(item.y))},
             {HouseItem::Z, intToString(cutCoordinate(item.z))},
-            {HouseItem::FLIPPINGX, item.flippingX ? HouseItem::FLIPPINGX_TRUE : HouseDressLedger::FLIPPINGX_FALSE},
+            {HouseItem::FLIPPINGX,
+             item.flippingX ? HouseItem::FLIPPINGX_TRUE : HouseDressLedger::FLIPPINGX_FALSE},
         };
         for (const auto& [name, value] : members) {
-            object.AddMember(rapidjson::StringRef(name), rapidjson::Value(value.c_str(), allocator), allocator);
+            object.AddMember(rapidjson::StringRef(name), rapidjson::Value(value.c_str(), allocator),
+                             allocator);
         }
         array.PushBack(object, allocator);
     }

@@ -19,7 +19,8 @@ struct HouseDressItem {
     static constexpr const char* PRICE_TYPE_CANDY = "candy";
     static constexpr const char* RECYCLE_RATE = "RECYCLE_RATE";
     static constexpr const char* NUMBER = "NUMBER";
-    static constexpr const char* SKIPPED_LOG = "[HouseDress] owned item without a usable ID and TYPE skipped\n";
+    static constexpr const char* SKIPPED_LOG =
+        "[HouseDress] owned item without a usable ID and TYPE skipped\n";
 
     HouseItem::Key key;
     std::string date;

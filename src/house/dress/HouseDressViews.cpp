@@ -37,8 +37,9 @@ void HouseDress::buildButtons() {
     }
     back->addClickEventListener([this](engine::Ref*) { backButtonPressedCallback(); });
     addChild(back, TOP_BUTTON_Z);
-    auto* mall = ShopWidgets::createButton(MALL_PICTURE, {930, top()}, BUTTON_ZOOM,
-                                           tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_STORE), TITLE_SIZE);
+    auto* mall =
+        ShopWidgets::createButton(MALL_PICTURE, {930, top()}, BUTTON_ZOOM,
+                                  tivoro::MUI::getString_MUI(tivoro::MUI::CLOAKROOM_STORE), TITLE_SIZE);
     mall->setName(MALL_BUTTON);
     mall->addClickEventListener([this](engine::Ref*) { mallButtonTapped(); });
     addChild(mall, TOP_BUTTON_Z);
@@ -47,7 +48,8 @@ void HouseDress::buildButtons() {
 void HouseDress::buildBottomBar() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     auto* bar = engine::LayerColor::create(engine::Color4B::WHITE, visible.width, BAR_HEIGHT);
-    auto* blocker = ShopWidgets::createTapArea({visible.width, BAR_HEIGHT}, {visible.width / 2, BAR_HEIGHT / 2});
+    auto* blocker =
+        ShopWidgets::createTapArea({visible.width, BAR_HEIGHT}, {visible.width / 2, BAR_HEIGHT / 2});
     bar->addChild(blocker);
     struct BarButton {
         const char* name;
@@ -58,13 +60,14 @@ void HouseDress::buildBottomBar() {
     };
     const BarButton buttons[] = {
         {SAVE_BUTTON, BUTTON_PICTURE, 710, tivoro::MUI::CLOAKROOM_SAVE, &HouseDress::saveButtonTapped},
-        {ARCHIVE_BUTTON, BUTTON_PICTURE, 370, tivoro::MUI::HOUSEDRESS_MANAGE_ARCHIVE, &HouseDress::archiveButtonTapped},
+        {ARCHIVE_BUTTON, BUTTON_PICTURE, 370, tivoro::MUI::HOUSEDRESS_MANAGE_ARCHIVE,
+         &HouseDress::archiveButtonTapped},
         {RECYCLE_BUTTON, RECYCLE_PICTURE, 110, nullptr, &HouseDress::recycleButtonTapped},
     };
     for (const BarButton& entry : buttons) {
-        auto* button = ShopWidgets::createButton(entry.picture, {entry.x, BAR_Y}, BUTTON_ZOOM,
-                                                 entry.title != nullptr ? tivoro::MUI::getString_MUI(entry.title) : "",
-                                                 TITLE_SIZE);
+        auto* button = ShopWidgets::createButton(
+            entry.picture, {entry.x, BAR_Y}, BUTTON_ZOOM,
+            entry.title != nullptr ? tivoro::MUI::getString_MUI(entry.title) : "", TITLE_SIZE);
         button->setName(entry.name);
         auto action = entry.action;
         button->addClickEventListener([this, action](engine::Ref*) { (this->*action)(); });

@@ -13,9 +13,9 @@
 #include "ui/PopupLayer.h"
 #include "ui/UiAssets.h"
 
-#include <engine/Create.h>
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
+#include <engine/Create.h>
 #include <engine/Director.h>
 #include <engine/LayerColor.h>
 #include <engine/Scale9Sprite.h>
@@ -84,7 +84,8 @@ void HouseRecycle::buildBars(const engine::Size& visible, float header) {
     close->addClickEventListener([this](engine::Ref*) { removeFromParentAfterArmature(); });
     top->addChild(close);
     addChild(top, TOP_Z);
-    auto* shield = ShopWidgets::createTapArea({visible.width, header + CATEGORY_BAR_HEIGHT}, {0, visible.height});
+    auto* shield =
+        ShopWidgets::createTapArea({visible.width, header + CATEGORY_BAR_HEIGHT}, {0, visible.height});
     shield->setAnchorPoint({0, 1});
     addChild(shield, TOP_Z - 1);
 
@@ -94,7 +95,8 @@ void HouseRecycle::buildBars(const engine::Size& visible, float header) {
     auto* line = engine::LayerColor::create(LINE_COLOR, visible.width, 2);
     line->setPosition(0, CATEGORY_BAR_HEIGHT - 1);
     categories->addChild(line);
-    HouseCategoryStrip::addFirstButtons(categories, visible.width, [this](bool functional) { firstTapped(functional); });
+    HouseCategoryStrip::addFirstButtons(categories, visible.width,
+                                        [this](bool functional) { firstTapped(functional); });
     mCategoryLayer = categories;
     addChild(categories, TOP_Z);
 
@@ -110,7 +112,8 @@ void HouseRecycle::buildBars(const engine::Size& visible, float header) {
          {std::pair{ShopTexts::CANDY_PICTURE, 155.0f}, std::pair{ShopTexts::DIAMOND_PICTURE, 65.0f}}) {
         ShopWidgets::addSprite(bottom, picture, {380, y + 20});
     }
-    for (const auto& [name, y] : {std::pair{RECYCLE_CANDY_TEXT, 165.0f}, std::pair{RECYCLE_DIAMOND_TEXT, 60.0f}}) {
+    for (const auto& [name, y] :
+         {std::pair{RECYCLE_CANDY_TEXT, 165.0f}, std::pair{RECYCLE_DIAMOND_TEXT, 60.0f}}) {
         auto* total = pinkText("0", COUNT_FONT_SIZE);
         total->setName(name);
         total->setAnchorPoint({0, 0});
@@ -179,7 +182,8 @@ void HouseRecycle::installStrip(engine::Node* strip) {
 
 void HouseRecycle::installSecondStrip(const std::string& first) {
     const auto found = mSecondCategories.find(first);
-    const std::vector<std::string> entries = found != mSecondCategories.end() ? found->second : std::vector<std::string>{};
+    const std::vector<std::string> entries =
+        found != mSecondCategories.end() ? found->second : std::vector<std::string>{};
     engine::Node* strip = HouseCategoryStrip::build(
         entries, false,
         [this, first, entries](int i) {
@@ -200,7 +204,8 @@ void HouseRecycle::installSecondStrip(const std::string& first) {
 
 void HouseRecycle::installThirdStrip(const std::string& first, const std::string& second) {
     const auto found = mThirdCategories.find(second);
-    const std::vector<std::string> types = found != mThirdCategories.end() ? found->second : std::vector<std::string>{};
+    const std::vector<std::string> types =
+        found != mThirdCategories.end() ? found->second : std::vector<std::string>{};
     engine::Node* strip = HouseCategoryStrip::build(
         types, true,
         [this, types](int i) {
@@ -265,8 +270,9 @@ void HouseRecycle::selectFigureItem(const std::string& list, int index) {
     const int count = getSelectedCount(list, index);
     const int free = item->number - item->usedNum;
     if (count >= free) {
-        displayTip(tivoro::MUI::getString_MUI(item->usedNum < 1 ? tivoro::MUI::RECYCLE_SELECT_ALL
-                                                                : tivoro::MUI::RECYCLE_REMIND_CANNOT_SELECT_ALL));
+        displayTip(tivoro::MUI::getString_MUI(item->usedNum < 1
+                                                  ? tivoro::MUI::RECYCLE_SELECT_ALL
+                                                  : tivoro::MUI::RECYCLE_REMIND_CANNOT_SELECT_ALL));
         return;
     }
     if (count + 1 == 1 && free > 1) {
@@ -276,7 +282,8 @@ void HouseRecycle::selectFigureItem(const std::string& list, int index) {
             settings->setBoolForKey(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, true);
         }
     }
-    (item->isDiamond ? mDiamondTotal : mCandyTotal).add(RecycleLayer::unitPayout(item->price, item->recycleRate));
+    (item->isDiamond ? mDiamondTotal : mCandyTotal)
+        .add(RecycleLayer::unitPayout(item->price, item->recycleRate));
     writeTotals();
     spreadCount(item->key, count + 1);
 }
@@ -290,7 +297,8 @@ void HouseRecycle::unSelectFigureItem(const std::string& list, int index) {
     if (count <= 0 || count > item->number - item->usedNum) {
         return;
     }
-    (item->isDiamond ? mDiamondTotal : mCandyTotal).take(RecycleLayer::unitPayout(item->price, item->recycleRate));
+    (item->isDiamond ? mDiamondTotal : mCandyTotal)
+        .take(RecycleLayer::unitPayout(item->price, item->recycleRate));
     writeTotals();
     spreadCount(item->key, count - 1);
 }
@@ -367,8 +375,10 @@ void HouseRecycle::popupLayCallback(engine::Ref*) {
             }
             const HouseItem::Key& key = found->second[i].key;
             rapidjson::Value item(rapidjson::kObjectType);
-            item.AddMember(rapidjson::StringRef(HouseItem::TYPE), rapidjson::Value(key.type.c_str(), allocator), allocator);
-            item.AddMember(rapidjson::StringRef(HouseItem::ID), rapidjson::Value(key.id.c_str(), allocator), allocator);
+            item.AddMember(rapidjson::StringRef(HouseItem::TYPE),
+                           rapidjson::Value(key.type.c_str(), allocator), allocator);
+            item.AddMember(rapidjson::StringRef(HouseItem::ID), rapidjson::Value(key.id.c_str(), allocator),
+                           allocator);
             item.AddMember(rapidjson::StringRef(HouseDressItem::NUMBER),
                            rapidjson::Value(intToString(count).c_str(), allocator), allocator);
             items.PushBack(item, allocator);
@@ -389,8 +399,9 @@ void HouseRecycle::removeFromParentAfterArmature() {
         return;
     }
     mClosing = true;
-    runAction(engine::Sequence::create(engine::MoveTo::create(RecycleLayer::SLIDE_SECONDS, {0, RecycleLayer::HIDDEN_Y}),
-                                       engine::RemoveSelf::create()));
+    runAction(engine::Sequence::create(
+        engine::MoveTo::create(RecycleLayer::SLIDE_SECONDS, {0, RecycleLayer::HIDDEN_Y}),
+        engine::RemoveSelf::create()));
 }
 
 engine::Size HouseRecycle::tableCellSizeForIndex(engine::ui::TableView*, ssize_t) {
@@ -468,7 +479,8 @@ engine::ui::TableViewCell* HouseRecycle::tableCellAtIndex(engine::ui::TableView*
         selected->setPosition(itemWidth / 2, ROW_HEIGHT / 2);
         selected->setName(SELECT_IMAGE_VIEW + suffix);
         slot->addChild(selected);
-        if (engine::ui::ImageView* picture = ShopWidgets::createAsyncPreview(HouseItem::getPreviewFilePath(item->key))) {
+        if (engine::ui::ImageView* picture =
+                ShopWidgets::createAsyncPreview(HouseItem::getPreviewFilePath(item->key))) {
             picture->setName(IMAGE_VIEW + suffix);
             picture->setPosition({itemWidth / 2, 164});
             slot->addChild(picture);
