@@ -121,7 +121,7 @@ const char* const TEXTS = R"(<?xml version="1.0" encoding="UTF-8"?>
   <key>HOUSE_USED_SUFFIX</key><string></string>
   <key>HOUSEDRESS_OBJECT_ALL_USED</key><string>All of them are placed</string>
   <key>HOUSEDRESS_COMFIRM_SAVE_DRESS</key><string>Save the new layout?</string>
-  <key>HOUSEDRESS_WHETHER_SAVE_DRESS_BEFORE_RECYCLE</key><string>Save the layout before selling?</string>
+  <key>HOUSEDRESS_WHETHER_SAVE_DRESS_BEFORE_RECYCLE</key><string>Save before selling?</string>
   <key>HOUSEDRESS_SAVE</key><string>Save</string>
   <key>HOUSEDRESS_NOT_SAVE</key><string>Don't save</string>
   <key>HOUSEDRESS_MANAGE_ARCHIVE</key><string>Archives</string>
@@ -132,7 +132,7 @@ const char* const TEXTS = R"(<?xml version="1.0" encoding="UTF-8"?>
   <key>HOUSEDRESS_USE_THE_WHOLE_ARCHIVE</key><string>Layout applied</string>
   <key>HOUSEDRESS_USE_PART_OF_ARCHIVE</key><string>Some pieces are missing</string>
   <key>HOUSEDRESS_WHETHER_DELTE_ARCHIVE</key><string>Delete this layout?</string>
-  <key>HOUSEDRESS_WHETHER_GOTO_REPLACE_ARCHIVE_VIEW</key><string>All nine places are taken. Replace one?</string>
+  <key>HOUSEDRESS_WHETHER_GOTO_REPLACE_ARCHIVE_VIEW</key><string>Nine kept. Replace one?</string>
   <key>HOUSEDRESS_GOTO_REPLACE_ARCHIVE_VIEW</key><string>Replace</string>
   <key>HOUSEDRESS_SELECT_ARCHIVE_TO_REPLACE</key><string>Choose a layout to replace</string>
   <key>HOUSEDRESS_WHETHER_REPLACE_ARCHIVE</key><string>Replace this layout?</string>
