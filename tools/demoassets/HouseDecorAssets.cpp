@@ -23,11 +23,11 @@ struct OwnedItem {
 
 // Floor items of the house and the roof; their base point is the middle of their footprint's front.
 const OwnedItem OWNED[] = {
-    {"Birch", "bed", 3, 2, 320, 260},       {"Birch", "chair", 1, 1, 128, 150},
-    {"Birch", "desk", 2, 1, 192, 160},      {"Birch", "plant", 1, 1, 110, 200},
-    {"Cedar", "plant", 1, 1, 110, 180},     {"Cedar", "decoration", 1, 1, 120, 120},
-    {"Cedar", "food", 1, 1, 90, 80},        {"Cedar", "bathtub", 2, 2, 256, 180},
-    {"Maple", "petNest", 1, 1, 128, 90},    {"Maple", "swing", 2, 1, 200, 240},
+    {"Birch", "bed", 3, 2, 320, 260},        {"Birch", "chair", 1, 1, 128, 150},
+    {"Birch", "desk", 2, 1, 192, 160},       {"Birch", "plant", 1, 1, 110, 200},
+    {"Cedar", "plant", 1, 1, 110, 180},      {"Cedar", "decoration", 1, 1, 120, 120},
+    {"Cedar", "food", 1, 1, 90, 80},         {"Cedar", "bathtub", 2, 2, 256, 180},
+    {"Maple", "petNest", 1, 1, 128, 90},     {"Maple", "swing", 2, 1, 200, 240},
     {"Maple", "decoration", 1, 1, 100, 140}, {"Maple", "bigElectronic", 1, 1, 140, 200},
     {"Maple", "kitchen", 2, 1, 220, 200},
 };
@@ -60,7 +60,8 @@ void addOwnedItems(AreaAssets& assets) {
         std::string label = item.id;
         label += " ";
         label += item.type;
-        assets.pictures.push_back({folder + item.type + ".png", item.width, item.height, Kind::FURNITURE, label});
+        assets.pictures.push_back(
+            {folder + item.type + ".png", item.width, item.height, Kind::FURNITURE, label});
         assets.pictures.push_back({folder + "preview.png", 240, 240, Kind::FURNITURE, label});
         assets.texts.push_back({folder + "config.json", itemConfig(item)});
     }

@@ -19,17 +19,19 @@ using tivoro::MUI;
 class HouseDressArchivesTest : public HouseDressTestScene {
 protected:
     HouseDress* loadOwned() {
-        engine::UserDefault::getInstance()->setBoolForKey(std::string("Ming") + HouseDress::HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX, true);
+        engine::UserDefault::getInstance()->setBoolForKey(
+            std::string("Ming") + HouseDress::HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX, true);
         return loadDress({owned("Cedar", "plant", "2"), owned("Birch", "bed", "1")});
     }
     // An ARCHIVE_ITEMS element.
-    static std::string archive(const std::string& date, const std::string& location, const std::vector<std::string>& set) {
-        return R"({"DATE":")" + date + R"(","LOCATION":")" + location + R"(","PREVIEW_ABS_PATH":"/tmp/none.jpg","FURNITURE_SET":)" +
-               array(set) + "}";
+    static std::string archive(const std::string& date, const std::string& location,
+                               const std::vector<std::string>& set) {
+        return R"({"DATE":")" + date + R"(","LOCATION":")" + location +
+               R"(","PREVIEW_ABS_PATH":"/tmp/none.jpg","FURNITURE_SET":)" + array(set) + "}";
     }
     void setArchives(const std::string& location, const std::vector<std::string>& archives) {
-        request(HouseDress::MODULE_NAME,
-                R"({"OPERATION":"setArchives","LOCATION":")" + location + R"(","ARCHIVE_ITEMS":)" + array(archives) + "}");
+        request(HouseDress::MODULE_NAME, R"({"OPERATION":"setArchives","LOCATION":")" + location +
+                                             R"(","ARCHIVE_ITEMS":)" + array(archives) + "}");
     }
     static std::vector<std::string> dates(const std::vector<HouseDress::Archive>& archives) {
         std::vector<std::string> found;
@@ -42,15 +44,18 @@ protected:
 
 TEST_F(HouseDressArchivesTest, ArchivesAreKeptPerSceneOldestFirstAndShownWithTheirCount) {
     HouseDress* dress = loadOwned();
-    setArchives("house", {archive("20260301000000000", "house", {}), archive("20260101000000000", "house", {}),
-                          archive("20260201000000000", "house", {})});
+    setArchives("house",
+                {archive("20260301000000000", "house", {}), archive("20260101000000000", "house", {}),
+                 archive("20260201000000000", "house", {})});
     setArchives("elsewhere", {archive("20260401000000000", "roof", {})});
     EXPECT_EQ(dates(dress->getArchives(HouseDressCategories::HOUSE)),
               (std::vector<std::string>{"20260101000000000", "20260201000000000", "20260301000000000"}));
-    EXPECT_EQ(dates(dress->getArchives(HouseDressCategories::ROOF)), std::vector<std::string>{"20260401000000000"});
+    EXPECT_EQ(dates(dress->getArchives(HouseDressCategories::ROOF)),
+              std::vector<std::string>{"20260401000000000"});
 
     dress->archiveButtonTapped();
-    EXPECT_EQ(dressSent(), std::vector<std::string>{R"({"OPERATION":"requestSyncArchives","LOCATION":"house"})"});
+    EXPECT_EQ(dressSent(),
+              std::vector<std::string>{R"({"OPERATION":"requestSyncArchives","LOCATION":"house"})"});
     engine::Node* view = dress->getChildByName(HouseDress::MANAGE_ARCHIVE_VIEW);
     ASSERT_NE(view, nullptr);
     auto* banner = dynamic_cast<engine::ui::Text*>(findNamed(view, HouseDress::ARCHIVE_BANNER_TEXT));
@@ -58,8 +63,8 @@ TEST_F(HouseDressArchivesTest, ArchivesAreKeptPerSceneOldestFirstAndShownWithThe
     EXPECT_EQ(banner->getString(), MUI::getString_MUI(MUI::HOUSEDRESS_SELECT_ARCHIVE_TO_USE) + "(3/9)");
     // The host's next list rebuilds the open view.
     setArchives("house", {archive("20260101000000000", "house", {})});
-    banner = dynamic_cast<engine::ui::Text*>(findNamed(dress->getChildByName(HouseDress::MANAGE_ARCHIVE_VIEW),
-                                                       HouseDress::ARCHIVE_BANNER_TEXT));
+    banner = dynamic_cast<engine::ui::Text*>(
+        findNamed(dress->getChildByName(HouseDress::MANAGE_ARCHIVE_VIEW), HouseDress::ARCHIVE_BANNER_TEXT));
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->getString(), MUI::getString_MUI(MUI::HOUSEDRESS_SELECT_ARCHIVE_TO_USE) + "(1/9)");
 }
@@ -69,17 +74,22 @@ TEST_F(HouseDressArchivesTest, SavingCreatesAnArchiveUnlessTheNewestIsTheSameOrA
     dress->saveCurrentArchive();
     auto messages = dressSent();
     ASSERT_EQ(messages.size(), 1U);
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + HouseDress::ARCHIVE_PREVIEW_FILE_NAME;
+    const std::string path =
+        engine::FileUtils::getInstance()->getWritablePath() + HouseDress::ARCHIVE_PREVIEW_FILE_NAME;
     EXPECT_EQ(messages[0].rfind(R"({"FURNITURE_SET":[{"TAG":)", 0), 0U) << messages[0];
-    const std::string tail = R"("OPERATION":"createArchive","LOCATION":"house","PREVIEW_ABS_PATH":")" + path + "\"}";
+    const std::string tail =
+        R"("OPERATION":"createArchive","LOCATION":"house","PREVIEW_ABS_PATH":")" + path + "\"}";
     EXPECT_EQ(messages[0].substr(messages[0].size() - tail.size()), tail);
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path));
 
     // The host keeps it: the same layout again is refused with a toast.
-    const std::string set = messages[0].substr(std::string(R"({"FURNITURE_SET":)").size(),
-                                               messages[0].find(R"(,"OPERATION")") - std::string(R"({"FURNITURE_SET":)").size());
-    request(HouseDress::MODULE_NAME, R"({"OPERATION":"setArchives","LOCATION":"house","ARCHIVE_ITEMS":[{"DATE":"20260101000000000","LOCATION":"house","PREVIEW_ABS_PATH":"","FURNITURE_SET":)" +
-                                         set + "}]}");
+    const std::string set =
+        messages[0].substr(std::string(R"({"FURNITURE_SET":)").size(),
+                           messages[0].find(R"(,"OPERATION")") - std::string(R"({"FURNITURE_SET":)").size());
+    request(
+        HouseDress::MODULE_NAME,
+        R"({"OPERATION":"setArchives","LOCATION":"house","ARCHIVE_ITEMS":[{"DATE":"20260101000000000","LOCATION":"house","PREVIEW_ABS_PATH":"","FURNITURE_SET":)" +
+            set + "}]}");
     clearSent();
     dress->saveCurrentArchive();
     EXPECT_TRUE(dressSent().empty());
@@ -101,8 +111,10 @@ TEST_F(HouseDressArchivesTest, SavingCreatesAnArchiveUnlessTheNewestIsTheSameOrA
     ASSERT_TRUE(pressBoxButton(MUI::getString_MUI(MUI::HOUSEDRESS_REPLACE_ARCHIVE)));
     messages = dressSent();
     ASSERT_EQ(messages.size(), 1U);
-    EXPECT_NE(messages[0].find(R"("OPERATION":"replaceArchive","REPLACE_ARCHIVE_DATE":"20260103000000000","LOCATION":"house")"),
-              std::string::npos)
+    EXPECT_NE(
+        messages[0].find(
+            R"("OPERATION":"replaceArchive","REPLACE_ARCHIVE_DATE":"20260103000000000","LOCATION":"house")"),
+        std::string::npos)
         << messages[0];
     // A refused replacement leaves the view; a done one shows the management view.
     request(HouseDress::MODULE_NAME, R"({"OPERATION":"replaceArchiveResult","IS_SUCC":"false"})");
@@ -123,14 +135,16 @@ TEST_F(HouseDressArchivesTest, DeletingAsksThenSendsTheArchivesDateAndLocation) 
     dress->askDeleteArchive(dress->getArchives(HouseDressCategories::ROOF)[0]);
     ASSERT_TRUE(pressBoxButton(MUI::getString_MUI(MUI::REMOVE)));
     EXPECT_EQ(dressSent(),
-              std::vector<std::string>{R"({"OPERATION":"deleteArchive","DATE":"20260105000000000","LOCATION":"roof"})"});
+              std::vector<std::string>{
+                  R"({"OPERATION":"deleteArchive","DATE":"20260105000000000","LOCATION":"roof"})"});
 }
 
 TEST_F(HouseDressArchivesTest, ApplyingPlacesOnlyOwnedPiecesAndAsksBeforeLeaving) {
     HouseDress* dress = loadOwned();
-    const std::vector<std::string> set = {placed("p1", "Cedar", "plant", 2, 2), placed("p2", "Cedar", "plant", 4, 4),
-                                          placed("p3", "Cedar", "plant", 6, 6), placed("u", "Unknown", "bed", 8, 8),
-                                          placed("b", "Birch", "bed", 10, 2)};
+    const std::vector<std::string> set = {
+        placed("p1", "Cedar", "plant", 2, 2), placed("p2", "Cedar", "plant", 4, 4),
+        placed("p3", "Cedar", "plant", 6, 6), placed("u", "Unknown", "bed", 8, 8),
+        placed("b", "Birch", "bed", 10, 2)};
     setArchives("house", {archive("20260101000000000", "house", set)});
     dress->showManageArchiveView();
     dress->applyArchive(dress->getArchives(HouseDressCategories::HOUSE)[0]);

@@ -22,12 +22,15 @@ rapidjson::Document parse(const std::string& text) {
     return document;
 }
 
-std::string owned(const std::string& id, const std::string& type, const std::string& date, const std::string& number) {
-    return R"({"ID":")" + id + R"(","TYPE":")" + type + R"(","DATE":")" + date + R"(","NAME":"n","SALE_STATE":"normal","PRICE":"10","PRICE_TYPE":"candy","NUMBER":")" +
-           number + R"(","RECYCLE_RATE":"0.5"})";
+std::string owned(const std::string& id, const std::string& type, const std::string& date,
+                  const std::string& number) {
+    return R"({"ID":")" + id + R"(","TYPE":")" + type + R"(","DATE":")" + date +
+           R"(","NAME":"n","SALE_STATE":"normal","PRICE":"10","PRICE_TYPE":"candy","NUMBER":")" + number +
+           R"(","RECYCLE_RATE":"0.5"})";
 }
 
-PosKey placed(const std::string& tag, const std::string& id, const std::string& type, float x = 1, float y = 1) {
+PosKey placed(const std::string& tag, const std::string& id, const std::string& type, float x = 1,
+              float y = 1) {
     PosKey key;
     key.tag = tag;
     key.id = id;
@@ -51,8 +54,9 @@ std::vector<std::string> keysOf(const HouseDressLists& lists, const std::string&
 
 TEST(HouseDressLedgerTest, OwnedItemsGoToTheirTypeAndFirstCategoriesNewestFirst) {
     const rapidjson::Document items = parse(
-        "[" + owned("A", "bed", "20260101000000000", "1") + "," + owned("B", "bed", "20260301000000000", "2") + "," +
-        owned("C", "plant", "20260201000000000", "1") + "," + owned("D", "swing", "20260401000000000", "1") + "," +
+        "[" + owned("A", "bed", "20260101000000000", "1") + "," +
+        owned("B", "bed", "20260301000000000", "2") + "," + owned("C", "plant", "20260201000000000", "1") +
+        "," + owned("D", "swing", "20260401000000000", "1") + "," +
         // Hostile or untyped elements are skipped; members of other types read as empty texts.
         R"({"ID":"../x","TYPE":"bed"},{"ID":"E"},{"ID":7,"TYPE":"bed"},"text",)" +
         R"({"ID":"F","TYPE":"chair","NUMBER":5,"PRICE_TYPE":"diamond","SALE_STATE":"sys"}])");
@@ -83,7 +87,8 @@ TEST(HouseDressLedgerTest, OwnedItemsGoToTheirTypeAndFirstCategoriesNewestFirst)
 TEST(HouseDressLedgerTest, UsedCountsComeFromBothLayoutsAndTapsStayWithinTheOwnedNumber) {
     HouseDressLists lists = HouseDressLedger::parseItems(
         parse("[" + owned("A", "plant", "1", "2") + "," + owned("B", "bed", "2", "1") + "]"));
-    HouseDressLedger::recount(lists, {placed("1", "A", "plant"), placed("2", "B", "bed"), placed("3", "B", "bed")},
+    HouseDressLedger::recount(lists,
+                              {placed("1", "A", "plant"), placed("2", "B", "bed"), placed("3", "B", "bed")},
                               {placed("4", "A", "plant")});
     // The layouts may hold more pieces than owned.
     EXPECT_EQ(lists.at("bed").front().usedNum, 2);
@@ -95,8 +100,10 @@ TEST(HouseDressLedgerTest, UsedCountsComeFromBothLayoutsAndTapsStayWithinTheOwne
         int delta;
         int expected;
     };
-    const Step steps[] = {
-        {"capped", "plant", 1, 2}, {"down", "plant", -1, 1}, {"zero", "plant", -1, 0}, {"floor", "plant", -1, 0}};
+    const Step steps[] = {{"capped", "plant", 1, 2},
+                          {"down", "plant", -1, 1},
+                          {"zero", "plant", -1, 0},
+                          {"floor", "plant", -1, 0}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.id);
         const auto changes = HouseDressLedger::use(lists, {"A", step.type}, step.delta);
@@ -110,10 +117,10 @@ TEST(HouseDressLedgerTest, UsedCountsComeFromBothLayoutsAndTapsStayWithinTheOwne
 }
 
 TEST(HouseDressLedgerTest, ArchivesApplyOnlyThePiecesTheOtherMapLeavesFree) {
-    const HouseDressLists lists =
-        HouseDressLedger::parseItems(parse("[" + owned("A", "plant", "1", "2") + "," + owned("B", "bed", "1", "1") + "]"));
-    const std::vector<PosKey> archive = {placed("1", "A", "plant"), placed("2", "A", "plant"), placed("3", "B", "bed"),
-                                         placed("4", "U", "chair")};
+    const HouseDressLists lists = HouseDressLedger::parseItems(
+        parse("[" + owned("A", "plant", "1", "2") + "," + owned("B", "bed", "1", "1") + "]"));
+    const std::vector<PosKey> archive = {placed("1", "A", "plant"), placed("2", "A", "plant"),
+                                         placed("3", "B", "bed"), placed("4", "U", "chair")};
     struct Case {
         const char* id;
         std::vector<PosKey> other;
@@ -122,7 +129,9 @@ TEST(HouseDressLedgerTest, ArchivesApplyOnlyThePiecesTheOtherMapLeavesFree) {
     const Case cases[] = {
         {"freeMap", {}, {"1", "2", "3"}},
         {"oneOnOtherMap", {placed("9", "A", "plant")}, {"1", "3"}},
-        {"allOnOtherMap", {placed("8", "A", "plant"), placed("9", "A", "plant"), placed("7", "B", "bed")}, {}},
+        {"allOnOtherMap",
+         {placed("8", "A", "plant"), placed("9", "A", "plant"), placed("7", "B", "bed")},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -171,9 +180,10 @@ TEST(HouseDressLedgerTest, LayoutTextsCutCoordinatesTowardZero) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     array.Accept(writer);
-    EXPECT_STREQ(buffer.GetString(),
-                 R"([{"TAG":"t","TYPE":"bed","ID":"A","X":"3","Y":"0","Z":"-1","FLIPPINGX":"true"},)"
-                 R"({"TAG":"u","TYPE":"chair","ID":"B","X":"0","Y":"2147483647","Z":"-1","FLIPPINGX":"false"}])");
+    EXPECT_STREQ(
+        buffer.GetString(),
+        R"([{"TAG":"t","TYPE":"bed","ID":"A","X":"3","Y":"0","Z":"-1","FLIPPINGX":"true"},)"
+        R"({"TAG":"u","TYPE":"chair","ID":"B","X":"0","Y":"2147483647","Z":"-1","FLIPPINGX":"false"}])");
 }
 
 TEST(HouseDressLedgerTest, ArchivesAreSortedOldestFirstWithSafeCaptions) {

@@ -19,14 +19,16 @@ using tivoro::MUI;
 class HouseDressModuleTest : public HouseDressTestScene {
 protected:
     HouseDress* loadOwned() {
-        return loadDress({owned("Tessaroc", "bed", "1", "20250101000000000"), owned("Birch", "bed", "2", "20260301000000000"),
+        return loadDress({owned("Tessaroc", "bed", "1", "20250101000000000"),
+                          owned("Birch", "bed", "2", "20260301000000000"),
                           owned("Birch", "chair", "1", "20260201000000000"), owned("Cedar", "plant", "3"),
                           owned("Maple", "swing", "1")});
     }
     static const HouseDress::Item& item(HouseDress* dress, const std::string& list, size_t index) {
         return dress->getLists().at(list).at(index);
     }
-    static size_t countOf(const std::vector<HouseItem::PosKey>& layout, const std::string& id, const std::string& type) {
+    static size_t countOf(const std::vector<HouseItem::PosKey>& layout, const std::string& id,
+                          const std::string& type) {
         size_t n = 0;
         for (const HouseItem::PosKey& key : layout) {
             n += key.id == id && key.type == type ? 1 : 0;
@@ -111,7 +113,8 @@ TEST_F(HouseDressModuleTest, ARefusedSaveKeepsTheEditsBehindThePrompt) {
                                         placed("house_wallpaper", "Tessaroc", "wallpaper", 0, 0)};
     for (int x = 0; x < 15; x += 3) {
         for (int y = 0; y < 16; y += 2) {
-            crowded.push_back(placed("b" + std::to_string(x) + "_" + std::to_string(y), "Tessaroc", "bed", x, y));
+            crowded.push_back(
+                placed("b" + std::to_string(x) + "_" + std::to_string(y), "Tessaroc", "bed", x, y));
         }
     }
     for (int y = 0; y < 16; ++y) {
@@ -151,7 +154,8 @@ TEST_F(HouseDressModuleTest, PromptSaveClearsTheFlagsOnceSent) {
     EXPECT_FALSE(dress->getHouseMap()->mIsDressChanged);
     clearSent();
     dress->mallButtonTapped();
-    EXPECT_EQ(dressSent(), std::vector<std::string>{R"({"OPERATION":"transition","TO_VIEW":"houseMall","LOCATION":"house"})"});
+    EXPECT_EQ(dressSent(), std::vector<std::string>{
+                               R"({"OPERATION":"transition","TO_VIEW":"houseMall","LOCATION":"house"})"});
 }
 
 TEST_F(HouseDressModuleTest, TabsAskBeforeAnyEditIsDropped) {
@@ -197,10 +201,13 @@ TEST_F(HouseDressModuleTest, HostOperationsAndTheirFailureReasons) {
     const Case cases[] = {
         {"unknown", R"({"OPERATION":"noSuch"})", "invalid OPERATION: noSuch"},
         {"ownedWithoutItems", R"({"OPERATION":"setOwnedItems","ITEMS":"x"})", "missing ITEMS"},
-        {"archivesWithoutItems", R"({"OPERATION":"setArchives","LOCATION":"house"})", "missing ARCHIVE_ITEMS"},
+        {"archivesWithoutItems", R"({"OPERATION":"setArchives","LOCATION":"house"})",
+         "missing ARCHIVE_ITEMS"},
         {"roof", R"({"OPERATION":"showLocation","LOCATION":"roof"})", "handlePlatformMessage success"},
-        {"afterSaveBack", R"({"OPERATION":"showAfterSaveView","VIEW":"back"})", "handlePlatformMessage success"},
-        {"recycleFailed", R"({"OPERATION":"recycleItemsResult","IS_SUCC":"false"})", "handlePlatformMessage success"},
+        {"afterSaveBack", R"({"OPERATION":"showAfterSaveView","VIEW":"back"})",
+         "handlePlatformMessage success"},
+        {"recycleFailed", R"({"OPERATION":"recycleItemsResult","IS_SUCC":"false"})",
+         "handlePlatformMessage success"},
         {"untypedLocation", R"({"OPERATION":"showLocation","LOCATION":5})", "handlePlatformMessage success"},
     };
     for (const Case& c : cases) {

@@ -24,7 +24,8 @@ engine::Node* findLabel(engine::Node* root, const std::string& text) {
     if (root == nullptr) {
         return nullptr;
     }
-    if (auto* label = dynamic_cast<engine::Label*>(root); label != nullptr && label->getString() == text && shown(label)) {
+    if (auto* label = dynamic_cast<engine::Label*>(root);
+        label != nullptr && label->getString() == text && shown(label)) {
         return label;
     }
     for (engine::Node* child : root->getChildren()) {
@@ -37,9 +38,9 @@ engine::Node* findLabel(engine::Node* root, const std::string& text) {
 
 } // namespace
 
-std::string HouseDressTestScene::owned(const std::string& id, const std::string& type, const std::string& number,
-                                       const std::string& date, const std::string& price,
-                                       const std::string& priceType) {
+std::string HouseDressTestScene::owned(const std::string& id, const std::string& type,
+                                       const std::string& number, const std::string& date,
+                                       const std::string& price, const std::string& priceType) {
     return element({{"TYPE", type},
                     {"ID", id},
                     {"NAME", id + " " + type},
@@ -51,8 +52,8 @@ std::string HouseDressTestScene::owned(const std::string& id, const std::string&
                     {"RECYCLE_RATE", "0.5"}});
 }
 
-std::string HouseDressTestScene::placed(const std::string& tag, const std::string& id, const std::string& type, int x,
-                                        int y, int z) {
+std::string HouseDressTestScene::placed(const std::string& tag, const std::string& id,
+                                        const std::string& type, int x, int y, int z) {
     return element({{"TAG", tag},
                     {"ID", id},
                     {"TYPE", type},

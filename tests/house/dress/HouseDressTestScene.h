@@ -22,8 +22,8 @@ protected:
                              const std::string& date = "20260101000000000", const std::string& price = "100",
                              const std::string& priceType = "candy");
     // {"TAG":..,"ID":..,"TYPE":..,"X":..,"Y":..,"Z":..,"FLIPPINGX":"false"}.
-    static std::string placed(const std::string& tag, const std::string& id, const std::string& type, int x, int y,
-                              int z = -1);
+    static std::string placed(const std::string& tag, const std::string& id, const std::string& type, int x,
+                              int y, int z = -1);
     static std::string array(const std::vector<std::string>& elements);
 
     // Sets the saved house or roof layout ("setHouseObject" / "setRoofObject").

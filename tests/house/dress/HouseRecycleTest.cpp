@@ -25,7 +25,9 @@ protected:
 TEST_F(HouseRecycleTest, PlacedPiecesAreNeverChosenAndCountsAreSharedByEveryList) {
     // Three beds, one on the layout; a sold-out chair; a roof swing.
     setLayout(false, {placed("house_carpet", "Tessaroc", "carpet", 0, 0), placed("b", "Birch", "bed", 2, 2)});
-    HouseDress* dress = loadDress({owned("Birch", "bed", "3"), owned("Birch", "chair", "0", "20250101000000000"), owned("Maple", "swing", "1")});
+    HouseDress* dress =
+        loadDress({owned("Birch", "bed", "3"), owned("Birch", "chair", "0", "20250101000000000"),
+                   owned("Maple", "swing", "1")});
     HouseRecycle* layer = open(dress);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getCurrentTableName(), "house_functional_1");
@@ -48,13 +50,16 @@ TEST_F(HouseRecycleTest, PlacedPiecesAreNeverChosenAndCountsAreSharedByEveryList
 
     clearSent();
     layer->popupLayCallback(nullptr);
-    EXPECT_EQ(dressSent(), std::vector<std::string>{R"({"ITEMS":[{"TYPE":"bed","ID":"Birch","NUMBER":"1"}],"OPERATION":"recycleItems"})"});
+    EXPECT_EQ(dressSent(),
+              std::vector<std::string>{
+                  R"({"ITEMS":[{"TYPE":"bed","ID":"Birch","NUMBER":"1"}],"OPERATION":"recycleItems"})"});
     request(HouseDress::MODULE_NAME, R"({"OPERATION":"recycleItemsResult","IS_SUCC":"true"})");
     EXPECT_EQ(dress->getChildByName(HouseDress::RECYCLE_LAYER), nullptr);
 }
 
 TEST_F(HouseRecycleTest, TotalsNearThePriceLimitDoNotWrap) {
-    HouseDress* dress = loadDress({owned("Cedar", "plant", "999", "20260101000000000", "2147483647", "diamond")});
+    HouseDress* dress =
+        loadDress({owned("Cedar", "plant", "999", "20260101000000000", "2147483647", "diamond")});
     HouseRecycle* layer = open(dress);
     ASSERT_NE(layer, nullptr);
     for (int i = 0; i < 3; ++i) {
