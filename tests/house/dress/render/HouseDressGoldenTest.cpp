@@ -42,7 +42,8 @@ protected:
         }
         engine::RefPtr<engine::Image> expected = stagetest::CaptureCheck::decode(golden);
         ASSERT_NE(expected, nullptr) << golden << " is missing: run with STAGE_UPDATE_GOLDEN=1";
-        const size_t differing = stagetest::CaptureCheck::countDifferentPixels(*half, *expected, CHANNEL_TOLERANCE);
+        const size_t differing =
+            stagetest::CaptureCheck::countDifferentPixels(*half, *expected, CHANNEL_TOLERANCE);
         const size_t pixels = static_cast<size_t>(half->getWidth()) * static_cast<size_t>(half->getHeight());
         EXPECT_LE(static_cast<double>(differing), DIFFERING_SHARE * static_cast<double>(pixels))
             << name << ": " << differing << " of " << pixels << " pixels differ";
@@ -52,12 +53,16 @@ protected:
 };
 
 TEST_F(HouseDressGoldenTest, ThePanelTheArchivesAndTheRecycleLayer) {
-    engine::UserDefault::getInstance()->setBoolForKey(std::string("Ming") + HouseDress::HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX, true);
-    HouseDress* dress = loadDress({owned("Birch", "bed", "2", "20260301000000000"), owned("Birch", "chair", "3", "20260201000000000"),
-                                   owned("Maple", "petNest", "1", "20260101000000000"), owned("Tessaroc", "bed", "1", "20250101000000000")});
+    engine::UserDefault::getInstance()->setBoolForKey(
+        std::string("Ming") + HouseDress::HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX, true);
+    HouseDress* dress = loadDress({owned("Birch", "bed", "2", "20260301000000000"),
+                                   owned("Birch", "chair", "3", "20260201000000000"),
+                                   owned("Maple", "petNest", "1", "20260101000000000"),
+                                   owned("Tessaroc", "bed", "1", "20250101000000000")});
     ASSERT_NE(dress, nullptr);
-    request(HouseDress::MODULE_NAME,
-            R"({"OPERATION":"setArchives","LOCATION":"house","ARCHIVE_ITEMS":[{"DATE":"20260214093000000","LOCATION":"house","FURNITURE_SET":[]},{"DATE":"20260102181500000","LOCATION":"house","FURNITURE_SET":[]}]})");
+    request(
+        HouseDress::MODULE_NAME,
+        R"({"OPERATION":"setArchives","LOCATION":"house","ARCHIVE_ITEMS":[{"DATE":"20260214093000000","LOCATION":"house","FURNITURE_SET":[]},{"DATE":"20260102181500000","LOCATION":"house","FURNITURE_SET":[]}]})");
     struct Case {
         const char* id;
         std::function<void()> act;
@@ -65,7 +70,8 @@ TEST_F(HouseDressGoldenTest, ThePanelTheArchivesAndTheRecycleLayer) {
     const Case cases[] = {
         {"house_dress_panel", [dress] { dress->expandSelectionView(); }},
         {"house_dress_archives", [dress] { dress->showManageArchiveView(); }},
-        {"house_dress_recycle", [this, dress] {
+        {"house_dress_recycle",
+         [this, dress] {
              dress->removeChildByName(HouseDress::MANAGE_ARCHIVE_VIEW);
              request(HouseDress::MODULE_NAME, R"({"OPERATION":"showAfterSaveView","VIEW":"recycle"})");
          }},
