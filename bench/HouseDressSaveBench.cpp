@@ -43,7 +43,8 @@ std::vector<HouseItem::PosKey> layout() {
     std::vector<HouseItem::PosKey> records;
     for (int i = 0; i < ITEMS; ++i) {
         HouseItem::PosKey record;
-        record.tag = "item" + std::to_string(i);
+        record.tag = "item";
+        record.tag += std::to_string(i);
         record.id = THEME;
         record.type = TYPES[i % std::size(TYPES)];
         record.x = static_cast<float>((i * 7) % CELLS);
@@ -57,8 +58,8 @@ std::vector<HouseItem::PosKey> layout() {
 std::string saveText(const std::vector<HouseItem::PosKey>& items) {
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(HouseItem::HOUSE_ITEMS), HouseDressLedger::writeLayout(items, allocator),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(HouseItem::HOUSE_ITEMS),
+                      HouseDressLedger::writeLayout(items, allocator), allocator);
     content.AddMember("OPERATION", "saveItems", allocator);
     content.AddMember("AFTER_SAVE", "back", allocator);
     rapidjson::StringBuffer buffer;
@@ -143,7 +144,8 @@ void HouseDressPlaceSaveFlat(benchmark::State& state) {
             for (int a = 0; a < footprints[i].xLength; ++a) {
                 for (int b = 0; b < footprints[i].yLength; ++b) {
                     if (x + a >= 0 && y + b >= 0 && x + a < 20 && y + b < 20 && level >= 0 && level < 16) {
-                        floor[static_cast<size_t>(level)][static_cast<size_t>(x + a)][static_cast<size_t>(y + b)] = item.tag;
+                        floor[static_cast<size_t>(level)][static_cast<size_t>(x + a)]
+                             [static_cast<size_t>(y + b)] = item.tag;
                     }
                 }
             }

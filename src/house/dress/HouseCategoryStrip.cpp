@@ -23,6 +23,12 @@ engine::ui::Text* textOf(engine::Node* node, const char* name) {
 
 } // namespace
 
+std::string HouseCategoryStrip::indexed(const char* prefix, size_t index) {
+    std::string name = prefix;
+    name += std::to_string(index);
+    return name;
+}
+
 std::string HouseCategoryStrip::label(const std::string& entry, bool thirdLevel) {
     if (!thirdLevel && HouseDressCategories::isFirstCategory(entry)) {
         return tivoro::MUI::getString_MUI(tivoro::MUI::HOUSE_ALL_TYPE);
@@ -65,7 +71,7 @@ engine::Node* HouseCategoryStrip::build(const std::vector<std::string>& entries,
         auto* button = ShopWidgets::createTapArea({width, HEIGHT}, {0, 0});
         button->setAnchorPoint({0, 0});
         button->setPosition({x, 0});
-        button->setName(BUTTON + std::to_string(i));
+        button->setName(indexed(BUTTON, i));
         auto* title = engine::ui::Text::create(text, "", FONT_SIZE);
         title->setName(TEXT);
         title->setTextColor(i == 0 ? ShopWidgets::PINK : ShopWidgets::WHITE);
@@ -108,7 +114,8 @@ void HouseCategoryStrip::colour(engine::Node* strip, int chosen) {
         return;
     }
     for (int i = 0;; ++i) {
-        engine::Node* button = scroll->getInnerContainer()->getChildByName(BUTTON + std::to_string(i));
+        engine::Node* button =
+            scroll->getInnerContainer()->getChildByName(indexed(BUTTON, static_cast<size_t>(i)));
         if (button == nullptr) {
             return;
         }

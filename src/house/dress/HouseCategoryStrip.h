@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     static constexpr float THIRD_LEVEL_X = 145.0f;
     static constexpr float FONT_SIZE = 40.0f;
 
+    // prefix followed by the decimal index, e.g. "BUTTON3".
+    static std::string indexed(const char* prefix, size_t index);
     // The label of a second-level entry ("all" for a first category) or of an item type.
     static std::string label(const std::string& entry, bool thirdLevel);
     // A button's width for its label.

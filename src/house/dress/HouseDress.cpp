@@ -18,6 +18,8 @@
 #include <engine/EventListenerTouchAllAtOnce.h>
 #include <engine/Touch.h>
 
+#include <algorithm>
+
 namespace {
 
 // A one-finger move longer than this pans the map.
@@ -31,6 +33,16 @@ const std::vector<HouseItem::PosKey>& savedLayout(int scene) {
     }
     return scene == HouseDressCategories::ROOF ? persons->mRoofObjectSubject.mPosKeys
                                                : persons->mHouseObjectSubject.mPosKeys;
+}
+
+// The layout a map shows when it is loaded from the player record: the saved one, or the default.
+std::vector<HouseItem::PosKey> recordLayout(int scene) {
+    std::vector<HouseItem::PosKey> layout = savedLayout(scene);
+    if (layout.empty()) {
+        layout = scene == HouseDressCategories::ROOF ? HouseItem::getRoofDefaultDress()
+                                                     : HouseItem::getHouseDefaultDress();
+    }
+    return layout;
 }
 
 } // namespace
@@ -193,12 +205,7 @@ std::string HouseDress::replaceArchiveResult(const rapidjson::Value& content) {
 void HouseDress::initFurnitures(int scene) {
     DressMap* map = scene == HouseDressCategories::ROOF ? static_cast<DressMap*>(mRoofMap) : mHouseMap;
     map->deselectObject();
-    std::vector<HouseItem::PosKey> layout = savedLayout(scene);
-    if (layout.empty()) {
-        layout = scene == HouseDressCategories::ROOF ? HouseItem::getRoofDefaultDress()
-                                                     : HouseItem::getHouseDefaultDress();
-    }
-    map->setDressWithItemVector(layout);
+    map->setDressWithItemVector(recordLayout(scene));
     map->mIsDressChanged = false;
 }
 
@@ -388,7 +395,18 @@ void HouseDress::mallButtonTapped() {
 }
 
 void HouseDress::recycleButtonTapped() {
-    if (HouseDressLedger::isSameUsedNum(savedLayout(mScene), currentMap()->getAllItemsInfo())) {
+    // The map always lists its carpet and second decoration, unset ones with an empty type; a saved layout
+    // without them still matches.
+    const std::vector<HouseItem::PosKey> saved = recordLayout(mScene);
+    std::vector<HouseItem::PosKey> shown = currentMap()->getAllItemsInfo();
+    for (const char* type : {HouseDressLedger::UNSET_TYPE, HouseItem::CARPET_TYPE, HouseItem::WALLPAPER_TYPE,
+                             HouseItem::HANDRAIL_TYPE}) {
+        const auto isType = [type](const HouseItem::PosKey& item) { return item.type == type; };
+        if (std::none_of(saved.begin(), saved.end(), isType)) {
+            shown.erase(std::remove_if(shown.begin(), shown.end(), isType), shown.end());
+        }
+    }
+    if (HouseDressLedger::isSameUsedNum(saved, shown)) {
         showRecycleView();
         return;
     }

@@ -112,7 +112,7 @@ engine::ui::Layout* HouseDress::buildArchiveView(const std::string& name, bool r
     const std::vector<Archive> archives = currentArchives();
     for (int i = 0; i < ARCHIVE_PLACES; ++i) {
         auto* cell = engine::ui::Button::create(ShopWidgets::asset(ARCHIVE_BACKGROUND_PICTURE));
-        cell->setName(ARCHIVE_CELL + std::to_string(i));
+        cell->setName(HouseCategoryStrip::indexed(ARCHIVE_CELL, static_cast<size_t>(i)));
         cell->setPosition({186 + gArchiveGridSide * static_cast<float>(i % 3),
                            892.5f - gArchiveGridSide * static_cast<float>(i / 3)});
         grids->addChild(cell);

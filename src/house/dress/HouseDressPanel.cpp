@@ -203,7 +203,7 @@ engine::ui::Layout* HouseDress::createPageCallback(AsyncPageView* view, int page
         auto* cell = ShopWidgets::createTapArea({CELL_WIDTH, PAGE_HEIGHT}, {0, 0});
         cell->setAnchorPoint({0, 0});
         cell->setPosition({CELL_WIDTH * static_cast<float>(k), 0});
-        cell->setName(BUTTON + std::to_string(index));
+        cell->setName(HouseCategoryStrip::indexed(BUTTON, static_cast<size_t>(index)));
         // The page view is dragged across the cells.
         cell->setSwallowTouches(false);
         auto* frame = engine::Scale9Sprite::create(ShopWidgets::asset(CHOSEN_PICTURE));
@@ -222,7 +222,7 @@ engine::ui::Layout* HouseDress::createPageCallback(AsyncPageView* view, int page
         name->setFontName("Arial");
         name->setPosition({180, 120});
         cell->addChild(name);
-        auto* number = colouredText("X" + intToString(item.number), 30, NUMBER_COLOUR);
+        auto* number = colouredText(std::string("X").append(intToString(item.number)), 30, NUMBER_COLOUR);
         number->setAnchorPoint({1, 0});
         number->setPosition({330, 28});
         cell->addChild(number);
@@ -276,8 +276,9 @@ void HouseDress::refreshCells(const std::vector<HouseDressLedger::Change>& chang
             continue;
         }
         engine::ui::Layout* built = view->getCreatedPage(page);
-        engine::Node* cell =
-            built != nullptr ? built->getChildByName(BUTTON + std::to_string(change.index)) : nullptr;
+        engine::Node* cell = built != nullptr
+                                 ? built->getChildByName(HouseCategoryStrip::indexed(BUTTON, change.index))
+                                 : nullptr;
         if (cell != nullptr) {
             writeUsedNum(cell, found->second[change.index].usedNum);
         }
@@ -300,7 +301,9 @@ void HouseDress::cellTapped(const std::string& list, int index) {
         engine::ui::Layout* built =
             page < static_cast<int>(view->getPages().size()) ? view->getCreatedPage(page) : nullptr;
         engine::Node* cell =
-            built != nullptr ? built->getChildByName(BUTTON + std::to_string(index)) : nullptr;
+            built != nullptr
+                ? built->getChildByName(HouseCategoryStrip::indexed(BUTTON, static_cast<size_t>(index)))
+                : nullptr;
         if (engine::Node* frame = cell != nullptr ? cell->getChildByName(FRAME) : nullptr) {
             frame->stopAllActions();
             frame->setVisible(true);

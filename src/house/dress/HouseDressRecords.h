@@ -70,6 +70,8 @@ using HouseDressLists = std::map<std::string, std::vector<HouseDressItem>>;
 class HouseDressLedger {
 public:
     static constexpr const char* FLIPPINGX_FALSE = "false";
+    // The type of a decoration record of a map that has none set.
+    static constexpr const char* UNSET_TYPE = "";
     // A list and an index in it whose used count changed.
     struct Change {
         std::string list;

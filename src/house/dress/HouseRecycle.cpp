@@ -5,13 +5,11 @@
 #include "common/MUI.h"
 #include "common/StatusBar.h"
 #include "common/StringUtils.h"
-#include "common/UserDefaultKey.h"
 #include "house/dress/HouseCategoryStrip.h"
+#include "house/dress/HouseDress.h"
 #include "shops/RecycleLayer.h"
 #include "shops/ShopTexts.h"
 #include "shops/ShopWidgets.h"
-#include "ui/PopupLayer.h"
-#include "ui/UiAssets.h"
 
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
@@ -19,7 +17,6 @@
 #include <engine/Director.h>
 #include <engine/LayerColor.h>
 #include <engine/Scale9Sprite.h>
-#include <engine/UserDefault.h>
 #include <engine/ui/Button.h>
 #include <engine/ui/ImageView.h>
 #include <engine/ui/Text.h>
@@ -29,16 +26,10 @@
 
 namespace {
 
-const engine::Color4B BACKGROUND_COLOR{255, 245, 233, 255};
 const engine::Color4B HEADER_COLOR{101, 45, 57, 255};
 const engine::Color4B LINE_COLOR{81, 26, 38, 255};
 const engine::Color4B USED_COLOUR{255, 144, 144, 255};
-constexpr const char* HOUSE_DRESS_MODULE = "houseDress";
-constexpr const char* USED_BOUND_PICTURE = "default/house/used_bound.png";
-constexpr float TITLE_FONT_SIZE = 64;
-constexpr float HEADER_Y = 80;
 constexpr float COUNT_FONT_SIZE = 45;
-constexpr float PRICE_FONT_SIZE = 52;
 constexpr int TOP_Z = INT_MAX;
 
 engine::ui::Text* pinkText(const std::string& content, float size) {
@@ -63,32 +54,9 @@ bool HouseRecycle::init() {
     const float header = static_cast<float>(offset + bar);
     mTableWidth = static_cast<int>(visible.width);
     mTableHeight = static_cast<int>(visible.height - header - CATEGORY_BAR_HEIGHT - BOTTOM_BAR_HEIGHT);
-    addChild(engine::LayerColor::create(BACKGROUND_COLOR, visible.width, visible.height));
-    auto* blocker = ShopWidgets::createTapArea(visible, {visible.width / 2, visible.height / 2});
-    blocker->addClickEventListener([](engine::Ref*) {});
-    addChild(blocker);
-    buildBars(visible, header);
-    installSecondStrip(HouseDressCategories::house().functional);
-    return true;
-}
-
-void HouseRecycle::buildBars(const engine::Size& visible, float header) {
-    auto* top = engine::LayerColor::create(HEADER_COLOR, visible.width, header);
-    top->setPosition(0, visible.height - header);
-    auto* title = engine::ui::Text::create(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE),
-                                           tivoro::UiAssets::SYSTEM_FONT, TITLE_FONT_SIZE);
-    title->setPosition({visible.width / 2, HEADER_Y});
-    top->addChild(title);
-    auto* close = ShopWidgets::createButton(RecycleLayer::CLOSE_PICTURE, {visible.width - 90, HEADER_Y});
-    close->setScale(1.5f);
-    close->addClickEventListener([this](engine::Ref*) { removeFromParentAfterArmature(); });
-    top->addChild(close);
-    addChild(top, TOP_Z);
-    auto* shield =
-        ShopWidgets::createTapArea({visible.width, header + CATEGORY_BAR_HEIGHT}, {0, visible.height});
-    shield->setAnchorPoint({0, 1});
-    addChild(shield, TOP_Z - 1);
-
+    RecycleLayer::buildFrame(
+        this, header, CATEGORY_BAR_HEIGHT, [this] { removeFromParentAfterArmature(); },
+        [this] { comfirmRecycle(); });
     auto* categories = engine::LayerColor::create(HEADER_COLOR, visible.width, CATEGORY_BAR_HEIGHT);
     categories->setName(CATEGORY_BAR);
     categories->setPosition(0, visible.height - header - CATEGORY_BAR_HEIGHT);
@@ -99,34 +67,8 @@ void HouseRecycle::buildBars(const engine::Size& visible, float header) {
                                         [this](bool functional) { firstTapped(functional); });
     mCategoryLayer = categories;
     addChild(categories, TOP_Z);
-
-    auto* bottom = engine::LayerColor::create(engine::Color4B::WHITE, visible.width, BOTTOM_BAR_HEIGHT);
-    bottom->setName(BOTTOM_LAYER);
-    bottom->addChild(ShopWidgets::createTapArea({visible.width, BOTTOM_BAR_HEIGHT},
-                                                {visible.width / 2, BOTTOM_BAR_HEIGHT / 2}));
-    auto* label = pinkText(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_PRICE), PRICE_FONT_SIZE);
-    label->setAnchorPoint({0, 0});
-    label->setPosition({80, 110});
-    bottom->addChild(label);
-    for (const auto& [picture, y] :
-         {std::pair{ShopTexts::CANDY_PICTURE, 155.0f}, std::pair{ShopTexts::DIAMOND_PICTURE, 65.0f}}) {
-        ShopWidgets::addSprite(bottom, picture, {380, y + 20});
-    }
-    for (const auto& [name, y] :
-         {std::pair{RECYCLE_CANDY_TEXT, 165.0f}, std::pair{RECYCLE_DIAMOND_TEXT, 60.0f}}) {
-        auto* total = pinkText("0", COUNT_FONT_SIZE);
-        total->setName(name);
-        total->setAnchorPoint({0, 0});
-        total->setPosition({450, y});
-        bottom->addChild(total);
-    }
-    auto* recycle =
-        ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, {740, 140}, ShopWidgets::BUTTON_ZOOM,
-                                  tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE), 60);
-    recycle->setAnchorPoint({0, 0.5f});
-    recycle->addClickEventListener([this](engine::Ref*) { comfirmRecycle(); });
-    bottom->addChild(recycle);
-    addChild(bottom, TOP_Z);
+    installSecondStrip(HouseDressCategories::house().functional);
+    return true;
 }
 
 std::vector<std::string> HouseRecycle::sceneListNames() const {
@@ -276,11 +218,7 @@ void HouseRecycle::selectFigureItem(const std::string& list, int index) {
         return;
     }
     if (count + 1 == 1 && free > 1) {
-        engine::UserDefault* settings = engine::UserDefault::getInstance();
-        if (!settings->getBoolForKey(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, false)) {
-            displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_REMIND_SELECT_MORE));
-            settings->setBoolForKey(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, true);
-        }
+        RecycleLayer::remindSelectMoreOnce(this);
     }
     (item->isDiamond ? mDiamondTotal : mCandyTotal)
         .add(RecycleLayer::unitPayout(item->price, item->recycleRate));
@@ -316,20 +254,11 @@ void HouseRecycle::spreadCount(const HouseItem::Key& key, int count) {
 }
 
 void HouseRecycle::writeTotals() {
-    engine::Node* bottom = getChildByName(BOTTOM_LAYER);
-    if (bottom == nullptr) {
-        return;
-    }
-    if (auto* candy = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_CANDY_TEXT))) {
-        candy->setString(intToString(mCandyTotal.shown()));
-    }
-    if (auto* diamond = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_DIAMOND_TEXT))) {
-        diamond->setString(intToString(mDiamondTotal.shown()));
-    }
+    RecycleLayer::writeTotals(this, mCandyTotal.shown(), mDiamondTotal.shown());
 }
 
 void HouseRecycle::displayTip(const std::string& text) {
-    ShopWidgets::showToast(this, text, ShopWidgets::RECYCLE_TOAST_HOLD_SECONDS);
+    RecycleLayer::showTip(this, text);
 }
 
 void HouseRecycle::comfirmRecycle() {
@@ -346,13 +275,7 @@ void HouseRecycle::comfirmRecycle() {
         displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_SELECT_NONE));
         return;
     }
-    PopupLayer* popup = PopupLayer::create("");
-    const std::string content = tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_IS_SURE);
-    const std::string cancel = tivoro::MUI::getString_MUI(tivoro::MUI::CANCEL);
-    const std::string confirm = tivoro::MUI::getString_MUI(tivoro::MUI::COMFIRM);
-    popup->setPopupLayer(nullptr, content.c_str(), cancel.c_str(), nullptr, confirm.c_str(),
-                         [this](engine::Ref* sender) { popupLayCallback(sender); });
-    addChild(popup, TOP_Z);
+    RecycleLayer::showConfirmPopup(this, [this](engine::Ref* sender) { popupLayCallback(sender); });
 }
 
 void HouseRecycle::popupLayCallback(engine::Ref*) {
@@ -391,7 +314,7 @@ void HouseRecycle::popupLayCallback(engine::Ref*) {
     content.AddMember(rapidjson::StringRef(ShopTexts::ITEMS), items, allocator);
     content.AddMember(rapidjson::StringRef(tivoro::HostMessage::OPERATION),
                       rapidjson::StringRef(RecycleLayer::OPERATION_RECYCLE_ITEMS), allocator);
-    StageMessageHandler::getInstance()->sendMessage(HOUSE_DRESS_MODULE, content);
+    StageMessageHandler::getInstance()->sendMessage(HouseDress::MODULE_NAME, content);
 }
 
 void HouseRecycle::removeFromParentAfterArmature() {
@@ -418,7 +341,9 @@ void HouseRecycle::updateTableCell(const std::string& list, int index) {
     engine::ui::TableView* table = getTableView(list);
     engine::ui::TableViewCell* cell = table != nullptr ? table->cellAtIndex(index / ITEMS_PER_ROW) : nullptr;
     if (cell != nullptr) {
-        fillSlot(cell->getChildByName(ITEM + std::to_string(index % ITEMS_PER_ROW)), list, index);
+        fillSlot(cell->getChildByName(
+                     HouseCategoryStrip::indexed(ITEM, static_cast<size_t>(index % ITEMS_PER_ROW))),
+                 list, index);
     }
 }
 
@@ -434,7 +359,7 @@ void HouseRecycle::fillSlot(engine::Node* slot, const std::string& list, int ind
     const std::string k = std::to_string(index % ITEMS_PER_ROW);
     const int count = getSelectedCount(list, index);
     if (auto* text = dynamic_cast<engine::ui::Text*>(slot->getChildByName(SELECTED_TEXT + k))) {
-        text->setString(intToString(count) + "/" + intToString(item->number));
+        text->setString(intToString(count).append("/").append(intToString(item->number)));
     }
     slot->getChildByName(SELECT_IMAGE_VIEW + k)->setVisible(count > 0);
     slot->getChildByName(DELETE_IMAGE_VIEW + k)->setVisible(count > 0);
@@ -490,7 +415,7 @@ engine::ui::TableViewCell* HouseRecycle::tableCellAtIndex(engine::ui::TableView*
         count->setAnchorPoint({1, 0.5f});
         count->setPosition({itemWidth - 20, 43});
         slot->addChild(count);
-        auto* bound = engine::Scale9Sprite::create(ShopWidgets::asset(USED_BOUND_PICTURE));
+        auto* bound = engine::Scale9Sprite::create(ShopWidgets::asset(HouseDress::USED_BOUND_PICTURE));
         bound->setName(USING_NUM_BOUND + suffix);
         bound->setAnchorPoint({1, 1});
         bound->setPosition(itemWidth - 30, 299);

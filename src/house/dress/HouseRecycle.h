@@ -73,7 +73,6 @@ private:
     friend class engine::Creation;
     HouseRecycle() = default;
 
-    void buildBars(const engine::Size& visible, float header);
     void installSecondStrip(const std::string& first);
     void installThirdStrip(const std::string& first, const std::string& second);
     void installStrip(engine::Node* strip);

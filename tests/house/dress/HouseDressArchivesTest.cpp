@@ -169,4 +169,28 @@ TEST_F(HouseDressArchivesTest, ApplyingPlacesOnlyOwnedPiecesAndAsksBeforeLeaving
     EXPECT_TRUE(dressSent().empty());
 }
 
+TEST_F(HouseDressArchivesTest, TheFirstTimeHintIsShownOncePerPlayerWhateverTheName) {
+    const char* const names[] = {"Ming", "<b>&x</b>", ""};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const std::string key = std::string(name) + HouseDress::HAS_CLICKED_MANAGE_ARCHIVE_SUFFIX;
+        engine::UserDefault::getInstance()->setBoolForKey(key, false);
+        deliver(
+            R"({"SEQ_ID":"900","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"logout"}})");
+        deliver(
+            std::string(
+                R"({"SEQ_ID":"901","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":")") +
+            name + R"("},"SPOUSE_INFO":{"SEX":"girl","NAME":"Hong"},"IS_GUEST":"false"}})");
+        HouseDress* dress = loadDress({owned("Cedar", "plant", "1")});
+        ASSERT_NE(dress, nullptr);
+        dress->showManageArchiveView();
+        EXPECT_NE(findNamed(dress->getChildByName(HouseDress::MANAGE_ARCHIVE_VIEW), HouseDress::ARCHIVE_HINT),
+                  nullptr);
+        EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey(key, false));
+        dress->showManageArchiveView();
+        EXPECT_EQ(findNamed(dress->getChildByName(HouseDress::MANAGE_ARCHIVE_VIEW), HouseDress::ARCHIVE_HINT),
+                  nullptr);
+    }
+}
+
 } // namespace

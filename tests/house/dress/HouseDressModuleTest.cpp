@@ -66,6 +66,23 @@ TEST_F(HouseDressModuleTest, LoadsWithTheOwnedListsAndCountsFromTheLayouts) {
     EXPECT_EQ(used->getString(), expected);
 }
 
+TEST_F(HouseDressModuleTest, TenThousandItemsBuildOnlyThePagesNearTheShownOne) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 10000; ++i) {
+        items.push_back(owned("P" + std::to_string(i), "plant", "1", "2026" + std::to_string(100000 + i)));
+    }
+    HouseDress* dress = loadDress(items);
+    ASSERT_NE(dress, nullptr);
+    EXPECT_EQ(dress->getLists().at("plant").size(), 10000U);
+    EXPECT_EQ(dress->getLists().at("roof_decorative_1").front().key.id, "P9999");
+    dress->switchToPageView("plant");
+    AsyncPageView* view = dress->getPageView("plant");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getPages().size(), 3334U);
+    EXPECT_NE(view->getCreatedPage(0), nullptr);
+    EXPECT_EQ(view->getCreatedPage(3333), nullptr);
+}
+
 TEST_F(HouseDressModuleTest, TappingACellPlacesOnePieceUntilAllAreUsed) {
     HouseDress* dress = loadOwned();
     // The panel slides in; cell 0 of the functional list is the newest bed.

@@ -3,6 +3,7 @@
 #include "HouseDressTestScene.h"
 
 #include "common/MUI.h"
+#include "house/HouseDressMap.h"
 #include "house/dress/HouseDress.h"
 #include "house/dress/HouseRecycle.h"
 #include "shops/RecycleLayer.h"
@@ -68,6 +69,26 @@ TEST_F(HouseRecycleTest, TotalsNearThePriceLimitDoNotWrap) {
     EXPECT_EQ(layer->getDiamondTotal(), 3 * RecycleLayer::unitPayout(2147483647, 0.5f));
     EXPECT_GT(layer->getDiamondTotal(), int64_t{2147483647});
     EXPECT_EQ(layer->getCandyTotal(), 0);
+}
+
+TEST_F(HouseRecycleTest, AnUneditedLayoutOpensTheLayerAtOnce) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> saved;
+    };
+    // The default layout, and a saved one without the carpet and wallpaper that the map adds.
+    const Case cases[] = {
+        {"noDecorations", {placed("b", "Birch", "bed", 2, 2), placed("c", "Birch", "chair", 8, 8)}},
+        {"defaultLayout", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        setLayout(false, c.saved);
+        HouseDress* dress = loadDress({owned("Birch", "bed", "1")});
+        dress->recycleButtonTapped();
+        EXPECT_EQ(dialogs(), 0);
+        EXPECT_NE(dress->getChildByName(HouseDress::RECYCLE_LAYER), nullptr);
+    }
 }
 
 TEST_F(HouseRecycleTest, EditedLayoutsAreSavedOrReloadedBeforeSelling) {
