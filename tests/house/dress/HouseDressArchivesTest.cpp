@@ -97,7 +97,10 @@ TEST_F(HouseDressArchivesTest, SavingCreatesAnArchiveUnlessTheNewestIsTheSameOrA
 
     std::vector<std::string> nine;
     for (int i = 1; i <= 9; ++i) {
-        nine.push_back(archive("2026010" + std::to_string(i) + "000000000", "house", {}));
+        std::string date = "2026010";
+        date += std::to_string(i);
+        date += "000000000";
+        nine.push_back(archive(date, "house", {}));
     }
     setArchives("house", nine);
     clearSent();

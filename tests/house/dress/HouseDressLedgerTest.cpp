@@ -29,6 +29,19 @@ std::string owned(const std::string& id, const std::string& type, const std::str
            R"(","RECYCLE_RATE":"0.5"})";
 }
 
+// "[a,b,...]".
+std::string jsonArray(std::initializer_list<std::string> elements) {
+    std::string text = "[";
+    for (const std::string& element : elements) {
+        if (text.size() > 1) {
+            text += ",";
+        }
+        text += element;
+    }
+    text += "]";
+    return text;
+}
+
 PosKey placed(const std::string& tag, const std::string& id, const std::string& type, float x = 1,
               float y = 1) {
     PosKey key;
@@ -53,13 +66,12 @@ std::vector<std::string> keysOf(const HouseDressLists& lists, const std::string&
 }
 
 TEST(HouseDressLedgerTest, OwnedItemsGoToTheirTypeAndFirstCategoriesNewestFirst) {
-    const rapidjson::Document items = parse(
-        "[" + owned("A", "bed", "20260101000000000", "1") + "," +
-        owned("B", "bed", "20260301000000000", "2") + "," + owned("C", "plant", "20260201000000000", "1") +
-        "," + owned("D", "swing", "20260401000000000", "1") + "," +
-        // Hostile or untyped elements are skipped; members of other types read as empty texts.
-        R"({"ID":"../x","TYPE":"bed"},{"ID":"E"},{"ID":7,"TYPE":"bed"},"text",)" +
-        R"({"ID":"F","TYPE":"chair","NUMBER":5,"PRICE_TYPE":"diamond","SALE_STATE":"sys"}])");
+    // Hostile or untyped elements are skipped; members of other types read as empty texts.
+    const rapidjson::Document items = parse(jsonArray(
+        {owned("A", "bed", "20260101000000000", "1"), owned("B", "bed", "20260301000000000", "2"),
+         owned("C", "plant", "20260201000000000", "1"), owned("D", "swing", "20260401000000000", "1"),
+         R"({"ID":"../x","TYPE":"bed"})", R"({"ID":"E"})", R"({"ID":7,"TYPE":"bed"})", R"("text")",
+         R"({"ID":"F","TYPE":"chair","NUMBER":5,"PRICE_TYPE":"diamond","SALE_STATE":"sys"})"}));
     const HouseDressLists lists = HouseDressLedger::parseItems(items);
     struct Case {
         const char* id;
@@ -86,7 +98,7 @@ TEST(HouseDressLedgerTest, OwnedItemsGoToTheirTypeAndFirstCategoriesNewestFirst)
 
 TEST(HouseDressLedgerTest, UsedCountsComeFromBothLayoutsAndTapsStayWithinTheOwnedNumber) {
     HouseDressLists lists = HouseDressLedger::parseItems(
-        parse("[" + owned("A", "plant", "1", "2") + "," + owned("B", "bed", "2", "1") + "]"));
+        parse(jsonArray({owned("A", "plant", "1", "2"), owned("B", "bed", "2", "1")})));
     HouseDressLedger::recount(lists,
                               {placed("1", "A", "plant"), placed("2", "B", "bed"), placed("3", "B", "bed")},
                               {placed("4", "A", "plant")});
@@ -118,7 +130,7 @@ TEST(HouseDressLedgerTest, UsedCountsComeFromBothLayoutsAndTapsStayWithinTheOwne
 
 TEST(HouseDressLedgerTest, ArchivesApplyOnlyThePiecesTheOtherMapLeavesFree) {
     const HouseDressLists lists = HouseDressLedger::parseItems(
-        parse("[" + owned("A", "plant", "1", "2") + "," + owned("B", "bed", "1", "1") + "]"));
+        parse(jsonArray({owned("A", "plant", "1", "2"), owned("B", "bed", "1", "1")})));
     const std::vector<PosKey> archive = {placed("1", "A", "plant"), placed("2", "A", "plant"),
                                          placed("3", "B", "bed"), placed("4", "U", "chair")};
     struct Case {

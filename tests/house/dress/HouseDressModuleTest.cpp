@@ -69,7 +69,11 @@ TEST_F(HouseDressModuleTest, LoadsWithTheOwnedListsAndCountsFromTheLayouts) {
 TEST_F(HouseDressModuleTest, TenThousandItemsBuildOnlyThePagesNearTheShownOne) {
     std::vector<std::string> items;
     for (int i = 0; i < 10000; ++i) {
-        items.push_back(owned("P" + std::to_string(i), "plant", "1", "2026" + std::to_string(100000 + i)));
+        std::string id = "P";
+        id += std::to_string(i);
+        std::string date = "2026";
+        date += std::to_string(100000 + i);
+        items.push_back(owned(id, "plant", "1", date));
     }
     HouseDress* dress = loadDress(items);
     ASSERT_NE(dress, nullptr);
@@ -131,11 +135,12 @@ TEST_F(HouseDressModuleTest, ARefusedSaveKeepsTheEditsBehindThePrompt) {
     for (int x = 0; x < 15; x += 3) {
         for (int y = 0; y < 16; y += 2) {
             crowded.push_back(
-                placed("b" + std::to_string(x) + "_" + std::to_string(y), "Tessaroc", "bed", x, y));
+                placed(std::string("b").append(std::to_string(x)).append("_").append(std::to_string(y)),
+                       "Tessaroc", "bed", x, y));
         }
     }
     for (int y = 0; y < 16; ++y) {
-        crowded.push_back(placed("c" + std::to_string(y), "Tessaroc", "chair", 15, y));
+        crowded.push_back(placed(std::string("c").append(std::to_string(y)), "Tessaroc", "chair", 15, y));
     }
     setLayout(false, crowded);
     HouseDress* dress = loadOwned();
