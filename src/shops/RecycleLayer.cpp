@@ -78,9 +78,7 @@ bool RecycleLayer::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const auto [offset, bar] =
-        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
-    const float header = static_cast<float>(offset + bar);
+    const float header = headerHeight();
     mTableWidth = static_cast<int>(visible.width);
     mTableHeight = static_cast<int>(visible.height - header - TAB_BAR_HEIGHT - BOTTOM_BAR_HEIGHT);
     buildFrame(
@@ -88,6 +86,13 @@ bool RecycleLayer::init() {
         [this] { comfirmRecycle(); });
     buildTabs(visible, header);
     return true;
+}
+
+float RecycleLayer::headerHeight() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const auto [offset, bar] =
+        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
+    return static_cast<float>(offset + bar);
 }
 
 void RecycleLayer::buildFrame(engine::Node* layer, float header, float shieldExtra,

@@ -91,6 +91,8 @@ public:
     // plus shieldExtra below it) and the bottom bar with the totals and the recycle button.
     static void buildFrame(engine::Node* layer, float header, float shieldExtra,
                            const std::function<void()>& close, const std::function<void()>& recycle);
+    // The header's height: the status bar and the navigation bar.
+    static float headerHeight();
     static void writeTotals(engine::Node* layer, int32_t candy, int32_t diamond);
     static void showTip(engine::Node* layer, const std::string& text);
     // The reminder to tap again for more units, once per installation.

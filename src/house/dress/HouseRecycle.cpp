@@ -3,7 +3,6 @@
 #include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "common/MUI.h"
-#include "common/StatusBar.h"
 #include "common/StringUtils.h"
 #include "house/dress/HouseCategoryStrip.h"
 #include "house/dress/HouseDress.h"
@@ -49,9 +48,7 @@ bool HouseRecycle::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const auto [offset, bar] =
-        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
-    const float header = static_cast<float>(offset + bar);
+    const float header = RecycleLayer::headerHeight();
     mTableWidth = static_cast<int>(visible.width);
     mTableHeight = static_cast<int>(visible.height - header - CATEGORY_BAR_HEIGHT - BOTTOM_BAR_HEIGHT);
     RecycleLayer::buildFrame(
