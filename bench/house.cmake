@@ -9,3 +9,7 @@ endif()
 stage_bench(house_frame_bench
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HouseFrameBench.cpp ${CMAKE_CURRENT_LIST_DIR}/CairoRecorder.cpp
   LIBS stage_house stage_catalog stage_demo_asset_dir PkgConfig::BENCH_CAIRO ${CMAKE_DL_LIBS})
+# The decorating screen: placing and saving a layout of 200 items on the house dress map against the same
+# placements and save on flat arrays.
+stage_bench(house_dress_save_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/HouseDressSaveBench.cpp
+  LIBS stage_house_dress stage_catalog stage_demo_asset_dir)

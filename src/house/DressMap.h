@@ -106,6 +106,9 @@ public:
     void beginMoveSelectObjectAtPos(const engine::Vec2& point);
     // Ends any selection and selects the topmost object under the point (the first object when none is).
     void selectObjectAtPos(const engine::Vec2& point);
+    // Ends any selection and selects the object whose grid position lies nearest to the screen point on
+    // the map layer (the first of equally near ones); nothing on an empty map.
+    void selectObjectNearestTo(const engine::Vec2& point);
     // Drags the selection so that it keeps its offset to the point, snapped to cells.
     void moveSelectedObjectToPos(const engine::Vec2& point);
     // Touch end after a drag: a drop outside the map or on an impossible level goes back to the last

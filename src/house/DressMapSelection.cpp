@@ -110,6 +110,23 @@ void DressMap::selectObjectAtPos(const engine::Vec2& point) {
     selectIndex(std::max(findTopmostObjectAt(point), 0));
 }
 
+void DressMap::selectObjectNearestTo(const engine::Vec2& point) {
+    deselectObject();
+    const engine::Vec2 target = screenPosToMapLayerPos(point);
+    int32_t nearest = -1;
+    float best = 0.0f;
+    for (size_t i = 0; i < mHouseObjects.size(); ++i) {
+        const float distance = getMapLayerPosFromGrid3D(mHouseObjects[i]->getGridPosition()).distance(target);
+        if (nearest < 0 || distance < best) {
+            best = distance;
+            nearest = static_cast<int32_t>(i);
+        }
+    }
+    if (nearest >= 0) {
+        selectIndex(nearest);
+    }
+}
+
 void DressMap::selectIndex(int32_t index) {
     mSelectedIndex = index;
     HouseObject* object = getSelectedObject();

@@ -78,47 +78,51 @@ bool RecycleLayer::init() {
         return false;
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    const auto [offset, bar] =
-        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
-    const float header = static_cast<float>(offset + bar);
+    const float header = headerHeight();
     mTableWidth = static_cast<int>(visible.width);
     mTableHeight = static_cast<int>(visible.height - header - TAB_BAR_HEIGHT - BOTTOM_BAR_HEIGHT);
-
-    addChild(engine::LayerColor::create(BACKGROUND_COLOR, visible.width, visible.height));
-    // Nothing below the layer takes touches.
-    auto* blocker = ShopWidgets::createTapArea(visible, {visible.width / 2, visible.height / 2});
-    blocker->addClickEventListener([](engine::Ref*) {});
-    addChild(blocker);
-    buildHeader(visible, header);
-    buildBottomBar(visible);
+    buildFrame(
+        this, header, TAB_BAR_HEIGHT, [this] { removeFromParentAfterArmature(); },
+        [this] { comfirmRecycle(); });
     buildTabs(visible, header);
     return true;
 }
 
-void RecycleLayer::buildHeader(const engine::Size& visible, float header) {
-    auto* bar = engine::LayerColor::create(HEADER_COLOR, visible.width, header);
-    bar->setPosition(0, visible.height - header);
+float RecycleLayer::headerHeight() {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const auto [offset, bar] =
+        tivoro::calcNavigationBarParam(static_cast<int>(visible.width), static_cast<int>(visible.height));
+    return static_cast<float>(offset + bar);
+}
+
+void RecycleLayer::buildFrame(engine::Node* layer, float header, float shieldExtra,
+                              const std::function<void()>& close, const std::function<void()>& recycle) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    layer->addChild(engine::LayerColor::create(BACKGROUND_COLOR, visible.width, visible.height));
+    // Nothing below the layer takes touches.
+    auto* blocker = ShopWidgets::createTapArea(visible, {visible.width / 2, visible.height / 2});
+    blocker->addClickEventListener([](engine::Ref*) {});
+    layer->addChild(blocker);
+
+    auto* top = engine::LayerColor::create(HEADER_COLOR, visible.width, header);
+    top->setPosition(0, visible.height - header);
     auto* title = engine::ui::Text::create(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE),
                                            tivoro::UiAssets::SYSTEM_FONT, TITLE_FONT_SIZE);
     title->setPosition({visible.width / 2, HEADER_Y});
-    bar->addChild(title);
-    auto* close = ShopWidgets::createButton(CLOSE_PICTURE, {visible.width - 90, HEADER_Y});
-    close->setScale(CLOSE_SCALE);
-    close->addClickEventListener([this](engine::Ref*) { removeFromParentAfterArmature(); });
-    bar->addChild(close);
-    addChild(bar, TOP_Z);
-
-    auto* shield = ShopWidgets::createTapArea({visible.width, header + TAB_BAR_HEIGHT}, {0, visible.height});
+    top->addChild(title);
+    auto* closeButton = ShopWidgets::createButton(CLOSE_PICTURE, {visible.width - 90, HEADER_Y});
+    closeButton->setScale(CLOSE_SCALE);
+    closeButton->addClickEventListener([close](engine::Ref*) { close(); });
+    top->addChild(closeButton);
+    layer->addChild(top, TOP_Z);
+    auto* shield = ShopWidgets::createTapArea({visible.width, header + shieldExtra}, {0, visible.height});
     shield->setAnchorPoint({0, 1});
-    addChild(shield, TOP_Z - 1);
-}
+    layer->addChild(shield, TOP_Z - 1);
 
-void RecycleLayer::buildBottomBar(const engine::Size& visible) {
     auto* bottom = engine::LayerColor::create(engine::Color4B::WHITE, visible.width, BOTTOM_BAR_HEIGHT);
     bottom->setName(BOTTOM_LAYER);
-    auto* blocker = ShopWidgets::createTapArea({visible.width, BOTTOM_BAR_HEIGHT},
-                                               {visible.width / 2, BOTTOM_BAR_HEIGHT / 2});
-    bottom->addChild(blocker);
+    bottom->addChild(ShopWidgets::createTapArea({visible.width, BOTTOM_BAR_HEIGHT},
+                                                {visible.width / 2, BOTTOM_BAR_HEIGHT / 2}));
     auto* label = pinkText(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_PRICE), PRICE_FONT_SIZE);
     label->setAnchorPoint({0, 0});
     label->setPosition({80, 110});
@@ -138,13 +142,13 @@ void RecycleLayer::buildBottomBar(const engine::Size& visible) {
         total->setPosition({450, y});
         bottom->addChild(total);
     }
-    auto* recycle =
+    auto* recycleButton =
         ShopWidgets::createButton(ShopTexts::WARDROBE_BUTTON_PICTURE, {740, 140}, ShopWidgets::BUTTON_ZOOM,
                                   tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE), BUTTON_FONT_SIZE);
-    recycle->setAnchorPoint({0, 0.5f});
-    recycle->addClickEventListener([this](engine::Ref*) { comfirmRecycle(); });
-    bottom->addChild(recycle);
-    addChild(bottom, TOP_Z);
+    recycleButton->setAnchorPoint({0, 0.5f});
+    recycleButton->addClickEventListener([recycle](engine::Ref*) { recycle(); });
+    bottom->addChild(recycleButton);
+    layer->addChild(bottom, TOP_Z);
 }
 
 void RecycleLayer::buildTabs(const engine::Size& visible, float header) {
@@ -272,8 +276,12 @@ void RecycleLayer::removeFromParentAfterArmature() {
         return;
     }
     mClosing = true;
-    runAction(engine::Sequence::create(engine::MoveTo::create(SLIDE_SECONDS, {0, HIDDEN_Y}),
-                                       engine::RemoveSelf::create()));
+    slideOut(this);
+}
+
+void RecycleLayer::slideOut(engine::Node* layer) {
+    layer->runAction(engine::Sequence::create(engine::MoveTo::create(SLIDE_SECONDS, {0, HIDDEN_Y}),
+                                              engine::RemoveSelf::create()));
 }
 
 bool RecycleLayer::inRange(int category, int index) const {
@@ -288,15 +296,19 @@ int RecycleLayer::getSelectedCount(int category, int index) const {
 }
 
 void RecycleLayer::writeTotals() {
-    engine::Node* bottom = getChildByName(BOTTOM_LAYER);
+    writeTotals(this, mCandyTotal.shown(), mDiamondTotal.shown());
+}
+
+void RecycleLayer::writeTotals(engine::Node* layer, int32_t candy, int32_t diamond) {
+    engine::Node* bottom = layer->getChildByName(BOTTOM_LAYER);
     if (bottom == nullptr) {
         return;
     }
-    if (auto* candy = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_CANDY_TEXT))) {
-        candy->setString(intToString(mCandyTotal.shown()));
+    if (auto* text = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_CANDY_TEXT))) {
+        text->setString(intToString(candy));
     }
-    if (auto* diamond = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_DIAMOND_TEXT))) {
-        diamond->setString(intToString(mDiamondTotal.shown()));
+    if (auto* text = dynamic_cast<engine::ui::Text*>(bottom->getChildByName(RECYCLE_DIAMOND_TEXT))) {
+        text->setString(intToString(diamond));
     }
 }
 
@@ -358,15 +370,23 @@ void RecycleLayer::refreshSlot(int category, int index) {
 }
 
 void RecycleLayer::checkToRemindSelectMore() {
+    remindSelectMoreOnce(this);
+}
+
+void RecycleLayer::remindSelectMoreOnce(engine::Node* layer) {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     if (!settings->getBoolForKey(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, false)) {
-        displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_REMIND_SELECT_MORE));
+        showTip(layer, tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_REMIND_SELECT_MORE));
         settings->setBoolForKey(tivoro::UserDefaultKey::RECYCLE_REMIND_KEY, true);
     }
 }
 
 void RecycleLayer::displayTip(const std::string& text) {
-    ShopWidgets::showToast(this, text, ShopWidgets::RECYCLE_TOAST_HOLD_SECONDS);
+    showTip(this, text);
+}
+
+void RecycleLayer::showTip(engine::Node* layer, const std::string& text) {
+    ShopWidgets::showToast(layer, text, ShopWidgets::RECYCLE_TOAST_HOLD_SECONDS);
 }
 
 void RecycleLayer::comfirmRecycle() {
@@ -383,13 +403,16 @@ void RecycleLayer::comfirmRecycle() {
         displayTip(tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_SELECT_NONE));
         return;
     }
+    showConfirmPopup(this, [this](engine::Ref* sender) { popupLayCallback(sender); });
+}
+
+void RecycleLayer::showConfirmPopup(engine::Node* layer, const std::function<void(engine::Ref*)>& confirmed) {
     PopupLayer* popup = PopupLayer::create("");
     const std::string content = tivoro::MUI::getString_MUI(tivoro::MUI::RECYCLE_IS_SURE);
     const std::string cancel = tivoro::MUI::getString_MUI(tivoro::MUI::CANCEL);
     const std::string confirm = tivoro::MUI::getString_MUI(tivoro::MUI::COMFIRM);
-    popup->setPopupLayer(nullptr, content.c_str(), cancel.c_str(), nullptr, confirm.c_str(),
-                         [this](engine::Ref* sender) { popupLayCallback(sender); });
-    addChild(popup, TOP_Z);
+    popup->setPopupLayer(nullptr, content.c_str(), cancel.c_str(), nullptr, confirm.c_str(), confirmed);
+    layer->addChild(popup, TOP_Z);
 }
 
 void RecycleLayer::popupLayCallback(engine::Ref*) {

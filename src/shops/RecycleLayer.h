@@ -7,6 +7,7 @@
 #include <engine/ui/TableView.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,22 @@ public:
     // The unit payout: ceil of price x rate formed in single precision, capped to the 32-bit range.
     static int64_t unitPayout(int price, float rate);
 
+    // The frame every member of the family shows, for layers that lay out their categories their own way:
+    // the background with a touch blocker, the header (title, close button, and a shield of the header
+    // plus shieldExtra below it) and the bottom bar with the totals and the recycle button.
+    static void buildFrame(engine::Node* layer, float header, float shieldExtra,
+                           const std::function<void()>& close, const std::function<void()>& recycle);
+    // The header's height: the status bar and the navigation bar.
+    static float headerHeight();
+    static void writeTotals(engine::Node* layer, int32_t candy, int32_t diamond);
+    static void showTip(engine::Node* layer, const std::string& text);
+    // The reminder to tap again for more units, once per installation.
+    static void remindSelectMoreOnce(engine::Node* layer);
+    // The confirmation popup; confirmed runs on its confirm button.
+    static void showConfirmPopup(engine::Node* layer, const std::function<void(engine::Ref*)>& confirmed);
+    // Moves the layer out of sight, then removes it.
+    static void slideOut(engine::Node* layer);
+
     // Fills the pages, one category a page, and shows category 0. Called once, after create.
     void setRecycleData(std::vector<std::vector<RecycleEntry>> lists);
     // Slides out and removes itself; a closing layer takes no more taps.
@@ -121,8 +138,6 @@ protected:
     virtual std::string slotPictureName(int slot) const;
 
 private:
-    void buildHeader(const engine::Size& visible, float header);
-    void buildBottomBar(const engine::Size& visible);
     void buildTabs(const engine::Size& visible, float header);
     void showTab(int category, bool chosen);
     void pageViewEvent();

@@ -55,6 +55,7 @@ protected:
 TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     int walked = 0;
     std::vector<std::string> walkedNames;
+    std::vector<std::string> names;
     int seq = 100;
     for (const ModuleTable::Entry& entry : ModuleTable::entries()) {
         if (!entry.factory) {
@@ -63,6 +64,7 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
         SCOPED_TRACE(entry.name);
         ++walked;
         walkedNames.push_back(entry.name);
+        names.push_back(entry.name);
         const std::string load = std::to_string(++seq);
         deliver(
             R"({"SEQ_ID":")" + load +
@@ -98,6 +100,8 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     for (const char* name : {"gashapon"}) {
         EXPECT_NE(std::find(walkedNames.begin(), walkedNames.end(), name), walkedNames.end()) << name;
     }
+    // So is the house decorating screen.
+    EXPECT_NE(std::find(names.begin(), names.end(), "houseDress"), names.end());
 }
 
 } // namespace

@@ -73,6 +73,7 @@ const std::vector<Area>& areas() {
         {"furniture", furnitureAssets},
         {"house mall", houseMallAssets},
         {"capsule draw", gashaponAssets},
+        {"house decorating", houseDecorAssets},
     };
     return list;
 }

@@ -8,6 +8,7 @@
 #include "house/House.h"
 #include "house/Roof.h"
 #include "house/mall/HouseMall.h"
+#include "house/dress/HouseDress.h"
 #include "rooms/Balcony.h"
 #include "rooms/BedRoom.h"
 #include "rooms/ChatOnBedRoom.h"
@@ -51,6 +52,9 @@ void StageCatalog::install() {
     // The capsule-toy draw.
     ModuleTable::setFactory(Gashapon::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(Gashapon::create()); });
+    // Decorating them.
+    ModuleTable::setFactory(HouseDress::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(HouseDress::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
