@@ -56,6 +56,7 @@ const std::vector<Area>& areas() {
         {"rooms", roomAssets},  {"house controls", houseControlAssets}, {"room grounds", roomGroundAssets},
         {"house", houseAssets}, {"live house", houseLiveAssets},        {"house dress", houseDressAssets},
         {"shops", shopAssets},  {"room modules", roomModuleAssets},     {"house guide", houseGuideAssets},
+        {"community", communityAssets},
     };
     return list;
 }

@@ -5,6 +5,7 @@
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
+#include "community/Community.h"
 #include "house/House.h"
 #include "house/Roof.h"
 #include "rooms/Balcony.h"
@@ -43,6 +44,9 @@ void StageCatalog::install() {
     // The house and its roof garden.
     ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
     ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
+    // The seaside town.
+    ModuleTable::setFactory(Community::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(Community::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
