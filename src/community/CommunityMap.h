@@ -215,6 +215,7 @@ public:
     static std::string treasureCountKey();
 
     engine::TMXTiledMap* getTileMap() const { return mTileMap; }
+    CoordinateGridConvertor* getConvertor() const { return mConvertor.get(); }
     const std::vector<Obstruction*>& getObstructions() const { return mObstructions; }
     const std::vector<Npc*>& getNpcs() const { return mNpcs; }
     const std::vector<engine::Node*>& getProps() const { return mProps; }
