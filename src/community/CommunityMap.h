@@ -130,6 +130,7 @@ public:
     static constexpr int TREASURE_CHANCE = 80;
     static constexpr int MAX_TREASURE_INDEX = 4;
     static constexpr float TREASURE_TURN_SECONDS = 4.0f;
+    static constexpr float TREASURE_NEAR_DISTANCE = 400.0f;
     static constexpr const char* MAIL_OBJECT = "mail";
     static constexpr const char* MAILBOX_BUTTON_NAME = "MAILBOX_BUTTON_NAME";
     static constexpr const char* MAIL_BUTTON_NAME = "MAIL_BUTTON_NAME";

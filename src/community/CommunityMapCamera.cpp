@@ -4,6 +4,7 @@
 
 #include "actors/PersonManager.h"
 #include "community/CommunityScenery.h"
+#include "community/NeighborNpcManager.h"
 #include "community/Npc.h"
 
 #include <engine/Director.h>
@@ -117,6 +118,11 @@ void CommunityMap::updatePersonLocalZOrder(float /*dt*/) {
     }
     for (Npc* npc : mNpcs) {
         npc->setLocalZOrder(getSpriteZOrderAtGLPos(npc->getPosition()));
+    }
+    if (mNeighborNpcs != nullptr) {
+        for (Npc* walker : mNeighborNpcs->getWalkers()) {
+            walker->setLocalZOrder(getSpriteZOrderAtGLPos(walker->getPosition()));
+        }
     }
     const auto follow = [](engine::Node* label, const engine::Node* actor, float below) {
         if (label != nullptr && actor != nullptr) {

@@ -101,7 +101,17 @@ void CommunityMap::refreshTreasureBox(float /*dt*/) {
 }
 
 void CommunityMap::placeTreasureBox() {
-    const engine::Vec2 point = gridToPoint(getRandomFreeGrid());
+    // Near me, so that the box shows where I look.
+    const engine::Vec2 mine = me() != nullptr ? me()->getPosition() : gridToPoint(gDoorGrid);
+    GridMap::Grid cell = getRandomFreeGrid();
+    for (int i = 0; i < RANDOM_DRAWS; ++i) {
+        const GridMap::Grid drawn = getRandomFreeGrid();
+        if (gridToPoint(drawn).distance(mine) <= TREASURE_NEAR_DISTANCE) {
+            cell = drawn;
+            break;
+        }
+    }
+    const engine::Vec2 point = gridToPoint(cell);
     auto* box = engine::Node::create();
     box->setName(TREASURE_BOX_NAME);
     box->setPosition(point);
