@@ -43,12 +43,11 @@ const engine::Vec2 Community::COUNTER_PLACE{130.0f, 130.0f};
 
 namespace {
 
-
 // A picture the host names by absolute path or asset name: no ".." anywhere, present, decodable and not
 // larger than the bound.
 bool isShowablePicture(const std::string& path, int maxSide) {
-    const bool safe =
-        engine::FileUtils::isAbsolutePath(path) ? AssetPath::checkFolder(path) : AssetPath::checkRelativePath(path);
+    const bool safe = engine::FileUtils::isAbsolutePath(path) ? AssetPath::checkFolder(path)
+                                                              : AssetPath::checkRelativePath(path);
     if (!safe || !engine::FileUtils::getInstance()->isFileExist(path)) {
         return false;
     }
@@ -60,15 +59,15 @@ bool isShowablePicture(const std::string& path, int maxSide) {
 
 const std::vector<Community::Operation<Community>>& Community::operations() {
     static const std::vector<Operation<Community>> table = {
-    {OPERATION_ENTER_CHAT_MODE, &Community::enterChatMode},
-    {OPERATION_EXIT_CHAT_MODE, &Community::exitChatMode},
-    {OPERATION_SET_NEW_MESSAGE, &Community::setNewMessage},
-    {OPERATION_SHOW_GUIDE_VIEW, &Community::showGuideView},
-    {OPERATION_SHOW_ACTIVITY_VIEW, &Community::showActivityView},
-    {OPERATION_SET_NEIGHBOR_INFO, &Community::setNeighborInfo},
-    {OPERATION_SET_COMPONENT_ATTRS, &Community::setCommunityComponentAttrs},
-    {OPERATION_SET_TREASURE_BOX_ACTIVITY, &Community::setTreasureBoxActivity},
-    {OPERATION_PICKUP_RESULT, &Community::pickupTreasureBoxResult},
+        {OPERATION_ENTER_CHAT_MODE, &Community::enterChatMode},
+        {OPERATION_EXIT_CHAT_MODE, &Community::exitChatMode},
+        {OPERATION_SET_NEW_MESSAGE, &Community::setNewMessage},
+        {OPERATION_SHOW_GUIDE_VIEW, &Community::showGuideView},
+        {OPERATION_SHOW_ACTIVITY_VIEW, &Community::showActivityView},
+        {OPERATION_SET_NEIGHBOR_INFO, &Community::setNeighborInfo},
+        {OPERATION_SET_COMPONENT_ATTRS, &Community::setCommunityComponentAttrs},
+        {OPERATION_SET_TREASURE_BOX_ACTIVITY, &Community::setTreasureBoxActivity},
+        {OPERATION_PICKUP_RESULT, &Community::pickupTreasureBoxResult},
     };
     return table;
 }
@@ -96,7 +95,8 @@ bool Community::init() {
         return false;
     }
     const int progress = GuideManager::getInstance()->mProgressSubject.mProgress;
-    if (std::find(std::begin(TOUR_PROGRESSES), std::end(TOUR_PROGRESSES), progress) != std::end(TOUR_PROGRESSES)) {
+    if (std::find(std::begin(TOUR_PROGRESSES), std::end(TOUR_PROGRESSES), progress) !=
+        std::end(TOUR_PROGRESSES)) {
         CommunityGuide* guide = CommunityGuide::create();
         if (guide != nullptr) {
             guide->setName(GUIDE_NODE_NAME);
@@ -111,11 +111,13 @@ bool Community::init() {
     } else {
         loadCommunityMapMode();
     }
-    mTransitListener = engine::EventListenerCustom::create(TRANSITCHAT_EVENT, [this](engine::EventCustom* event) {
-        const auto* delay = static_cast<const float*>(event->getUserData());
-        transitChatEvent(delay != nullptr ? *delay : 0.0f);
-    });
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(mTransitListener, 1);
+    mTransitListener =
+        engine::EventListenerCustom::create(TRANSITCHAT_EVENT, [this](engine::EventCustom* event) {
+            const auto* delay = static_cast<const float*>(event->getUserData());
+            transitChatEvent(delay != nullptr ? *delay : 0.0f);
+        });
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(mTransitListener,
+                                                                                             1);
     return true;
 }
 
@@ -131,10 +133,12 @@ engine::Node* Community::addButton(const char* name, const char* picture, const 
                                    const char* toView) {
     auto* button = tivoro::Button::create();
     button->loadTextureNormal(CommunityFiles::asset(picture));
-    button->setPosition(place - engine::Vec2(0.0f, static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView())));
+    button->setPosition(
+        place - engine::Vec2(0.0f, static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView())));
     button->setName(name);
     if (toView != nullptr) {
-        button->addClickEventListener([toView](engine::Ref*) { tivoro::sendTransitionMessage(MODULE_NAME, toView); });
+        button->addClickEventListener(
+            [toView](engine::Ref*) { tivoro::sendTransitionMessage(MODULE_NAME, toView); });
     }
     addChild(button, 1);
     return button;
@@ -159,7 +163,8 @@ void Community::loadCommunityMapMode() {
         addChild(balloon, TOP_Z_ORDER);
     }
     engine::Node* chat = addButton(CHAT_BUTTON, CHAT_PICTURE, CHAT_BUTTON_PLACE, nullptr);
-    static_cast<tivoro::Button*>(chat)->addClickEventListener([this](engine::Ref*) { transitByChatButton(); });
+    static_cast<tivoro::Button*>(chat)->addClickEventListener(
+        [this](engine::Ref*) { transitByChatButton(); });
     auto* counter = engine::Node::create();
     counter->setName(CHAT_MESSAGE_NUM);
     counter->setPosition(COUNTER_PLACE);
@@ -307,7 +312,8 @@ std::string Community::showActivityView(const rapidjson::Value& content) {
 std::string Community::setNeighborInfo(const rapidjson::Value& content) {
     // Kept in every mode: whichever view is built next shows it.
     const rapidjson::Value* neighbors = JsonReader::findArray(content, NEIGHBORS);
-    mNeighbors = neighbors != nullptr ? CommunityNeighborInfo::parseList(*neighbors) : std::vector<CommunityNeighborInfo>{};
+    mNeighbors = neighbors != nullptr ? CommunityNeighborInfo::parseList(*neighbors)
+                                      : std::vector<CommunityNeighborInfo>{};
     if (mCommunityMap != nullptr) {
         mCommunityMap->setNeighborInfo(mNeighbors);
     }
@@ -357,7 +363,8 @@ void Community::setChatMessageNum(int count) {
     const engine::Size size = dot->getContentSize();
     engine::Node* mark = nullptr;
     if (count < MANY_MESSAGES) {
-        mark = engine::Label::createWithSystemFont(std::to_string(count), tivoro::UiAssets::SYSTEM_FONT, COUNTER_FONT_SIZE);
+        mark = engine::Label::createWithSystemFont(std::to_string(count), tivoro::UiAssets::SYSTEM_FONT,
+                                                   COUNTER_FONT_SIZE);
     } else {
         mark = engine::Sprite::create(CommunityFiles::asset(CHAT_MANY));
     }
@@ -413,7 +420,8 @@ void Community::showPrizeLayer(const std::string& picture, const std::string& te
     veil->addClickEventListener([layer](engine::Ref*) { layer->removeFromParent(); });
     layer->addChild(veil);
     engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        CommunityFiles::asset(GASHAPON_ATLAS), CommunityFiles::asset(GASHAPON_PLIST), CommunityFiles::asset(GASHAPON_FILE));
+        CommunityFiles::asset(GASHAPON_ATLAS), CommunityFiles::asset(GASHAPON_PLIST),
+        CommunityFiles::asset(GASHAPON_FILE));
     if (auto* light = engine::armature::Armature::create(GASHAPON_ARMATURE)) {
         light->setPosition(centre + engine::Vec2(0.0f, 70.0f));
         light->setScale(3.0f);
@@ -433,7 +441,8 @@ void Community::showPrizeLayer(const std::string& picture, const std::string& te
     auto* top = engine::Label::createWithSystemFont(first, tivoro::UiAssets::SYSTEM_FONT, PRIZE_FONT_SIZE);
     top->setPosition(centre - engine::Vec2(0.0f, 170.0f));
     layer->addChild(top);
-    auto* bottom = engine::Label::createWithSystemFont(second, tivoro::UiAssets::SYSTEM_FONT, PRIZE_FONT_SIZE);
+    auto* bottom =
+        engine::Label::createWithSystemFont(second, tivoro::UiAssets::SYSTEM_FONT, PRIZE_FONT_SIZE);
     bottom->setPosition(centre - engine::Vec2(0.0f, 240.0f));
     layer->addChild(bottom, PRIZE_SECOND_LINE_Z);
     addChild(layer, TOP_Z_ORDER);

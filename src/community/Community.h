@@ -48,7 +48,8 @@ public:
     static constexpr const char* COMPONENT_MENU = "menu";
     static constexpr const char* NO_MAP = "mCommunityMap == nullptr";
     static constexpr const char* TOUR_RUNNING = "the community tour is running";
-    static constexpr const char* REPEATED_SWITCH_LOG = "seasideTown: \"%s\" while already in that mode changes nothing\n";
+    static constexpr const char* REPEATED_SWITCH_LOG =
+        "seasideTown: \"%s\" while already in that mode changes nothing\n";
 
     static constexpr const char* MENU_BUTTON = "menu_button";
     static constexpr const char* BALLOON = "balloon";
@@ -128,7 +129,8 @@ private:
     void listenToTouches();
     void transitByChatButton();
     void showPrizeLayer(const std::string& picture, const std::string& text);
-    engine::Node* addButton(const char* name, const char* picture, const engine::Vec2& place, const char* toView);
+    engine::Node* addButton(const char* name, const char* picture, const engine::Vec2& place,
+                            const char* toView);
 
     CommunityMap* mCommunityMap = nullptr;
     CommunityChat* mCommunityChat = nullptr;

@@ -40,9 +40,12 @@ bool CommunityChat::init() {
         mEstateSlots = std::make_unique<CommunityEstateSlots>(
             mTileMap,
             [convertor](const engine::Vec2& cell) {
-                return convertor->gridToPoint(GridMap::Grid(static_cast<int>(cell.x), static_cast<int>(cell.y)));
+                return convertor->gridToPoint(
+                    GridMap::Grid(static_cast<int>(cell.x), static_cast<int>(cell.y)));
             },
-            [this](const engine::Vec2& point) { return CommunityScenery::getSpriteZOrderAtGLPos(mObstructions, point); });
+            [this](const engine::Vec2& point) {
+                return CommunityScenery::getSpriteZOrderAtGLPos(mObstructions, point);
+            });
         mEstateSlots->setNeighborInfo({});
     }
     mCouple.attach(this);
@@ -86,7 +89,8 @@ void CommunityChat::clampOrigin() {
     if (mTileMap == nullptr) {
         return;
     }
-    mTileMap->setPosition(CommunityScenery::clampOrigin(mTileMap->getContentSize(), mMapScale, mTileMap->getPosition()));
+    mTileMap->setPosition(
+        CommunityScenery::clampOrigin(mTileMap->getContentSize(), mMapScale, mTileMap->getPosition()));
 }
 
 void CommunityChat::slip(const engine::Vec2& delta) {

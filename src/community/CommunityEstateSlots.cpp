@@ -16,8 +16,18 @@
 
 #include <utility>
 
-const std::array<engine::Vec2, CommunityEstateSlots::SLOT_COUNT + 1> CommunityEstateSlots::HOUSE_CELLS = {{
-    {18, 35}, {23, 44}, {27, 52}, {19, 22}, {23, 30}, {27, 38}, {21, 13}, {25, 20}, {28, 27}, {14, 14}, {18, 6}}};
+const std::array<engine::Vec2, CommunityEstateSlots::SLOT_COUNT + 1> CommunityEstateSlots::HOUSE_CELLS = {
+    {{18, 35},
+     {23, 44},
+     {27, 52},
+     {19, 22},
+     {23, 30},
+     {27, 38},
+     {21, 13},
+     {25, 20},
+     {28, 27},
+     {14, 14},
+     {18, 6}}};
 const engine::Vec2 CommunityEstateSlots::GARDEN_OFFSET{0.0f, 2.0f};
 const std::array<const char*, CommunityEstateSlots::SLOT_COUNT> CommunityEstateSlots::DEFAULT_HOUSES = {
     "houseBlue", "houseYellow", "houseBlue", "houseYellow", "houseYellow",
@@ -74,13 +84,13 @@ engine::Node* CommunityEstateSlots::createEstateDisplay(const FigureKey& key) {
     const std::string folder =
         relative.empty() ? std::string() : FigureResourceManager::getInstance()->constructPath(relative);
     rapidjson::Document config;
-    if (!folder.empty() &&
-        ConfigFile::load(folder + CONFIG_FILE, config) == ConfigFile::Outcome::PARSED && config.IsObject()) {
+    if (!folder.empty() && ConfigFile::load(folder + CONFIG_FILE, config) == ConfigFile::Outcome::PARSED &&
+        config.IsObject()) {
         const std::string& type = key.getType();
         if (JsonReader::stringOr(config, IS_ARMATURE, FALSE_TEXT) != FALSE_TEXT) {
             const std::string prefix = folder + type + "/" + type;
-            engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(prefix + "0.png", prefix + "0.plist",
-                                                                                     prefix + ".ExportJson");
+            engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+                prefix + "0.png", prefix + "0.plist", prefix + ".ExportJson");
             if (auto* armature = engine::armature::Armature::create(type)) {
                 armature->getAnimation()->play(ARMATURE_MOVEMENT);
                 armature->setAnchorPoint({0.5f, 0.0f});
@@ -109,7 +119,8 @@ void CommunityEstateSlots::draw(int slot, const std::string& type, const FigureK
     if (display == nullptr || mParent == nullptr) {
         return;
     }
-    const engine::Vec2 cell = HOUSE_CELLS[static_cast<size_t>(slot)] + (type == HOUSE ? engine::Vec2() : GARDEN_OFFSET);
+    const engine::Vec2 cell =
+        HOUSE_CELLS[static_cast<size_t>(slot)] + (type == HOUSE ? engine::Vec2() : GARDEN_OFFSET);
     const engine::Vec2 point = mPlace(cell);
     display->setPosition(point);
     display->setName((type == HOUSE ? HOUSE_NODE_PREFIX : GARDEN_NODE_PREFIX) + std::to_string(slot));

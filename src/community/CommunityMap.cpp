@@ -41,17 +41,24 @@ const engine::Vec2 CommunityMap::START_SCREEN_SHARE{0.5f, 0.4f};
 const engine::Vec2 CommunityMap::BUBBLE_OFFSET{0.0f, 170.0f};
 
 const CommunityMap::BuildingLabel CommunityMap::BUILDING_LABELS[9] = {
-    {"houseLabel.png", {1600, 1900}},        {"clothesShopLabel.png", {900, 1250}},
-    {"furnitureShopLabel.png", {500, 1450}}, {"petShopLabel.png", {900, 750}},
-    {"missYouCommunityLabel.png", {1200, 1700}}, {"estateMallLabel.png", {280, 1280}},
-    {"giftBuildingLabel.png", {680, 1080}},  {"gashaponLabel.png", {1720, 1260}},
+    {"houseLabel.png", {1600, 1900}},
+    {"clothesShopLabel.png", {900, 1250}},
+    {"furnitureShopLabel.png", {500, 1450}},
+    {"petShopLabel.png", {900, 750}},
+    {"missYouCommunityLabel.png", {1200, 1700}},
+    {"estateMallLabel.png", {280, 1280}},
+    {"giftBuildingLabel.png", {680, 1080}},
+    {"gashaponLabel.png", {1720, 1260}},
     {"petBattleLabel.png", {1350, 1060}},
 };
 
 const CommunityMap::NpcPlace CommunityMap::NPC_PLACES[7] = {
-    {ClothesShopAssistant::KIND, {12, 39}}, {FurnitureShopAssistant::KIND, {7, 29}},
-    {StoreAssistant::KIND, {9, 48}},        {OldLady::KIND, {10, 56}},
-    {OldMan::KIND, {12, 58}},               {Bachelor::KIND, {20, 64}},
+    {ClothesShopAssistant::KIND, {12, 39}},
+    {FurnitureShopAssistant::KIND, {7, 29}},
+    {StoreAssistant::KIND, {9, 48}},
+    {OldLady::KIND, {10, 56}},
+    {OldMan::KIND, {12, 58}},
+    {Bachelor::KIND, {20, 64}},
     {TrafficPolice::KIND, {16, 44}},
 };
 
@@ -118,7 +125,8 @@ bool CommunityMap::init() {
     scheduleOnce([this](float) { initAllNPC(); }, NPC_DELAY, NPC_KEY);
     addMenusAndNames();
     mEstateSlots = std::make_unique<CommunityEstateSlots>(
-        mTileMap, [this](const engine::Vec2& cell) { return gridToPoint(GridMap::Grid(int(cell.x), int(cell.y))); },
+        mTileMap,
+        [this](const engine::Vec2& cell) { return gridToPoint(GridMap::Grid(int(cell.x), int(cell.y))); },
         [this](const engine::Vec2& point) { return getSpriteZOrderAtGLPos(point); });
     mEstateSlots->setNeighborInfo({});
     addBuildingLabels();
@@ -247,7 +255,7 @@ GridMap::Grid CommunityMap::getRandomFreeGrid() {
 }
 
 GroundBehaviours::PersonStatusBehaviour* CommunityMap::createPersonStatus(Person* person,
-                                                                         const PersonStatus& status) {
+                                                                          const PersonStatus& status) {
     if (person != nullptr && person == me() && status.status == PersonStatus::STAND) {
         return new tivoro::CommunityMeStandStatus(this, person, status);
     }
@@ -370,9 +378,10 @@ void CommunityMap::addMenusAndNames() {
     mBubbleHolder = engine::Node::create();
     mTileMap->addChild(mBubbleHolder, z);
     StageManager* stage = StageManager::getInstance();
-    mMeName = engine::Label::createWithSystemFont(stage->mMyName, tivoro::UiAssets::SYSTEM_FONT, NAME_FONT_SIZE);
-    mSpouseName =
-        engine::Label::createWithSystemFont(stage->mSpouseName, tivoro::UiAssets::SYSTEM_FONT, NAME_FONT_SIZE);
+    mMeName =
+        engine::Label::createWithSystemFont(stage->mMyName, tivoro::UiAssets::SYSTEM_FONT, NAME_FONT_SIZE);
+    mSpouseName = engine::Label::createWithSystemFont(stage->mSpouseName, tivoro::UiAssets::SYSTEM_FONT,
+                                                      NAME_FONT_SIZE);
     mTileMap->addChild(mMeName, z);
     mTileMap->addChild(mSpouseName, z);
 }

@@ -59,7 +59,8 @@ public:
     static constexpr const char* PROP_AREA_BEACH = "beach";
     static constexpr const char* CLICK_OBJECT = "clickObject";
     static constexpr const char* NEIGHBOR_PARSE_ERROR_LOG = "GetParseError%s\n";
-    static constexpr const char* TIME_LOG[4] = {"time0 : %ld\n", "time1 : %ld\n", "time2 : %ld\n", "end : %ld\n"};
+    static constexpr const char* TIME_LOG[4] = {"time0 : %ld\n", "time1 : %ld\n", "time2 : %ld\n",
+                                                "end : %ld\n"};
     static constexpr const char* NO_TILE_MAP_LOG = "CommunityMap: the tile map \"%s\" is missing\n";
     static const engine::Color4B BACKGROUND_COLOR;
     static constexpr float NPC_DELAY = 0.2f;
@@ -136,7 +137,8 @@ public:
     static constexpr const char* MAIL_BUTTON_NAME = "MAIL_BUTTON_NAME";
     static constexpr const char* MAILBOX_PICTURE = "default/community/label/mailbox.png";
     static constexpr const char* MAILBOX_OPENED_PICTURE = "default/community/label/mailbox_opened.png";
-    static constexpr const char* MAILBOX_SYSTEM_PICTURE = "default/community/label/mailbox_system_message.png";
+    static constexpr const char* MAILBOX_SYSTEM_PICTURE =
+        "default/community/label/mailbox_system_message.png";
     // Up to this many messages the mailbox shows itself opened; more, the system picture.
     static constexpr int MAILBOX_OPENED_LIMIT = 9;
     static constexpr const char* ACTIVITY_NAME = "newad";

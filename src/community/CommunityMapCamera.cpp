@@ -43,7 +43,8 @@ void CommunityMap::setMapScale(float scale) {
 }
 
 void CommunityMap::clampOrigin() {
-    mTileMap->setPosition(CommunityScenery::clampOrigin(mTileMap->getContentSize(), mMapScale, mTileMap->getPosition()));
+    mTileMap->setPosition(
+        CommunityScenery::clampOrigin(mTileMap->getContentSize(), mMapScale, mTileMap->getPosition()));
 }
 
 void CommunityMap::mapSlip(const engine::Vec2& delta) {
@@ -160,7 +161,8 @@ float CommunityMap::transitToChatMode() {
     }
     mIsTransitingToChat = true;
     const engine::Vec2 target = screenPosToGLPos(chatTarget());
-    const float seconds = std::min(target.distance(person->getPosition()) / CAMERA_SPEED / mMapScale, MAX_TRANSIT_SECONDS);
+    const float seconds =
+        std::min(target.distance(person->getPosition()) / CAMERA_SPEED / mMapScale, MAX_TRANSIT_SECONDS);
     mTransitTotal = seconds;
     mTransitRemaining = seconds;
     mTransitStartScale = mMapScale;

@@ -116,7 +116,8 @@ void CommunityMap::placeTreasureBox() {
     box->setName(TREASURE_BOX_NAME);
     box->setPosition(point);
     if (engine::Sprite* light = engine::Sprite::create(CommunityFiles::asset(TREASURE_LIGHT_PICTURE))) {
-        light->runAction(engine::RepeatForever::create(engine::RotateBy::create(TREASURE_TURN_SECONDS, 360.0f)));
+        light->runAction(
+            engine::RepeatForever::create(engine::RotateBy::create(TREASURE_TURN_SECONDS, 360.0f)));
         box->addChild(light);
     }
     auto* button = tivoro::Button::create();
@@ -156,12 +157,14 @@ void CommunityMap::setMailboxMessageNum(int count) {
         old->removeFromParent();
     }
     const char* picture =
-        count <= 0 ? MAILBOX_PICTURE : (count <= MAILBOX_OPENED_LIMIT ? MAILBOX_OPENED_PICTURE : MAILBOX_SYSTEM_PICTURE);
+        count <= 0 ? MAILBOX_PICTURE
+                   : (count <= MAILBOX_OPENED_LIMIT ? MAILBOX_OPENED_PICTURE : MAILBOX_SYSTEM_PICTURE);
     auto* button = tivoro::Button::create();
     button->loadTextureNormal(CommunityFiles::asset(picture));
     button->setName(MAILBOX_BUTTON_NAME);
     button->setAnchorPoint({0.5f, 0.0f});
-    button->addClickEventListener([](engine::Ref*) { tivoro::sendTransitionMessage(SCENE_NAME, VIEW_MAILBOX); });
+    button->addClickEventListener(
+        [](engine::Ref*) { tivoro::sendTransitionMessage(SCENE_NAME, VIEW_MAILBOX); });
     auto* marker = engine::Node::create();
     marker->setName(MAIL_BUTTON_NAME);
     marker->setVisible(count > 0);
@@ -179,13 +182,14 @@ void CommunityMap::showActivityView(const std::string& picture, bool showClickMe
     if (engine::Node* old = holder->getChildByName(ACTIVITY_NAME)) {
         old->removeFromParent();
     }
-    const bool safe =
-        engine::FileUtils::isAbsolutePath(picture) ? AssetPath::checkFolder(picture) : AssetPath::checkRelativePath(picture);
+    const bool safe = engine::FileUtils::isAbsolutePath(picture) ? AssetPath::checkFolder(picture)
+                                                                 : AssetPath::checkRelativePath(picture);
     if (!safe || !engine::FileUtils::getInstance()->isFileExist(picture)) {
         return;
     }
     engine::Image image;
-    if (!image.initWithImageFile(picture) || image.getWidth() > MAX_PICTURE_SIDE || image.getHeight() > MAX_PICTURE_SIDE) {
+    if (!image.initWithImageFile(picture) || image.getWidth() > MAX_PICTURE_SIDE ||
+        image.getHeight() > MAX_PICTURE_SIDE) {
         return;
     }
     engine::Sprite* sprite = engine::Sprite::create(picture);
@@ -303,7 +307,8 @@ void CommunityMap::updateBubble() {
     if (mBubbleHolder == nullptr) {
         return;
     }
-    if (engine::Node* bubble = mBubbleHolder->getChildByName(SPOUSE_BUBBLE_NAME); bubble != nullptr && spouse()) {
+    if (engine::Node* bubble = mBubbleHolder->getChildByName(SPOUSE_BUBBLE_NAME);
+        bubble != nullptr && spouse()) {
         bubble->setPosition(spouse()->getPosition() + BUBBLE_OFFSET);
     }
     if (engine::Node* bubble = mBubbleHolder->getChildByName(CAT_BUBBLE_NAME); bubble != nullptr && pet()) {

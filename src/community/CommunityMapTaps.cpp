@@ -86,7 +86,8 @@ void CommunityMap::handleClickArea(const ClickArea& area, const GridMap::Grid& c
             content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
                               rapidjson::StringRef(OPERATION_SHOW_NEIGHBOR_INFO), allocator);
             const std::string id = std::to_string(mEstateSlots->getNeighborId(house));
-            content.AddMember(rapidjson::StringRef(NEIGHBOR_ID), rapidjson::Value(id.c_str(), allocator), allocator);
+            content.AddMember(rapidjson::StringRef(NEIGHBOR_ID), rapidjson::Value(id.c_str(), allocator),
+                              allocator);
             StageMessageHandler::getInstance()->sendMessage(SCENE_NAME, content);
         }
         return;
@@ -121,7 +122,8 @@ void CommunityMap::handleClickArea(const ClickArea& area, const GridMap::Grid& c
 int CommunityMap::detectNearbyLoverHouseBaseOnGrid(const GridMap::Grid& cell) {
     for (size_t i = 0; i < CommunityEstateSlots::HOUSE_CELLS.size(); ++i) {
         const engine::Vec2& house = CommunityEstateSlots::HOUSE_CELLS[i];
-        const int distance = std::abs(cell.x - static_cast<int>(house.x)) + std::abs(cell.y - static_cast<int>(house.y));
+        const int distance =
+            std::abs(cell.x - static_cast<int>(house.x)) + std::abs(cell.y - static_cast<int>(house.y));
         if (distance < HOUSE_DISTANCE) {
             return static_cast<int>(i);
         }

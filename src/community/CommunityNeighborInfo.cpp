@@ -25,7 +25,8 @@ std::vector<FigureKey> readKeys(const rapidjson::Value& object, const char* memb
     return keys;
 }
 
-CommunityNeighborInfo::PersonInfo readPerson(const rapidjson::Value& neighbor, const char* member, int isBoy) {
+CommunityNeighborInfo::PersonInfo readPerson(const rapidjson::Value& neighbor, const char* member,
+                                             int isBoy) {
     CommunityNeighborInfo::PersonInfo person;
     person.isBoy = isBoy;
     const rapidjson::Value& entry = JsonReader::objectOr(neighbor, member);

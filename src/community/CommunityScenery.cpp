@@ -13,13 +13,15 @@
 
 #include <algorithm>
 
-const char* const CommunityScenery::OBJECT_GROUPS[4] = {"objTree", "objPlantlet", "objBuilding", "objFacilities"};
+const char* const CommunityScenery::OBJECT_GROUPS[4] = {"objTree", "objPlantlet", "objBuilding",
+                                                        "objFacilities"};
 
 namespace {
 
-const char* const SHADOW_KEYS[][2] = {{"shadowCenterX", "shadowCenterY"}, {"shadowTopX", "shadowTopY"},
-                                      {"shadowBottomX", "shadowBottomY"}, {"shadowLeftX", "shadowLeftY"},
-                                      {"shadowRightX", "shadowRightY"},   {"shadowCenterTX", "shadowCenterTY"}};
+const char* const SHADOW_KEYS[][2] = {
+    {"shadowCenterX", "shadowCenterY"}, {"shadowTopX", "shadowTopY"},
+    {"shadowBottomX", "shadowBottomY"}, {"shadowLeftX", "shadowLeftY"},
+    {"shadowRightX", "shadowRightY"},   {"shadowCenterTX", "shadowCenterTY"}};
 
 } // namespace
 
@@ -60,7 +62,8 @@ engine::Node* CommunityScenery::createObjectDisplay(const std::string& name, boo
     return sprite;
 }
 
-void CommunityScenery::addObjectsToTileMap(engine::TMXTiledMap* tileMap, std::vector<Obstruction*>& obstructions) {
+void CommunityScenery::addObjectsToTileMap(engine::TMXTiledMap* tileMap,
+                                           std::vector<Obstruction*>& obstructions) {
     if (tileMap == nullptr) {
         return;
     }
@@ -85,7 +88,8 @@ void CommunityScenery::addObjectsToTileMap(engine::TMXTiledMap* tileMap, std::ve
             engine::Vec2* points[] = {&shadow.center, &shadow.top,   &shadow.bottom,
                                       &shadow.left,   &shadow.right, &shadow.centerT};
             for (size_t i = 0; i < std::size(points); ++i) {
-                *points[i] = engine::Vec2(number(object, SHADOW_KEYS[i][0]), number(object, SHADOW_KEYS[i][1]));
+                *points[i] =
+                    engine::Vec2(number(object, SHADOW_KEYS[i][0]), number(object, SHADOW_KEYS[i][1]));
             }
             Obstruction* obstruction = Obstruction::create(createObjectDisplay(name, isArmature), shadow);
             if (obstruction == nullptr) {
@@ -101,9 +105,10 @@ void CommunityScenery::addObjectsToTileMap(engine::TMXTiledMap* tileMap, std::ve
 }
 
 void CommunityScenery::initAllObstructionsZOrder(std::vector<Obstruction*>& obstructions) {
-    std::stable_sort(obstructions.begin(), obstructions.end(), [](const Obstruction* a, const Obstruction* b) {
-        return a->getIntervalOfZOrder() > b->getIntervalOfZOrder();
-    });
+    std::stable_sort(obstructions.begin(), obstructions.end(),
+                     [](const Obstruction* a, const Obstruction* b) {
+                         return a->getIntervalOfZOrder() > b->getIntervalOfZOrder();
+                     });
     for (size_t i = 0; i < obstructions.size(); ++i) {
         obstructions[i]->setLocalZOrder(OBJECT_Z_BASE + 2 * static_cast<int>(i));
     }
@@ -112,13 +117,14 @@ void CommunityScenery::initAllObstructionsZOrder(std::vector<Obstruction*>& obst
 int CommunityScenery::getSpriteZOrderAtGLPos(const std::vector<Obstruction*>& obstructions,
                                              const engine::Vec2& point) {
     // The obstructions are sorted with their lines falling: count those above the point.
-    const auto behind = std::partition_point(obstructions.begin(), obstructions.end(), [&point](const Obstruction* o) {
-        return o->getIntervalOfZOrder() > point.y;
-    });
+    const auto behind =
+        std::partition_point(obstructions.begin(), obstructions.end(),
+                             [&point](const Obstruction* o) { return o->getIntervalOfZOrder() > point.y; });
     return OBJECT_Z_BASE + 2 * static_cast<int>(behind - obstructions.begin()) + 1;
 }
 
-engine::Vec2 CommunityScenery::clampOrigin(const engine::Size& content, float scale, const engine::Vec2& origin) {
+engine::Vec2 CommunityScenery::clampOrigin(const engine::Size& content, float scale,
+                                           const engine::Vec2& origin) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const float width = content.width * scale;
     const float height = content.height * scale;

@@ -45,7 +45,8 @@ public:
     // Sorts the obstructions back to front and gives each its order.
     static void initAllObstructionsZOrder(std::vector<Obstruction*>& obstructions);
     // The order of a thing standing at the point, in front of every obstruction whose line is above it.
-    static int getSpriteZOrderAtGLPos(const std::vector<Obstruction*>& obstructions, const engine::Vec2& point);
+    static int getSpriteZOrderAtGLPos(const std::vector<Obstruction*>& obstructions,
+                                      const engine::Vec2& point);
     // The tile map's origin moved so that the map, at the scale, keeps covering the window (a map smaller
     // than the window is centred).
     static engine::Vec2 clampOrigin(const engine::Size& content, float scale, const engine::Vec2& origin);

@@ -28,13 +28,15 @@ struct ActionEntry {
 };
 
 constexpr ActionEntry ACTIONS[] = {
-    {"stand", 0.0f}, {"hello", 1.5f}, {"happy", 1.5f}, {"wink", 1.5f}, {"think", 10.0f / 3.0f}, {"cry", 7.0f / 6.0f},
+    {"stand", 0.0f}, {"hello", 1.5f},         {"happy", 1.5f},
+    {"wink", 1.5f},  {"think", 10.0f / 3.0f}, {"cry", 7.0f / 6.0f},
 };
 
-const char* const SINGLE_SKIN_BONES[] = {"face",   "body",   "hip",    "hand1",  "hand2",
-                                         "shoe1",  "shoe2",  "lower1", "lower2", "shin1",
-                                         "shin2",  "upper1", "upper2", "thigh1", "thigh2"};
-const char* const EYES[] = {"normaleyes.png", "smileeyes.png", "winkeyes.png", "cryeyes1.png", "cryeyes2.png"};
+const char* const SINGLE_SKIN_BONES[] = {"face",  "body",   "hip",    "hand1",  "hand2",
+                                         "shoe1", "shoe2",  "lower1", "lower2", "shin1",
+                                         "shin2", "upper1", "upper2", "thigh1", "thigh2"};
+const char* const EYES[] = {"normaleyes.png", "smileeyes.png", "winkeyes.png", "cryeyes1.png",
+                            "cryeyes2.png"};
 const char* const MOUTHS[] = {"normalmouth.png", "crymouth.png", "ohmouth.png", "kissmouth.png",
                               "happymouth.png"};
 constexpr const char* EYES_BONE = "eyes";

@@ -27,7 +27,8 @@ public:
 
 } // namespace
 
-NeighborNpcManager::NeighborNpcManager(engine::Node* tileMap, GridMap* gridMap, CoordinateGridConvertor* convertor)
+NeighborNpcManager::NeighborNpcManager(engine::Node* tileMap, GridMap* gridMap,
+                                       CoordinateGridConvertor* convertor)
     : mTileMap(tileMap), mGridMap(gridMap), mConvertor(convertor) {}
 
 NeighborNpcManager::~NeighborNpcManager() {
@@ -48,7 +49,8 @@ void NeighborNpcManager::setNeighborInfo(const std::vector<CommunityNeighborInfo
         if (!CommunityEstateSlots::isSlot(neighbor.serialNum)) {
             continue;
         }
-        const engine::Vec2& house = CommunityEstateSlots::HOUSE_CELLS[static_cast<size_t>(neighbor.serialNum)];
+        const engine::Vec2& house =
+            CommunityEstateSlots::HOUSE_CELLS[static_cast<size_t>(neighbor.serialNum)];
         const GridMap::Grid home(static_cast<int>(house.x), static_cast<int>(house.y) + 2);
         for (const CommunityNeighborInfo::PersonInfo* person : {&neighbor.boy, &neighbor.girl}) {
             if (person->scene == TOWN_SCENE) {
@@ -58,13 +60,13 @@ void NeighborNpcManager::setNeighborInfo(const std::vector<CommunityNeighborInfo
     }
 }
 
-void NeighborNpcManager::addWalker(const CommunityNeighborInfo::PersonInfo& person, const GridMap::Grid& home) {
+void NeighborNpcManager::addWalker(const CommunityNeighborInfo::PersonInfo& person,
+                                   const GridMap::Grid& home) {
     if (mTileMap == nullptr || mConvertor == nullptr) {
         return;
     }
-    auto* walker = engine::Creation::createWith<NeighborWalker>(&NeighborWalker::init,
-                                                                person.isBoy != 0 ? BOY_PICTURE : GIRL_PICTURE,
-                                                                person.name);
+    auto* walker = engine::Creation::createWith<NeighborWalker>(
+        &NeighborWalker::init, person.isBoy != 0 ? BOY_PICTURE : GIRL_PICTURE, person.name);
     if (walker == nullptr) {
         return;
     }

@@ -59,7 +59,8 @@ void PropManager::addOccurCountTodayForPropName(const std::string& name) {
         store->setIntegerForKey(OCCUR_COUNT_KEY + name, 1);
         store->setStringForKey(OCCUR_DATE_KEY + name, today);
     } else {
-        store->setIntegerForKey(OCCUR_COUNT_KEY + name, store->getIntegerForKey(OCCUR_COUNT_KEY + name, 0) + 1);
+        store->setIntegerForKey(OCCUR_COUNT_KEY + name,
+                                store->getIntegerForKey(OCCUR_COUNT_KEY + name, 0) + 1);
     }
     store->flush();
 }
@@ -90,7 +91,8 @@ GridMap::Grid PropManager::getRandomFreeGrid(GridMap::GridStatus status, const G
 std::vector<engine::Node*> PropManager::createProps() {
     std::vector<engine::Node*> props;
     engine::Value list;
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(CommunityFiles::asset(PROP_LIST));
+    const std::string text =
+        engine::FileUtils::getInstance()->getStringFromFile(CommunityFiles::asset(PROP_LIST));
     if (mTileMap == nullptr || text.empty() || !engine::Plist::parse(text, list) ||
         list.getType() != engine::Value::Type::VECTOR) {
         return props;
@@ -150,7 +152,8 @@ engine::Node* PropManager::createProp(const std::string& name) {
         });
         return crab;
     }
-    auto* button = engine::ui::Button::create(CommunityFiles::asset(std::string(PICTURE_FOLDER) + name + PICTURE_SUFFIX));
+    auto* button = engine::ui::Button::create(
+        CommunityFiles::asset(std::string(PICTURE_FOLDER) + name + PICTURE_SUFFIX));
     button->setAnchorPoint({0.0f, 0.0f});
     button->setName(name);
     button->setPosition(place);
@@ -168,8 +171,8 @@ void PropManager::pickUp(const std::string& name) {
     addOccurCountTodayForPropName(name);
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(OPERATION_PICKUP_TREASURE),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::StringRef(OPERATION_PICKUP_TREASURE), allocator);
     content.AddMember(rapidjson::StringRef(TREASURE), rapidjson::Value(name.c_str(), allocator), allocator);
     StageMessageHandler::getInstance()->sendMessage(MODULE_NAME, content);
 }

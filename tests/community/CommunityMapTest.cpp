@@ -40,9 +40,11 @@ TEST_F(CommunityMapTest, TheGridTakesItsStatusesAndNeighboursFromTheMapFiles) {
         const char* id;
         GridMap::Grid cell;
         GridMap::GridStatus status;
-    } cases[] = {{"edge", {0, 40}, GridMap::BLOCKED},        {"door", {17, 39}, GridMap::FREE},
+    } cases[] = {{"edge", {0, 40}, GridMap::BLOCKED},
+                 {"door", {17, 39}, GridMap::FREE},
                  {"promenade", {10, 74}, CommunityGridMap::CANNOT_STOP},
-                 {"beach", {10, 90}, CommunityGridMap::PROP_AREA}, {"lawn is no beach", {4, 77}, GridMap::FREE},
+                 {"beach", {10, 90}, CommunityGridMap::PROP_AREA},
+                 {"lawn is no beach", {4, 77}, GridMap::FREE},
                  {"behind a house", {18, 31}, GridMap::BLOCKED}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -61,8 +63,9 @@ TEST_F(CommunityMapTest, TapsOnClickAreasSendTheirTextsToTheHost) {
     CommunityMap* map = loadMap();
     ASSERT_NE(map, nullptr);
     mPets->mCatAdoption.mState = CatAdoption::NONE;
-    EXPECT_EQ(request(R"({"OPERATION":"setNeighborInfo","NEIGHBORS":[{"SERIAL_NUM":"2","NEIGHBOR_ID":"77"}]})"),
-              "handlePlatformMessage success");
+    EXPECT_EQ(
+        request(R"({"OPERATION":"setNeighborInfo","NEIGHBORS":[{"SERIAL_NUM":"2","NEIGHBOR_ID":"77"}]})"),
+        "handlePlatformMessage success");
     const struct {
         const char* id;
         GridMap::Grid cell;

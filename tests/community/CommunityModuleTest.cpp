@@ -71,11 +71,13 @@ TEST_F(CommunityModuleTest, ChatModeInAndOutReplaysTheRecordAndIgnoresRepeatedSw
     EXPECT_FLOAT_EQ(chat->getMapScale(), scale);
 
     // The mailbox needs the map; the counters do not and come back with it.
-    EXPECT_EQ(request(R"({"OPERATION":"setNewMessage","COMPONENT":"mailbox","NUM":"2"})"), "mCommunityMap == nullptr");
+    EXPECT_EQ(request(R"({"OPERATION":"setNewMessage","COMPONENT":"mailbox","NUM":"2"})"),
+              "mCommunityMap == nullptr");
     EXPECT_EQ(request(R"({"OPERATION":"setNewMessage","COMPONENT":"menu","NUM":"1"})"), SUCCESS);
     EXPECT_EQ(request(R"({"OPERATION":"setTreasureBoxActivity","HAS_ACTIVITY":"true"})"), SUCCESS);
-    EXPECT_EQ(request(R"({"OPERATION":"setComponentAttrs","COMPONENT":"balloon","ATTRS":{"status":"normal"}})"),
-              "invalid COMPONENT: balloon");
+    EXPECT_EQ(
+        request(R"({"OPERATION":"setComponentAttrs","COMPONENT":"balloon","ATTRS":{"status":"normal"}})"),
+        "invalid COMPONENT: balloon");
     EXPECT_EQ(request(NEIGHBORS), SUCCESS);
     EXPECT_EQ(mTown->getNeighbors().size(), 3u);
 
@@ -102,8 +104,8 @@ TEST_F(CommunityModuleTest, NeighbourListsAreBoundedAndHostilePartsFallBackToThe
     std::string many = R"({"OPERATION":"setNeighborInfo","NEIGHBORS":[)";
     for (int i = 0; i < 14; ++i) {
         many += i == 0 ? "" : ",";
-        many += R"({"SERIAL_NUM":")" + std::to_string(i + 1) + R"(","NEIGHBOR_ID":")" + std::to_string(900 + i) +
-                "\"}";
+        many += R"({"SERIAL_NUM":")" + std::to_string(i + 1) + R"(","NEIGHBOR_ID":")" +
+                std::to_string(900 + i) + "\"}";
     }
     many += "]}";
     EXPECT_EQ(request(many), SUCCESS);
@@ -129,9 +131,12 @@ TEST_F(CommunityModuleTest, ThePrizeLayerSplitsItsTextAtTheFirstLineFeed) {
                  {"one line", "A shell", "A shell", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(request(std::string(R"({"OPERATION":"pickupTreasureBoxResult","IS_SUCC":"true","ABS_PATH":"/../x.png","TEXT":")") +
-                          c.text + "\"}"),
-                  SUCCESS);
+        EXPECT_EQ(
+            request(
+                std::string(
+                    R"({"OPERATION":"pickupTreasureBoxResult","IS_SUCC":"true","ABS_PATH":"/../x.png","TEXT":")") +
+                c.text + "\"}"),
+            SUCCESS);
         engine::Node* layer = mTown->getChildByName(Community::PRIZE_LAYER_NAME);
         ASSERT_NE(layer, nullptr);
         std::vector<std::string> texts;

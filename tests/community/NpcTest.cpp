@@ -6,11 +6,11 @@
 #include "support/FrameDriver.h"
 
 #include <engine/ActionInterval.h>
-#include <engine/ui/Text.h>
 #include <engine/Scene.h>
 #include <engine/armature/Armature.h>
 #include <engine/armature/Bone.h>
 #include <engine/ui/Button.h>
+#include <engine/ui/Text.h>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,8 @@ TEST_F(NpcTest, WalksSkipShortSegmentsAndAOnePointPathArrivesAtOnce) {
     const engine::Vec2 start = npc->getPosition();
     const float scale = npc->getScaleX();
     // A step to the left shorter than the minimum, then a long one to the right.
-    npc->move({start, start + engine::Vec2(-5, 0), start + engine::Vec2(200, 0)}, [&arrived](Npc*) { ++arrived; });
+    npc->move({start, start + engine::Vec2(-5, 0), start + engine::Vec2(200, 0)},
+              [&arrived](Npc*) { ++arrived; });
     stagetest::FrameDriver::seconds(1.0);
     EXPECT_EQ(arrived, 2);
     EXPECT_FLOAT_EQ(npc->getScaleX(), scale);

@@ -19,7 +19,8 @@
 namespace communitytest {
 namespace {
 
-// The demo list: sandcastle (0.8, 2 a visit, 3 a day), shell (0.6, 3, 5), seastar (0.5, 2, 4), crab (0.7, 1, 2).
+// The demo list: sandcastle (0.8, 2 a visit, 3 a day), shell (0.6, 3, 5), seastar (0.5, 2, 4), crab (0.7, 1,
+// 2).
 class PropManagerTest : public CommunityTestScene {
 protected:
     void SetUp() override {
@@ -69,7 +70,8 @@ TEST_F(PropManagerTest, EachVisitDrawsWithinTheVisitAndTheDayAllowances) {
         EXPECT_EQ(countByName(props), c.expected);
         for (engine::Node* prop : props) {
             const GridMap::Grid cell = mTown->getCommunityMap()->pointToGrid(prop->getPosition());
-            EXPECT_EQ(mTown->getCommunityMap()->getGridMap()->getGridStatus(cell), CommunityGridMap::PROP_AREA);
+            EXPECT_EQ(mTown->getCommunityMap()->getGridMap()->getGridStatus(cell),
+                      CommunityGridMap::PROP_AREA);
             prop->removeFromParent();
         }
     }

@@ -34,10 +34,9 @@ int cellY(int y) {
 
 // The tiles of the logic tileset, by id; the click areas follow in CLICK_OBJECTS' order.
 enum LogicTile { OBSTRUCTION = 0, CANNOT_STOP = 1, BEACH = 2, LAWN = 3, FIRST_CLICK = 4 };
-const char* const CLICK_OBJECTS[] = {"giftBuilding", "loverHouse",         "furnitureBuilding",
-                                     "clothesBuilding", "advertisement",   "petshop",
-                                     "missYouCommunity", "estate",         "randomNeighborHouse",
-                                     "gashapon",        "petBattle"};
+const char* const CLICK_OBJECTS[] = {
+    "giftBuilding",     "loverHouse", "furnitureBuilding",   "clothesBuilding", "advertisement", "petshop",
+    "missYouCommunity", "estate",     "randomNeighborHouse", "gashapon",        "petBattle"};
 constexpr int CLICK_OBJECT_COUNT = sizeof(CLICK_OBJECTS) / sizeof(CLICK_OBJECTS[0]);
 // Global ids: grass 1, sand 2, then the logic tiles.
 constexpr int LOGIC_FIRST_GID = 3;
@@ -51,10 +50,17 @@ struct Building {
 };
 
 const Building BUILDINGS[] = {
-    {"house0", 1, 18, 35},          {"giftBuilding", 0, 8, 46},     {"furnitureBuilding", 2, 6, 27},
-    {"clothesBuilding", 3, 11, 37}, {"petshop", 5, 11, 62},         {"missYouCommunity", 6, 5, 16},
-    {"estate", 7, 3, 37},           {"randomNeighborHouse", 8, 26, 60}, {"gashapon", 9, 4, 64},
-    {"petBattle", 10, 12, 50},      {"board", 4, 6, 55},
+    {"house0", 1, 18, 35},
+    {"giftBuilding", 0, 8, 46},
+    {"furnitureBuilding", 2, 6, 27},
+    {"clothesBuilding", 3, 11, 37},
+    {"petshop", 5, 11, 62},
+    {"missYouCommunity", 6, 5, 16},
+    {"estate", 7, 3, 37},
+    {"randomNeighborHouse", 8, 26, 60},
+    {"gashapon", 9, 4, 64},
+    {"petBattle", 10, 12, 50},
+    {"board", 4, 6, 55},
 };
 
 // The neighbours' house slots 1 to 10; their pictures come from the neighbour list, their click area is
@@ -73,12 +79,12 @@ struct Thing {
 };
 
 const Thing THINGS[] = {
-    {"objTree", "palm", 2, 80, 120, 240},      {"objTree", "palm", 9, 82, 120, 240},
-    {"objTree", "palm", 20, 81, 120, 240},     {"objTree", "palm", 28, 84, 120, 240},
-    {"objTree", "tree", 14, 30, 140, 220},     {"objTree", "tree", 29, 12, 140, 220},
-    {"objTree", "tree", 2, 50, 140, 220},      {"objTree", "tree", 15, 66, 140, 220},
-    {"objPlantlet", "flowers", 10, 44, 90, 60}, {"objPlantlet", "flowers", 20, 58, 90, 60},
-    {"objPlantlet", "flowers", 7, 70, 90, 60},  {"objFacilities", "mail", 14, 42, 70, 110},
+    {"objTree", "palm", 2, 80, 120, 240},        {"objTree", "palm", 9, 82, 120, 240},
+    {"objTree", "palm", 20, 81, 120, 240},       {"objTree", "palm", 28, 84, 120, 240},
+    {"objTree", "tree", 14, 30, 140, 220},       {"objTree", "tree", 29, 12, 140, 220},
+    {"objTree", "tree", 2, 50, 140, 220},        {"objTree", "tree", 15, 66, 140, 220},
+    {"objPlantlet", "flowers", 10, 44, 90, 60},  {"objPlantlet", "flowers", 20, 58, 90, 60},
+    {"objPlantlet", "flowers", 7, 70, 90, 60},   {"objFacilities", "mail", 14, 42, 70, 110},
     {"objFacilities", "bench", 16, 55, 150, 80}, {"objFacilities", "bench", 22, 70, 150, 80},
     {"objFacilities", "bench", 14, 86, 150, 80}, {"objFacilities", "fountain", 20, 48, 160, 160, true},
 };
@@ -167,8 +173,8 @@ void paintBuilding(std::vector<int>& obstruction, std::vector<int>& clicks, int 
 std::string tileset(int firstGid, const std::string& name, const std::string& image, int imageWidth,
                     const std::string& tiles) {
     return " <tileset firstgid=\"" + std::to_string(firstGid) + "\" name=\"" + name + "\" tilewidth=\"" +
-           std::to_string(TILE_WIDTH) + "\" tileheight=\"" + std::to_string(TILE_HEIGHT) +
-           "\" tilecount=\"" + std::to_string(imageWidth / TILE_WIDTH) + "\" columns=\"" +
+           std::to_string(TILE_WIDTH) + "\" tileheight=\"" + std::to_string(TILE_HEIGHT) + "\" tilecount=\"" +
+           std::to_string(imageWidth / TILE_WIDTH) + "\" columns=\"" +
            std::to_string(imageWidth / TILE_WIDTH) + "\">\n  <image source=\"" + image + "\" width=\"" +
            std::to_string(imageWidth) + "\" height=\"" + std::to_string(TILE_HEIGHT) + "\"/>\n" + tiles +
            " </tileset>\n";
@@ -212,8 +218,8 @@ std::string communityMap() {
         paintBuilding(obstruction, clicks, slot[0], slot[1], 1);
     }
 
-    std::string logicTiles = tileProperty(BEACH, "propAreaName", "beach") +
-                             tileProperty(LAWN, "propAreaName", "lawn");
+    std::string logicTiles =
+        tileProperty(BEACH, "propAreaName", "beach") + tileProperty(LAWN, "propAreaName", "lawn");
     for (int i = 0; i < CLICK_OBJECT_COUNT; ++i) {
         logicTiles += tileProperty(FIRST_CLICK + i, "clickObject", CLICK_OBJECTS[i]);
     }
@@ -224,8 +230,8 @@ std::string communityMap() {
                        "\" staggeraxis=\"y\" staggerindex=\"odd\">\n";
     text += tileset(1, "grass", "tile_grass.png", TILE_WIDTH, "");
     text += tileset(2, "sand", "tile_sand.png", TILE_WIDTH, "");
-    text += tileset(LOGIC_FIRST_GID, "logic", "tile_logic.png", TILE_WIDTH * (FIRST_CLICK + CLICK_OBJECT_COUNT),
-                    logicTiles);
+    text += tileset(LOGIC_FIRST_GID, "logic", "tile_logic.png",
+                    TILE_WIDTH * (FIRST_CLICK + CLICK_OBJECT_COUNT), logicTiles);
     text += layer("ground", ground, true);
     text += layer("obstruction", obstruction, false);
     text += layer("cannotStop", cannotStop, false);
@@ -330,9 +336,8 @@ void addTownsfolk(AreaAssets& assets) {
     for (const Townsfolk& folk : TOWNSFOLK) {
         const std::string folder = std::string("person/community/") + folk.folder + "/";
         assets.pictures.push_back({folder + "figure/body.png", 200, 420, Kind::FURNITURE, folk.name});
-        assets.texts.push_back(
-            {folder + "config.json", std::string(R"({"NAME": ")") + folk.name + R"(", "WORDS": [)" + folk.words +
-                                         "]}\n"});
+        assets.texts.push_back({folder + "config.json", std::string(R"({"NAME": ")") + folk.name +
+                                                            R"(", "WORDS": [)" + folk.words + "]}\n"});
     }
     assets.pictures.push_back({"person/community/neighbor/boy.png", 200, 420, Kind::BUTTON, "neighbour"});
     assets.pictures.push_back({"person/community/neighbor/girl.png", 200, 420, Kind::BADGE, "neighbour"});
@@ -385,19 +390,22 @@ AreaAssets communityAssets() {
         assets.pictures.push_back({LABEL + label + ".png", 180, 60, Kind::BADGE, ""});
     }
     for (const Building& building : BUILDINGS) {
-        assets.pictures.push_back({PIC + building.name + ".png", BUILDING_WIDTH, BUILDING_HEIGHT, Kind::BOARD, ""});
+        assets.pictures.push_back(
+            {PIC + building.name + ".png", BUILDING_WIDTH, BUILDING_HEIGHT, Kind::BOARD, ""});
     }
     for (const char* thing : {"palm", "tree", "flowers", "mail", "bench"}) {
         for (const Thing& placed : THINGS) {
             if (std::string(placed.name) == thing) {
-                assets.pictures.push_back({PIC + thing + ".png", placed.width, placed.height, Kind::FURNITURE, ""});
+                assets.pictures.push_back(
+                    {PIC + thing + ".png", placed.width, placed.height, Kind::FURNITURE, ""});
                 break;
             }
         }
     }
     assets.armatures.push_back({PIC, "fountain", {"Animation1"}, 160, 160, Kind::FURNITURE});
     assets.armatures.push_back({PIC + "crab/", "crab", {"Animation1"}, 53, 37, Kind::FURNITURE});
-    assets.armatures.push_back({PIC + "gashapon/", "gashapon", {"gashapon_lightBGRun"}, 300, 300, Kind::GLOW});
+    assets.armatures.push_back(
+        {PIC + "gashapon/", "gashapon", {"gashapon_lightBGRun"}, 300, 300, Kind::GLOW});
     addTownsfolk(assets);
     addEstate(assets, "houseBlue", "house", 240, 260);
     addEstate(assets, "houseYellow", "house", 240, 260);

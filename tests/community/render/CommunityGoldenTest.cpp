@@ -53,10 +53,13 @@ protected:
         ASSERT_NE(expected, nullptr) << golden << " is missing: run with STAGE_UPDATE_GOLDEN=1";
         const auto actual = stagetest::CaptureCheck::decode(captured);
         ASSERT_NE(actual, nullptr);
-        const size_t pixels = static_cast<size_t>(actual->getWidth()) * static_cast<size_t>(actual->getHeight());
-        const size_t differing = stagetest::CaptureCheck::countDifferentPixels(*actual, *expected, CHANNEL_TOLERANCE);
+        const size_t pixels =
+            static_cast<size_t>(actual->getWidth()) * static_cast<size_t>(actual->getHeight());
+        const size_t differing =
+            stagetest::CaptureCheck::countDifferentPixels(*actual, *expected, CHANNEL_TOLERANCE);
         EXPECT_LE(static_cast<double>(differing), DIFFERING_SHARE * static_cast<double>(pixels))
-            << name << ": " << differing << " of " << pixels << " pixels differ (capture kept at " << captured << ")";
+            << name << ": " << differing << " of " << pixels << " pixels differ (capture kept at " << captured
+            << ")";
     }
 
     stagetest::TempDir mCaptures;
