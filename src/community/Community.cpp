@@ -419,10 +419,9 @@ void Community::showPrizeLayer(const std::string& picture, const std::string& te
     tivoro::scaleToSize(veil, visible);
     veil->addClickEventListener([layer](engine::Ref*) { layer->removeFromParent(); });
     layer->addChild(veil);
-    engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        CommunityFiles::asset(GASHAPON_ATLAS), CommunityFiles::asset(GASHAPON_PLIST),
-        CommunityFiles::asset(GASHAPON_FILE));
-    if (auto* light = engine::armature::Armature::create(GASHAPON_ARMATURE)) {
+    if (auto* light = CommunityFiles::loadArmature(CommunityFiles::asset(GASHAPON_ATLAS),
+                                                   CommunityFiles::asset(GASHAPON_PLIST),
+                                                   CommunityFiles::asset(GASHAPON_FILE), GASHAPON_ARMATURE)) {
         light->setPosition(centre + engine::Vec2(0.0f, 70.0f));
         light->setScale(3.0f);
         light->getAnimation()->play(GASHAPON_MOVEMENT);

@@ -6,6 +6,7 @@
 #include "common/ConfigFile.h"
 #include "common/JsonReader.h"
 #include "community/CommunityFiles.h"
+#include "community/CommunityScenery.h"
 
 #include <engine/Sprite.h>
 #include <engine/armature/Armature.h>
@@ -89,9 +90,10 @@ engine::Node* CommunityEstateSlots::createEstateDisplay(const FigureKey& key) {
         const std::string& type = key.getType();
         if (JsonReader::stringOr(config, IS_ARMATURE, FALSE_TEXT) != FALSE_TEXT) {
             const std::string prefix = folder + type + "/" + type;
-            engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-                prefix + "0.png", prefix + "0.plist", prefix + ".ExportJson");
-            if (auto* armature = engine::armature::Armature::create(type)) {
+            if (auto* armature =
+                    CommunityFiles::loadArmature(prefix + CommunityScenery::ARMATURE_ATLAS_SUFFIX,
+                                                 prefix + CommunityScenery::ARMATURE_PLIST_SUFFIX,
+                                                 prefix + CommunityScenery::ARMATURE_FILE_SUFFIX, type)) {
                 armature->getAnimation()->play(ARMATURE_MOVEMENT);
                 armature->setAnchorPoint({0.5f, 0.0f});
                 return armature;

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace engine::armature {
+class Armature;
+}
+
 // The town's files lie under the packaged asset folder.
 class CommunityFiles {
 public:
@@ -14,4 +18,7 @@ public:
         path += relative;
         return path;
     }
+    // Registers the armature's three files (full paths) and creates it; null when it cannot be made.
+    static engine::armature::Armature* loadArmature(const std::string& atlas, const std::string& plist,
+                                                    const std::string& file, const std::string& name);
 };

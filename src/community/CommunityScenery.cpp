@@ -40,9 +40,8 @@ float CommunityScenery::number(const engine::ValueMap& object, const char* key) 
 
 engine::Node* CommunityScenery::addArmaturesToTileMap(const std::string& name) {
     const std::string prefix = CommunityFiles::asset(std::string(PICTURE_FOLDER) + name);
-    engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        prefix + ARMATURE_ATLAS_SUFFIX, prefix + ARMATURE_PLIST_SUFFIX, prefix + ARMATURE_FILE_SUFFIX);
-    engine::armature::Armature* armature = engine::armature::Armature::create(name);
+    engine::armature::Armature* armature = CommunityFiles::loadArmature(
+        prefix + ARMATURE_ATLAS_SUFFIX, prefix + ARMATURE_PLIST_SUFFIX, prefix + ARMATURE_FILE_SUFFIX, name);
     if (armature != nullptr) {
         armature->getAnimation()->play(ARMATURE_MOVEMENT);
         armature->setAnchorPoint({0.5f, 0.0f});

@@ -48,10 +48,9 @@ bool FirstNpc::init() {
     if (!Npc::init()) {
         return false;
     }
-    engine::armature::ArmatureDataManager::getInstance()->addArmatureFileInfo(
-        CommunityFiles::asset(ARMATURE_ATLAS), CommunityFiles::asset(ARMATURE_PLIST),
-        CommunityFiles::asset(ARMATURE_FILE));
-    mArmature = engine::armature::Armature::create(ARMATURE_NAME);
+    mArmature = CommunityFiles::loadArmature(CommunityFiles::asset(ARMATURE_ATLAS),
+                                             CommunityFiles::asset(ARMATURE_PLIST),
+                                             CommunityFiles::asset(ARMATURE_FILE), ARMATURE_NAME);
     if (mArmature == nullptr) {
         return false;
     }
