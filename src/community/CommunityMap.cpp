@@ -90,8 +90,7 @@ bool CommunityMap::init() {
     mTileMap = CommunityScenery::createTileMap();
     if (mTileMap == nullptr) {
         engine::log(NO_TILE_MAP_LOG, CommunityScenery::TILE_MAP);
-        mTileMap = engine::TMXTiledMap::createWithXML(
-            "<map orientation=\"staggered\" width=\"0\" height=\"0\" tilewidth=\"1\" tileheight=\"1\"/>", "");
+        mTileMap = engine::TMXTiledMap::createWithXML(EMPTY_TILE_MAP, "");
     }
     if (mTileMap == nullptr) {
         return false;

@@ -61,6 +61,9 @@ public:
     static constexpr const char* NEIGHBOR_PARSE_ERROR_LOG = "GetParseError%s\n";
     static constexpr const char* TIME_LOG[4] = {"time0 : %ld\n", "time1 : %ld\n", "time2 : %ld\n",
                                                 "end : %ld\n"};
+    // Stands in for a missing tile map: one bare cell, so that the map still answers and nothing hangs.
+    static constexpr const char* EMPTY_TILE_MAP =
+        "<map orientation=\"staggered\" width=\"1\" height=\"1\" tilewidth=\"2\" tileheight=\"1\"/>";
     static constexpr const char* NO_TILE_MAP_LOG = "CommunityMap: the tile map \"%s\" is missing\n";
     static const engine::Color4B BACKGROUND_COLOR;
     static constexpr float NPC_DELAY = 0.2f;
