@@ -54,13 +54,7 @@ std::string tenNeighbours() {
 class TownScene {
 public:
     TownScene() {
-        engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
-        engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(WIDTH, HEIGHT);
-        director->setDesignResolutionSize(WIDTH, HEIGHT, engine::ResolutionPolicy::EXACT_FIT);
-        engine::installRendering();
-        engine::Scene* scene = engine::Scene::create();
-        director->runWithScene(scene);
+        engine::Scene* scene = runFrameScene(STAGE_DEMO_ASSET_DIR, WIDTH, HEIGHT);
         PersonManager::getInstance()->mSpouseScene = Community::MODULE_NAME;
         GuideManager::getInstance();
         mTown = Community::create();
@@ -74,11 +68,10 @@ public:
     }
 
     ~TownScene() {
-        engine::Director::getInstance()->getRunningScene()->removeAllChildren();
-        engine::ReleasePool::getInstance().drain();
-        GuideManager::destroyInstance();
-        PersonManager::destroyInstance();
-        engine::Director::destroyInstance();
+        endFrameScene([] {
+            GuideManager::destroyInstance();
+            PersonManager::destroyInstance();
+        });
     }
 
     TownScene(const TownScene&) = delete;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -91,6 +92,11 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     }
     // The wardrobes and their malls are among them.
     EXPECT_GE(walked, 6);
+    // So is the seaside town.
+    EXPECT_TRUE(std::any_of(ModuleTable::entries().begin(), ModuleTable::entries().end(),
+                            [](const ModuleTable::Entry& entry) {
+                                return entry.name == "seasideTown" && static_cast<bool>(entry.factory);
+                            }));
 }
 
 } // namespace
