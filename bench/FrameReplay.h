@@ -4,12 +4,38 @@
 
 #include <engine/Clock.h>
 #include <engine/Director.h>
+#include <engine/FileUtils.h>
+#include <engine/ReleasePool.h>
+#include <engine/Renderer.h>
+#include <engine/Scene.h>
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
+#include <string>
+
+// A running scene of width x height with rendering on, over the asset root (the demo pack's folder).
+inline engine::Scene* runFrameScene(const std::string& assets, int width, int height) {
+    engine::FileUtils::getInstance()->addSearchPath(assets, true);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(width, height);
+    director->setDesignResolutionSize(width, height, engine::ResolutionPolicy::EXACT_FIT);
+    engine::installRendering();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    return scene;
+}
+
+// Empties the running scene and lets everything it held go; the director goes last, after the managers
+// the benchmark made (destroyManagers).
+inline void endFrameScene(const std::function<void()>& destroyManagers) {
+    engine::Director::getInstance()->getRunningScene()->removeAllChildren();
+    engine::ReleasePool::getInstance().drain();
+    destroyManagers();
+    engine::Director::destroyInstance();
+}
 
 // The frame loop of the frame benchmarks, on a clock of their own so that every run plays alike: each
 // frame moves the clock on by the frame's length, then the director updates and renders.

@@ -63,13 +63,7 @@ std::vector<HouseItem::PosKey> layout() {
 class HouseScene {
 public:
     HouseScene() {
-        engine::FileUtils::getInstance()->addSearchPath(STAGE_DEMO_ASSET_DIR, true);
-        engine::Director* director = engine::Director::getInstance();
-        director->setFrameSize(WIDTH, HEIGHT);
-        director->setDesignResolutionSize(WIDTH, HEIGHT, engine::ResolutionPolicy::EXACT_FIT);
-        engine::installRendering();
-        engine::Scene* scene = engine::Scene::create();
-        director->runWithScene(scene);
+        engine::Scene* scene = runFrameScene(STAGE_DEMO_ASSET_DIR, WIDTH, HEIGHT);
         PersonManager* persons = PersonManager::getInstance();
         persons->mSpouseScene = House::MODULE_NAME;
         persons->mHouseObjectSubject.mPosKeys = layout();
@@ -81,11 +75,10 @@ public:
     }
 
     ~HouseScene() {
-        engine::Director::getInstance()->getRunningScene()->removeAllChildren();
-        engine::ReleasePool::getInstance().drain();
-        GuideManager::destroyInstance();
-        PersonManager::destroyInstance();
-        engine::Director::destroyInstance();
+        endFrameScene([] {
+            GuideManager::destroyInstance();
+            PersonManager::destroyInstance();
+        });
     }
 
     HouseScene(const HouseScene&) = delete;

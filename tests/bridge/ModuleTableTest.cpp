@@ -102,6 +102,11 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     }
     // So is the house decorating screen.
     EXPECT_NE(std::find(names.begin(), names.end(), "houseDress"), names.end());
+    // So is the seaside town.
+    EXPECT_TRUE(std::any_of(ModuleTable::entries().begin(), ModuleTable::entries().end(),
+                            [](const ModuleTable::Entry& entry) {
+                                return entry.name == "seasideTown" && static_cast<bool>(entry.factory);
+                            }));
 }
 
 } // namespace

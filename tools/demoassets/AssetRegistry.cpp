@@ -74,6 +74,7 @@ const std::vector<Area>& areas() {
         {"house mall", houseMallAssets},
         {"capsule draw", gashaponAssets},
         {"house decorating", houseDecorAssets},
+        {"community", communityAssets},
     };
     return list;
 }

@@ -26,6 +26,7 @@ AreaAssets gashaponAssets();
 // The localised texts file "config/MUI.plist" of an area: a dictionary of the keys and their texts.
 std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts);
 AreaAssets houseDecorAssets();
+AreaAssets communityAssets();
 
 struct Area {
     const char* name;

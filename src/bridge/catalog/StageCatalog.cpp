@@ -5,6 +5,7 @@
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
+#include "community/Community.h"
 #include "house/House.h"
 #include "house/Roof.h"
 #include "house/mall/HouseMall.h"
@@ -55,6 +56,9 @@ void StageCatalog::install() {
     // Decorating them.
     ModuleTable::setFactory(HouseDress::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(HouseDress::create()); });
+    // The seaside town.
+    ModuleTable::setFactory(Community::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(Community::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
