@@ -5,13 +5,13 @@
 #include "petfight/PetFightScreens.h"
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
-#include "petfight/lobby/ShopDialogs.h"
 #include "petfight/lobby/GameSettingLayer.h"
 #include "petfight/lobby/LobbyDialog.h"
 #include "petfight/lobby/LobbyPrompts.h"
 #include "petfight/lobby/News.h"
 #include "petfight/lobby/PurchaseDialogs.h"
 #include "petfight/lobby/RankListLayer.h"
+#include "petfight/lobby/ShopDialogs.h"
 #include "ui/Button.h"
 
 #include <engine/ActionInstant.h>
@@ -213,12 +213,15 @@ void MainPage::buildLobby() {
     addText(PET_LEVEL_NAME, level, PET_FONT, engine::Vec2(640, 760));
     addText(BLOOD_NAME, mui(MUI::KEY_property_blood) + colon + intToString(pet.mBaseBlood + pet.mExtraBlood),
             PET_FONT, engine::Vec2(520, 320));
-    addText(ATTACK_NAME, mui(MUI::KEY_property_attack) + colon + intToString(pet.mBaseAttack + pet.mExtraAttack),
-            PET_FONT, engine::Vec2(520, 270));
-    addText(DEFEND_NAME, mui(MUI::KEY_property_defend) + colon + intToString(pet.mBaseDefend + pet.mExtraDefend),
-            PET_FONT, engine::Vec2(520, 220));
+    addText(ATTACK_NAME,
+            mui(MUI::KEY_property_attack) + colon + intToString(pet.mBaseAttack + pet.mExtraAttack), PET_FONT,
+            engine::Vec2(520, 270));
+    addText(DEFEND_NAME,
+            mui(MUI::KEY_property_defend) + colon + intToString(pet.mBaseDefend + pet.mExtraDefend), PET_FONT,
+            engine::Vec2(520, 220));
     addText(WIN_RATE_NAME,
-            mui(MUI::KEY_property_winRate) + colon + manager->getFightRecord().mMyRecord.getWinRateStr_1Pvs1P(),
+            mui(MUI::KEY_property_winRate) + colon +
+                manager->getFightRecord().mMyRecord.getWinRateStr_1Pvs1P(),
             PET_FONT, engine::Vec2(520, 170));
 }
 
@@ -261,7 +264,8 @@ void MainPage::press(ButtonId button) {
     case FIGHT_1Pvs1P:
     case FIGHT_HONEY:
         if (hasEnergy) {
-            mGame->openScreen(button == FIGHT_1Pvs1P ? PetFightScreens::PREPARE_1Pvs1P : PetFightScreens::PREPARE_HONEY);
+            mGame->openScreen(button == FIGHT_1Pvs1P ? PetFightScreens::PREPARE_1Pvs1P
+                                                     : PetFightScreens::PREPARE_HONEY);
         } else {
             LobbyPrompts::notEnough(LobbyPrompts::ENERGY);
         }

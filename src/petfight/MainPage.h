@@ -59,7 +59,19 @@ public:
     static constexpr const char* WIN_RATE_NAME = "PET_WIN_RATE";
     static constexpr const char* UNREAD_NAME = "UNREAD_NEWS";
     // Buttons, in the order of the page.
-    enum ButtonId { BACK, SKILL, ENERGY, CANDY, DIAMOND, FIGHT_1Pvs1P, FIGHT_HONEY, MALL, RANKLIST, SETTING, NEWS };
+    enum ButtonId {
+        BACK,
+        SKILL,
+        ENERGY,
+        CANDY,
+        DIAMOND,
+        FIGHT_1Pvs1P,
+        FIGHT_HONEY,
+        MALL,
+        RANKLIST,
+        SETTING,
+        NEWS
+    };
 
     static MainPage* create(PetFightGame* game, bool showLoading);
     bool init(PetFightGame* game, bool showLoading);
@@ -80,10 +92,10 @@ private:
     void buildLoading();
     void buildLobby();
     void addButton(ButtonId id, const std::string& picture, const engine::Vec2& position);
-    void addText(const std::string& name, const std::string& value, float fontSize, const engine::Vec2& position,
-                 engine::Node* parent = nullptr);
-    void addBalance(ButtonId id, const std::string& icon, const std::string& textName, const std::string& value,
-                    const engine::Vec2& position);
+    void addText(const std::string& name, const std::string& value, float fontSize,
+                 const engine::Vec2& position, engine::Node* parent = nullptr);
+    void addBalance(ButtonId id, const std::string& icon, const std::string& textName,
+                    const std::string& value, const engine::Vec2& position);
 
     PetFightGame* mGame = nullptr;
     bool mIsLoading = false;

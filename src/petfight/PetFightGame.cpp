@@ -1,5 +1,6 @@
 #include "petfight/PetFightGame.h"
 
+#include "bridge/channel/HostSender.h"
 #include "common/JsonReader.h"
 #include "common/StringUtils.h"
 #include "petfight/MainPage.h"
@@ -10,7 +11,6 @@
 #include "petfight/lobby/RankListLayer.h"
 #include "petfight/net/NetSettings.h"
 #include "petfight/net/Protocol.h"
-#include "bridge/channel/HostSender.h"
 
 #include <engine/Create.h>
 #include <engine/Director.h>
@@ -87,7 +87,8 @@ void readPet(const rapidjson::Value& data, game::PetDataSubject& pet) {
     pet.mFigures.clear();
     if (const rapidjson::Value* figures = JsonReader::findArray(data, "figure")) {
         for (const auto& figure : figures->GetArray()) {
-            pet.mFigures.emplace_back(JsonReader::stringOr(figure, "species"), JsonReader::stringOr(figure, "type"),
+            pet.mFigures.emplace_back(JsonReader::stringOr(figure, "species"),
+                                      JsonReader::stringOr(figure, "type"),
                                       JsonReader::stringOr(figure, "id"));
         }
     }
@@ -191,8 +192,9 @@ std::string PetFightGame::setAccountInfo(const rapidjson::Value& content) {
         mServerHost = settings.productionServerHost;
     }
     if (JsonReader::has(content, IS_TEST_SERVER)) {
-        mServerHost = JsonReader::stringOr(content, IS_TEST_SERVER) == TRUE_TEXT ? settings.testServerHost
-                                                                                : settings.productionServerHost;
+        mServerHost = JsonReader::stringOr(content, IS_TEST_SERVER) == TRUE_TEXT
+                          ? settings.testServerHost
+                          : settings.productionServerHost;
     }
     GameManager* manager = GameManager::getInstance();
     const bool isMale = mSex == SEX_BOY;
@@ -214,11 +216,12 @@ std::string PetFightGame::setAccountInfo(const rapidjson::Value& content) {
 }
 
 void PetFightGame::onConnectTimeout() {
-    LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_unableToConnectServer), mui(MUI::KEY_dialogBtn_confirm), [this] {
-        if (!GameManager::getInstance()->getLoggedIn().mValue) {
-            exitGame();
-        }
-    });
+    LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_unableToConnectServer), mui(MUI::KEY_dialogBtn_confirm),
+                             [this] {
+                                 if (!GameManager::getInstance()->getLoggedIn().mValue) {
+                                     exitGame();
+                                 }
+                             });
 }
 
 std::string PetFightGame::androidBackPressed(const rapidjson::Value&) {
@@ -371,8 +374,9 @@ void PetFightGame::checkUpdateFinished(bool canPlay,
     question += MEGABYTES;
     question += mui(MUI::KEY_symbol_right_bracket);
     question += mui(MUI::KEY_symbol_questionMark);
-    LobbyPrompts::twoButtonBox(question, mui(MUI::KEY_update_notUpdate), [this] { exitGame(); },
-                               mui(MUI::KEY_update_updateNow), [this, packages] { startUpdate(packages); });
+    LobbyPrompts::twoButtonBox(
+        question, mui(MUI::KEY_update_notUpdate), [this] { exitGame(); }, mui(MUI::KEY_update_updateNow),
+        [this, packages] { startUpdate(packages); });
 }
 
 void PetFightGame::showProgress(const std::string& text) {
@@ -414,8 +418,9 @@ void PetFightGame::startUpdate(const std::vector<game::GameResManager::PackageIn
                 return;
             }
             LobbyPrompts::twoButtonBox(
-                mui(MUI::KEY_update_updateResFail), mui(MUI::KEY_dialogBtn_retry), [this] { sendMessage_verifyVersion(); },
-                mui(MUI::KEY_dialogBtn_exitGame), [this] { exitGame(); });
+                mui(MUI::KEY_update_updateResFail), mui(MUI::KEY_dialogBtn_retry),
+                [this] { sendMessage_verifyVersion(); }, mui(MUI::KEY_dialogBtn_exitGame),
+                [this] { exitGame(); });
         });
 }
 
@@ -440,9 +445,9 @@ void PetFightGame::sendMessage_logout() {
 void PetFightGame::onLoginReply(const rapidjson::Value& content) {
     if (!succeeded(content)) {
         const bool accountError = JsonReader::stringOr(content, game::Protocol::REASON) == ACCOUNT_ERROR;
-        LobbyPrompts::messageBox(
-            mui(accountError ? MUI::KEY_dialogMsg_accountPasswordError : MUI::KEY_prepareFight_serverException),
-            mui(MUI::KEY_dialogBtn_confirm), [this] { exitGame(); });
+        LobbyPrompts::messageBox(mui(accountError ? MUI::KEY_dialogMsg_accountPasswordError
+                                                  : MUI::KEY_prepareFight_serverException),
+                                 mui(MUI::KEY_dialogBtn_confirm), [this] { exitGame(); });
         return;
     }
     GameManager* manager = GameManager::getInstance();
@@ -495,7 +500,8 @@ void PetFightGame::onInvitationReply(const rapidjson::Value& content) {
         return;
     }
     if (JsonReader::stringOr(content, OPPONENT_STATUS) == STATUS_OUT) {
-        LobbyPrompts::messageBox(mui(MUI::KEY_prepareFightHoney_inviteExpire), mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(mui(MUI::KEY_prepareFightHoney_inviteExpire),
+                                 mui(MUI::KEY_dialogBtn_confirm));
         return;
     }
     showInvitedDialog();
@@ -630,6 +636,7 @@ void PetFightGame::onFightRecordChanged() {
         return;
     }
     LobbyPrompts::twoButtonBox(
-        mui(MUI::KEY_fightGuide_entrance), mui(MUI::KEY_dialogBtn_cancel), [] { PetFightScreens::markFinishGuide(); },
-        mui(MUI::KEY_fightGuide_entranceStart), [this] { openScreen(PetFightScreens::FIGHT_GUIDE); });
+        mui(MUI::KEY_fightGuide_entrance), mui(MUI::KEY_dialogBtn_cancel),
+        [] { PetFightScreens::markFinishGuide(); }, mui(MUI::KEY_fightGuide_entranceStart),
+        [this] { openScreen(PetFightScreens::FIGHT_GUIDE); });
 }

@@ -145,7 +145,8 @@ std::string fightRecord(LobbyWorld& world, const rapidjson::Value&) {
     writer.StartObject();
     pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
     record(writer, "my_data", world.myTotal, world.myWins, world.honeyTotal, world.myHoneyWins);
-    record(writer, "spouse_data", world.spouseTotal, world.spouseWins, world.honeyTotal, world.spouseHoneyWins);
+    record(writer, "spouse_data", world.spouseTotal, world.spouseWins, world.honeyTotal,
+           world.spouseHoneyWins);
     writer.EndObject();
     return finish(buffer);
 }
@@ -259,7 +260,7 @@ std::string hasCharged(LobbyWorld& world, const rapidjson::Value&) {
 
 // Twenty candy per diamond, with a bonus on the larger offers as the client's table shows.
 int candyFor(int diamonds) {
-    static const std::pair<int, int> offers[] = {{50, 1000},  {100, 2100}, {200, 4300},
+    static const std::pair<int, int> offers[] = {{50, 1000},  {100, 2100},  {200, 4300},
                                                  {400, 8700}, {600, 13100}, {800, 17500}};
     for (const auto& [diamond, candy] : offers) {
         if (diamond == diamonds) {
@@ -366,18 +367,18 @@ void LobbyPlay::answer(const char* module, const char* operation,
     std::shared_ptr<State> state = mState;
     std::string name = operation;
     std::string moduleName = module;
-    mServer.setResponder(module, operation,
-                         [state, name, moduleName, build](const rapidjson::Document& request)
-                             -> std::optional<std::string> {
-                             std::lock_guard<std::mutex> lock(state->mutex);
-                             std::string content = build(state->world, request[game::Protocol::CONTENT]);
-                             if (state->held.count(name) == 0) {
-                                 return content;
-                             }
-                             state->heldReplies.push_back(
-                                 envelope(member(request, game::Protocol::PCK_ID), moduleName, content));
-                             return std::nullopt;
-                         });
+    mServer.setResponder(
+        module, operation,
+        [state, name, moduleName, build](const rapidjson::Document& request) -> std::optional<std::string> {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            std::string content = build(state->world, request[game::Protocol::CONTENT]);
+            if (state->held.count(name) == 0) {
+                return content;
+            }
+            state->heldReplies.push_back(
+                envelope(member(request, game::Protocol::PCK_ID), moduleName, content));
+            return std::nullopt;
+        });
 }
 
 void LobbyPlay::setWorld(const LobbyWorld& world) {

@@ -97,8 +97,8 @@ public:
 private:
     struct State;
 
-    void answer(const char* module, const char* operation, std::string (*build)(LobbyWorld& world,
-                                                                                 const rapidjson::Value& content));
+    void answer(const char* module, const char* operation,
+                std::string (*build)(LobbyWorld& world, const rapidjson::Value& content));
 
     FakePetFightServer& mServer;
     std::shared_ptr<State> mState;

@@ -65,7 +65,8 @@ engine::Node* sidePanel(const Side& side, const Colours& colours, const engine::
     auto* portrait = engine::Node::create();
     portrait->setPosition(engine::Vec2(75, 250));
     portrait->addChild(game::createPortrait(
-        game::GameResManager::getPortrait(side.info->portraitFileName, side.info->isMale), engine::Size(100, 100)));
+        game::GameResManager::getPortrait(side.info->portraitFileName, side.info->isMale),
+        engine::Size(100, 100)));
     auto* badge = LobbyDialog::picture(side.online ? FightRecord::ONLINE_BADGE : FightRecord::OFFLINE_BADGE);
     badge->setName(FightRecord::BADGE_NAME);
     badge->setPosition(engine::Vec2(30, -30));
@@ -84,12 +85,14 @@ engine::Node* sidePanel(const Side& side, const Colours& colours, const engine::
     auto* track = engine::LayerColor::create(colours.track, SIDE_TRACK.width, SIDE_TRACK.height);
     track->setPosition(engine::Vec2(25, 25));
     auto* bar = engine::LayerColor::create(
-        colours.bar, barWidth(SIDE_TRACK.width, record.total_1Pvs1P, record.getWinRate_1Pvs1P()), SIDE_TRACK.height);
+        colours.bar, barWidth(SIDE_TRACK.width, record.total_1Pvs1P, record.getWinRate_1Pvs1P()),
+        SIDE_TRACK.height);
     bar->setName(FightRecord::BAR_NAME);
     track->addChild(bar);
-    auto* rate = lineAt(mui(MUI::KEY_fightRecord_win) + record.getWinRateStr_1Pvs1P() + mui(MUI::KEY_symbol_comma) +
-                            intToString(record.win_1Pvs1P) + mui(MUI::KEY_fightRecord_round),
-                        engine::Vec2(25, SIDE_TRACK.height * 0.5f), engine::Vec2(0, 0.5f));
+    auto* rate =
+        lineAt(mui(MUI::KEY_fightRecord_win) + record.getWinRateStr_1Pvs1P() + mui(MUI::KEY_symbol_comma) +
+                   intToString(record.win_1Pvs1P) + mui(MUI::KEY_fightRecord_round),
+               engine::Vec2(25, SIDE_TRACK.height * 0.5f), engine::Vec2(0, 0.5f));
     rate->setName(FightRecord::RATE_NAME);
     track->addChild(rate);
     panel->addChild(track);
@@ -104,20 +107,24 @@ engine::Node* honeyPanel(const Side& girl, const Side& boy) {
                          engine::Vec2(25, 170), engine::Vec2(0, 0.5f), COUNT_COLOUR);
     count->setName(FightRecord::COUNT_NAME);
     panel->addChild(count);
-    auto* track = engine::LayerColor::create(engine::Color4B(245, 229, 193, 255), HONEY_TRACK.width, HONEY_TRACK.height);
+    auto* track = engine::LayerColor::create(engine::Color4B(245, 229, 193, 255), HONEY_TRACK.width,
+                                             HONEY_TRACK.height);
     track->setPosition(engine::Vec2(25, 30));
     auto* girlBar = engine::LayerColor::create(
-        GIRL_COLOURS.bar, barWidth(HONEY_TRACK.width, girl.record->total_honey, girl.record->getWinRate_honey()),
+        GIRL_COLOURS.bar,
+        barWidth(HONEY_TRACK.width, girl.record->total_honey, girl.record->getWinRate_honey()),
         HONEY_TRACK.height);
     girlBar->setName(FightRecord::BAR_NAME);
     track->addChild(girlBar);
-    const float boyWidth = barWidth(HONEY_TRACK.width, boy.record->total_honey, boy.record->getWinRate_honey());
+    const float boyWidth =
+        barWidth(HONEY_TRACK.width, boy.record->total_honey, boy.record->getWinRate_honey());
     auto* boyBar = engine::LayerColor::create(BOY_COLOURS.bar, boyWidth, HONEY_TRACK.height);
     boyBar->setName(FightRecord::BOY_BAR_NAME);
     boyBar->setPositionX(HONEY_TRACK.width - boyWidth);
     track->addChild(boyBar);
     auto wins = [](const Side& side) {
-        return mui(MUI::KEY_fightRecord_win) + intToString(side.record->win_honey) + mui(MUI::KEY_fightRecord_round);
+        return mui(MUI::KEY_fightRecord_win) + intToString(side.record->win_honey) +
+               mui(MUI::KEY_fightRecord_round);
     };
     track->addChild(lineAt(wins(girl), engine::Vec2(25, HONEY_TRACK.height * 0.5f), engine::Vec2(0, 0.5f)));
     track->addChild(lineAt(wins(boy), engine::Vec2(HONEY_TRACK.width - 25, HONEY_TRACK.height * 0.5f),

@@ -38,8 +38,9 @@ private:
 class GameExplanation : public LobbyDialog {
 public:
     static constexpr const char* TITLE = "gameExplanation/game_explanation_label.png";
-    static constexpr const char* PICTURES[] = {"gameExplanation/picture_01.png", "gameExplanation/picture_02.png",
-                                               "gameExplanation/picture_03.png", "gameExplanation/picture_04.png"};
+    static constexpr const char* PICTURES[] = {
+        "gameExplanation/picture_01.png", "gameExplanation/picture_02.png", "gameExplanation/picture_03.png",
+        "gameExplanation/picture_04.png"};
 
     static GameExplanation* create();
     bool init() override;

@@ -68,8 +68,8 @@ void LobbyDialog::removeFromParentLater() {
                                        engine::CallFunc::create([this] { removeFromParent(); })));
 }
 
-void LobbyDialog::addFrame(const engine::Size& size, const std::string& titlePicture, std::function<void()> onClose,
-                           engine::Node* parent) {
+void LobbyDialog::addFrame(const engine::Size& size, const std::string& titlePicture,
+                           std::function<void()> onClose, engine::Node* parent) {
     engine::Node* host = parent != nullptr ? parent : this;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();

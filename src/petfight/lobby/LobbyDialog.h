@@ -60,8 +60,8 @@ public:
 protected:
     // Cover (z -1), frame of that size, title bar with the title picture and the close button, on parent
     // (the dialog itself when null). onClose runs on the close button; when empty it removes the dialog.
-    void addFrame(const engine::Size& size, const std::string& titlePicture, std::function<void()> onClose = nullptr,
-                  engine::Node* parent = nullptr);
+    void addFrame(const engine::Size& size, const std::string& titlePicture,
+                  std::function<void()> onClose = nullptr, engine::Node* parent = nullptr);
 
 private:
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);

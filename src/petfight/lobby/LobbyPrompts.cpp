@@ -18,12 +18,13 @@ bool loggedIn() {
 
 } // namespace
 
-void LobbyPrompts::remember(Kind kind, const std::string& text, std::vector<std::string> buttons) {
+void LobbyPrompts::remember(Kind kind, const std::string& text, std::vector<std::string> buttons,
+                            std::vector<Callback> actions) {
     auto& prompts = shownPrompts();
     if (prompts.size() == MAX_RECORD) {
         prompts.erase(prompts.begin());
     }
-    prompts.push_back({kind, text, std::move(buttons)});
+    prompts.push_back({kind, text, std::move(buttons), std::move(actions)});
 }
 
 const std::vector<LobbyPrompts::Shown>& LobbyPrompts::record() {
@@ -36,23 +37,21 @@ void LobbyPrompts::clearRecord() {
 
 void LobbyPrompts::messageBox(const std::string& text, const std::string& button, Callback onButton,
                               float autoCloseSeconds, Callback onAutoClose) {
-    remember(Kind::MESSAGE_BOX, text, {button});
-    (void)onButton;
-    (void)autoCloseSeconds;
-    (void)onAutoClose;
+    std::vector<Callback> actions = {std::move(onButton)};
+    if (autoCloseSeconds > 0) {
+        actions.push_back(std::move(onAutoClose));
+    }
+    remember(Kind::MESSAGE_BOX, text, {button}, std::move(actions));
 }
 
 void LobbyPrompts::twoButtonBox(const std::string& text, const std::string& left, Callback onLeft,
                                 const std::string& right, Callback onRight) {
-    remember(Kind::TWO_BUTTON_BOX, text, {left, right});
-    (void)onLeft;
-    (void)onRight;
+    remember(Kind::TWO_BUTTON_BOX, text, {left, right}, {std::move(onLeft), std::move(onRight)});
 }
 
 void LobbyPrompts::showProgressHud(float seconds, Callback onTimeout) {
-    remember(Kind::PROGRESS_HUD, {}, {});
     (void)seconds;
-    (void)onTimeout;
+    remember(Kind::PROGRESS_HUD, {}, {}, {std::move(onTimeout)});
 }
 
 void LobbyPrompts::hideProgressHud() {}
@@ -80,7 +79,7 @@ void LobbyPrompts::showRequestHud(const std::string& failureText) {
                 }
             };
         };
-        messageBox(failureText, game::MUI::getString_MUI(game::MUI::KEY_dialogBtn_confirm), retry(RETRY_HUD_SECONDS), FAIL_BOX_SECONDS,
-                   retry(REQUEST_HUD_SECONDS));
+        messageBox(failureText, game::MUI::getString_MUI(game::MUI::KEY_dialogBtn_confirm),
+                   retry(RETRY_HUD_SECONDS), FAIL_BOX_SECONDS, retry(REQUEST_HUD_SECONDS));
     });
 }

@@ -5,18 +5,21 @@
 #include <vector>
 
 // What the lobby asks of the pet-fight prompts: message boxes, the progress indicator, toasts and the
-// dialogs for a network that does not answer and for a balance that is short. Texts come looked up. Every prompt shown is
-// also kept in a short record (newest last) so that a screen's outcome can be read back. Main thread only.
+// dialogs for a network that does not answer and for a balance that is short. Texts come looked up. Every
+// prompt shown is also kept in a short record (newest last) so that a screen's outcome can be read back. Main
+// thread only.
 class LobbyPrompts {
 public:
     using Callback = std::function<void()>;
 
     enum class Kind { MESSAGE_BOX, TWO_BUTTON_BOX, PROGRESS_HUD, TOAST, NETWORK_UNSTABLE, NOT_ENOUGH };
-    // One prompt as it was shown: its text (the not-enough dialogs: the currency key) and buttons.
+    // One prompt as it was shown: its text (the not-enough dialogs: the currency), its buttons and what
+    // each does (for the indicator: its time-out; for a box closing by itself: its closing, last).
     struct Shown {
         Kind kind;
         std::string text;
         std::vector<std::string> buttons;
+        std::vector<Callback> actions;
     };
 
     static constexpr size_t MAX_RECORD = 64;
@@ -52,5 +55,6 @@ public:
     static void clearRecord();
 
 private:
-    static void remember(Kind kind, const std::string& text, std::vector<std::string> buttons);
+    static void remember(Kind kind, const std::string& text, std::vector<std::string> buttons,
+                         std::vector<Callback> actions = {});
 };

@@ -62,7 +62,8 @@ bool News::init() {
     auto* cover = button(COVER, nullptr);
     cover->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
     if (cover->getContentSize().width > 0 && cover->getContentSize().height > 0) {
-        cover->setScale(visible.width / cover->getContentSize().width, visible.height / cover->getContentSize().height);
+        cover->setScale(visible.width / cover->getContentSize().width,
+                        visible.height / cover->getContentSize().height);
     }
     addChild(cover, -1);
     addFrame(DIALOG_SIZE, TITLE, [this] { removeFromParentLater(); });
@@ -135,7 +136,8 @@ void News::newsClickedCallback(int index) {
     item.isReadLocally = true;
     holder().modifyItem(item);
     const bool claimable = item.type == game::NewsSubject::Item::TYPE_AWARD && !item.hasReceivedAward;
-    LobbyPrompts::messageBox(item.content, mui(claimable ? MUI::KEY_news_getAward : MUI::KEY_dialogBtn_confirm),
+    LobbyPrompts::messageBox(item.content,
+                             mui(claimable ? MUI::KEY_news_getAward : MUI::KEY_dialogBtn_confirm),
                              claimable ? whileAlive([this, index] { sendMessage_receiveAwardForNews(index); })
                                        : LobbyPrompts::Callback(),
                              LobbyPrompts::NEVER);
@@ -153,11 +155,14 @@ void News::sendMessage_receiveAwardForNews(int index) {
     LobbyPrompts::showRequestHud(mui(MUI::KEY_news_getAwardFail));
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
-    content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION), rapidjson::StringRef(OPERATION), allocator);
-    content.AddMember(rapidjson::StringRef(DATE), rapidjson::Value(mList[index].date.c_str(), allocator), allocator);
+    content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION), rapidjson::StringRef(OPERATION),
+                      allocator);
+    content.AddMember(rapidjson::StringRef(DATE), rapidjson::Value(mList[index].date.c_str(), allocator),
+                      allocator);
     const std::string date = mList[index].date;
     mHelper.sendMessage(
-        game::GAME_NEWS, content, [this, date](const rapidjson::Value& reply) {
+        game::GAME_NEWS, content,
+        [this, date](const rapidjson::Value& reply) {
             for (size_t i = 0; i < mList.size(); ++i) {
                 if (mList[i].date == date) {
                     onAwardReply(static_cast<int>(i), reply);

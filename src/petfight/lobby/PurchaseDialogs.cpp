@@ -191,8 +191,8 @@ void BuyEnergy::onReply(int number, const rapidjson::Value& content) {
         energy.mEnergy += number;
         energy.notify();
         const int cost = number * PRICE_PER_ENERGY;
-        game::GameStatistic::statisticConsumeCurrency(false, cost, balanceOf(content, game::GameDataSync::CANDY),
-                                                      mui(MUI::KEY_statistic_buyProp));
+        game::GameStatistic::statisticConsumeCurrency(
+            false, cost, balanceOf(content, game::GameDataSync::CANDY), mui(MUI::KEY_statistic_buyProp));
         game::GameStatistic::statisticBuyItem(mui(MUI::KEY_property_energy), number, false, cost);
         return;
     }
@@ -263,7 +263,8 @@ void ChargeDiamond::sendMessage_getHasChargeDiamond() {
         game::GAME_MALL, content,
         [this](const rapidjson::Value& reply) {
             if (JsonReader::stringOr(reply, game::Protocol::RESULT) == game::GameDataSync::RESULT_SUCC) {
-                setHasChargedDiamond(JsonReader::stringOr(reply, HAS_CHARGED) == game::GameDataSync::TRUE_TEXT);
+                setHasChargedDiamond(JsonReader::stringOr(reply, HAS_CHARGED) ==
+                                     game::GameDataSync::TRUE_TEXT);
             }
         },
         nullptr, game::SendMessageHelper::REPEAT_FOREVER);
@@ -274,8 +275,8 @@ void ChargeDiamond::charge(int index) {
     auto& allocator = content.GetAllocator();
     std::string option = OPTION_PREFIX;
     option += intToString(PRICES[index]);
-    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION), rapidjson::StringRef(HOST_OPERATION),
-                      allocator);
+    content.AddMember(rapidjson::StringRef(StageMessageHandler::OPERATION),
+                      rapidjson::StringRef(HOST_OPERATION), allocator);
     content.AddMember(rapidjson::StringRef(IS_FIRST_CHARGE),
                       rapidjson::StringRef(isFirstChargeShown(index) ? TRUE_TEXT : FALSE_TEXT), allocator);
     content.AddMember(rapidjson::StringRef(OPTION), rapidjson::Value(option.c_str(), allocator), allocator);
@@ -326,7 +327,8 @@ void TransferDiamondToCandy::confirm(int index) {
     question += intToString(candyOf(index));
     question += mui(MUI::KEY_property_candy);
     question += mui(MUI::KEY_symbol_questionMark);
-    LobbyPrompts::twoButtonBox(question, mui(MUI::KEY_dialogBtn_cancel), nullptr, mui(MUI::KEY_dialogBtn_confirm),
+    LobbyPrompts::twoButtonBox(question, mui(MUI::KEY_dialogBtn_cancel), nullptr,
+                               mui(MUI::KEY_dialogBtn_confirm),
                                whileAlive([this, index] { sendMessage_transferDiamondToCandy(index); }));
 }
 
@@ -369,7 +371,8 @@ void TransferDiamondToCandy::onReply(int index, const rapidjson::Value& content)
     if (JsonReader::stringOr(content, game::Protocol::REASON) == BALANCE_NOT_ENOUGH) {
         LobbyPrompts::notEnough(LobbyPrompts::DIAMOND);
     } else {
-        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_convertCandyToDiamondFail), mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_convertCandyToDiamondFail),
+                                 mui(MUI::KEY_dialogBtn_confirm));
     }
     removeFromParentLater();
 }

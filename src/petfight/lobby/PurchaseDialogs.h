@@ -89,7 +89,7 @@ class TransferDiamondToCandy : public LobbyDialog {
 public:
     static constexpr int OFFERS = 6;
     // Six candy amounts, then the six diamond amounts they cost.
-    static constexpr std::array<int, OFFERS * 2> TABLE = {1000, 2100, 4300, 8700, 13100, 17500,
+    static constexpr std::array<int, OFFERS* 2> TABLE = {1000, 2100, 4300, 8700, 13100, 17500,
                                                          50,   100,  200,  400,  600,   800};
     static constexpr const char* OPERATION = "transferDiamondToCandy";
     static constexpr const char* NUMBER_OF_DIAMOND = "number_of_diamond";

@@ -120,15 +120,16 @@ bool RankListLayer::init() {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     mContent = engine::Node::create();
     addChild(mContent);
-    addFrame(DIALOG_SIZE, hasAward ? TITLE_LAST_WEEK : TITLE,
-             [this, hasAward] {
-                 if (hasAward) {
-                     showAwardLayer();
-                 } else {
-                     removeFromParent();
-                 }
-             },
-             mContent);
+    addFrame(
+        DIALOG_SIZE, hasAward ? TITLE_LAST_WEEK : TITLE,
+        [this, hasAward] {
+            if (hasAward) {
+                showAwardLayer();
+            } else {
+                removeFromParent();
+            }
+        },
+        mContent);
     if (!hasAward) {
         auto* record = text(mui(MUI::KEY_ranklist_myFightRecord), 40, LINK_COLOUR);
         record->setPosition(engine::Vec2(1336, 865));
@@ -253,8 +254,9 @@ engine::Node* RankListLayer::createItem(const Item& item, bool isMine) {
     row->addChild(star);
     std::string score = SCORE_PREFIX;
     score += intToString(item.score);
-    row->addChild(placed(text(score, 42, isMine ? engine::Color3B(245, 230, 193) : engine::Color3B(225, 116, 27)),
-                         engine::Vec2(870, 62), engine::Vec2(0, 0.5f)));
+    row->addChild(
+        placed(text(score, 42, isMine ? engine::Color3B(245, 230, 193) : engine::Color3B(225, 116, 27)),
+               engine::Vec2(870, 62), engine::Vec2(0, 0.5f)));
     return row;
 }
 

@@ -125,12 +125,15 @@ void GameMall::refreshItems() {
             sendMessage_buyProp(id);
         });
         buy->setPosition(engine::Vec2(140, 40));
-        auto* currency = picture(item.priceType == GameMallSubject::Item::DIAMOND ? DIAMOND_ICON : CANDY_ICON);
+        auto* currency =
+            picture(item.priceType == GameMallSubject::Item::DIAMOND ? DIAMOND_ICON : CANDY_ICON);
         currency->setScale(0.5f);
-        currency->setPosition(engine::Vec2(buy->getContentSize().width / 2 - 40, buy->getContentSize().height / 2));
+        currency->setPosition(
+            engine::Vec2(buy->getContentSize().width / 2 - 40, buy->getContentSize().height / 2));
         buy->addChild(currency);
         auto* price = text(intToString(item.price), 40);
-        price->setPosition(engine::Vec2(buy->getContentSize().width / 2 + 20, buy->getContentSize().height / 2));
+        price->setPosition(
+            engine::Vec2(buy->getContentSize().width / 2 + 20, buy->getContentSize().height / 2));
         buy->addChild(price);
         tile->addChild(buy);
         addChild(tile);
@@ -152,7 +155,8 @@ void GameMall::sendMessage_buyProp(const std::string& id) {
                       content.GetAllocator());
     content.AddMember(rapidjson::StringRef(NUMBER), rapidjson::StringRef(ONE), content.GetAllocator());
     mHelper.sendMessage(
-        game::GAME_MALL, content, [this, item](const rapidjson::Value& reply) { onReply(item, reply); }, nullptr, 0);
+        game::GAME_MALL, content, [this, item](const rapidjson::Value& reply) { onReply(item, reply); },
+        nullptr, 0);
 }
 
 void GameMall::onReply(const GameMallSubject::Item& item, const rapidjson::Value& content) {
@@ -244,7 +248,8 @@ void ResetSkillLayer::onReply(const rapidjson::Value& content) {
     LobbyPrompts::hideProgressHud();
     if (succeeded(content)) {
         LobbyPrompts::toast(mui(MUI::KEY_toast_resetSkillSucc));
-        game::GameStatistic::statisticConsumeItem(game::prop::RESET_SKILL, 1, mui(MUI::KEY_statistic_resetSkill));
+        game::GameStatistic::statisticConsumeItem(game::prop::RESET_SKILL, 1,
+                                                  mui(MUI::KEY_statistic_resetSkill));
         return;
     }
     if (JsonReader::stringOr(content, game::Protocol::REASON) == PROP_NOT_ENOUGH) {
