@@ -202,7 +202,7 @@ void MainPage::buildLobby() {
     auto* shadow = LobbyDialog::picture(PET_SHADOW);
     shadow->setPosition(engine::Vec2(520, 380));
     addChild(shadow);
-    if (engine::Node* petView = PetFightScreens::create(PetFightScreens::LOBBY_PET)) {
+    if (engine::Layer* petView = PetFightScreens::create(PetFightScreens::LOBBY_PET)) {
         petView->setPosition(engine::Vec2(520, 390));
         addChild(petView);
     }

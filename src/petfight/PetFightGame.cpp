@@ -5,9 +5,11 @@
 #include "common/StringUtils.h"
 #include "petfight/MainPage.h"
 #include "petfight/PetFightScreens.h"
+#include "petfight/battle/GamePromptManager.h"
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/LobbyPrompts.h"
+#include "petfight/lobby/PurchaseDialogs.h"
 #include "petfight/lobby/RankListLayer.h"
 #include "petfight/net/NetSettings.h"
 #include "petfight/net/Protocol.h"
@@ -130,6 +132,12 @@ bool PetFightGame::init() {
     messages->registerMessageHandler(this, game::GAME_MAIN);
     messages->registerMessageHandler(this, game::GAME_FIGHT_HONEY);
     refreshMainLayer(true);
+    game::GamePromptManager::setPetFightGame(this);
+    using Purchase = game::GamePromptManager::Purchase;
+    game::GamePromptManager::setPurchaseFactory(Purchase::ENERGY, [] { return BuyEnergy::create(); });
+    game::GamePromptManager::setPurchaseFactory(Purchase::CANDY,
+                                                [] { return TransferDiamondToCandy::create(); });
+    game::GamePromptManager::setPurchaseFactory(Purchase::DIAMOND, [] { return ChargeDiamond::create(); });
     return true;
 }
 
@@ -159,6 +167,7 @@ PetFightGame::~PetFightGame() {
     mHeartBeat.heartBeatEnd();
     LobbyPrompts::removeAllDialog();
     detachAll();
+    game::GamePromptManager::destroyInstance();
     removeAllChildren();
     game::GameMessageManager::destroyInstance();
     GameManager::destroyInstance();
@@ -274,7 +283,7 @@ void PetFightGame::loadModule(const std::string& name) {
         sync.syncNewsList();
         sync.syncRankList();
     } else if (isFightModule(name)) {
-        engine::Node* fight = PetFightScreens::create(name);
+        engine::Layer* fight = PetFightScreens::create(name);
         if (fight != nullptr) {
             fight->setName(LAYER_NODE_NAME__MODULE);
             addChild(fight, CONTENT_Z);
@@ -282,7 +291,7 @@ void PetFightGame::loadModule(const std::string& name) {
     }
 }
 
-void PetFightGame::replaceSonLayer(engine::Node* layer) {
+void PetFightGame::replaceSonLayer(engine::Layer* layer) {
     removeChildByName(LAYER_NODE_NAME__SON);
     mSonScreen.clear();
     if (layer != nullptr) {
@@ -539,7 +548,7 @@ void PetFightGame::showInvitedDialog() {
 }
 
 void PetFightGame::openScreen(const std::string& name) {
-    engine::Node* screen = PetFightScreens::create(name);
+    engine::Layer* screen = PetFightScreens::create(name);
     if (screen == nullptr) {
         return;
     }

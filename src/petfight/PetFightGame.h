@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Observer.h"
+#include "petfight/battle/GameModuleHost.h"
 #include "petfight/data/GameResManager.h"
 #include "petfight/net/GameHeartBeat.h"
 #include "petfight/net/GameMessageManager.h"
@@ -26,7 +27,10 @@ class MainPage;
 // the resource update and the login; the main scene shows the lobby with one lobby dialog (the son layer)
 // above it, and a fight runs in place of the main scene. Server pushes of "main" and "fight_honey"
 // update the holders and ask about invitations. Main thread only.
-class PetFightGame : public SceneModule, public Observer, public game::GameMessageManager::Handler {
+class PetFightGame : public SceneModule,
+                     public Observer,
+                     public game::GameMessageManager::Handler,
+                     public game::GameModuleHost {
 public:
     static constexpr const char* MODULE_NAME = "petFightGame";
     static constexpr const char* OPERATION_SET_ACCOUNT_INFO = "setAccountInfo";
@@ -98,10 +102,11 @@ public:
     ~PetFightGame() override;
     bool init() override;
 
-    void loadModule(const std::string& name);
+    void loadModule(const std::string& name) override;
     // Removes the son layer and, when layer is given, makes it the son layer.
-    void replaceSonLayer(engine::Node* layer);
-    void exitGame();
+    void replaceSonLayer(engine::Layer* layer) override;
+    void exitGame() override;
+    engine::Node* getGameNode() override { return this; }
     void refreshMainLayer(bool showLoading);
 
     void sendMessage_verifyVersion();

@@ -1,6 +1,6 @@
 #include "petfight/PetFightScreens.h"
 
-#include <engine/Node.h>
+#include <engine/Layer.h>
 
 #include <map>
 #include <utility>
@@ -24,7 +24,7 @@ void PetFightScreens::setFactory(const std::string& name, Factory factory) {
     table().factories[name] = std::move(factory);
 }
 
-engine::Node* PetFightScreens::create(const std::string& name) {
+engine::Layer* PetFightScreens::create(const std::string& name) {
     auto found = table().factories.find(name);
     if (found == table().factories.end() || !found->second) {
         return nullptr;

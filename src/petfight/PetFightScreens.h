@@ -4,7 +4,7 @@
 #include <string>
 
 namespace engine {
-class Node;
+class Layer;
 }
 
 // The screens of the game that are made elsewhere (the fights, their preparation rooms, the tutorial
@@ -12,7 +12,7 @@ class Node;
 // module then stays where it is. Main thread only.
 class PetFightScreens {
 public:
-    using Factory = std::function<engine::Node*()>;
+    using Factory = std::function<engine::Layer*()>;
     // A fight, as the content layer.
     static constexpr const char* FIGHT_1Pvs1P = "fight_1Pvs1P";
     static constexpr const char* FIGHT_HONEY = "fight_honey";
@@ -25,7 +25,7 @@ public:
 
     static void setFactory(const std::string& name, Factory factory);
     // Null when no factory is installed or it made nothing.
-    static engine::Node* create(const std::string& name);
+    static engine::Layer* create(const std::string& name);
     static bool has(const std::string& name);
     // The tutorial fight's questions: whether a new player should be guided, and that the guide is done.
     static void setGuideChecks(std::function<bool()> shouldGuide, std::function<void()> markFinished);

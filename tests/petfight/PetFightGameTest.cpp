@@ -25,7 +25,8 @@ GameManager* manager() {
 }
 
 std::string member(const rapidjson::Value& object, const char* name) {
-    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString() : "";
+    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
+                                                                                  : "";
 }
 
 using PetFightGameTest = PetFightWorld;
@@ -61,9 +62,9 @@ TEST_F(PetFightGameTest, StartUpChecksTheVersionLogsInSyncsAndShowsTheLobby) {
             operations.push_back(operation);
         }
     }
-    const std::vector<std::string> expected = {"verifyVersion",   "login",       "getUserInfo",
-                                               "getFightRecord",  "getPropList", "getUserPropList",
-                                               "getNewsList",     "getRankList", "isOpponentInvitingMe"};
+    const std::vector<std::string> expected = {"verifyVersion",  "login",       "getUserInfo",
+                                               "getFightRecord", "getPropList", "getUserPropList",
+                                               "getNewsList",    "getRankList", "isOpponentInvitingMe"};
     EXPECT_EQ(operations, expected);
 
     MainPage* page = mGame->getMainPage();

@@ -23,16 +23,33 @@ using game::MUI;
 
 // The keys whose texts the tests read back; each reads as its own name.
 const char* const SHOWN_KEYS[] = {
-    MUI::KEY_dialogBtn_accept, MUI::KEY_dialogBtn_cancel, MUI::KEY_dialogBtn_confirm, MUI::KEY_dialogBtn_exit,
-    MUI::KEY_dialogBtn_refuse, MUI::KEY_dialogBtn_continueGame, MUI::KEY_dialogMsg_accountPasswordError,
-    MUI::KEY_dialogMsg_buyEnergyFail, MUI::KEY_dialogMsg_continueLastFight,
-    MUI::KEY_dialogMsg_convertCandyToDiamondFail, MUI::KEY_dialogMsg_forceLogout,
-    MUI::KEY_dialogMsg_spouseInviteForFightHoney, MUI::KEY_dialogMsg_unableToConnectServer,
-    MUI::KEY_dialogMsg_whetherExitGame, MUI::KEY_prepareFight_serverException,
-    MUI::KEY_prepareFightHoney_inviteExpire, MUI::KEY_update_gameVersionTooOld, MUI::KEY_update_needUpdateRes,
-    MUI::KEY_toast_buyEnergySucc, MUI::KEY_toast_convertCandyToDiamondSucc, MUI::KEY_news_getAward,
-    MUI::KEY_news_getAwardSucc, MUI::KEY_news_getAwardFail, MUI::KEY_ranklist_noRank,
-    MUI::KEY_transferToCandy_confirmTransfer, MUI::KEY_property_candy, MUI::KEY_property_diamond,
+    MUI::KEY_dialogBtn_accept,
+    MUI::KEY_dialogBtn_cancel,
+    MUI::KEY_dialogBtn_confirm,
+    MUI::KEY_dialogBtn_exit,
+    MUI::KEY_dialogBtn_refuse,
+    MUI::KEY_dialogBtn_continueGame,
+    MUI::KEY_dialogMsg_accountPasswordError,
+    MUI::KEY_dialogMsg_buyEnergyFail,
+    MUI::KEY_dialogMsg_continueLastFight,
+    MUI::KEY_dialogMsg_convertCandyToDiamondFail,
+    MUI::KEY_dialogMsg_forceLogout,
+    MUI::KEY_dialogMsg_spouseInviteForFightHoney,
+    MUI::KEY_dialogMsg_unableToConnectServer,
+    MUI::KEY_dialogMsg_whetherExitGame,
+    MUI::KEY_prepareFight_serverException,
+    MUI::KEY_prepareFightHoney_inviteExpire,
+    MUI::KEY_update_gameVersionTooOld,
+    MUI::KEY_update_needUpdateRes,
+    MUI::KEY_toast_buyEnergySucc,
+    MUI::KEY_toast_convertCandyToDiamondSucc,
+    MUI::KEY_news_getAward,
+    MUI::KEY_news_getAwardSucc,
+    MUI::KEY_news_getAwardFail,
+    MUI::KEY_ranklist_noRank,
+    MUI::KEY_transferToCandy_confirmTransfer,
+    MUI::KEY_property_candy,
+    MUI::KEY_property_diamond,
 };
 
 } // namespace
@@ -130,7 +147,8 @@ rapidjson::Document PetFightWorld::lastRequest(const std::string& operation, siz
         rapidjson::Document document;
         document.Parse(frame.body.c_str());
         if (document.IsObject() && document.HasMember("content") && document["content"].IsObject() &&
-            document["content"].HasMember("operation") && document["content"]["operation"] == operation.c_str()) {
+            document["content"].HasMember("operation") &&
+            document["content"]["operation"] == operation.c_str()) {
             found.CopyFrom(document["content"], found.GetAllocator());
         }
     }

@@ -1,7 +1,6 @@
 #include "petfight/lobby/LobbyPrompts.h"
 
-#include "petfight/data/GameManager.h"
-#include "petfight/data/MUI.h"
+#include "petfight/battle/GamePromptManager.h"
 
 #include <utility>
 
@@ -10,10 +9,6 @@ namespace {
 std::vector<LobbyPrompts::Shown>& shownPrompts() {
     static std::vector<LobbyPrompts::Shown> prompts;
     return prompts;
-}
-
-bool loggedIn() {
-    return game::GameManager::getInstance()->getLoggedIn().mValue;
 }
 
 } // namespace
@@ -41,45 +36,54 @@ void LobbyPrompts::messageBox(const std::string& text, const std::string& button
     if (autoCloseSeconds > 0) {
         actions.push_back(std::move(onAutoClose));
     }
-    remember(Kind::MESSAGE_BOX, text, {button}, std::move(actions));
+    remember(Kind::MESSAGE_BOX, text, {button}, actions);
+    game::GamePromptManager::showMessageBox_oneButton(text, button, actions[0], autoCloseSeconds,
+                                                      actions.size() > 1 ? actions[1] : Callback());
 }
 
 void LobbyPrompts::twoButtonBox(const std::string& text, const std::string& left, Callback onLeft,
                                 const std::string& right, Callback onRight) {
-    remember(Kind::TWO_BUTTON_BOX, text, {left, right}, {std::move(onLeft), std::move(onRight)});
+    remember(Kind::TWO_BUTTON_BOX, text, {left, right}, {onLeft, onRight});
+    game::GamePromptManager::showMessageBox_twoButton(text, left, right, onLeft, onRight);
 }
 
 void LobbyPrompts::showProgressHud(float seconds, Callback onTimeout) {
-    (void)seconds;
-    remember(Kind::PROGRESS_HUD, {}, {}, {std::move(onTimeout)});
+    remember(Kind::PROGRESS_HUD, {}, {}, {onTimeout});
+    game::GamePromptManager::showProgress(seconds, onTimeout);
 }
 
-void LobbyPrompts::hideProgressHud() {}
+void LobbyPrompts::hideProgressHud() {
+    game::GamePromptManager::hideProgress();
+}
 
 void LobbyPrompts::toast(const std::string& text) {
     remember(Kind::TOAST, text, {});
+    game::GamePromptManager::showToast(text);
 }
 
 void LobbyPrompts::networkUnstable() {
     remember(Kind::NETWORK_UNSTABLE, {}, {});
+    game::GamePromptManager::showDialog_networkUnstable();
 }
 
 void LobbyPrompts::notEnough(const std::string& currency) {
     remember(Kind::NOT_ENOUGH, currency, {});
+    if (currency == CANDY) {
+        game::GamePromptManager::showDialog_candyNotEnough();
+    } else if (currency == DIAMOND) {
+        game::GamePromptManager::showDialog_diamondNotEnough();
+    } else {
+        game::GamePromptManager::showDialog_energyNotEnough();
+    }
 }
 
-void LobbyPrompts::removeAllDialog() {}
+void LobbyPrompts::removeAllDialog() {
+    game::GamePromptManager::removeAllDialog();
+}
 
 void LobbyPrompts::showRequestHud(const std::string& failureText) {
     showProgressHud(REQUEST_HUD_SECONDS, [failureText] {
-        auto retry = [](float seconds) {
-            return [seconds] {
-                if (!loggedIn()) {
-                    showProgressHud(seconds, [] { networkUnstable(); });
-                }
-            };
-        };
-        messageBox(failureText, game::MUI::getString_MUI(game::MUI::KEY_dialogBtn_confirm),
-                   retry(RETRY_HUD_SECONDS), FAIL_BOX_SECONDS, retry(REQUEST_HUD_SECONDS));
+        remember(Kind::MESSAGE_BOX, failureText, {});
+        game::GamePromptManager::showDialog_requestTimeout(failureText);
     });
 }

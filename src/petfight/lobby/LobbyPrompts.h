@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// What the lobby asks of the pet-fight prompts: message boxes, the progress indicator, toasts and the
-// dialogs for a network that does not answer and for a balance that is short. Texts come looked up. Every
+// What the lobby and the module ask of the pet-fight prompts (GamePromptManager): message boxes, the
+// progress indicator, toasts and the dialogs for a network that does not answer and for a balance that is
+// short. Texts come looked up. Every
 // prompt shown is also kept in a short record (newest last) so that a screen's outcome can be read back. Main
 // thread only.
 class LobbyPrompts {
@@ -23,10 +24,8 @@ public:
     };
 
     static constexpr size_t MAX_RECORD = 64;
-    // The progress indicator of a paid request and of its retries.
+    // The progress indicator of a paid request.
     static constexpr float REQUEST_HUD_SECONDS = 10.0f;
-    static constexpr float RETRY_HUD_SECONDS = 20.0f;
-    static constexpr float FAIL_BOX_SECONDS = 10.0f;
     // An auto-close time that in effect never comes.
     static constexpr float NEVER = 2147483647.0f;
     static constexpr const char* CANDY = "candy";
@@ -46,9 +45,8 @@ public:
     static void notEnough(const std::string& currency);
     static void removeAllDialog();
 
-    // The indicator of a paid request: 10 s, then a box with the failure text closing itself after
-    // 10 s; unless the game is logged in again by then, its button shows the indicator for 20 s and its
-    // own closing for 10 s, each ending in the network-unstable dialog.
+    // The indicator of a paid request: 10 s, then the prompts' answer to a request that timed out (a box
+    // with the failure text closing itself, and while logged out the indicator and the unstable dialog).
     static void showRequestHud(const std::string& failureText);
 
     static const std::vector<Shown>& record();

@@ -12,8 +12,8 @@
 #include "ui/Button.h"
 
 #include <engine/Label.h>
-#include <engine/ReleasePool.h>
 #include <engine/LayerColor.h>
+#include <engine/ReleasePool.h>
 #include <engine/Sprite.h>
 #include <engine/UserDefault.h>
 #include <engine/ui/ScrollView.h>
@@ -35,7 +35,8 @@ GameManager* manager() {
 }
 
 std::string member(const rapidjson::Value& object, const char* name) {
-    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString() : "";
+    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
+                                                                                  : "";
 }
 
 class LobbyDialogsTest : public PetFightWorld {
@@ -58,8 +59,11 @@ protected:
         return dynamic_cast<T*>(son());
     }
     // Waits until the operation has had as many requests on the connection and all replies are in.
-    bool answered(const std::string& operation, size_t count, const game::SendMessageHelper* helper = nullptr) {
-        return pump([&] { return requests(operation) >= count && (helper == nullptr || helper->getPendingCount() == 0); });
+    bool answered(const std::string& operation, size_t count,
+                  const game::SendMessageHelper* helper = nullptr) {
+        return pump([&] {
+            return requests(operation) >= count && (helper == nullptr || helper->getPendingCount() == 0);
+        });
     }
 };
 
@@ -70,13 +74,18 @@ TEST_F(LobbyDialogsTest, EveryLobbyButtonOpensItsDialogAsTheOneSonLayer) {
         bool (*isIt)(engine::Node*);
     };
     const std::vector<Case> cases = {
-        {"skill", MainPage::SKILL, [](engine::Node* n) { return dynamic_cast<ResetSkillLayer*>(n) != nullptr; }},
+        {"skill", MainPage::SKILL,
+         [](engine::Node* n) { return dynamic_cast<ResetSkillLayer*>(n) != nullptr; }},
         {"energy", MainPage::ENERGY, [](engine::Node* n) { return dynamic_cast<BuyEnergy*>(n) != nullptr; }},
-        {"candy", MainPage::CANDY, [](engine::Node* n) { return dynamic_cast<TransferDiamondToCandy*>(n) != nullptr; }},
-        {"diamond", MainPage::DIAMOND, [](engine::Node* n) { return dynamic_cast<ChargeDiamond*>(n) != nullptr; }},
+        {"candy", MainPage::CANDY,
+         [](engine::Node* n) { return dynamic_cast<TransferDiamondToCandy*>(n) != nullptr; }},
+        {"diamond", MainPage::DIAMOND,
+         [](engine::Node* n) { return dynamic_cast<ChargeDiamond*>(n) != nullptr; }},
         {"mall", MainPage::MALL, [](engine::Node* n) { return dynamic_cast<GameMall*>(n) != nullptr; }},
-        {"ranking", MainPage::RANKLIST, [](engine::Node* n) { return dynamic_cast<RankListLayer*>(n) != nullptr; }},
-        {"settings", MainPage::SETTING, [](engine::Node* n) { return dynamic_cast<GameSettingLayer*>(n) != nullptr; }},
+        {"ranking", MainPage::RANKLIST,
+         [](engine::Node* n) { return dynamic_cast<RankListLayer*>(n) != nullptr; }},
+        {"settings", MainPage::SETTING,
+         [](engine::Node* n) { return dynamic_cast<GameSettingLayer*>(n) != nullptr; }},
         {"news", MainPage::NEWS, [](engine::Node* n) { return dynamic_cast<News*>(n) != nullptr; }},
     };
     for (const Case& c : cases) {
@@ -178,8 +187,8 @@ TEST_F(LobbyDialogsTest, AnExchangeIsConfirmedSendsItsDiamondsAndSetsBothBalance
     mLobby->setWorld(world);
     auto* dialog = open<TransferDiamondToCandy>(MainPage::CANDY);
     dialog->confirm(2);
-    EXPECT_EQ(lastPrompt().text, std::string(MUI::KEY_transferToCandy_confirmTransfer) + "4300" +
-                                     MUI::KEY_property_candy);
+    EXPECT_EQ(lastPrompt().text,
+              std::string(MUI::KEY_transferToCandy_confirmTransfer) + "4300" + MUI::KEY_property_candy);
     pressPrompt(1);
     ASSERT_TRUE(pump([&] { return lastPrompt().kind == Kind::TOAST; }));
     EXPECT_EQ(member(lastRequest("transferDiamondToCandy"), "number_of_diamond"), "200");
@@ -199,12 +208,15 @@ TEST_F(LobbyDialogsTest, ChargingMarksTheFirstChargeAndAsksTheHost) {
         for (int i = 0; i < ChargeDiamond::PACKAGES; ++i) {
             EXPECT_FALSE(dialog->isFirstChargeShown(i));
         }
-        ASSERT_TRUE(pump([&] { return requests("getHasChargedDiamond") > before && dialog->isFirstChargeShown(4) != charged; }));
+        ASSERT_TRUE(pump([&] {
+            return requests("getHasChargedDiamond") > before && dialog->isFirstChargeShown(4) != charged;
+        }));
         mHost.clear();
         dialog->charge(0);
         ASSERT_EQ(mHost.requests().size(), 1U);
-        EXPECT_EQ(mHost.requests()[0], std::string(R"(petFightGame {"OPERATION":"chargeDiamond","IS_FIRST_CHARGE":")") +
-                                           (charged ? "false" : "true") + R"(","OPTION":"rmb6"})");
+        EXPECT_EQ(mHost.requests()[0],
+                  std::string(R"(petFightGame {"OPERATION":"chargeDiamond","IS_FIRST_CHARGE":")") +
+                      (charged ? "false" : "true") + R"(","OPTION":"rmb6"})");
     }
 }
 
@@ -218,7 +230,8 @@ TEST_F(LobbyDialogsTest, TheFightRecordPutsTheCoupleBySexAndRefreshesFromItsRepl
     auto bar = [&](const char* panel) {
         return record->getChildByName(panel)->getChildren().back()->getChildByName(FightRecord::BAR_NAME);
     };
-    EXPECT_FLOAT_EQ(bar(FightRecord::GIRL_LAYOUT_NODE_NAME)->getContentSize().width, FightRecord::EMPTY_BAR_WIDTH);
+    EXPECT_FLOAT_EQ(bar(FightRecord::GIRL_LAYOUT_NODE_NAME)->getContentSize().width,
+                    FightRecord::EMPTY_BAR_WIDTH);
     ASSERT_TRUE(pump([&] { return manager()->getFightRecord().mMyRecord.total_1Pvs1P == 10; }));
     EXPECT_FLOAT_EQ(bar(FightRecord::GIRL_LAYOUT_NODE_NAME)->getContentSize().width, 410.0f * 0.4f);
     EXPECT_FLOAT_EQ(bar(FightRecord::SPOUSE_LAYOUT_NODE_NAME)->getContentSize().width, 410.0f);
@@ -292,7 +305,8 @@ TEST_F(LobbyDialogsTest, SettingsSwitchesStoreTheirStateAndTheExplanationOpensOv
     EXPECT_FALSE(settings->getMusicSwitch()->isBright());
     settings->toggleMusic();
     EXPECT_TRUE(settings->getMusicSwitch()->isBright());
-    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("GameSetting::IS_BACKGROUND_MUSIC_ON", false));
+    EXPECT_TRUE(
+        engine::UserDefault::getInstance()->getBoolForKey("GameSetting::IS_BACKGROUND_MUSIC_ON", false));
     settings->toggleEffect();
     EXPECT_FALSE(manager()->getGameSetting().isEffectMusicOn());
     settings->openExplanation();
