@@ -7,6 +7,7 @@
 #include "bridge/host/StageManager.h"
 #include "house/House.h"
 #include "house/Roof.h"
+#include "petfight/PetFightGame.h"
 #include "rooms/Balcony.h"
 #include "rooms/BedRoom.h"
 #include "rooms/ChatOnBedRoom.h"
@@ -43,6 +44,9 @@ void StageCatalog::install() {
     // The house and its roof garden.
     ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
     ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
+    // The pet-fight game.
+    ModuleTable::setFactory(PetFightGame::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(PetFightGame::create()); });
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
