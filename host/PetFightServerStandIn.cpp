@@ -5,7 +5,8 @@
 #include "petfight/net/GameMessageManager.h"
 #include "petfight/net/NetSettings.h"
 
-PetFightServerStandIn::PetFightServerStandIn() : mServer(std::make_unique<fakeserver::FakePetFightServer>()) {}
+PetFightServerStandIn::PetFightServerStandIn()
+    : mServer(std::make_unique<fakeserver::FakePetFightServer>()) {}
 
 PetFightServerStandIn::~PetFightServerStandIn() {
     if (mPrevious) {

@@ -135,6 +135,9 @@ const std::pair<const char*, const char*> LOBBY_TEXTS[] = {
     {"KEY_setting_backgroundMusic", "Music"},
     {"KEY_setting_effectMusic", "Sounds"},
     {"KEY_setting_gameExplanation", "How to play"},
+    {"KEY_statistic_buyProp", "bought in the lobby"},
+    {"KEY_statistic_itemType", "prop"},
+    {"KEY_statistic_resetSkill", "skill reset"},
     {"KEY_symbol_colon", ": "},
     {"KEY_symbol_comma", ", "},
     {"KEY_symbol_left_bracket", " ("},
@@ -183,18 +186,20 @@ std::string numbered(const char* prefix, int number) {
 AreaAssets petFightLobbyAssets() {
     AreaAssets assets;
     for (const Shape& shape : LOBBY_PICTURES) {
-        assets.pictures.push_back({std::string(GUI) + shape.path, shape.width, shape.height, shape.kind, shape.label});
+        assets.pictures.push_back(
+            {std::string(GUI) + shape.path, shape.width, shape.height, shape.kind, shape.label});
     }
     for (int i = 1; i <= 5; ++i) {
-        assets.pictures.push_back(
-            {GUI + numbered("chargeDiamond/diamond_", i), 150, 150, Kind::FURNITURE, "diamonds " + std::to_string(i)});
+        assets.pictures.push_back({GUI + numbered("chargeDiamond/diamond_", i), 150, 150, Kind::FURNITURE,
+                                   "diamonds " + std::to_string(i)});
     }
     for (int i = 1; i <= 6; ++i) {
-        assets.pictures.push_back(
-            {GUI + numbered("transferDiamondToCandy/candy_", i), 150, 150, Kind::FURNITURE, "candy " + std::to_string(i)});
+        assets.pictures.push_back({GUI + numbered("transferDiamondToCandy/candy_", i), 150, 150,
+                                   Kind::FURNITURE, "candy " + std::to_string(i)});
     }
     for (int i = 1; i <= 3; ++i) {
-        assets.pictures.push_back({GUI + numbered("ranklist/medal_", i), 90, 90, Kind::BADGE, std::to_string(i)});
+        assets.pictures.push_back(
+            {GUI + numbered("ranklist/medal_", i), 90, 90, Kind::BADGE, std::to_string(i)});
     }
     for (int i = 1; i <= 4; ++i) {
         std::string path = "gameExplanation/picture_0";
