@@ -574,6 +574,11 @@ void PetFightGame::handleGameMessage(const std::string& message) {
 
 void PetFightGame::applyPush(const std::string& operation, const rapidjson::Value& content) {
     GameManager* manager = GameManager::getInstance();
+    // Before the login nothing is shown that a push could update: the loading page stays.
+    if (!manager->getLoggedIn().mValue && operation != PUSH_FORCE_LOGOUT) {
+        engine::log(LOG_PUSH_BEFORE_LOGIN, operation.c_str());
+        return;
+    }
     if (operation == PUSH_FORCE_LOGOUT) {
         game::GameMessageManager::getInstance()->closeSocket();
         // Closing raises no disconnection, so the flag and the heartbeat are ended here.
