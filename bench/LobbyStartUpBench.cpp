@@ -37,8 +37,12 @@ using game::FrameCodec;
 
 // The login's requests after the version check and the login itself, as the module sends them.
 const char* const AFTER_LOGIN[][2] = {
-    {"main", "getUserInfo"}, {"main", "getFightRecord"}, {"mall", "getPropList"},
-    {"main", "getUserPropList"}, {"news", "getNewsList"}, {"rank", "getRankList"},
+    {"main", "getUserInfo"},
+    {"main", "getFightRecord"},
+    {"mall", "getPropList"},
+    {"main", "getUserPropList"},
+    {"news", "getNewsList"},
+    {"rank", "getRankList"},
     {"fight_honey", "isOpponentInvitingMe"},
 };
 
@@ -137,7 +141,8 @@ bool exchange(int connection, const std::vector<std::string>& frames) {
 void BareSocketStartUp(benchmark::State& state) {
     LobbyServer server;
     const std::string verify = envelope(
-        1, "control", R"({"operation":"verifyVersion","code_version":"1.0.5","resource_version_id":"0","platform":"android"})");
+        1, "control",
+        R"({"operation":"verifyVersion","code_version":"1.0.5","resource_version_id":"0","platform":"android"})");
     const std::string login = envelope(
         2, "main",
         R"({"operation":"login","account":"bench","sex":"1","password":"pw","version":"1.0.5","platform":"android"})");

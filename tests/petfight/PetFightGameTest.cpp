@@ -25,15 +25,6 @@ using game::GameManager;
 using game::MUI;
 using Kind = LobbyPrompts::Kind;
 
-GameManager* manager() {
-    return GameManager::getInstance();
-}
-
-std::string member(const rapidjson::Value& object, const char* name) {
-    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
-                                                                                  : "";
-}
-
 using PetFightGameTest = PetFightWorld;
 
 TEST_F(PetFightGameTest, StartUpChecksTheVersionLogsInSyncsAndShowsTheLobby) {

@@ -17,8 +17,8 @@ std::string zipBytes(const std::string& path, const ZipEntries& entries, const s
         const auto& [name, content] = entries[i];
         const bool kept = std::find(stored.begin(), stored.end(), i) != stored.end();
         zip_fileinfo info{};
-        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, kept ? 0 : Z_DEFLATED,
-                              kept ? 0 : Z_DEFAULT_COMPRESSION, 0);
+        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                              kept ? 0 : Z_DEFLATED, kept ? 0 : Z_DEFAULT_COMPRESSION, 0);
         zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
         zipCloseFileInZip(zip);
     }

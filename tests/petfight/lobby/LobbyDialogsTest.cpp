@@ -31,15 +31,6 @@ using game::GameManager;
 using game::MUI;
 using Kind = LobbyPrompts::Kind;
 
-GameManager* manager() {
-    return GameManager::getInstance();
-}
-
-std::string member(const rapidjson::Value& object, const char* name) {
-    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
-                                                                                  : "";
-}
-
 class LobbyDialogsTest : public PetFightWorld {
 protected:
     void SetUp() override {
