@@ -3,6 +3,7 @@
 #include "common/StringUtils.h"
 #include "petfight/PetFightGame.h"
 #include "petfight/PetFightScreens.h"
+#include "petfight/battle/GamePet.h"
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/GameSettingLayer.h"
@@ -202,7 +203,7 @@ void MainPage::buildLobby() {
     auto* shadow = LobbyDialog::picture(PET_SHADOW);
     shadow->setPosition(engine::Vec2(520, 380));
     addChild(shadow);
-    if (engine::Layer* petView = PetFightScreens::create(PetFightScreens::LOBBY_PET)) {
+    if (auto* petView = game::GamePet::create(pet.mSpecies, pet.mFigures, pet.mLevel)) {
         petView->setPosition(engine::Vec2(520, 390));
         addChild(petView);
     }

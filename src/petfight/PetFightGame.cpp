@@ -5,6 +5,7 @@
 #include "common/StringUtils.h"
 #include "petfight/MainPage.h"
 #include "petfight/PetFightScreens.h"
+#include "petfight/battle/Fight_1Pvs1P.h"
 #include "petfight/battle/GamePromptManager.h"
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
@@ -235,8 +236,12 @@ void PetFightGame::onConnectTimeout() {
 
 std::string PetFightGame::androidBackPressed(const rapidjson::Value&) {
     const std::string& current = GameManager::getInstance()->getCurrentModule().mValue;
+    if (auto* fight = dynamic_cast<game::Fight_1Pvs1P_base*>(getContentLayer())) {
+        fight->handleBackButtonClicked();
+        return StageMessageHandler::HANDLE_SUCCESS;
+    }
     if (isFightModule(current) && getContentLayer() != nullptr) {
-        // The fight handles the back button itself, through the host operation it answers.
+        // A fight made elsewhere handles the back key itself.
         return StageMessageHandler::HANDLE_SUCCESS;
     }
     if (!mExitDialogShown) {
@@ -283,7 +288,8 @@ void PetFightGame::loadModule(const std::string& name) {
         sync.syncNewsList();
         sync.syncRankList();
     } else if (isFightModule(name)) {
-        engine::Layer* fight = PetFightScreens::create(name);
+        engine::Layer* fight =
+            name == MODULE_FIGHT_1Pvs1P ? game::Fight_1Pvs1P::create() : PetFightScreens::create(name);
         if (fight != nullptr) {
             fight->setName(LAYER_NODE_NAME__MODULE);
             addChild(fight, CONTENT_Z);

@@ -7,7 +7,7 @@ namespace engine {
 class Layer;
 }
 
-// The screens of the game that are made elsewhere (the fights, their preparation rooms, the tutorial
+// The screens of the game that are made elsewhere (the partner fight, the preparation rooms, the tutorial
 // fight): each is made by the factory installed for its name; a name without one makes nothing, and the
 // module then stays where it is. Main thread only.
 class PetFightScreens {
@@ -20,8 +20,6 @@ public:
     static constexpr const char* PREPARE_1Pvs1P = "prepare_1Pvs1P";
     static constexpr const char* PREPARE_HONEY = "prepare_honey";
     static constexpr const char* FIGHT_GUIDE = "fight_guide";
-    // The pet shown on the lobby page, dressed and levelled as the pet data say.
-    static constexpr const char* LOBBY_PET = "lobby_pet";
 
     static void setFactory(const std::string& name, Factory factory);
     // Null when no factory is installed or it made nothing.

@@ -17,6 +17,7 @@ AreaAssets houseDressAssets();
 AreaAssets shopAssets();
 AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
+AreaAssets petFightLobbyAssets();
 
 struct Area {
     const char* name;

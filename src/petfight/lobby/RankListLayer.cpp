@@ -3,6 +3,7 @@
 #include "common/AssetPath.h"
 #include "common/JsonReader.h"
 #include "common/StringUtils.h"
+#include "petfight/battle/GamePet.h"
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/FightRecord.h"
@@ -43,6 +44,8 @@ constexpr const char* TYPE_PROP = "prop";
 constexpr const char* TYPE_TITLE = "title";
 constexpr const char* TYPE_PETDRESS = "petdress";
 constexpr const char* PROP_ICON = "/icon.png";
+constexpr const char* FIGURE_SPECIES = "species";
+constexpr const char* FIGURE_TYPE = "type";
 
 game::RankListSubject& ranks() {
     return game::GameManager::getInstance()->getRankList();
@@ -66,6 +69,22 @@ struct AwardLook {
     bool counted = false;
     const char* secondLine = nullptr;
 };
+
+// The figure keys of a rank row's figure text (an array of {species, type, id}); none when it is not one.
+std::vector<FigureKey> figuresOf(const std::string& figureJson) {
+    std::vector<FigureKey> figures;
+    rapidjson::Document document;
+    JsonReader::parse(document, figureJson);
+    if (document.HasParseError() || !document.IsArray()) {
+        return figures;
+    }
+    for (const auto& figure : document.GetArray()) {
+        figures.emplace_back(JsonReader::stringOr(figure, FIGURE_SPECIES),
+                             JsonReader::stringOr(figure, FIGURE_TYPE),
+                             JsonReader::stringOr(figure, AWARD_ID));
+    }
+    return figures;
+}
 
 AwardLook lookOf(const std::string& type, const rapidjson::Value& detail) {
     const std::string id = JsonReader::stringOr(detail, AWARD_ID);
@@ -230,6 +249,13 @@ engine::Node* RankListLayer::createItem(const Item& item, bool isMine) {
         frame->setScale(100 / frame->getContentSize().width, 100 / frame->getContentSize().height);
     }
     row->addChild(frame);
+    if (auto* pet = game::GamePet::create(item.species, figuresOf(item.figureJson), item.petLevel)) {
+        pet->setName(PET_NODE_NAME);
+        pet->setPosition(engine::Vec2(198, 35));
+        pet->setScale(0.4f);
+        pet->setFacingRight(true);
+        row->addChild(pet);
+    }
     row->addChild(placed(text(item.petName, 40, RANK_COLOUR), engine::Vec2(270, 87), engine::Vec2(0, 0.5f)));
     std::string level = LEVEL_PREFIX;
     level += intToString(item.petLevel);

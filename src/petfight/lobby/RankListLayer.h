@@ -43,6 +43,7 @@ public:
     static constexpr const char* MY_RANK_NODE_NAME = "MY_RANK_NODE_NAME";
     static constexpr const char* ITEM_LAYOUT_NODE_NAME = "ITEM_LAYOUT_NODE_NAME";
     static constexpr const char* RANK_NODE_NAME = "RANK_NODE_NAME";
+    static constexpr const char* PET_NODE_NAME = "PET_NODE_NAME";
     static constexpr const char* AWARD_NODE_NAME = "AWARD_NODE_NAME";
     static constexpr const char* RECORD_LINK_NAME = "RECORD_LINK_NODE_NAME";
     static constexpr const char* TIP_LINK_NAME = "TIP_LINK_NODE_NAME";
