@@ -1,6 +1,6 @@
 #pragma once
 
-// Installs the pet-fight game's fights, preparation rooms, tutorial and lobby pet into its screen table.
+// Installs the pet-fight game's fights, preparation rooms and tutorial into its screen table.
 class PetFightScreenCatalog {
 public:
     static void install();
