@@ -64,6 +64,7 @@ const std::vector<Area>& areas() {
         {"room modules", roomModuleAssets},
         {"house guide", houseGuideAssets},
         {"pet-fight lobby", petFightLobbyAssets},
+        {"pet-fight battle", petFightBattleAssets},
     };
     return list;
 }

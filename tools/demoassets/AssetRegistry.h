@@ -18,6 +18,7 @@ AreaAssets shopAssets();
 AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
 AreaAssets petFightLobbyAssets();
+AreaAssets petFightBattleAssets();
 
 struct Area {
     const char* name;

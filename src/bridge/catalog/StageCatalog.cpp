@@ -1,4 +1,5 @@
 #include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/PetFightScreenCatalog.h"
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
@@ -47,6 +48,7 @@ void StageCatalog::install() {
     // The pet-fight game.
     ModuleTable::setFactory(PetFightGame::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(PetFightGame::create()); });
+    PetFightScreenCatalog::install();
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });

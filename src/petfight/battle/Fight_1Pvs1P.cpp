@@ -40,29 +40,11 @@ Fight_1Pvs1P* Fight_1Pvs1P::create() {
 Fight_1Pvs1P::Fight_1Pvs1P() : Fight_1Pvs1P_base(GAME_FIGHT_1Pvs1P) {}
 
 void Fight_1Pvs1P::initData() {
-    GameManager* manager = GameManager::getInstance();
-    const PetDataSubject& mine = manager->getPetData();
-    static_cast<PetDataSubject&>(mMyPet).mSpecies = mine.mSpecies;
-    mMyPet.mLevel = mine.mLevel;
-    mMyPet.mFigures = mine.mFigures;
-    mMyPet.mName = mine.mName;
-    mMyPet.mBaseAttack = mine.mBaseAttack;
-    mMyPet.mBaseDefend = mine.mBaseDefend;
-    mMyPet.mBaseBlood = mine.mBaseBlood;
-    mMyPet.mExtraAttack = mine.mExtraAttack;
-    mMyPet.mExtraDefend = mine.mExtraDefend;
-    mMyPet.mExtraBlood = mine.mExtraBlood;
-    mMyPet.mTitleId = mine.mTitleId;
-    mMyPet.mTitleName = mine.mTitleName;
-    mMyPet.mSkills = mine.mSkills;
-    mMyPet.info = manager->getUserInfo().mMe;
+    takeMyPetFromGame();
 }
 
 void Fight_1Pvs1P::sendMessage_getPetData() {
-    rapidjson::Value content = makeContent("getPetData");
-    sendRequest(
-        content, [this](const rapidjson::Value& reply) { handleFightData(reply); },
-        SendMessageHelper::REPEAT_FOREVER);
+    requestFightData();
 }
 
 void Fight_1Pvs1P::handleGameMessage(const std::string& message) {

@@ -255,6 +255,32 @@ void Fight_1Pvs1P_base::placePet(PetData& pet, const GridMap::Grid& gridInMyView
     pet.gridY = gridInMyView.y;
 }
 
+void Fight_1Pvs1P_base::takeMyPetFromGame() {
+    GameManager* manager = GameManager::getInstance();
+    const PetDataSubject& mine = manager->getPetData();
+    static_cast<PetDataSubject&>(mMyPet).mSpecies = mine.mSpecies;
+    mMyPet.mLevel = mine.mLevel;
+    mMyPet.mFigures = mine.mFigures;
+    mMyPet.mName = mine.mName;
+    mMyPet.mBaseAttack = mine.mBaseAttack;
+    mMyPet.mBaseDefend = mine.mBaseDefend;
+    mMyPet.mBaseBlood = mine.mBaseBlood;
+    mMyPet.mExtraAttack = mine.mExtraAttack;
+    mMyPet.mExtraDefend = mine.mExtraDefend;
+    mMyPet.mExtraBlood = mine.mExtraBlood;
+    mMyPet.mTitleId = mine.mTitleId;
+    mMyPet.mTitleName = mine.mTitleName;
+    mMyPet.mSkills = mine.mSkills;
+    mMyPet.info = manager->getUserInfo().mMe;
+}
+
+void Fight_1Pvs1P_base::requestFightData() {
+    rapidjson::Value content = makeContent("getPetData");
+    sendRequest(
+        content, [this](const rapidjson::Value& reply) { handleFightData(reply); },
+        SendMessageHelper::REPEAT_FOREVER);
+}
+
 bool Fight_1Pvs1P_base::isCountdownRunning() const {
     return isScheduled(COUNTDOWN_KEY);
 }

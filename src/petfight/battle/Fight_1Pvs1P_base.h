@@ -212,6 +212,10 @@ protected:
     virtual void sendMessage_getPetData() = 0;
     virtual void showResultDialog() = 0;
 
+    // My pet and my info as the game's data hold them.
+    void takeMyPetFromGame();
+    // The "getPetData" request, resent until answered; its reply goes to handleFightData.
+    void requestFightData();
     // The fight data reply, shared by the kinds.
     void handleFightData(const rapidjson::Value& content);
     void sendRequest(rapidjson::Value& content, SendMessageHelper::RespondCallback onRespond, int repeat,

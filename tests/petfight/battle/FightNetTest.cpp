@@ -1,5 +1,6 @@
 // Random-match fights against the fake server on loopback: the clock and the frames move only when the
 // test moves them; the network is waited for (bounded) without moving time.
+#include "FightPlayer.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/channel/StageMessageManager.h"
 #include "fakeserver/FakeFightPlay.h"
@@ -36,10 +37,7 @@ using game::Fight_1Pvs1P;
 using game::Fight_1Pvs1P_base;
 using game::GamePromptManager;
 
-constexpr float FRAME = 1.0f / 60.0f;
-// Bound on the frames a whole fight may take here.
-constexpr int MAX_STEPS = 20000;
-constexpr std::chrono::milliseconds SETTLE_BOUND{2000};
+constexpr float FRAME = battletest::FightPlayer::FRAME;
 
 // The game module as a fight sees it: it records the module loads asked of it.
 class FightHost : public game::GameModuleHost {
@@ -115,54 +113,15 @@ protected:
         return mServer.countRequests(connection, operation);
     }
 
-    // Lets the network answer every request the fight waits on, without moving time; false when the
-    // server stays quiet for the bound.
-    bool settle() {
-        const auto end = std::chrono::steady_clock::now() + SETTLE_BOUND;
-        while (std::chrono::steady_clock::now() < end) {
-            mManager->recvMessage_timeProc(0.0f);
-            if (mFight->getPendingRequestCount() == 0) {
-                return true;
-            }
-            std::this_thread::yield();
+    void playUntil(const std::function<bool()>& stop) { player().playUntil(stop); }
+    bool settle() { return player().settle(); }
+    battletest::FightPlayer& player() {
+        if (!mPlayer) {
+            mPlayer.emplace(
+                mFight, [this](float seconds) { advance(seconds); },
+                [this] { mManager->recvMessage_timeProc(0.0f); });
         }
-        return false;
-    }
-
-    // Plays my rounds (a walk in the first one, then a throw with the bar held 1.2 s) and lets the
-    // opponent's rounds run, frame by frame, the network settled before each frame, until `stop` holds.
-    // Returns early when the server stops answering.
-    void playUntil(const std::function<bool()>& stop) {
-        bool walked = false;
-        for (int step = 0; step < MAX_STEPS && !stop(); ++step) {
-            if (!settle()) {
-                return;
-            }
-            const Fight_1Pvs1P_base::RoundData& round = mFight->getRound();
-            if (mFight->getState() == Fight_1Pvs1P_base::ROUND_RUNNING && round.isMyRound && !round.pressed &&
-                !mFight->getMyPet().moving) {
-                if (!walked) {
-                    walked = true;
-                    walkOneGridTowardsTheNet();
-                    continue;
-                }
-                mFight->forceOnTouchBeganCallback(nullptr);
-                if (!settle()) {
-                    return;
-                }
-                advance(1.2f);
-                mFight->forceOnTouchEndedCallback(nullptr);
-                mThrows += 1;
-                continue;
-            }
-            advance(FRAME);
-        }
-    }
-
-    void walkOneGridTowardsTheNet() {
-        const GridMap::Grid grid = mFight->pointToGrid(mFight->getMyPet().pet->getPosition());
-        mWalkFrom = grid;
-        mFight->tapField(mFight->gridToPoint(GridMap::Grid(grid.x - 1, grid.y)));
+        return *mPlayer;
     }
 
     static bool hasDescendant(const engine::Node* node, const std::string& name) {
@@ -198,8 +157,7 @@ protected:
     std::optional<FightHost> mHost;
     std::unique_ptr<FakeFightPlay> mPlay;
     Fight_1Pvs1P* mFight = nullptr;
-    GridMap::Grid mWalkFrom;
-    int mThrows = 0;
+    std::optional<battletest::FightPlayer> mPlayer;
 };
 
 TEST_F(FightNetTest, AWholeFightPlaysFromTheFightDataToTheResultAndReportsTheAward) {
@@ -211,7 +169,7 @@ TEST_F(FightNetTest, AWholeFightPlaysFromTheFightDataToTheResultAndReportsTheAwa
     // My walk went out as a path of two grids from where my pet stood.
     EXPECT_EQ(requests("myPetMove"), 1u);
     // I threw until the opponent's blood was gone; the opponent's rounds came in between.
-    EXPECT_EQ(mThrows, 3);
+    EXPECT_EQ(player().throws(), 3);
     EXPECT_EQ(requests("myPetAttack"), 3u);
     EXPECT_EQ(requests("myPetPressedBegin"), 3u);
     EXPECT_EQ(requests("getPetData"), 1u);
