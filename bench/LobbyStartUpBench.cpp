@@ -121,7 +121,7 @@ bool readFrame(int connection, std::string& body) {
            recv(connection, body.data(), body.size(), MSG_WAITALL) == static_cast<ssize_t>(body.size());
 }
 
-bool exchange(int connection, const std::vector<std::string>& frames) {
+bool talk(int connection, const std::vector<std::string>& frames) {
     std::string all;
     for (const auto& frame : frames) {
         all += frame;
@@ -156,8 +156,8 @@ void BareSocketStartUp(benchmark::State& state) {
     }
     for (auto _ : state) {
         const int connection = netbench::connectToLoopback(server.port());
-        const bool ok = connection >= 0 && exchange(connection, {verify}) && exchange(connection, {login}) &&
-                        exchange(connection, syncs);
+        const bool ok = connection >= 0 && talk(connection, {verify}) && talk(connection, {login}) &&
+                        talk(connection, syncs);
         if (connection >= 0) {
             close(connection);
         }
