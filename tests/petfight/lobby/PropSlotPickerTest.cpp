@@ -89,7 +89,9 @@ protected:
         }
     }
     // Whether the prop's list entry carries a node of that name.
-    bool shows(const std::string& id, const char* name) const { return holds(mPicker->getItemButton(id), name); }
+    bool shows(const std::string& id, const char* name) const {
+        return holds(mPicker->getItemButton(id), name);
+    }
     static bool holds(const engine::Node* node, const char* name) {
         if (!node) {
             return false;
