@@ -9,6 +9,7 @@
 #include "petfight/lobby/GameSettingLayer.h"
 #include "petfight/lobby/LobbyDialog.h"
 #include "petfight/lobby/LobbyPrompts.h"
+#include "petfight/lobby/LobbyRequest.h"
 #include "petfight/lobby/News.h"
 #include "petfight/lobby/PurchaseDialogs.h"
 #include "petfight/lobby/RankListLayer.h"
@@ -28,10 +29,6 @@ namespace {
 
 using game::GameManager;
 using game::MUI;
-
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
-}
 
 const engine::Color3B TEXT_COLOUR(123, 53, 3);
 constexpr float BALANCE_FONT = 40.0f;
@@ -163,7 +160,7 @@ void MainPage::buildLobby() {
     std::string skills;
     for (const auto& skill : pet.mSkills) {
         if (!skills.empty()) {
-            skills += mui(MUI::KEY_symbol_slight_pause_mark);
+            skills += LobbyRequest::mui(MUI::KEY_symbol_slight_pause_mark);
         }
         skills += skill.name;
     }
@@ -207,21 +204,25 @@ void MainPage::buildLobby() {
         petView->setPosition(engine::Vec2(520, 390));
         addChild(petView);
     }
-    const std::string colon = mui(MUI::KEY_symbol_colon);
+    const std::string colon = LobbyRequest::mui(MUI::KEY_symbol_colon);
     addText(PET_NAME_NAME, pet.mName, PET_FONT, engine::Vec2(420, 760));
     std::string level = LEVEL_PREFIX;
     level += intToString(pet.mLevel);
     addText(PET_LEVEL_NAME, level, PET_FONT, engine::Vec2(640, 760));
-    addText(BLOOD_NAME, mui(MUI::KEY_property_blood) + colon + intToString(pet.mBaseBlood + pet.mExtraBlood),
+    addText(BLOOD_NAME,
+            LobbyRequest::mui(MUI::KEY_property_blood) + colon +
+                intToString(pet.mBaseBlood + pet.mExtraBlood),
             PET_FONT, engine::Vec2(520, 320));
     addText(ATTACK_NAME,
-            mui(MUI::KEY_property_attack) + colon + intToString(pet.mBaseAttack + pet.mExtraAttack), PET_FONT,
-            engine::Vec2(520, 270));
+            LobbyRequest::mui(MUI::KEY_property_attack) + colon +
+                intToString(pet.mBaseAttack + pet.mExtraAttack),
+            PET_FONT, engine::Vec2(520, 270));
     addText(DEFEND_NAME,
-            mui(MUI::KEY_property_defend) + colon + intToString(pet.mBaseDefend + pet.mExtraDefend), PET_FONT,
-            engine::Vec2(520, 220));
+            LobbyRequest::mui(MUI::KEY_property_defend) + colon +
+                intToString(pet.mBaseDefend + pet.mExtraDefend),
+            PET_FONT, engine::Vec2(520, 220));
     addText(WIN_RATE_NAME,
-            mui(MUI::KEY_property_winRate) + colon +
+            LobbyRequest::mui(MUI::KEY_property_winRate) + colon +
                 manager->getFightRecord().mMyRecord.getWinRateStr_1Pvs1P(),
             PET_FONT, engine::Vec2(520, 170));
 }

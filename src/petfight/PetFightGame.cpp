@@ -10,6 +10,7 @@
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/LobbyPrompts.h"
+#include "petfight/lobby/LobbyRequest.h"
 #include "petfight/lobby/PurchaseDialogs.h"
 #include "petfight/lobby/RankListLayer.h"
 #include "petfight/net/NetSettings.h"
@@ -28,28 +29,8 @@ using game::GameDataSync;
 using game::GameManager;
 using game::MUI;
 
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
-}
-
-rapidjson::Document request(const char* operation) {
-    rapidjson::Document content(rapidjson::kObjectType);
-    content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION), rapidjson::StringRef(operation),
-                      content.GetAllocator());
-    return content;
-}
-
-void addField(rapidjson::Document& content, const char* key, const std::string& value) {
-    content.AddMember(rapidjson::StringRef(key), rapidjson::Value(value.c_str(), content.GetAllocator()),
-                      content.GetAllocator());
-}
-
 int numberOf(const rapidjson::Value& object, const char* key) {
     return stringToInt(JsonReader::stringOr(object, key));
-}
-
-bool succeeded(const rapidjson::Value& content) {
-    return JsonReader::stringOr(content, game::Protocol::RESULT) == GameDataSync::RESULT_SUCC;
 }
 
 void setInt(IntSubject& subject, int value) {
@@ -226,8 +207,8 @@ std::string PetFightGame::setAccountInfo(const rapidjson::Value& content) {
 }
 
 void PetFightGame::onConnectTimeout() {
-    LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_unableToConnectServer), mui(MUI::KEY_dialogBtn_confirm),
-                             [this] {
+    LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_dialogMsg_unableToConnectServer),
+                             LobbyRequest::mui(MUI::KEY_dialogBtn_confirm), [this] {
                                  if (!GameManager::getInstance()->getLoggedIn().mValue) {
                                      exitGame();
                                  }
@@ -247,8 +228,9 @@ std::string PetFightGame::androidBackPressed(const rapidjson::Value&) {
     if (!mExitDialogShown) {
         mExitDialogShown = true;
         LobbyPrompts::twoButtonBox(
-            mui(MUI::KEY_dialogMsg_whetherExitGame), mui(MUI::KEY_dialogBtn_cancel),
-            [this] { mExitDialogShown = false; }, mui(MUI::KEY_dialogBtn_exit), [this] { exitGame(); });
+            LobbyRequest::mui(MUI::KEY_dialogMsg_whetherExitGame),
+            LobbyRequest::mui(MUI::KEY_dialogBtn_cancel), [this] { mExitDialogShown = false; },
+            LobbyRequest::mui(MUI::KEY_dialogBtn_exit), [this] { exitGame(); });
     }
     return StageMessageHandler::HANDLE_SUCCESS;
 }
@@ -326,17 +308,18 @@ void PetFightGame::refreshMainLayer(bool showLoading) {
 }
 
 void PetFightGame::sendMessage_verifyVersion() {
-    rapidjson::Document content = request(OPERATION_VERIFY_VERSION);
-    addField(content, CODE_VERSION, game::CLIENT_VERSION);
-    addField(content, RESOURCE_VERSION_ID, intToString(game::GameResManager::getResourceVersionId()));
-    addField(content, PLATFORM, PLATFORM_ANDROID);
+    rapidjson::Document content = LobbyRequest::content(OPERATION_VERIFY_VERSION);
+    LobbyRequest::addField(content, CODE_VERSION, game::CLIENT_VERSION);
+    LobbyRequest::addField(content, RESOURCE_VERSION_ID,
+                           intToString(game::GameResManager::getResourceVersionId()));
+    LobbyRequest::addField(content, PLATFORM, PLATFORM_ANDROID);
     mRequests.sendMessage(
         game::GAME_VERIFY_VERSION, content, [this](const rapidjson::Value& reply) { onVersionReply(reply); },
         nullptr, game::SendMessageHelper::REPEAT_FOREVER);
 }
 
 void PetFightGame::onVersionReply(const rapidjson::Value& content) {
-    if (!succeeded(content)) {
+    if (!LobbyRequest::succeeded(content)) {
         LobbyPrompts::messageBox(CHECK_UPDATE_FAIL, OK);
         return;
     }
@@ -371,8 +354,8 @@ std::string PetFightGame::sizeText(const std::vector<game::GameResManager::Packa
 void PetFightGame::checkUpdateFinished(bool canPlay,
                                        const std::vector<game::GameResManager::PackageInfo>& packages) {
     if (!canPlay) {
-        LobbyPrompts::messageBox(mui(MUI::KEY_update_gameVersionTooOld), mui(MUI::KEY_dialogBtn_confirm),
-                                 [this] { exitGame(); });
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_update_gameVersionTooOld),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm), [this] { exitGame(); });
         game::GameMessageManager::getInstance()->closeSocket();
         return;
     }
@@ -383,15 +366,15 @@ void PetFightGame::checkUpdateFinished(bool canPlay,
     if (MainPage* page = getMainPage()) {
         page->stopFootprints();
     }
-    std::string question = mui(MUI::KEY_update_needUpdateRes);
-    question += mui(MUI::KEY_symbol_left_bracket);
+    std::string question = LobbyRequest::mui(MUI::KEY_update_needUpdateRes);
+    question += LobbyRequest::mui(MUI::KEY_symbol_left_bracket);
     question += sizeText(packages);
     question += MEGABYTES;
-    question += mui(MUI::KEY_symbol_right_bracket);
-    question += mui(MUI::KEY_symbol_questionMark);
+    question += LobbyRequest::mui(MUI::KEY_symbol_right_bracket);
+    question += LobbyRequest::mui(MUI::KEY_symbol_questionMark);
     LobbyPrompts::twoButtonBox(
-        question, mui(MUI::KEY_update_notUpdate), [this] { exitGame(); }, mui(MUI::KEY_update_updateNow),
-        [this, packages] { startUpdate(packages); });
+        question, LobbyRequest::mui(MUI::KEY_update_notUpdate), [this] { exitGame(); },
+        LobbyRequest::mui(MUI::KEY_update_updateNow), [this, packages] { startUpdate(packages); });
 }
 
 void PetFightGame::showProgress(const std::string& text) {
@@ -406,7 +389,7 @@ void PetFightGame::showProgress(const std::string& text) {
 void PetFightGame::startUpdate(const std::vector<game::GameResManager::PackageInfo>& packages) {
     const int count = static_cast<int>(packages.size());
     auto progressText = [count](int done) {
-        std::string text = mui(MUI::KEY_update_updating);
+        std::string text = LobbyRequest::mui(MUI::KEY_update_updating);
         text += "(";
         text += intToString(done);
         text += "/";
@@ -433,36 +416,36 @@ void PetFightGame::startUpdate(const std::vector<game::GameResManager::PackageIn
                 return;
             }
             LobbyPrompts::twoButtonBox(
-                mui(MUI::KEY_update_updateResFail), mui(MUI::KEY_dialogBtn_retry),
-                [this] { sendMessage_verifyVersion(); }, mui(MUI::KEY_dialogBtn_exitGame),
+                LobbyRequest::mui(MUI::KEY_update_updateResFail), LobbyRequest::mui(MUI::KEY_dialogBtn_retry),
+                [this] { sendMessage_verifyVersion(); }, LobbyRequest::mui(MUI::KEY_dialogBtn_exitGame),
                 [this] { exitGame(); });
         });
 }
 
 void PetFightGame::sendMessage_login() {
     mVersionCheckSent = false;
-    rapidjson::Document content = request(OPERATION_LOGIN);
-    addField(content, LOGIN_ACCOUNT, mAccount);
-    addField(content, LOGIN_SEX, mSex == SEX_BOY ? SEX_CODE_BOY : SEX_CODE_GIRL);
-    addField(content, LOGIN_PASSWORD, mPassword);
-    addField(content, LOGIN_VERSION, game::CLIENT_VERSION);
-    addField(content, PLATFORM, PLATFORM_ANDROID);
+    rapidjson::Document content = LobbyRequest::content(OPERATION_LOGIN);
+    LobbyRequest::addField(content, LOGIN_ACCOUNT, mAccount);
+    LobbyRequest::addField(content, LOGIN_SEX, mSex == SEX_BOY ? SEX_CODE_BOY : SEX_CODE_GIRL);
+    LobbyRequest::addField(content, LOGIN_PASSWORD, mPassword);
+    LobbyRequest::addField(content, LOGIN_VERSION, game::CLIENT_VERSION);
+    LobbyRequest::addField(content, PLATFORM, PLATFORM_ANDROID);
     mRequests.sendMessage(
         game::GAME_MAIN, content, [this](const rapidjson::Value& reply) { onLoginReply(reply); }, nullptr,
         game::SendMessageHelper::REPEAT_FOREVER);
 }
 
 void PetFightGame::sendMessage_logout() {
-    rapidjson::Document content = request(OPERATION_LOGOUT);
+    rapidjson::Document content = LobbyRequest::content(OPERATION_LOGOUT);
     mRequests.sendMessage(game::GAME_MAIN, content, nullptr, nullptr, 0);
 }
 
 void PetFightGame::onLoginReply(const rapidjson::Value& content) {
-    if (!succeeded(content)) {
-        const bool accountError = JsonReader::stringOr(content, game::Protocol::REASON) == ACCOUNT_ERROR;
-        LobbyPrompts::messageBox(mui(accountError ? MUI::KEY_dialogMsg_accountPasswordError
-                                                  : MUI::KEY_prepareFight_serverException),
-                                 mui(MUI::KEY_dialogBtn_confirm), [this] { exitGame(); });
+    if (!LobbyRequest::succeeded(content)) {
+        const bool accountError = LobbyRequest::reason(content) == ACCOUNT_ERROR;
+        LobbyPrompts::messageBox(LobbyRequest::mui(accountError ? MUI::KEY_dialogMsg_accountPasswordError
+                                                                : MUI::KEY_prepareFight_serverException),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm), [this] { exitGame(); });
         return;
     }
     GameManager* manager = GameManager::getInstance();
@@ -491,12 +474,14 @@ void PetFightGame::onLoginReply(const rapidjson::Value& content) {
     const std::string& current = manager->getCurrentModule().mValue;
     if (lastModule != MODULE_MAIN && isFightModule(lastModule) && current == MODULE_MAIN) {
         LobbyPrompts::twoButtonBox(
-            mui(MUI::KEY_dialogMsg_continueLastFight), mui(MUI::KEY_dialogBtn_cancel),
+            LobbyRequest::mui(MUI::KEY_dialogMsg_continueLastFight),
+            LobbyRequest::mui(MUI::KEY_dialogBtn_cancel),
             [lastModule] {
-                rapidjson::Document surrender = request(OPERATION_SURRENDER);
+                rapidjson::Document surrender = LobbyRequest::content(OPERATION_SURRENDER);
                 game::GameMessageManager::getInstance()->sendMessage(lastModule, surrender);
             },
-            mui(MUI::KEY_dialogBtn_continueGame), [this, lastModule] { loadModule(lastModule); });
+            LobbyRequest::mui(MUI::KEY_dialogBtn_continueGame),
+            [this, lastModule] { loadModule(lastModule); });
     }
     if (manager->getCurrentModule().mValue == MODULE_MAIN) {
         manager->getGameSetting().playBackgroundMusic(game::GameSetting::MAIN_BACKGROUND);
@@ -504,27 +489,27 @@ void PetFightGame::onLoginReply(const rapidjson::Value& content) {
 }
 
 void PetFightGame::sendMessage_isOpponentInvitingMe() {
-    rapidjson::Document content = request(OPERATION_IS_INVITING);
+    rapidjson::Document content = LobbyRequest::content(OPERATION_IS_INVITING);
     mRequests.sendMessage(
         game::GAME_FIGHT_HONEY, content, [this](const rapidjson::Value& reply) { onInvitationReply(reply); },
         nullptr, 0);
 }
 
 void PetFightGame::onInvitationReply(const rapidjson::Value& content) {
-    if (!succeeded(content) || JsonReader::stringOr(content, IS_INVITING) != TRUE_TEXT) {
+    if (!LobbyRequest::succeeded(content) || JsonReader::stringOr(content, IS_INVITING) != TRUE_TEXT) {
         return;
     }
     if (JsonReader::stringOr(content, OPPONENT_STATUS) == STATUS_OUT) {
-        LobbyPrompts::messageBox(mui(MUI::KEY_prepareFightHoney_inviteExpire),
-                                 mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_prepareFightHoney_inviteExpire),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm));
         return;
     }
     showInvitedDialog();
 }
 
 void PetFightGame::sendMessage_respondInvitation(bool accept) {
-    rapidjson::Document content = request(OPERATION_RESPOND_INVITATION);
-    addField(content, IS_ACCEPT, accept ? TRUE_TEXT : "false");
+    rapidjson::Document content = LobbyRequest::content(OPERATION_RESPOND_INVITATION);
+    LobbyRequest::addField(content, IS_ACCEPT, accept ? TRUE_TEXT : "false");
     mRequests.sendMessage(game::GAME_FIGHT_HONEY, content, nullptr, nullptr, 0);
 }
 
@@ -540,12 +525,13 @@ void PetFightGame::showInvitedDialog() {
     }
     mInvitedDialogShown = true;
     LobbyPrompts::twoButtonBox(
-        mui(MUI::KEY_dialogMsg_spouseInviteForFightHoney), mui(MUI::KEY_dialogBtn_refuse),
+        LobbyRequest::mui(MUI::KEY_dialogMsg_spouseInviteForFightHoney),
+        LobbyRequest::mui(MUI::KEY_dialogBtn_refuse),
         [this] {
             mInvitedDialogShown = false;
             sendMessage_respondInvitation(false);
         },
-        mui(MUI::KEY_dialogBtn_accept),
+        LobbyRequest::mui(MUI::KEY_dialogBtn_accept),
         [this] {
             mInvitedDialogShown = false;
             openScreen(PetFightScreens::PREPARE_HONEY);
@@ -574,6 +560,11 @@ void PetFightGame::handleGameMessage(const std::string& message) {
 
 void PetFightGame::applyPush(const std::string& operation, const rapidjson::Value& content) {
     GameManager* manager = GameManager::getInstance();
+    // Before the login nothing is shown that a push could update: the loading page stays.
+    if (!manager->getLoggedIn().mValue && operation != PUSH_FORCE_LOGOUT) {
+        engine::log(LOG_PUSH_BEFORE_LOGIN, operation.c_str());
+        return;
+    }
     if (operation == PUSH_FORCE_LOGOUT) {
         game::GameMessageManager::getInstance()->closeSocket();
         // Closing raises no disconnection, so the flag and the heartbeat are ended here.
@@ -581,8 +572,8 @@ void PetFightGame::applyPush(const std::string& operation, const rapidjson::Valu
         mRequests.clearAllMessage();
         setBool(manager->getLoggedIn(), false);
         manager->getLoggedIn().notify();
-        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_forceLogout), mui(MUI::KEY_dialogBtn_confirm),
-                                 [this] { exitGame(); });
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_dialogMsg_forceLogout),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm), [this] { exitGame(); });
     } else if (operation == PUSH_UPDATE_BALANCE) {
         setInt(manager->getCandy(), numberOf(content, GameDataSync::CANDY));
         setInt(manager->getDiamond(), numberOf(content, GameDataSync::DIAMOND));
@@ -651,7 +642,7 @@ void PetFightGame::onFightRecordChanged() {
         return;
     }
     LobbyPrompts::twoButtonBox(
-        mui(MUI::KEY_fightGuide_entrance), mui(MUI::KEY_dialogBtn_cancel),
-        [] { PetFightScreens::markFinishGuide(); }, mui(MUI::KEY_fightGuide_entranceStart),
+        LobbyRequest::mui(MUI::KEY_fightGuide_entrance), LobbyRequest::mui(MUI::KEY_dialogBtn_cancel),
+        [] { PetFightScreens::markFinishGuide(); }, LobbyRequest::mui(MUI::KEY_fightGuide_entranceStart),
         [this] { openScreen(PetFightScreens::FIGHT_GUIDE); });
 }

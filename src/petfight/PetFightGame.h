@@ -96,6 +96,7 @@ public:
     static constexpr const char* PUSH_UPDATE_SPOUSE_ONLINE = "updateSpouseOnline";
     static constexpr const char* PUSH_OPPONENT_INVITE_FIGHT = "opponentInviteFight";
     static constexpr const char* LOG_PUSH_DROPPED = "\n[PetFightGame] push dropped: %s";
+    static constexpr const char* LOG_PUSH_BEFORE_LOGIN = "\n[PetFightGame] push before the login dropped: %s";
     static constexpr const char* LOG_NO_ACCOUNT = "\n[PetFightGame] no account: the game stays offline";
 
     static PetFightGame* create();

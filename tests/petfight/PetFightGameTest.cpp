@@ -2,9 +2,14 @@
 
 #include "petfight/MainPage.h"
 #include "petfight/data/GameManager.h"
+#include "petfight/data/GameResManager.h"
 #include "petfight/data/MUI.h"
+#include "petfight/data/ZipFixture.h"
 #include "petfight/lobby/RankListLayer.h"
+#include "support/TinyHttpServer.h"
 
+#include <engine/Director.h>
+#include <engine/FileUtils.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
 
@@ -19,15 +24,6 @@ namespace {
 using game::GameManager;
 using game::MUI;
 using Kind = LobbyPrompts::Kind;
-
-GameManager* manager() {
-    return GameManager::getInstance();
-}
-
-std::string member(const rapidjson::Value& object, const char* name) {
-    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
-                                                                                  : "";
-}
 
 using PetFightGameTest = PetFightWorld;
 
@@ -129,6 +125,30 @@ TEST_F(PetFightGameTest, PackagesToUpdateAreAskedAboutWithTheirTotalSize) {
     EXPECT_EQ(requests("login"), 0U);
 }
 
+// The package comes over loopback HTTP; once it is installed the game logs in with it.
+TEST_F(PetFightGameTest, AnAcceptedUpdateInstallsThePackageAndLogsIn) {
+    stagetest::TinyHttpServer http;
+    http.setBody("/res_3.zip", stagetest::zipBytes(mDir.file("res_3.zip"), {{"GUI/main/new.txt", "fresh"}}));
+    fakeserver::LobbyWorld world;
+    world.packages = {{http.baseUrl(), "res_3.zip", 3, "0.01"}};
+    mLobby->setWorld(world);
+    ASSERT_EQ(account(), StageMessageHandler::HANDLE_SUCCESS);
+    ASSERT_TRUE(pump([&] { return lastPrompt().kind == Kind::TWO_BUTTON_BOX; }));
+    // After the update the server has nothing newer to offer.
+    world.packages.clear();
+    mLobby->setWorld(world);
+    pressPrompt(1);
+    ASSERT_TRUE(pump([&] {
+        engine::Director::getInstance()->step(0.0f);
+        return manager()->getLoggedIn().mValue;
+    }));
+    EXPECT_EQ(game::GameResManager::getResourceVersionId(), 3);
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(
+                  game::GameResManager::getAbsPath("GUI/main/new.txt")),
+              "fresh");
+    EXPECT_EQ(mGame->getChildByName(PetFightGame::PROGRESS_TEXT_NODE_NAME), nullptr);
+}
+
 TEST_F(PetFightGameTest, AReconnectionChecksTheVersionAgainAndLogsInOnce) {
     enterLobby();
     EXPECT_EQ(requests("verifyVersion"), 1U);
@@ -199,6 +219,20 @@ TEST_F(PetFightGameTest, PushesUpdateTheHoldersAndTheLobby) {
     engine::LogCapture log;
     push(R"({"operation":"noSuchPush"})");
     EXPECT_TRUE(log.contains("push dropped: noSuchPush"));
+}
+
+TEST_F(PetFightGameTest, APushBeforeTheLoginLeavesTheLoadingPage) {
+    mLobby->hold("login", true);
+    ASSERT_EQ(account(), StageMessageHandler::HANDLE_SUCCESS);
+    ASSERT_TRUE(pump([&] { return mLobby->heldCount() == 1; }));
+    engine::LogCapture log;
+    ASSERT_TRUE(mServer.push(0, "main", R"({"operation":"updateBalance","candy":"5","diamond":"6"})"));
+    ASSERT_TRUE(pump([&] { return log.contains("push before the login dropped: updateBalance"); }));
+    EXPECT_TRUE(mGame->getMainPage()->isLoading());
+    EXPECT_EQ(manager()->getCandy().mValue, 0);
+    EXPECT_EQ(mLobby->releaseHeld(0), 1U);
+    ASSERT_TRUE(pump([&] { return manager()->getLoggedIn().mValue; }));
+    EXPECT_FALSE(mGame->getMainPage()->isLoading());
 }
 
 TEST_F(PetFightGameTest, InvitationsAskOnceAndNotOverTheRoom) {

@@ -166,6 +166,15 @@ void PetFightWorld::push(const std::string& content, const std::string& module) 
     ASSERT_TRUE(pump([&] { return marker.getPendingCount() == 0; }));
 }
 
+game::GameManager* PetFightWorld::manager() {
+    return game::GameManager::getInstance();
+}
+
+std::string PetFightWorld::member(const rapidjson::Value& object, const char* name) {
+    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
+                                                                                  : "";
+}
+
 LobbyPrompts::Shown PetFightWorld::lastPrompt() const {
     const auto& record = LobbyPrompts::record();
     return record.empty() ? LobbyPrompts::Shown{LobbyPrompts::Kind::TOAST, {}, {}, {}} : record.back();

@@ -17,6 +17,10 @@ namespace engine {
 class Scene;
 }
 
+namespace game {
+class GameManager;
+}
+
 namespace petfighttest {
 
 // The game against the fake server on loopback: a scene at the game's design, the module loaded on it,
@@ -46,8 +50,9 @@ protected:
     // Presses button i of the last prompt.
     void pressPrompt(size_t button);
     engine::Node* son() const { return mGame->getSonLayer(); }
-    // The text of the key, as the test's text table holds it.
-    static std::string key(const char* key) { return key; }
+    static game::GameManager* manager();
+    // A string member of a JSON object; "" when it is missing or no string.
+    static std::string member(const rapidjson::Value& object, const char* name);
 
     stagetest::TempDir mDir;
     stagetest::HostSpy mHost;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,17 @@ void pair(Writer& writer, const char* key, const std::string& value) {
 
 std::string finish(rapidjson::StringBuffer& buffer) {
     return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+// A "succ" reply whose other members the body writes.
+std::string succ(const std::function<void(Writer&)>& body) {
+    rapidjson::StringBuffer buffer;
+    Writer writer(buffer);
+    writer.StartObject();
+    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
+    body(writer);
+    writer.EndObject();
+    return finish(buffer);
 }
 
 void balance(Writer& writer, const LobbyWorld& world) {
@@ -65,24 +77,20 @@ std::string refusal(const std::string& reason) {
 }
 
 std::string verifyVersion(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    pair(writer, "can_play", world.canPlay ? "true" : "false");
-    writer.Key("update_resource_list");
-    writer.StartArray();
-    for (const auto& package : world.packages) {
-        writer.StartObject();
-        pair(writer, "host", package.host);
-        pair(writer, "name", package.name);
-        pair(writer, "resource_version_id", text(package.resourceVersionId));
-        pair(writer, "size", package.size);
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        pair(writer, "can_play", world.canPlay ? "true" : "false");
+        writer.Key("update_resource_list");
+        writer.StartArray();
+        for (const auto& package : world.packages) {
+            writer.StartObject();
+            pair(writer, "host", package.host);
+            pair(writer, "name", package.name);
+            pair(writer, "resource_version_id", text(package.resourceVersionId));
+            pair(writer, "size", package.size);
+            writer.EndObject();
+        }
+        writer.EndArray();
+    });
 }
 
 std::string login(LobbyWorld& world, const rapidjson::Value&) {
@@ -103,30 +111,22 @@ void info(Writer& writer, const char* key, const std::string& name) {
 }
 
 std::string userInfo(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    info(writer, "my_info", world.myName);
-    info(writer, "spouse_info", world.spouseName);
-    writer.Key("energy");
-    writer.StartObject();
-    pair(writer, "number", text(world.energy));
-    pair(writer, "recover_seconds", text(world.recoverSeconds));
-    writer.EndObject();
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        info(writer, "my_info", world.myName);
+        info(writer, "spouse_info", world.spouseName);
+        writer.Key("energy");
+        writer.StartObject();
+        pair(writer, "number", text(world.energy));
+        pair(writer, "recover_seconds", text(world.recoverSeconds));
+        writer.EndObject();
+    });
 }
 
 std::string getBalance(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    pair(writer, "candy", text(world.candy));
-    pair(writer, "diamond", text(world.diamond));
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        pair(writer, "candy", text(world.candy));
+        pair(writer, "diamond", text(world.diamond));
+    });
 }
 
 void record(Writer& writer, const char* key, int total, int wins, int honeyTotal, int honeyWins) {
@@ -140,27 +140,19 @@ void record(Writer& writer, const char* key, int total, int wins, int honeyTotal
 }
 
 std::string fightRecord(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    record(writer, "my_data", world.myTotal, world.myWins, world.honeyTotal, world.myHoneyWins);
-    record(writer, "spouse_data", world.spouseTotal, world.spouseWins, world.honeyTotal,
-           world.spouseHoneyWins);
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        record(writer, "my_data", world.myTotal, world.myWins, world.honeyTotal, world.myHoneyWins);
+        record(writer, "spouse_data", world.spouseTotal, world.spouseWins, world.honeyTotal,
+               world.spouseHoneyWins);
+    });
 }
 
 std::string emptyList(const char* key) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    writer.Key(key);
-    writer.StartArray();
-    writer.EndArray();
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        writer.Key(key);
+        writer.StartArray();
+        writer.EndArray();
+    });
 }
 
 std::string propList(LobbyWorld&, const rapidjson::Value&) {
@@ -173,27 +165,23 @@ std::string userPropList(LobbyWorld&, const rapidjson::Value&) {
 
 std::string newsList(LobbyWorld& world, const rapidjson::Value& content) {
     const std::string after = member(content, "max_date");
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    writer.Key("news_list");
-    writer.StartArray();
-    for (const auto& news : world.news) {
-        if (news.date <= after) {
-            continue;
+    return succ([&](Writer& writer) {
+        writer.Key("news_list");
+        writer.StartArray();
+        for (const auto& news : world.news) {
+            if (news.date <= after) {
+                continue;
+            }
+            writer.StartObject();
+            pair(writer, "date", news.date);
+            pair(writer, "title", news.title);
+            pair(writer, "content", news.content);
+            pair(writer, "type", news.type);
+            pair(writer, "has_received_award", news.hasReceivedAward ? "true" : "false");
+            writer.EndObject();
         }
-        writer.StartObject();
-        pair(writer, "date", news.date);
-        pair(writer, "title", news.title);
-        pair(writer, "content", news.content);
-        pair(writer, "type", news.type);
-        pair(writer, "has_received_award", news.hasReceivedAward ? "true" : "false");
-        writer.EndObject();
-    }
-    writer.EndArray();
-    writer.EndObject();
-    return finish(buffer);
+        writer.EndArray();
+    });
 }
 
 void rankRow(Writer& writer, const LobbyWorld::Rank& rank) {
@@ -212,21 +200,17 @@ void rankRow(Writer& writer, const LobbyWorld::Rank& rank) {
 }
 
 std::string rankList(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    writer.Key("rank_list");
-    writer.StartArray();
-    for (const auto& rank : world.ranks) {
-        rankRow(writer, rank);
-    }
-    writer.EndArray();
-    writer.Key("my_rank");
-    rankRow(writer, {world.myRank, world.species, world.petName, world.level, 0});
-    pair(writer, "has_award", world.hasAward ? "true" : "false");
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        writer.Key("rank_list");
+        writer.StartArray();
+        for (const auto& rank : world.ranks) {
+            rankRow(writer, rank);
+        }
+        writer.EndArray();
+        writer.Key("my_rank");
+        rankRow(writer, {world.myRank, world.species, world.petName, world.level, 0});
+        pair(writer, "has_award", world.hasAward ? "true" : "false");
+    });
 }
 
 std::string buyEnergy(LobbyWorld& world, const rapidjson::Value& content) {
@@ -239,23 +223,13 @@ std::string buyEnergy(LobbyWorld& world, const rapidjson::Value& content) {
     }
     world.candy -= number * LobbyWorld::ENERGY_PRICE;
     world.energy += number;
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    balance(writer, world);
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) { balance(writer, world); });
 }
 
 std::string hasCharged(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    pair(writer, "has_charged_diamond", world.hasChargedDiamond ? "true" : "false");
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        pair(writer, "has_charged_diamond", world.hasChargedDiamond ? "true" : "false");
+    });
 }
 
 // Twenty candy per diamond, with a bonus on the larger offers as the client's table shows.
@@ -280,13 +254,7 @@ std::string transfer(LobbyWorld& world, const rapidjson::Value& content) {
     }
     world.diamond -= diamonds;
     world.candy += candyFor(diamonds);
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    balance(writer, world);
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) { balance(writer, world); });
 }
 
 std::string receiveAward(LobbyWorld& world, const rapidjson::Value& content) {
@@ -301,14 +269,10 @@ std::string receiveAward(LobbyWorld& world, const rapidjson::Value& content) {
 }
 
 std::string isInviting(LobbyWorld& world, const rapidjson::Value&) {
-    rapidjson::StringBuffer buffer;
-    Writer writer(buffer);
-    writer.StartObject();
-    pair(writer, game::Protocol::RESULT, LobbyPlay::SUCC);
-    pair(writer, "is_inviting", world.isInviting ? "true" : "false");
-    pair(writer, "opponent_status", world.opponentStatus);
-    writer.EndObject();
-    return finish(buffer);
+    return succ([&](Writer& writer) {
+        pair(writer, "is_inviting", world.isInviting ? "true" : "false");
+        pair(writer, "opponent_status", world.opponentStatus);
+    });
 }
 
 std::string plainSucc(LobbyWorld&, const rapidjson::Value&) {

@@ -1,4 +1,5 @@
 #include "petfight/lobby/FightRecord.h"
+#include "petfight/lobby/LobbyRequest.h"
 
 #include "common/JsonReader.h"
 #include "common/StringUtils.h"
@@ -43,10 +44,6 @@ struct Colours {
 const Colours GIRL_COLOURS = {{247, 100, 127}, {255, 178, 185, 255}, {255, 124, 139, 255}};
 const Colours BOY_COLOURS = {{54, 167, 252}, {169, 218, 254, 255}, {77, 176, 255, 255}};
 
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
-}
-
 float barWidth(float trackWidth, int total, float rate) {
     return total != 0 ? trackWidth * rate : FightRecord::EMPTY_BAR_WIDTH;
 }
@@ -77,8 +74,9 @@ engine::Node* sidePanel(const Side& side, const Colours& colours, const engine::
     name->setName(FightRecord::PLAYER_NAME);
     panel->addChild(name);
     const FightRecordSubject::Record& record = *side.record;
-    auto* count = lineAt(mui(MUI::KEY_fightRecord_fight_1Pvs1P) + mui(MUI::KEY_symbol_colon) +
-                             intToString(record.total_1Pvs1P) + mui(MUI::KEY_fightRecord_round),
+    auto* count = lineAt(LobbyRequest::mui(MUI::KEY_fightRecord_fight_1Pvs1P) +
+                             LobbyRequest::mui(MUI::KEY_symbol_colon) + intToString(record.total_1Pvs1P) +
+                             LobbyRequest::mui(MUI::KEY_fightRecord_round),
                          engine::Vec2(25, 145), engine::Vec2(0, 0.5f), COUNT_COLOUR);
     count->setName(FightRecord::COUNT_NAME);
     panel->addChild(count);
@@ -89,10 +87,10 @@ engine::Node* sidePanel(const Side& side, const Colours& colours, const engine::
         SIDE_TRACK.height);
     bar->setName(FightRecord::BAR_NAME);
     track->addChild(bar);
-    auto* rate =
-        lineAt(mui(MUI::KEY_fightRecord_win) + record.getWinRateStr_1Pvs1P() + mui(MUI::KEY_symbol_comma) +
-                   intToString(record.win_1Pvs1P) + mui(MUI::KEY_fightRecord_round),
-               engine::Vec2(25, SIDE_TRACK.height * 0.5f), engine::Vec2(0, 0.5f));
+    auto* rate = lineAt(LobbyRequest::mui(MUI::KEY_fightRecord_win) + record.getWinRateStr_1Pvs1P() +
+                            LobbyRequest::mui(MUI::KEY_symbol_comma) + intToString(record.win_1Pvs1P) +
+                            LobbyRequest::mui(MUI::KEY_fightRecord_round),
+                        engine::Vec2(25, SIDE_TRACK.height * 0.5f), engine::Vec2(0, 0.5f));
     rate->setName(FightRecord::RATE_NAME);
     track->addChild(rate);
     panel->addChild(track);
@@ -102,8 +100,9 @@ engine::Node* sidePanel(const Side& side, const Colours& colours, const engine::
 engine::Node* honeyPanel(const Side& girl, const Side& boy) {
     auto* panel = LobbyDialog::panel(HONEY_PANEL);
     panel->setPosition(engine::Vec2(480, 210));
-    auto* count = lineAt(mui(MUI::KEY_fightRecord_fight_honey) + mui(MUI::KEY_symbol_colon) +
-                             intToString(boy.record->total_honey) + mui(MUI::KEY_fightRecord_round),
+    auto* count = lineAt(LobbyRequest::mui(MUI::KEY_fightRecord_fight_honey) +
+                             LobbyRequest::mui(MUI::KEY_symbol_colon) + intToString(boy.record->total_honey) +
+                             LobbyRequest::mui(MUI::KEY_fightRecord_round),
                          engine::Vec2(25, 170), engine::Vec2(0, 0.5f), COUNT_COLOUR);
     count->setName(FightRecord::COUNT_NAME);
     panel->addChild(count);
@@ -123,8 +122,8 @@ engine::Node* honeyPanel(const Side& girl, const Side& boy) {
     boyBar->setPositionX(HONEY_TRACK.width - boyWidth);
     track->addChild(boyBar);
     auto wins = [](const Side& side) {
-        return mui(MUI::KEY_fightRecord_win) + intToString(side.record->win_honey) +
-               mui(MUI::KEY_fightRecord_round);
+        return LobbyRequest::mui(MUI::KEY_fightRecord_win) + intToString(side.record->win_honey) +
+               LobbyRequest::mui(MUI::KEY_fightRecord_round);
     };
     track->addChild(lineAt(wins(girl), engine::Vec2(25, HONEY_TRACK.height * 0.5f), engine::Vec2(0, 0.5f)));
     track->addChild(lineAt(wins(boy), engine::Vec2(HONEY_TRACK.width - 25, HONEY_TRACK.height * 0.5f),
@@ -181,7 +180,7 @@ void FightRecord::sendMessage_getFightRecord() {
 }
 
 void FightRecord::onReply(const rapidjson::Value& content) {
-    if (JsonReader::stringOr(content, game::Protocol::RESULT) != GameDataSync::RESULT_SUCC) {
+    if (!LobbyRequest::succeeded(content)) {
         return;
     }
     GameDataSync::applyFightRecordReply(content);

@@ -6,6 +6,7 @@
 #include "petfight/data/GameManager.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/LobbyPrompts.h"
+#include "petfight/lobby/LobbyRequest.h"
 #include "petfight/net/Protocol.h"
 #include "ui/Button.h"
 
@@ -27,10 +28,6 @@ const engine::Rect PANEL_INSETS(30, 30, 1, 1);
 
 game::NewsSubject& holder() {
     return game::GameManager::getInstance()->getNews();
-}
-
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
 }
 
 } // namespace
@@ -73,7 +70,7 @@ bool News::init() {
     mScrollView->setContentSize(VIEW);
     mScrollView->setPosition(engine::Vec2(484, 200));
     addChild(mScrollView);
-    auto* history = text(mui(MUI::KEY_news_7DayHistory), 30, engine::Color3B(120, 102, 102));
+    auto* history = text(LobbyRequest::mui(MUI::KEY_news_7DayHistory), 30, engine::Color3B(120, 102, 102));
     history->setPosition(engine::Vec2(visible.width * 0.5f, 160));
     addChild(history);
     refreshNews();
@@ -88,7 +85,7 @@ void News::refreshNews() {
     const float height = VIEW.height;
     if (mList.empty()) {
         mScrollView->setInnerContainerSize(VIEW);
-        auto* none = text(mui(MUI::KEY_news_noNews), 50, engine::Color3B(158, 70, 10));
+        auto* none = text(LobbyRequest::mui(MUI::KEY_news_noNews), 50, engine::Color3B(158, 70, 10));
         none->setName(NO_NEWS_NAME);
         none->setPosition(engine::Vec2(width / 2, height / 2));
         mScrollView->addChild(none);
@@ -136,11 +133,11 @@ void News::newsClickedCallback(int index) {
     item.isReadLocally = true;
     holder().modifyItem(item);
     const bool claimable = item.type == game::NewsSubject::Item::TYPE_AWARD && !item.hasReceivedAward;
-    LobbyPrompts::messageBox(item.content,
-                             mui(claimable ? MUI::KEY_news_getAward : MUI::KEY_dialogBtn_confirm),
-                             claimable ? whileAlive([this, index] { sendMessage_receiveAwardForNews(index); })
-                                       : LobbyPrompts::Callback(),
-                             LobbyPrompts::NEVER);
+    LobbyPrompts::messageBox(
+        item.content, LobbyRequest::mui(claimable ? MUI::KEY_news_getAward : MUI::KEY_dialogBtn_confirm),
+        claimable ? whileAlive([this, index] { sendMessage_receiveAwardForNews(index); })
+                  : LobbyPrompts::Callback(),
+        LobbyPrompts::NEVER);
     refreshNews();
 }
 
@@ -152,7 +149,7 @@ void News::sendMessage_receiveAwardForNews(int index) {
         LobbyPrompts::networkUnstable();
         return;
     }
-    LobbyPrompts::showRequestHud(mui(MUI::KEY_news_getAwardFail));
+    LobbyPrompts::showRequestHud(LobbyRequest::mui(MUI::KEY_news_getAwardFail));
     rapidjson::Document content(rapidjson::kObjectType);
     auto& allocator = content.GetAllocator();
     content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION), rapidjson::StringRef(OPERATION),
@@ -175,11 +172,12 @@ void News::sendMessage_receiveAwardForNews(int index) {
 
 void News::onAwardReply(int index, const rapidjson::Value& content) {
     LobbyPrompts::hideProgressHud();
-    if (JsonReader::stringOr(content, game::Protocol::RESULT) != game::GameDataSync::RESULT_SUCC) {
-        LobbyPrompts::messageBox(mui(MUI::KEY_news_getAwardFail), mui(MUI::KEY_dialogBtn_confirm));
+    if (!LobbyRequest::succeeded(content)) {
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_news_getAwardFail),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm));
         return;
     }
-    LobbyPrompts::toast(mui(MUI::KEY_news_getAwardSucc));
+    LobbyPrompts::toast(LobbyRequest::mui(MUI::KEY_news_getAwardSucc));
     game::NewsSubject::Item item = mList[index];
     item.hasReceivedAward = true;
     holder().modifyItem(item);

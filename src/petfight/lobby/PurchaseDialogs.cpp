@@ -7,6 +7,7 @@
 #include "petfight/data/GameStatistic.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/LobbyPrompts.h"
+#include "petfight/lobby/LobbyRequest.h"
 #include "petfight/net/Protocol.h"
 #include "ui/Button.h"
 
@@ -31,26 +32,6 @@ constexpr float ICON_SCALE = 0.5f;
 constexpr float TILE_CENTRE = 140.0f;
 constexpr float ICON_GAP = 10.0f;
 constexpr const char* BALANCE = "balance";
-
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
-}
-
-bool loggedIn() {
-    return game::GameManager::getInstance()->getLoggedIn().mValue;
-}
-
-rapidjson::Document request(const char* operation) {
-    rapidjson::Document content(rapidjson::kObjectType);
-    content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION), rapidjson::StringRef(operation),
-                      content.GetAllocator());
-    return content;
-}
-
-void addField(rapidjson::Document& content, const char* key, const std::string& value) {
-    content.AddMember(rapidjson::StringRef(key), rapidjson::Value(value.c_str(), content.GetAllocator()),
-                      content.GetAllocator());
-}
 
 int balanceOf(const rapidjson::Value& content, const char* currency) {
     return stringToInt(JsonReader::stringOr(JsonReader::objectOr(content, BALANCE), currency));
@@ -137,7 +118,7 @@ bool BuyEnergy::init() {
     auto* energyPicture = picture(ENERGY_PICTURE);
     energyPicture->setPosition(engine::Vec2(TILE_CENTRE, 180));
     energyPanel->addChild(energyPicture);
-    auto* energyText = text(mui(MUI::KEY_property_energy), 40, engine::Color3B(77, 77, 77));
+    auto* energyText = text(LobbyRequest::mui(MUI::KEY_property_energy), 40, engine::Color3B(77, 77, 77));
     energyText->setPosition(engine::Vec2(TILE_CENTRE, 85));
     energyPanel->addChild(energyText);
     content->addChild(energyPanel);
@@ -170,13 +151,13 @@ void BuyEnergy::refreshNumber() {
 }
 
 void BuyEnergy::sendMessage_buyEnergy(int number) {
-    if (!loggedIn()) {
+    if (!LobbyRequest::isLoggedIn()) {
         LobbyPrompts::networkUnstable();
         return;
     }
-    LobbyPrompts::showRequestHud(mui(MUI::KEY_dialogMsg_buyEnergyFail));
-    rapidjson::Document content = request(OPERATION);
-    addField(content, NUMBER, intToString(number));
+    LobbyPrompts::showRequestHud(LobbyRequest::mui(MUI::KEY_dialogMsg_buyEnergyFail));
+    rapidjson::Document content = LobbyRequest::content(OPERATION);
+    LobbyRequest::addField(content, NUMBER, intToString(number));
     mHelper.sendMessage(
         game::GAME_MALL, content, [this, number](const rapidjson::Value& reply) { onReply(number, reply); },
         nullptr, 0);
@@ -184,22 +165,25 @@ void BuyEnergy::sendMessage_buyEnergy(int number) {
 
 void BuyEnergy::onReply(int number, const rapidjson::Value& content) {
     LobbyPrompts::hideProgressHud();
-    if (JsonReader::stringOr(content, game::Protocol::RESULT) == game::GameDataSync::RESULT_SUCC) {
-        LobbyPrompts::toast(mui(MUI::KEY_toast_buyEnergySucc));
+    if (LobbyRequest::succeeded(content)) {
+        LobbyPrompts::toast(LobbyRequest::mui(MUI::KEY_toast_buyEnergySucc));
         removeFromParentLater();
         game::EnergySubject& energy = game::GameManager::getInstance()->getEnergy();
         energy.mEnergy += number;
         energy.notify();
         const int cost = number * PRICE_PER_ENERGY;
-        game::GameStatistic::statisticConsumeCurrency(
-            false, cost, balanceOf(content, game::GameDataSync::CANDY), mui(MUI::KEY_statistic_buyProp));
-        game::GameStatistic::statisticBuyItem(mui(MUI::KEY_property_energy), number, false, cost);
+        game::GameStatistic::statisticConsumeCurrency(false, cost,
+                                                      balanceOf(content, game::GameDataSync::CANDY),
+                                                      LobbyRequest::mui(MUI::KEY_statistic_buyProp));
+        game::GameStatistic::statisticBuyItem(LobbyRequest::mui(MUI::KEY_property_energy), number, false,
+                                              cost);
         return;
     }
-    if (JsonReader::stringOr(content, game::Protocol::REASON) == BALANCE_NOT_ENOUGH) {
+    if (LobbyRequest::reason(content) == BALANCE_NOT_ENOUGH) {
         LobbyPrompts::notEnough(LobbyPrompts::CANDY);
     } else {
-        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_buyEnergyFail), mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_dialogMsg_buyEnergyFail),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm));
     }
     removeFromParentLater();
 }
@@ -230,14 +214,15 @@ engine::Node* ChargeDiamond::createItem(int index) {
         charge(index);
     });
     buy->setPosition(engine::Vec2(TILE_CENTRE, buy->getContentSize().height / 2));
-    auto* price = text(mui(MUI::KEY_symbol_rmb) + intToString(PRICES[index]), PRICE_FONT);
+    auto* price = text(LobbyRequest::mui(MUI::KEY_symbol_rmb) + intToString(PRICES[index]), PRICE_FONT);
     price->setPosition(engine::Vec2(buy->getContentSize().width / 2, buy->getContentSize().height / 2));
     buy->addChild(price);
     tile->addChild(buy);
     std::string diamondPicture = "chargeDiamond/diamond_";
     diamondPicture += intToString(index + 1);
     diamondPicture += ".png";
-    tile->addChild(tilePanel(diamondPicture, intToString(DIAMONDS[index]) + mui(MUI::KEY_property_diamond)));
+    tile->addChild(tilePanel(diamondPicture,
+                             intToString(DIAMONDS[index]) + LobbyRequest::mui(MUI::KEY_property_diamond)));
     auto* first = picture(FIRST_CHARGE_LABEL);
     first->setAnchorPoint(engine::Vec2(0, 1));
     first->setPosition(engine::Vec2(0, 340));
@@ -258,11 +243,11 @@ bool ChargeDiamond::isFirstChargeShown(int index) const {
 }
 
 void ChargeDiamond::sendMessage_getHasChargeDiamond() {
-    rapidjson::Document content = request(OPERATION);
+    rapidjson::Document content = LobbyRequest::content(OPERATION);
     mHelper.sendMessage(
         game::GAME_MALL, content,
         [this](const rapidjson::Value& reply) {
-            if (JsonReader::stringOr(reply, game::Protocol::RESULT) == game::GameDataSync::RESULT_SUCC) {
+            if (LobbyRequest::succeeded(reply)) {
                 setHasChargedDiamond(JsonReader::stringOr(reply, HAS_CHARGED) ==
                                      game::GameDataSync::TRUE_TEXT);
             }
@@ -318,28 +303,29 @@ engine::Node* TransferDiamondToCandy::createItem(int index) {
     std::string candyPicture = "transferDiamondToCandy/candy_";
     candyPicture += intToString(index + 1);
     candyPicture += ".png";
-    tile->addChild(tilePanel(candyPicture, intToString(candyOf(index)) + mui(MUI::KEY_property_candy)));
+    tile->addChild(
+        tilePanel(candyPicture, intToString(candyOf(index)) + LobbyRequest::mui(MUI::KEY_property_candy)));
     return tile;
 }
 
 void TransferDiamondToCandy::confirm(int index) {
-    std::string question = mui(MUI::KEY_transferToCandy_confirmTransfer);
+    std::string question = LobbyRequest::mui(MUI::KEY_transferToCandy_confirmTransfer);
     question += intToString(candyOf(index));
-    question += mui(MUI::KEY_property_candy);
-    question += mui(MUI::KEY_symbol_questionMark);
-    LobbyPrompts::twoButtonBox(question, mui(MUI::KEY_dialogBtn_cancel), nullptr,
-                               mui(MUI::KEY_dialogBtn_confirm),
+    question += LobbyRequest::mui(MUI::KEY_property_candy);
+    question += LobbyRequest::mui(MUI::KEY_symbol_questionMark);
+    LobbyPrompts::twoButtonBox(question, LobbyRequest::mui(MUI::KEY_dialogBtn_cancel), nullptr,
+                               LobbyRequest::mui(MUI::KEY_dialogBtn_confirm),
                                whileAlive([this, index] { sendMessage_transferDiamondToCandy(index); }));
 }
 
 void TransferDiamondToCandy::sendMessage_transferDiamondToCandy(int index) {
-    if (!loggedIn()) {
+    if (!LobbyRequest::isLoggedIn()) {
         LobbyPrompts::networkUnstable();
         return;
     }
-    LobbyPrompts::showRequestHud(mui(MUI::KEY_dialogMsg_convertCandyToDiamondFail));
-    rapidjson::Document content = request(OPERATION);
-    addField(content, NUMBER_OF_DIAMOND, intToString(diamondsOf(index)));
+    LobbyPrompts::showRequestHud(LobbyRequest::mui(MUI::KEY_dialogMsg_convertCandyToDiamondFail));
+    rapidjson::Document content = LobbyRequest::content(OPERATION);
+    LobbyRequest::addField(content, NUMBER_OF_DIAMOND, intToString(diamondsOf(index)));
     mHelper.sendMessage(
         game::GAME_MALL, content, [this, index](const rapidjson::Value& reply) { onReply(index, reply); },
         nullptr, 0);
@@ -347,8 +333,8 @@ void TransferDiamondToCandy::sendMessage_transferDiamondToCandy(int index) {
 
 void TransferDiamondToCandy::onReply(int index, const rapidjson::Value& content) {
     LobbyPrompts::hideProgressHud();
-    if (JsonReader::stringOr(content, game::Protocol::RESULT) == game::GameDataSync::RESULT_SUCC) {
-        LobbyPrompts::toast(mui(MUI::KEY_toast_convertCandyToDiamondSucc));
+    if (LobbyRequest::succeeded(content)) {
+        LobbyPrompts::toast(LobbyRequest::mui(MUI::KEY_toast_convertCandyToDiamondSucc));
         removeFromParentLater();
         game::GameManager* manager = game::GameManager::getInstance();
         IntSubject& candy = manager->getCandy();
@@ -360,19 +346,19 @@ void TransferDiamondToCandy::onReply(int index, const rapidjson::Value& content)
         candy.notify();
         diamond.notify();
         std::string reason = intToString(diamondsOf(index));
-        reason += mui(MUI::KEY_property_diamond);
-        reason += mui(MUI::KEY_dialogBtn_convert);
+        reason += LobbyRequest::mui(MUI::KEY_property_diamond);
+        reason += LobbyRequest::mui(MUI::KEY_dialogBtn_convert);
         reason += intToString(candyOf(index));
-        reason += mui(MUI::KEY_property_candy);
+        reason += LobbyRequest::mui(MUI::KEY_property_candy);
         game::GameStatistic::statisticConsumeCurrency(true, diamondsOf(index), diamond.mValue, reason);
         game::GameStatistic::statisticGainCurrency(false, candyOf(index), candy.mValue, reason);
         return;
     }
-    if (JsonReader::stringOr(content, game::Protocol::REASON) == BALANCE_NOT_ENOUGH) {
+    if (LobbyRequest::reason(content) == BALANCE_NOT_ENOUGH) {
         LobbyPrompts::notEnough(LobbyPrompts::DIAMOND);
     } else {
-        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_convertCandyToDiamondFail),
-                                 mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_dialogMsg_convertCandyToDiamondFail),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm));
     }
     removeFromParentLater();
 }

@@ -1,4 +1,5 @@
 #include "petfight/lobby/RankListLayer.h"
+#include "petfight/lobby/LobbyRequest.h"
 
 #include "common/AssetPath.h"
 #include "common/JsonReader.h"
@@ -51,10 +52,6 @@ game::RankListSubject& ranks() {
     return game::GameManager::getInstance()->getRankList();
 }
 
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
-}
-
 engine::Label* placed(engine::Label* label, const engine::Vec2& position, const engine::Vec2& anchor) {
     label->setAnchorPoint(anchor);
     label->setPosition(position);
@@ -90,13 +87,14 @@ AwardLook lookOf(const std::string& type, const rapidjson::Value& detail) {
     const std::string id = JsonReader::stringOr(detail, AWARD_ID);
     const std::string name = JsonReader::stringOr(detail, AWARD_NAME);
     if (type == TYPE_CANDY) {
-        return {"fight/result/candy.png", 1.0f, mui(MUI::KEY_property_candy), true, nullptr};
+        return {"fight/result/candy.png", 1.0f, LobbyRequest::mui(MUI::KEY_property_candy), true, nullptr};
     }
     if (type == TYPE_DIAMOND) {
-        return {"fight/result/diamond.png", 1.0f, mui(MUI::KEY_property_diamond), true, nullptr};
+        return {"fight/result/diamond.png", 1.0f, LobbyRequest::mui(MUI::KEY_property_diamond), true,
+                nullptr};
     }
     if (type == TYPE_ENERGY) {
-        return {"fight/result/energy.png", 1.3f, mui(MUI::KEY_property_energy), true, nullptr};
+        return {"fight/result/energy.png", 1.3f, LobbyRequest::mui(MUI::KEY_property_energy), true, nullptr};
     }
     const bool safeId = AssetPath::isSafePart(id);
     if (type == TYPE_PROP) {
@@ -150,7 +148,7 @@ bool RankListLayer::init() {
         },
         mContent);
     if (!hasAward) {
-        auto* record = text(mui(MUI::KEY_ranklist_myFightRecord), 40, LINK_COLOUR);
+        auto* record = text(LobbyRequest::mui(MUI::KEY_ranklist_myFightRecord), 40, LINK_COLOUR);
         record->setPosition(engine::Vec2(1336, 865));
         mContent->addChild(record);
         auto* recordLink = button(TRANSPARENT, [this] { addChild(FightRecord::create()); });
@@ -159,7 +157,7 @@ bool RankListLayer::init() {
         recordLink->setScale(record->getContentSize().width, record->getContentSize().height);
         mContent->addChild(recordLink);
 
-        auto* tip = text(mui(MUI::KEY_ranklist_tip), 30, LINK_COLOUR);
+        auto* tip = text(LobbyRequest::mui(MUI::KEY_ranklist_tip), 30, LINK_COLOUR);
         tip->setPosition(engine::Vec2(visible.width / 2 + 20, 140));
         mContent->addChild(tip);
         const float tipLeft = tip->getPositionX() - tip->getContentSize().width / 2;
@@ -168,7 +166,7 @@ bool RankListLayer::init() {
         star->setAnchorPoint(engine::Vec2(1, 0.5f));
         star->setPosition(engine::Vec2(tipLeft, 140));
         mContent->addChild(star);
-        mContent->addChild(placed(text(mui(MUI::KEY_ranklist_tip_prefix), 30, LINK_COLOUR),
+        mContent->addChild(placed(text(LobbyRequest::mui(MUI::KEY_ranklist_tip_prefix), 30, LINK_COLOUR),
                                   engine::Vec2(tipLeft - 30 - star->getContentSize().width * 0.5f, 140),
                                   engine::Vec2(1, 0.5f)));
         auto* question = picture(QUESTION_MARK);
@@ -196,7 +194,7 @@ void RankListLayer::refreshTableView() {
     mContent->removeChildByName(EMPTY_DESC_NODE_NAME);
     mTable->setVisible(false);
     if (ranks().getAllItem().empty()) {
-        auto* empty = text(mui(MUI::KEY_ranklist_emptyList), 50, RANK_COLOUR);
+        auto* empty = text(LobbyRequest::mui(MUI::KEY_ranklist_emptyList), 50, RANK_COLOUR);
         empty->setName(EMPTY_DESC_NODE_NAME);
         empty->setPosition(mTable->getPosition() + engine::Vec2(TABLE.width / 2, TABLE.height / 2));
         mContent->addChild(empty);
@@ -234,7 +232,8 @@ engine::Node* RankListLayer::createItem(const Item& item, bool isMine) {
         row->addChild(sprite);
     } else {
         const bool never = isMine && item.rank == Item::RANK_NEVER_PLAY;
-        auto* rank = text(never ? mui(MUI::KEY_ranklist_noRank) : intToString(item.rank), 50, RANK_COLOUR);
+        auto* rank = text(never ? LobbyRequest::mui(MUI::KEY_ranklist_noRank) : intToString(item.rank), 50,
+                          RANK_COLOUR);
         rank->setName(RANK_NODE_NAME);
         rank->setPosition(engine::Vec2(70, 62));
         const float width = rank->getContentSize().width;
@@ -340,9 +339,9 @@ engine::Node* RankListLayer::createAward(const rapidjson::Value& award) {
         shown->setScale(look.scale);
         node->addChild(shown);
     }
-    std::string line = mui(MUI::KEY_symbol_left_square_bracket);
+    std::string line = LobbyRequest::mui(MUI::KEY_symbol_left_square_bracket);
     line += look.name;
-    line += mui(MUI::KEY_symbol_right_square_bracket);
+    line += LobbyRequest::mui(MUI::KEY_symbol_right_square_bracket);
     if (look.counted) {
         line += SCORE_PREFIX;
         line += JsonReader::stringOr(detail, AWARD_NUMBER);
@@ -351,7 +350,7 @@ engine::Node* RankListLayer::createAward(const rapidjson::Value& award) {
     label->setPosition(engine::Vec2(0, -200));
     node->addChild(label);
     if (look.secondLine != nullptr) {
-        auto* second = text(mui(look.secondLine), 40);
+        auto* second = text(LobbyRequest::mui(look.secondLine), 40);
         second->setPosition(engine::Vec2(0, -270));
         node->addChild(second);
     }
@@ -387,7 +386,7 @@ void RankListLayer::showAwardLayer() {
     auto* label = picture(RECEIVE_LABEL);
     label->setPosition(engine::Vec2(visible.width / 2, 900));
     addChild(label);
-    auto* sent = text(mui(MUI::KEY_ranklist_award_alreadySend), 40);
+    auto* sent = text(LobbyRequest::mui(MUI::KEY_ranklist_award_alreadySend), 40);
     sent->setPosition(engine::Vec2(visible.width / 2, 300));
     addChild(sent);
     auto* receive = button(RECEIVE_BUTTON, [this] {

@@ -9,6 +9,7 @@
 #include "petfight/data/GameStatistic.h"
 #include "petfight/data/MUI.h"
 #include "petfight/lobby/LobbyPrompts.h"
+#include "petfight/lobby/LobbyRequest.h"
 #include "petfight/net/Protocol.h"
 #include "ui/Button.h"
 
@@ -28,23 +29,8 @@ const engine::Size SKILL_FRAME(1000, 760);
 const engine::Size TILE(280, 300);
 const engine::Color3B TEXT_COLOUR(66, 66, 66);
 
-std::string mui(const char* key) {
-    return MUI::getString_MUI(key);
-}
-
 game::GameManager* manager() {
     return game::GameManager::getInstance();
-}
-
-rapidjson::Document request(const char* operation) {
-    rapidjson::Document content(rapidjson::kObjectType);
-    content.AddMember(rapidjson::StringRef(game::Protocol::OPERATION), rapidjson::StringRef(operation),
-                      content.GetAllocator());
-    return content;
-}
-
-bool succeeded(const rapidjson::Value& content) {
-    return JsonReader::stringOr(content, game::Protocol::RESULT) == GameDataSync::RESULT_SUCC;
 }
 
 // A picture below an item's own folder, or "" for an id that is not a safe folder name.
@@ -149,8 +135,8 @@ void GameMall::sendMessage_buyProp(const std::string& id) {
         LobbyPrompts::networkUnstable();
         return;
     }
-    LobbyPrompts::showRequestHud(mui(MUI::KEY_dialogMsg_buyPropFail));
-    rapidjson::Document content = request(OPERATION);
+    LobbyPrompts::showRequestHud(LobbyRequest::mui(MUI::KEY_dialogMsg_buyPropFail));
+    rapidjson::Document content = LobbyRequest::content(OPERATION);
     content.AddMember(rapidjson::StringRef(PROP_ID), rapidjson::Value(id.c_str(), content.GetAllocator()),
                       content.GetAllocator());
     content.AddMember(rapidjson::StringRef(NUMBER), rapidjson::StringRef(ONE), content.GetAllocator());
@@ -162,15 +148,16 @@ void GameMall::sendMessage_buyProp(const std::string& id) {
 void GameMall::onReply(const GameMallSubject::Item& item, const rapidjson::Value& content) {
     LobbyPrompts::hideProgressHud();
     const bool isDiamond = item.priceType == GameMallSubject::Item::DIAMOND;
-    if (succeeded(content)) {
-        LobbyPrompts::toast(mui(MUI::KEY_toast_buyPropSucc));
+    if (LobbyRequest::succeeded(content)) {
+        LobbyPrompts::toast(LobbyRequest::mui(MUI::KEY_toast_buyPropSucc));
         game::GameStatistic::statisticBuyItem(item.id, 1, isDiamond, item.price);
         return;
     }
-    if (JsonReader::stringOr(content, game::Protocol::REASON) == BALANCE_NOT_ENOUGH) {
+    if (LobbyRequest::reason(content) == BALANCE_NOT_ENOUGH) {
         LobbyPrompts::notEnough(isDiamond ? LobbyPrompts::DIAMOND : LobbyPrompts::CANDY);
     } else {
-        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_buyPropFail), mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_dialogMsg_buyPropFail),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm));
     }
 }
 
@@ -199,7 +186,7 @@ bool ResetSkillLayer::init() {
         return false;
     }
     addFrame(SKILL_FRAME, TITLE);
-    auto* description = text(mui(MUI::KEY_resetSkill_resetSkillDescription), 30, TEXT_COLOUR);
+    auto* description = text(LobbyRequest::mui(MUI::KEY_resetSkill_resetSkillDescription), 30, TEXT_COLOUR);
     description->setPosition(engine::Vec2(960, 330));
     addChild(description);
     auto* reset = button(BUTTON, [this] {
@@ -223,8 +210,9 @@ void ResetSkillLayer::refreshSkills() {
             continue;
         }
         const bool active = game::skill::isActiveSkill(skills[i].id);
-        std::string line = mui(active ? MUI::KEY_resetSkill_activeSkill : MUI::KEY_resetSkill_passiveSkill);
-        line += mui(MUI::KEY_symbol_colon);
+        std::string line =
+            LobbyRequest::mui(active ? MUI::KEY_resetSkill_activeSkill : MUI::KEY_resetSkill_passiveSkill);
+        line += LobbyRequest::mui(MUI::KEY_symbol_colon);
         line += skills[i].name;
         auto* label = text(line, 40, TEXT_COLOUR);
         label->setName(name);
@@ -238,24 +226,25 @@ void ResetSkillLayer::sendMessage_resetSkill() {
         LobbyPrompts::networkUnstable();
         return;
     }
-    LobbyPrompts::showRequestHud(mui(MUI::KEY_dialogMsg_resetSkillFail));
-    rapidjson::Document content = request(OPERATION);
+    LobbyPrompts::showRequestHud(LobbyRequest::mui(MUI::KEY_dialogMsg_resetSkillFail));
+    rapidjson::Document content = LobbyRequest::content(OPERATION);
     mHelper.sendMessage(
         game::GAME_MAIN, content, [this](const rapidjson::Value& reply) { onReply(reply); }, nullptr, 0);
 }
 
 void ResetSkillLayer::onReply(const rapidjson::Value& content) {
     LobbyPrompts::hideProgressHud();
-    if (succeeded(content)) {
-        LobbyPrompts::toast(mui(MUI::KEY_toast_resetSkillSucc));
+    if (LobbyRequest::succeeded(content)) {
+        LobbyPrompts::toast(LobbyRequest::mui(MUI::KEY_toast_resetSkillSucc));
         game::GameStatistic::statisticConsumeItem(game::prop::RESET_SKILL, 1,
-                                                  mui(MUI::KEY_statistic_resetSkill));
+                                                  LobbyRequest::mui(MUI::KEY_statistic_resetSkill));
         return;
     }
-    if (JsonReader::stringOr(content, game::Protocol::REASON) == PROP_NOT_ENOUGH) {
-        LobbyPrompts::toast(mui(MUI::KEY_toast_propRunOut));
+    if (LobbyRequest::reason(content) == PROP_NOT_ENOUGH) {
+        LobbyPrompts::toast(LobbyRequest::mui(MUI::KEY_toast_propRunOut));
     } else {
-        LobbyPrompts::messageBox(mui(MUI::KEY_dialogMsg_resetSkillFail), mui(MUI::KEY_dialogBtn_confirm));
+        LobbyPrompts::messageBox(LobbyRequest::mui(MUI::KEY_dialogMsg_resetSkillFail),
+                                 LobbyRequest::mui(MUI::KEY_dialogBtn_confirm));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <engine/Label.h>
 #include <engine/LayerColor.h>
 #include <engine/ReleasePool.h>
+#include <engine/Scale9Sprite.h>
 #include <engine/Sprite.h>
 #include <engine/UserDefault.h>
 #include <engine/ui/ScrollView.h>
@@ -29,15 +30,6 @@ namespace {
 using game::GameManager;
 using game::MUI;
 using Kind = LobbyPrompts::Kind;
-
-GameManager* manager() {
-    return GameManager::getInstance();
-}
-
-std::string member(const rapidjson::Value& object, const char* name) {
-    return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
-                                                                                  : "";
-}
 
 class LobbyDialogsTest : public PetFightWorld {
 protected:
@@ -256,6 +248,15 @@ TEST_F(LobbyDialogsTest, TheRankingShowsMedalsNumbersAndMyMissingRank) {
     EXPECT_NE(dynamic_cast<engine::Sprite*>(third->getChildByName(RankListLayer::RANK_NODE_NAME)), nullptr);
     engine::Node* fourth = ranking->createItem({4, "cat", "[]", "D", "", "", 1, 1}, false);
     EXPECT_EQ(fourth->getChildByName<engine::Label*>(RankListLayer::RANK_NODE_NAME)->getString(), "4");
+    // A title id that is no plain name shows no title picture.
+    engine::Node* unsafe = ranking->createItem({5, "cat", "not json", "E", "../../x", "Boss", 1, 1}, false);
+    size_t onPlates = 0;
+    for (engine::Node* child : unsafe->getChildren()) {
+        if (auto* plate = dynamic_cast<engine::Scale9Sprite*>(child)) {
+            onPlates += plate->getChildrenCount();
+        }
+    }
+    EXPECT_EQ(onPlates, 1U);
     engine::Node* mine = ranking->getContentNode()->getChildByName(RankListLayer::MY_RANK_NODE_NAME);
     EXPECT_EQ(mine->getChildByName<engine::Label*>(RankListLayer::RANK_NODE_NAME)->getString(),
               MUI::KEY_ranklist_noRank);
