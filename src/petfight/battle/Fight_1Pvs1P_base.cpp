@@ -493,17 +493,7 @@ void Fight_1Pvs1P_base::sendMessage_doneAndRequestRound() {
         schedule([this](float dt) { updateSendMessage_doneAndRequestRound(dt); }, ROUND_REQUEST_INTERVAL,
                  ROUND_REQUEST_KEY);
     }
-    rapidjson::Value content = makeContent("doneAndRequestRound");
-    content.AddMember(rapidjson::StringRef(CUR_ROUND_ID),
-                      rapidjson::Value(mRound.curRoundId.c_str(), allocator()), allocator());
-    sendRequest(
-        content,
-        [this](const rapidjson::Value& reply) {
-            if (JsonReader::view(reply, RESULT) != SUCC) {
-                handleFailureReason(reply);
-            }
-        },
-        0);
+    sendRoundRequest();
 }
 
 void Fight_1Pvs1P_base::updateSendMessage_doneAndRequestRound(float) {
@@ -511,6 +501,11 @@ void Fight_1Pvs1P_base::updateSendMessage_doneAndRequestRound(float) {
         unschedule(ROUND_REQUEST_KEY);
         return;
     }
+    sendRoundRequest();
+}
+
+// Once, with no resend by the helper: the scene's own 3.01 s tick repeats it.
+void Fight_1Pvs1P_base::sendRoundRequest() {
     rapidjson::Value content = makeContent("doneAndRequestRound");
     content.AddMember(rapidjson::StringRef(CUR_ROUND_ID),
                       rapidjson::Value(mRound.curRoundId.c_str(), allocator()), allocator());

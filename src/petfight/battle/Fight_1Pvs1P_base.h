@@ -252,6 +252,7 @@ private:
     void handleRoundTimeout();
     void sendMessage_doneAndRequestRound();
     void updateSendMessage_doneAndRequestRound(float dt);
+    void sendRoundRequest();
     void syncSinceRoundException();
     void handleFailureReason(const rapidjson::Value& content);
     void showDialog_serverException();
