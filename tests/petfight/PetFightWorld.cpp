@@ -50,6 +50,10 @@ const char* const SHOWN_KEYS[] = {
     MUI::KEY_transferToCandy_confirmTransfer,
     MUI::KEY_property_candy,
     MUI::KEY_property_diamond,
+    MUI::KEY_toast_buyPropSucc,
+    MUI::KEY_dialogMsg_buyPropFail,
+    MUI::KEY_toast_resetSkillSucc,
+    MUI::KEY_toast_propRunOut,
 };
 
 } // namespace

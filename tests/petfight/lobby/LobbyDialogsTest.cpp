@@ -299,6 +299,52 @@ TEST_F(LobbyDialogsTest, NewsAreMarkedReadAndAnAwardIsClaimedOnce) {
     EXPECT_FALSE(manager()->getNews().hasUnreadMessage());
 }
 
+TEST_F(LobbyDialogsTest, TheMallAndTheSkillResetSayHowTheirRequestsEnded) {
+    game::GameMallSubject::Item shield;
+    shield.id = "shield";
+    shield.name = "Shield";
+    shield.price = 20;
+    shield.priceType = game::GameMallSubject::Item::DIAMOND;
+    shield.isOnSale = true;
+    manager()->getMall().addItem(shield);
+    struct Case {
+        const char* id;
+        const char* refusal;
+        bool mall;
+        Kind kind;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"prop bought", "", true, Kind::TOAST, MUI::KEY_toast_buyPropSucc},
+        {"prop short", "balance_not_enough", true, Kind::NOT_ENOUGH, LobbyPrompts::DIAMOND},
+        {"prop refused", "server_exception", true, Kind::MESSAGE_BOX, MUI::KEY_dialogMsg_buyPropFail},
+        {"skills reset", "", false, Kind::TOAST, MUI::KEY_toast_resetSkillSucc},
+        {"no reset card", "prop_not_enough", false, Kind::TOAST, MUI::KEY_toast_propRunOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        fakeserver::LobbyWorld world = mLobby->world();
+        world.purchaseRefusal = c.refusal;
+        mLobby->setWorld(world);
+        LobbyPrompts::clearRecord();
+        if (c.mall) {
+            auto* mall = open<GameMall>(MainPage::MALL);
+            ASSERT_EQ(mall->getItems().size(), 1U);
+            mall->sendMessage_buyProp("shield");
+        } else {
+            open<ResetSkillLayer>(MainPage::SKILL)->sendMessage_resetSkill();
+        }
+        ASSERT_TRUE(pump([&] { return lastPrompt().kind != Kind::PROGRESS_HUD; }));
+        EXPECT_EQ(lastPrompt().kind, c.kind);
+        EXPECT_EQ(lastPrompt().text, c.text);
+    }
+    EXPECT_EQ(member(lastRequest("buyProp"), "prop_id"), "shield");
+    // A prop the mall does not hold is not asked for.
+    const size_t asked = requests("buyProp");
+    open<GameMall>(MainPage::MALL)->sendMessage_buyProp("../nothing");
+    EXPECT_EQ(requests("buyProp"), asked);
+}
+
 TEST_F(LobbyDialogsTest, SettingsSwitchesStoreTheirStateAndTheExplanationOpensOverThem) {
     manager()->getGameSetting().setIsBackgroundMusicOn(false);
     auto* settings = open<GameSettingLayer>(MainPage::SETTING);
