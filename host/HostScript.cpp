@@ -1,5 +1,7 @@
 #include "HostScript.h"
 
+#include "PetFightServerStandIn.h"
+
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/host/StageDelegate.h"
 #include "common/OperationTable.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -52,6 +55,12 @@ std::vector<std::string> split(const std::string& line) {
 HostScript::HostScript(StageDelegate& delegate, engine::ManualClock& clock)
     : mDelegate(delegate), mClock(clock) {}
 
+HostScript::~HostScript() = default;
+
+unsigned HostScript::fakeServerPort() const {
+    return mFakeServer ? mFakeServer->port() : 0;
+}
+
 int HostScript::play(std::istream& input) {
     int failures = 0;
     for (std::string line; std::getline(input, line);) {
@@ -66,7 +75,7 @@ int HostScript::play(std::istream& input) {
 }
 
 bool HostScript::playLine(const std::string& line) {
-    static const std::array<OperationEntry<Directive>, 8> directives{{
+    static const std::array<OperationEntry<Directive>, 10> directives{{
         {"!step", &HostScript::step},
         {"!frames", &HostScript::frames},
         {"!tap", &HostScript::tap},
@@ -75,6 +84,8 @@ bool HostScript::playLine(const std::string& line) {
         {"!foreground", &HostScript::foreground},
         {"!capture", &HostScript::capture},
         {"!clock", &HostScript::setClock},
+        {"!fakeserver", &HostScript::fakeServer},
+        {"!wait", &HostScript::wait},
     }};
     ++mLineNumber;
     if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') {
@@ -229,5 +240,32 @@ bool HostScript::capture(const std::vector<std::string>& arguments) {
         },
         path);
     frame();
+    return true;
+}
+
+bool HostScript::fakeServer(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1 || mFakeServer) {
+        return false;
+    }
+    auto server = std::make_unique<PetFightServerStandIn>();
+    if (!server->start()) {
+        return false;
+    }
+    engine::log("stage-host: fake pet-fight server on 127.0.0.1:%u\n", server->port());
+    mFakeServer = std::move(server);
+    return true;
+}
+
+bool HostScript::wait(const std::vector<std::string>& arguments) {
+    double seconds = 0;
+    if (arguments.size() != 2 || !parseNumber(arguments[1], seconds) || seconds < 0 ||
+        seconds > MAX_WAIT_SECONDS) {
+        return false;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        std::this_thread::sleep_for(std::chrono::duration<double>(WAIT_SLICE_SECONDS));
+        PetFightServerStandIn::pollGame();
+    } while (std::chrono::steady_clock::now() < end);
     return true;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace {
+constexpr const char* PETFIGHT_ASSET_FOLDER = "stage/";
 constexpr const char* USAGE = "usage: stage-host [--assets DIR]... [SCRIPT]\n";
 constexpr const char* DEMO_SCRIPT = "demo.script";
 // The view of a portrait phone, in pixels.
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
         files->addSearchPath(dir);
     }
     files->addSearchPath(STAGE_DEMO_ASSET_DIR);
+    // The pet-fight game's built-in folder lies in the pack's "stage/" folder, as every asset of the pack.
+    files->addSearchPath(std::string(STAGE_DEMO_ASSET_DIR) + PETFIGHT_ASSET_FOLDER);
     std::string scriptPath = options.script;
     if (scriptPath.empty()) {
         scriptPath = files->fullPathForFilename(DEMO_SCRIPT);

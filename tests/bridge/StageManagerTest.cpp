@@ -196,7 +196,7 @@ TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts) {
          "invalid INIT_DATA"},
         {"load-guest", R"({"OPERATION":"loadModule","MODULE":"guest","INIT_DATA":[]})", "fail",
          "invalid module"},
-        {"load-unbuilt", R"({"OPERATION":"loadModule","MODULE":"petFightGame","INIT_DATA":[]})", "fail",
+        {"load-unbuilt", R"({"OPERATION":"loadModule","MODULE":"neighborLivingRoom","INIT_DATA":[]})", "fail",
          "error creating module"},
         {"unknown-operation", R"({"OPERATION":"dance"})", "", ""},
         {"operation-number", R"({"OPERATION":1})", "", ""},

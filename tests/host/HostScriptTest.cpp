@@ -6,6 +6,8 @@
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/host/StageDelegate.h"
 #include "bridge/host/StageManager.h"
+#include "petfight/data/GameManager.h"
+#include "petfight/net/NetSettings.h"
 #include "support/HostSpy.h"
 #include "ui/PromptManager.h"
 
@@ -82,6 +84,10 @@ TEST_F(HostScriptTest, BadDirectivesAreReportedAndPlayingGoesOn) {
         "!clock 2026-01-01",
         "!clock 2026-01-01 25:00",
         "!clock 2026-01-01 10:00x",
+        "!wait",
+        "!wait -1",
+        "!wait 31",
+        "!fakeserver now",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -135,6 +141,30 @@ TEST_F(HostScriptTest, BackgroundDirectivesCallTheDelegate) {
     EXPECT_TRUE(player.playLine("!foreground"));
     EXPECT_FALSE(StageManager::getInstance()->mBackgroundSubject.mValue);
     EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 60);
+}
+
+} // namespace
+
+namespace {
+
+// The fake server runs for the rest of the script with the game's settings pointing at it, and waits let
+// the game take in the network's answers: a login goes through without a frame moving the clock.
+TEST_F(HostScriptTest, TheFakeServerAnswersTheGameWhileTheScriptWaits) {
+    ASSERT_TRUE(player.playLine("!fakeserver"));
+    EXPECT_FALSE(player.playLine("!fakeserver"));
+    ASSERT_NE(player.fakeServerPort(), 0U);
+    EXPECT_EQ(game::NetSettings::get().serverPort, static_cast<int>(player.fakeServerPort()));
+    EXPECT_EQ(game::NetSettings::get().productionServerHost, "127.0.0.1");
+    ASSERT_TRUE(player.playLine(
+        R"({"SEQ_ID":"1","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"loadModule","MODULE":"petFightGame","INIT_DATA":[]}})"));
+    ASSERT_TRUE(player.playLine(
+        R"({"SEQ_ID":"2","MODULE":"petFightGame","LEVEL":"scene","CONTENT":{"OPERATION":"setAccountInfo","ACCOUNT":"demo","SEX":"boy","PASSWORD":"pw"}})"));
+    const int64_t before = clock.epochMillis();
+    for (int i = 0; i < 20 && !game::GameManager::getInstance()->getLoggedIn().mValue; ++i) {
+        ASSERT_TRUE(player.playLine("!wait 0.5"));
+    }
+    EXPECT_TRUE(game::GameManager::getInstance()->getLoggedIn().mValue);
+    EXPECT_EQ(clock.epochMillis(), before);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace stagetest {
@@ -62,6 +63,34 @@ size_t CaptureCheck::countColours(const engine::Image& picture, size_t limit) {
                        pixel[2]);
     }
     return colours.size();
+}
+
+std::string CaptureCheck::checkAgainstGolden(const std::string& capture, const std::string& golden,
+                                             int tolerance, double share) {
+    const engine::RefPtr<engine::Image> captured = decode(capture);
+    if (!captured) {
+        return "no capture " + capture;
+    }
+    const engine::RefPtr<engine::Image> half = halfSize(*captured);
+    if (std::getenv("STAGE_UPDATE_GOLDEN") != nullptr) {
+        return half->saveAs(golden, engine::Image::Format::PNG, true) ? std::string()
+                                                                      : "cannot write " + golden;
+    }
+    const engine::RefPtr<engine::Image> expected = decode(golden);
+    if (!expected) {
+        return "no golden " + golden + ": regenerate it with STAGE_UPDATE_GOLDEN=1";
+    }
+    const size_t different = countDifferentPixels(*half, *expected, tolerance);
+    const size_t pixels = static_cast<size_t>(half->getWidth()) * half->getHeight();
+    if (static_cast<double>(different) <= share * static_cast<double>(pixels)) {
+        return {};
+    }
+    std::string why = std::to_string(different);
+    why += " of ";
+    why += std::to_string(pixels);
+    why += " pixels differ from ";
+    why += golden;
+    return why;
 }
 
 } // namespace stagetest

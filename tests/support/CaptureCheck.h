@@ -21,6 +21,11 @@ public:
                                        int tolerance);
     // The colours the picture shows, counted up to the limit.
     static size_t countColours(const engine::Image& picture, size_t limit);
+    // Shrinks the capture file and compares it with the golden picture: no more than the share of its
+    // pixels may differ by more than the tolerance. With STAGE_UPDATE_GOLDEN set it writes the golden
+    // instead. The text says what went wrong, empty when the capture matches.
+    static std::string checkAgainstGolden(const std::string& capture, const std::string& golden,
+                                          int tolerance, double share);
 };
 
 } // namespace stagetest

@@ -1,5 +1,6 @@
 #include "AssetRegistry.h"
 
+#include <iterator>
 #include <map>
 
 namespace demoassets {
@@ -23,15 +24,15 @@ void merge(std::vector<Entry>& into, const std::vector<Entry>& from,
     }
 }
 
-// The localised texts are one file that every area adds its keys to: the dictionaries are joined, in area
-// order, instead of one area's file standing for all.
-constexpr const char* LOCALISED_TEXTS = "config/MUI.plist";
+// The localised texts are files that every area adds its keys to (the home's and the pet-fight game's):
+// the dictionaries of one file are joined, in area order, instead of one area's file standing for all.
+constexpr const char* LOCALISED_TEXTS[] = {"config/MUI.plist", "petfight/config/MUI.plist"};
 constexpr const char* DICT_OPEN = "<dict>\n";
 constexpr const char* DICT_CLOSE = "</dict>";
 
-void joinLocalisedTexts(std::vector<Text>& texts, std::string& joined) {
+void joinLocalisedTexts(std::vector<Text>& texts, const std::string& path, std::string& joined) {
     for (auto it = texts.begin(); it != texts.end();) {
-        if (it->path != LOCALISED_TEXTS) {
+        if (it->path != path) {
             ++it;
             continue;
         }
@@ -75,6 +76,8 @@ const std::vector<Area>& areas() {
         {"capsule draw", gashaponAssets},
         {"house decorating", houseDecorAssets},
         {"community", communityAssets},
+        {"pet-fight lobby", petFightLobbyAssets},
+        {"pet-fight battle", petFightBattleAssets},
     };
     return list;
 }
@@ -88,9 +91,11 @@ AreaAssets allAssets(std::vector<std::string>* conflicts) {
     std::map<std::string, const Picture*> pictures;
     std::map<std::string, const Armature*> armatures;
     std::map<std::string, const Text*> texts;
-    std::string localisedTexts;
+    std::vector<std::string> localisedTexts(std::size(LOCALISED_TEXTS));
     for (AreaAssets& list : lists) {
-        joinLocalisedTexts(list.texts, localisedTexts);
+        for (size_t i = 0; i < localisedTexts.size(); ++i) {
+            joinLocalisedTexts(list.texts, LOCALISED_TEXTS[i], localisedTexts[i]);
+        }
     }
     for (size_t i = 0; i < lists.size(); ++i) {
         const char* area = areas()[i].name;
@@ -103,8 +108,10 @@ AreaAssets allAssets(std::vector<std::string>* conflicts) {
         merge(
             all.texts, lists[i].texts, texts, [](const Text& t) { return t.path; }, area, conflicts);
     }
-    if (!localisedTexts.empty()) {
-        all.texts.push_back({LOCALISED_TEXTS, localisedTexts});
+    for (size_t i = 0; i < localisedTexts.size(); ++i) {
+        if (!localisedTexts[i].empty()) {
+            all.texts.push_back({LOCALISED_TEXTS[i], localisedTexts[i]});
+        }
     }
     return all;
 }

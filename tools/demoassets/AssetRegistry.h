@@ -27,6 +27,8 @@ AreaAssets gashaponAssets();
 std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts);
 AreaAssets houseDecorAssets();
 AreaAssets communityAssets();
+AreaAssets petFightLobbyAssets();
+AreaAssets petFightBattleAssets();
 
 struct Area {
     const char* name;

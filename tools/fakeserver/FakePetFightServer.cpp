@@ -92,6 +92,9 @@ std::string envelope(const std::string& pckId, const std::string& module, const 
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
+// Pushes queued by the responder running on this thread, sent after its reply.
+thread_local std::vector<std::pair<std::string, std::string>> tFollowUps;
+
 } // namespace
 
 struct FakePetFightServer::Connection {
@@ -441,16 +444,25 @@ void FakePetFightServer::answer(Connection& connection, const std::string& body)
         }
         responder = found->second;
     }
+    tFollowUps.clear();
     std::optional<std::string> content = responder(request);
-    if (!content) {
-        return;
+    std::string frames;
+    if (content) {
+        frames = game::FrameCodec::encodeFrame(
+            envelope(stringMember(request, game::Protocol::PCK_ID), module, *content));
     }
-    std::string frame = game::FrameCodec::encodeFrame(
-        envelope(stringMember(request, game::Protocol::PCK_ID), module, *content));
+    for (const auto& [pushModule, pushContent] : tFollowUps) {
+        frames += game::FrameCodec::encodeFrame(envelope(PUSH_PCK_ID, pushModule, pushContent));
+    }
+    tFollowUps.clear();
     std::lock_guard<std::mutex> writeLock(connection.writeMutex);
-    if (connection.socket >= 0) {
-        sendAll(connection.socket, frame.data(), frame.size());
+    if (connection.socket >= 0 && !frames.empty()) {
+        sendAll(connection.socket, frames.data(), frames.size());
     }
+}
+
+void FakePetFightServer::pushAfterReply(const std::string& module, const std::string& content) {
+    tFollowUps.emplace_back(module, content);
 }
 
 bool FakePetFightServer::writeTo(size_t index, const std::string& bytes, bool byteByByte) {

@@ -63,6 +63,8 @@ public:
     // Each send returns false when the connection is closed or unknown.
     // A push envelope {"pck_id": "0", "module", "content"} in one frame.
     bool push(size_t connection, const std::string& module, const std::string& content);
+    // From inside a responder: a push that follows its reply on the same connection, in call order.
+    static void pushAfterReply(const std::string& module, const std::string& content);
     // Any body (empty, not JSON, 16384 bytes ...) in one well-formed frame.
     bool sendBody(size_t connection, const std::string& body);
     // A well-formed frame written one byte per system call.

@@ -1,7 +1,8 @@
 // fake-petfight-server [--port N] [--seconds N]
-// Serves the pet-fight frame format on 127.0.0.1 (port 9000 by default), answers heartbeats with
-// "succ" and logs every frame it receives; stops on SIGINT/SIGTERM or after the given seconds.
+// Serves the pet-fight frame format on 127.0.0.1 (port 9000 by default), plays the lobby's side of the
+// protocol and logs every frame it receives; stops on SIGINT/SIGTERM or after the given seconds.
 #include "fakeserver/FakePetFightServer.h"
+#include "fakeserver/LobbyPlay.h"
 
 #include "petfight/net/NetSettings.h"
 #include "petfight/net/Protocol.h"
@@ -22,9 +23,6 @@ volatile std::sig_atomic_t gStop = 0;
 void onSignal(int) {
     gStop = 1;
 }
-
-constexpr const char* HEART_BEAT_REPLY = "{\"result\":\"succ\"}";
-constexpr const char* HEART_BEAT = "heartBeat";
 
 } // namespace
 
@@ -47,7 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     fakeserver::FakePetFightServer server;
-    server.setReply(game::GAME_MAIN, HEART_BEAT, HEART_BEAT_REPLY);
+    fakeserver::LobbyPlay lobby(server);
     if (!server.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
         return 1;

@@ -1,4 +1,5 @@
 #include "bridge/catalog/StageCatalog.h"
+#include "bridge/catalog/PetFightScreenCatalog.h"
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
@@ -10,6 +11,7 @@
 #include "house/Roof.h"
 #include "house/mall/HouseMall.h"
 #include "house/dress/HouseDress.h"
+#include "petfight/PetFightGame.h"
 #include "rooms/Balcony.h"
 #include "rooms/BedRoom.h"
 #include "rooms/ChatOnBedRoom.h"
@@ -59,6 +61,10 @@ void StageCatalog::install() {
     // The seaside town.
     ModuleTable::setFactory(Community::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(Community::create()); });
+    // The pet-fight game.
+    ModuleTable::setFactory(PetFightGame::MODULE_NAME,
+                            [] { return static_cast<SceneModule*>(PetFightGame::create()); });
+    PetFightScreenCatalog::install();
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });

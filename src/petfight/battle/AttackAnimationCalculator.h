@@ -26,6 +26,8 @@ public:
     // Both flags false, hit percentage 0, first throw, every skill, prop and status cleared.
     void resetForRoundBegin();
     void confirmedByServer(bool isMyPetAttacking);
+    // Who throws, known before the server confirms the throw.
+    void setIsMyPetAttacking(bool isMyPetAttacking) { mIsMyPetAttacking = isMyPetAttacking; }
 
     PetData& getMyPet() { return mMyPet; }
     PetData& getOpponentPet() { return mOpponentPet; }

@@ -231,6 +231,10 @@ void GameDataSync::syncBalance() {
     request(GAME_MAIN, OPERATION_GET_BALANCE, applyBalance);
 }
 
+void GameDataSync::applyFightRecordReply(const rapidjson::Value& content) {
+    applyFightRecord(content);
+}
+
 void GameDataSync::syncFightRecord() {
     request(GAME_MAIN, OPERATION_GET_FIGHT_RECORD, applyFightRecord);
 }

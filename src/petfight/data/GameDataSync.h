@@ -93,6 +93,10 @@ public:
 
     SendMessageHelper& getHelper() { return mHelper; }
 
+    // Writes a "getFightRecord" reply's two records into the holder and notifies it (the reply of the
+    // fight record dialog's own request).
+    static void applyFightRecordReply(const rapidjson::Value& content);
+
 private:
     using Apply = void (*)(const rapidjson::Value& content);
 

@@ -1,4 +1,5 @@
 #include "petfight/data/PetFightDataEnv.h"
+#include "petfight/data/ZipFixture.h"
 #include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameResManager.h"
@@ -27,28 +28,9 @@
 namespace {
 
 using game::GameResManager;
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = stagetest::ZipEntries;
 
-// The bytes of a zip file holding the entries, written with minizip. The entries at the stored indexes are
-// kept uncompressed, so their bytes can be found in the file.
-std::string zipBytes(const std::string& path, const Entries& entries,
-                     const std::vector<size_t>& stored = {}) {
-    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (zip == nullptr) {
-        return {};
-    }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const auto& [name, content] = entries[i];
-        const bool kept = std::find(stored.begin(), stored.end(), i) != stored.end();
-        zip_fileinfo info{};
-        zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                              kept ? 0 : Z_DEFLATED, kept ? 0 : Z_DEFAULT_COMPRESSION, 0);
-        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return engine::FileUtils::getInstance()->getStringFromFile(path);
-}
+using stagetest::zipBytes;
 
 // A zip of the entries whose entry at broken has one byte of its data changed after it was written:
 // the entries before it unpack, it fails its checksum.
