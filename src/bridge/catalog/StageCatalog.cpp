@@ -5,6 +5,7 @@
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
+#include "community/NeighborHouse.h"
 #include "house/House.h"
 #include "house/Roof.h"
 #include "rooms/Balcony.h"
@@ -43,6 +44,10 @@ void StageCatalog::install() {
     // The house and its roof garden.
     ModuleTable::setFactory(House::MODULE_NAME, [] { return static_cast<SceneModule*>(House::create()); });
     ModuleTable::setFactory(Roof::MODULE_NAME, [] { return static_cast<SceneModule*>(Roof::create()); });
+    // A visit to a neighbour, under both of the host's names.
+    for (const char* name : {NeighborHouse::MODULE_NAME, NeighborHouse::LIVING_ROOM_MODULE_NAME}) {
+        ModuleTable::setFactory(name, [] { return static_cast<SceneModule*>(NeighborHouse::create()); });
+    }
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
