@@ -113,15 +113,17 @@ void NeighborHouse::listenToTouches() {
 
 void NeighborHouse::addControls() {
     const auto topY = TOP_ROW_Y - static_cast<float>(tivoro::getPixelNumY_statusbarIncludedInView());
-    tivoro::Button* back =
-        addButton(this, BACK_BUTTON, {}, [] { tivoro::sendPureOperation(MODULE_NAME, OPERATION_TRANSITION_BACK); },
-                  CONTROL_Z_ORDER);
+    tivoro::Button* back = addButton(
+        this, BACK_BUTTON, {}, [] { tivoro::sendPureOperation(MODULE_NAME, OPERATION_TRANSITION_BACK); },
+        CONTROL_Z_ORDER);
     back->setPosition({back->getContentSize().width / 2.0f + BACK_BUTTON_MARGIN_X, topY});
     back->setScale(BACK_BUTTON_SCALE);
-    addButton(this, SEASIDE_TOWN_BUTTON, SEASIDE_TOWN_POSITION, [] { transitionTo(VIEW_SEASIDE_TOWN); },
-              CONTROL_Z_ORDER);
-    addButton(this, RANDOM_VISIT_BUTTON, RANDOM_VISIT_POSITION,
-              [] { tivoro::sendPureOperation(MODULE_NAME, OPERATION_RANDOM_VISIT); }, CONTROL_Z_ORDER);
+    addButton(
+        this, SEASIDE_TOWN_BUTTON, SEASIDE_TOWN_POSITION, [] { transitionTo(VIEW_SEASIDE_TOWN); },
+        CONTROL_Z_ORDER);
+    addButton(
+        this, RANDOM_VISIT_BUTTON, RANDOM_VISIT_POSITION,
+        [] { tivoro::sendPureOperation(MODULE_NAME, OPERATION_RANDOM_VISIT); }, CONTROL_Z_ORDER);
     addTabBar();
 }
 
@@ -133,7 +135,8 @@ void NeighborHouse::addTabBar() {
     mTabEllipse = engine::Sprite::create(asset(TAB_ELLIPSE));
     mTabEllipse->setPosition(HOUSE_TAB);
     bar->addChild(mTabEllipse, TAB_ELLIPSE_Z_ORDER);
-    const auto addLabel = [bar](const char* key, const engine::Color4B& colour, const engine::Vec2& position) {
+    const auto addLabel = [bar](const char* key, const engine::Color4B& colour,
+                                const engine::Vec2& position) {
         auto* label = engine::ui::Text::create(tivoro::MUI::getString_MUI(key), tivoro::UiAssets::SYSTEM_FONT,
                                                TAB_FONT_SIZE);
         label->setTextColor(colour);
@@ -176,7 +179,8 @@ void NeighborHouse::handlePlatformMessage(const PlatformMessage& message) {
 }
 
 std::string NeighborHouse::handlePlatformMessage(const rapidjson::Value& content) {
-    if (JsonReader::stringOr(content, StageMessageHandler::OPERATION) != StageMessageHandler::OPERATION_LOAD_MODULE) {
+    if (JsonReader::stringOr(content, StageMessageHandler::OPERATION) !=
+        StageMessageHandler::OPERATION_LOAD_MODULE) {
         return SceneModule::handlePlatformMessage(content);
     }
     const bool wasLoading = mIsLoadingModule;

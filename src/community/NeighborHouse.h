@@ -39,10 +39,12 @@ public:
     static constexpr const char* VIEW_HOUSE = "neighborHouse";
     static constexpr const char* VIEW_ROOF = "neighborRoof";
 
-    static constexpr const char* MISSING_HAS_SUPPORTED_OR_NEIGHBOR_ID = "missing HAS_SUPPORTED or NEIGHBOR_ID";
+    static constexpr const char* MISSING_HAS_SUPPORTED_OR_NEIGHBOR_ID =
+        "missing HAS_SUPPORTED or NEIGHBOR_ID";
     static constexpr const char* INVALID_NEIGHBOR_ID = "invalid NEIGHBOR_ID";
     static constexpr const char* NO_MAP = "error: can not handle message because there is no house or roof";
-    static constexpr const char* REPLAY_SKIPPED_LOG = "[NeighborHouse] no \"loadModule\" yet: nothing to replay\n";
+    static constexpr const char* REPLAY_SKIPPED_LOG =
+        "[NeighborHouse] no \"loadModule\" yet: nothing to replay\n";
 
     // Under the asset folder.
     static constexpr const char* BACK_BUTTON = "default/neighborHouse/back_button.png";

@@ -34,8 +34,8 @@ namespace {
 const engine::Color4B NAME_COLOUR{106, 79, 61, 255};
 
 // The components of the neighbour's house that take the host's attributes.
-constexpr std::array<const char*, 6> ATTRIBUTE_COMPONENTS = {"diary", "calendar", "album", "game", "tv",
-                                                             "giftbox"};
+constexpr std::array<const char*, 6> ATTRIBUTE_COMPONENTS = {"diary", "calendar", "album",
+                                                             "game",  "tv",       "giftbox"};
 
 } // namespace
 
@@ -107,9 +107,8 @@ void NeighborHouseMap::cleanup() {
 std::string NeighborHouseMap::dressFolder(const HouseItem::Key& key) {
     std::string folder =
         FigureResourceManager::getInstance()->constructPath(HouseComponent::getDownloadedItemFolder(key));
-    return folder.empty()
-               ? HouseItem::getItemFolder(HouseItem::Key(HouseItem::DEFAULT_THEME_ID, key.type))
-               : folder;
+    return folder.empty() ? HouseItem::getItemFolder(HouseItem::Key(HouseItem::DEFAULT_THEME_ID, key.type))
+                          : folder;
 }
 
 void NeighborHouseMap::setCarpet(const HouseItem::Key& key) {

@@ -23,8 +23,8 @@
 
 #include <engine/ActionInstant.h>
 #include <engine/ActionInterval.h>
-#include <engine/FileUtils.h>
 #include <engine/Clock.h>
+#include <engine/FileUtils.h>
 #include <engine/RenderTexture.h>
 #include <engine/TextureCache.h>
 #include <engine/ui/Button.h>
@@ -109,8 +109,9 @@ void NeighborHouseMap::initPersonStatus() {
     if (!mActorsAdded) {
         addActors();
     }
-    for (engine::Node* actor : {static_cast<engine::Node*>(mMe), static_cast<engine::Node*>(mBoy.get()),
-                                static_cast<engine::Node*>(mGirl.get()), static_cast<engine::Node*>(mCat.get())}) {
+    for (engine::Node* actor :
+         {static_cast<engine::Node*>(mMe), static_cast<engine::Node*>(mBoy.get()),
+          static_cast<engine::Node*>(mGirl.get()), static_cast<engine::Node*>(mCat.get())}) {
         if (actor != nullptr) {
             actor->setScale(mMenuScale);
             actor->setPosition(gridToPoint(getRandomFreeGrid()));
@@ -143,8 +144,8 @@ void NeighborHouseMap::placeActors() {
     if (mNeighborCatStatus) {
         mNeighborCatStatus->start();
         if (auto* free = dynamic_cast<tivoro::CatFreeStatus*>(mNeighborCatStatus.get())) {
-            free->mTime = static_cast<float>(engine::Random::next() % CAT_IDLE_SPREAD_SECONDS +
-                                             CAT_IDLE_MIN_SECONDS);
+            free->mTime =
+                static_cast<float>(engine::Random::next() % CAT_IDLE_SPREAD_SECONDS + CAT_IDLE_MIN_SECONDS);
         }
     }
 }
@@ -208,7 +209,8 @@ void NeighborHouseMap::handleClick(const engine::Vec2& screenPoint) {
     walkMeTo(m);
 }
 
-void NeighborHouseMap::onItemTapped(HouseObject* item, const engine::Vec2& screenPoint, const engine::Vec2& m) {
+void NeighborHouseMap::onItemTapped(HouseObject* item, const engine::Vec2& screenPoint,
+                                    const engine::Vec2& m) {
     const std::string& type = item->getItemType();
     if (type == mTraits.seatType) {
         engine::Node* picture = item->getMainSprite();
@@ -299,10 +301,10 @@ void NeighborHouseMap::thank(Person* neighbor, std::unique_ptr<PersonStatusBehav
         }
     };
     // On the map: its actions end with it, so the callbacks never outlive the statuses they replace.
-    runAction(engine::Sequence::create(engine::DelayTime::create(THANK_SECONDS),
-                                       engine::CallFunc::create([neighbor] { neighbor->play(Person::STAND); }),
-                                       engine::DelayTime::create(THANK_REST_SECONDS),
-                                       engine::CallFunc::create(restart)));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(THANK_SECONDS),
+        engine::CallFunc::create([neighbor] { neighbor->play(Person::STAND); }),
+        engine::DelayTime::create(THANK_REST_SECONDS), engine::CallFunc::create(restart)));
 }
 
 void NeighborHouseMap::showSupportButton(Person* neighbor, const std::function<void()>& supportedCallback) {

@@ -53,9 +53,16 @@ void joinLocalisedTexts(std::vector<Text>& texts, std::string& joined) {
 
 const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
-        {"rooms", roomAssets},  {"house controls", houseControlAssets}, {"room grounds", roomGroundAssets},
-        {"house", houseAssets}, {"live house", houseLiveAssets},        {"house dress", houseDressAssets},
-        {"shops", shopAssets},  {"room modules", roomModuleAssets},     {"house guide", houseGuideAssets},
+        {"rooms", roomAssets},
+        {"house controls", houseControlAssets},
+        {"room grounds", roomGroundAssets},
+        {"house", houseAssets},
+        {"live house", houseLiveAssets},
+        {"house dress", houseDressAssets},
+        {"shops", shopAssets},
+        {"room modules", roomModuleAssets},
+        {"house guide", houseGuideAssets},
+        {"neighbour visits", neighborAssets},
     };
     return list;
 }

@@ -17,6 +17,7 @@ AreaAssets houseDressAssets();
 AreaAssets shopAssets();
 AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
+AreaAssets neighborAssets();
 
 struct Area {
     const char* name;
