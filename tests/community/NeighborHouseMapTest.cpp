@@ -67,8 +67,8 @@ TEST_F(NeighborHouseMapTest, RequestsAnswerTheirReasons) {
          "missing COMPONENT or ATTRS"},
         {"attrs-other-component", false, R"({"OPERATION":"setComponentAttrs","COMPONENT":"vase","ATTRS":{}})",
          "handlePlatformMessage success"},
-        {"roof-attrs-not-weather", true, R"({"OPERATION":"setComponentAttrs","COMPONENT":"diary","ATTRS":{}})",
-         "setComponentAttrs failed"},
+        {"roof-attrs-not-weather", true,
+         R"({"OPERATION":"setComponentAttrs","COMPONENT":"diary","ATTRS":{}})", "setComponentAttrs failed"},
         {"roof-weather", true, R"({"OPERATION":"setComponentAttrs","COMPONENT":"weather","ATTRS":{}})",
          "handlePlatformMessage success"},
         {"dress-missing-girl", false, R"({"OPERATION":"dressFigure","BOY":[]})", "missing BOY or GIRL"},
@@ -83,7 +83,8 @@ TEST_F(NeighborHouseMapTest, RequestsAnswerTheirReasons) {
         {"level-zero", false, R"({"OPERATION":"setPetLevel","LEVEL":"0"})", "LEVEL <= 0"},
         {"level-not-number", false, R"({"OPERATION":"setPetLevel","LEVEL":"high"})", "LEVEL <= 0"},
         {"level", false, R"({"OPERATION":"setPetLevel","LEVEL":"3"})", "handlePlatformMessage success"},
-        {"neighbor-missing", false, R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":7})", "missing NEIGHBOR_ID"},
+        {"neighbor-missing", false, R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":7})",
+         "missing NEIGHBOR_ID"},
         {"name-missing", false, R"({"OPERATION":"setName","WHO":"boy"})", "missing WHO or NAME"},
         {"house-items-missing", false, R"({"OPERATION":"setFurniture","ROOF_ITEMS":[]})",
          "missing HOUSE_ITEMS"},
@@ -97,8 +98,7 @@ TEST_F(NeighborHouseMapTest, RequestsAnswerTheirReasons) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
-        NeighborHouseMap* map =
-            c.roof ? show<NeighborRoofMap>() : show<NeighborHouseMap>();
+        NeighborHouseMap* map = c.roof ? show<NeighborRoofMap>() : show<NeighborHouseMap>();
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(request(map, c.content), c.reason);
         map->removeFromParent();
@@ -107,7 +107,8 @@ TEST_F(NeighborHouseMapTest, RequestsAnswerTheirReasons) {
 
 TEST_F(NeighborHouseMapTest, TheNeighboursAndThePetAreDressedNamedAndLevelled) {
     NeighborHouseMap* map = show<NeighborHouseMap>();
-    ASSERT_EQ(request(map, R"({"OPERATION":"setPetSpecies","SPECIES":"dog"})"), "handlePlatformMessage success");
+    ASSERT_EQ(request(map, R"({"OPERATION":"setPetSpecies","SPECIES":"dog"})"),
+              "handlePlatformMessage success");
     EXPECT_EQ(map->getCat()->getSpecies(), Cat::DOG);
     ASSERT_EQ(request(map, R"({"OPERATION":"setPetLevel","LEVEL":"4"})"), "handlePlatformMessage success");
     EXPECT_EQ(map->getCat()->getLevel(), 4);
@@ -139,11 +140,15 @@ TEST_F(NeighborHouseMapTest, FurnitureReplaysTheAttributesSetBeforeIt) {
     writeDefaultItem(HouseItem::DEFAULT_THEME_ID, "album", itemConfig("album", HouseItem::LAND_FLOOR, 1, 1));
     NeighborHouseMap* map = show<NeighborHouseMap>();
     const std::string picture = mAssets.picture("home.png", 30, 40, engine::Color4B(0, 0, 255, 255));
-    ASSERT_EQ(request(map, R"({"OPERATION":"setComponentAttrs","COMPONENT":"album","ATTRS":{"homePicture":")" +
-                               picture + R"("}})"),
-              "handlePlatformMessage success");
-    ASSERT_EQ(request(map, R"({"OPERATION":"setFurniture","HOUSE_ITEMS":[{"TAG":"a1","ID":"Tessaroc","TYPE":"album","X":"6","Y":"6","Z":"-1"}]})"),
-              "handlePlatformMessage success");
+    ASSERT_EQ(
+        request(map, R"({"OPERATION":"setComponentAttrs","COMPONENT":"album","ATTRS":{"homePicture":")" +
+                         picture + R"("}})"),
+        "handlePlatformMessage success");
+    ASSERT_EQ(
+        request(
+            map,
+            R"({"OPERATION":"setFurniture","HOUSE_ITEMS":[{"TAG":"a1","ID":"Tessaroc","TYPE":"album","X":"6","Y":"6","Z":"-1"}]})"),
+        "handlePlatformMessage success");
     const HouseObject* album = itemTagged(map, "a1");
     ASSERT_NE(album, nullptr);
     auto* component = dynamic_cast<HouseComponent::Album*>(album->getMainSprite());
@@ -162,7 +167,8 @@ TEST_F(NeighborHouseMapTest, ItemTapsLeadOutShowTheMarkOrSeatMe) {
     writeFurniture("vase", 1, 1);
     writeFurniture("blanket", 1, 1);
     const std::string door = R"(neighborHouse {"OPERATION":"transition","TO_VIEW":"seasideTown"})";
-    const std::string useDoor = R"(statistic {"OPERATION":"statisticEvent","EVENT":"neighbourEvent_useDoor"})";
+    const std::string useDoor =
+        R"(statistic {"OPERATION":"statisticEvent","EVENT":"neighbourEvent_useDoor"})";
     const struct {
         const char* type;
         Requests sent;
@@ -231,7 +237,8 @@ TEST_F(NeighborHouseMapTest, SupportIsOfferedOnOneNeighbourAndThanked) {
     mAssets.picture(std::string("stage/") + NeighborHouseMap::SUPPORT_BUTTON, 40, 20,
                     engine::Color4B(0, 200, 0, 255));
     NeighborHouseMap* map = show<NeighborHouseMap>();
-    ASSERT_EQ(request(map, R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":"n42"})"), "handlePlatformMessage success");
+    ASSERT_EQ(request(map, R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":"n42"})"),
+              "handlePlatformMessage success");
     const auto buttonOf = [](Person* person) {
         return dynamic_cast<tivoro::Button*>(person->getChildByName(NeighborHouseMap::SUPPORT_NODE_NAME));
     };
@@ -274,10 +281,15 @@ TEST_F(NeighborHouseMapTest, SupportIsOfferedOnOneNeighbourAndThanked) {
 TEST_F(NeighborHouseMapTest, TheGroupPhotoReachesTheAlbumOnceWritten) {
     writeDefaultItem(HouseItem::DEFAULT_THEME_ID, "album", itemConfig("album", HouseItem::LAND_FLOOR, 1, 1));
     NeighborHouseMap* map = show<NeighborHouseMap>();
-    ASSERT_EQ(request(map, R"({"OPERATION":"setFurniture","HOUSE_ITEMS":[{"TAG":"a1","ID":"Tessaroc","TYPE":"album","X":"6","Y":"6","Z":"-1"}]})"),
+    ASSERT_EQ(
+        request(
+            map,
+            R"({"OPERATION":"setFurniture","HOUSE_ITEMS":[{"TAG":"a1","ID":"Tessaroc","TYPE":"album","X":"6","Y":"6","Z":"-1"}]})"),
+        "handlePlatformMessage success");
+    ASSERT_EQ(request(map, R"({"OPERATION":"dressFigure","BOY":[],"GIRL":[]})"),
               "handlePlatformMessage success");
-    ASSERT_EQ(request(map, R"({"OPERATION":"dressFigure","BOY":[],"GIRL":[]})"), "handlePlatformMessage success");
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + NeighborHouseMap::PHOTO_FILE;
+    const std::string path =
+        engine::FileUtils::getInstance()->getWritablePath() + NeighborHouseMap::PHOTO_FILE;
     EXPECT_EQ(map->getPhotoPath(), path);
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(path));
     auto* album = dynamic_cast<HouseComponent::Album*>(itemTagged(map, "a1")->getMainSprite());
@@ -288,12 +300,14 @@ TEST_F(NeighborHouseMapTest, TheGroupPhotoReachesTheAlbumOnceWritten) {
 
 TEST_F(NeighborHouseMapTest, TappingANeighbourAsksForTheNeighboursInfo) {
     NeighborHouseMap* map = show<NeighborHouseMap>();
-    ASSERT_EQ(request(map, R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":"n7"})"), "handlePlatformMessage success");
+    ASSERT_EQ(request(map, R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":"n7"})"),
+              "handlePlatformMessage success");
     for (Person* neighbor : {map->getBoy(), map->getGirl()}) {
         mSpy.clear();
         ASSERT_TRUE(neighbor->mClickCallback);
         neighbor->mClickCallback(neighbor);
-        EXPECT_EQ(requests(), Requests{R"(neighborHouse {"OPERATION":"showNeighborInfo","NEIGHBOR_ID":"n7"})"});
+        EXPECT_EQ(requests(),
+                  Requests{R"(neighborHouse {"OPERATION":"showNeighborInfo","NEIGHBOR_ID":"n7"})"});
     }
 }
 

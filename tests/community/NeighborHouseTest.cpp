@@ -57,7 +57,8 @@ protected:
     std::string send(const std::string& content) {
         const std::string seq = std::to_string(++mSeq);
         mModule->StageMessageHandler::Handler::handlePlatformMessage(
-            R"({"SEQ_ID":")" + seq + R"(","MODULE":"neighborHouse","LEVEL":"scene","CONTENT":)" + content + "}");
+            R"({"SEQ_ID":")" + seq + R"(","MODULE":"neighborHouse","LEVEL":"scene","CONTENT":)" + content +
+            "}");
         return answerTo(seq);
     }
 
@@ -73,8 +74,8 @@ protected:
     }
 
     static std::string boyName(const NeighborHouseMap* map) {
-        const auto* label =
-            dynamic_cast<engine::ui::Text*>(map->getBoy()->getChildByName(NeighborHouseMap::PERSON_NAME_NODE));
+        const auto* label = dynamic_cast<engine::ui::Text*>(
+            map->getBoy()->getChildByName(NeighborHouseMap::PERSON_NAME_NODE));
         return label == nullptr ? std::string() : label->getString();
     }
 
@@ -87,8 +88,9 @@ TEST_F(NeighborHouseTest, ShowLocationRebuildsTheOtherMapFromTheFirstLoad) {
     ASSERT_NE(mModule->getHouseMap(), nullptr);
     EXPECT_EQ(mModule->getRoofMap(), nullptr);
     EXPECT_EQ(send(LOAD_VISIT), "succ " + SUCCESS);
-    EXPECT_EQ(send(R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setName","WHO":"boy","NAME":"Lei"}]})"),
-              "succ " + SUCCESS);
+    EXPECT_EQ(
+        send(R"({"OPERATION":"loadModule","INIT_DATA":[{"OPERATION":"setName","WHO":"boy","NAME":"Lei"}]})"),
+        "succ " + SUCCESS);
     EXPECT_EQ(boyName(mModule->getHouseMap()), "Lei");
 
     const struct {
@@ -96,12 +98,9 @@ TEST_F(NeighborHouseTest, ShowLocationRebuildsTheOtherMapFromTheFirstLoad) {
         const char* location;
         bool house;
     } cases[] = {
-        {"house-while-shown", R"("house")", true},
-        {"roof", R"("roof")", false},
-        {"roof-again", R"("roof")", false},
-        {"any-other-is-roof", R"("garden")", false},
-        {"missing-is-roof", "null", false},
-        {"back-home", R"("house")", true},
+        {"house-while-shown", R"("house")", true}, {"roof", R"("roof")", false},
+        {"roof-again", R"("roof")", false},        {"any-other-is-roof", R"("garden")", false},
+        {"missing-is-roof", "null", false},        {"back-home", R"("house")", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -140,10 +139,12 @@ TEST_F(NeighborHouseTest, RequestsAnswerByTheVisitsRules) {
         {"no-neighbor-id", R"({"OPERATION":"setNeighborId"})", "fail missing NEIGHBOR_ID"},
         {"support-before-id", R"({"OPERATION":"setHasSupported","HAS_SUPPORTED":"true","NEIGHBOR_ID":"n1"})",
          "fail invalid NEIGHBOR_ID"},
-        {"neighbor-id", R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":"n1"})", "succ handlePlatformMessage success"},
+        {"neighbor-id", R"({"OPERATION":"setNeighborId","NEIGHBOR_ID":"n1"})",
+         "succ handlePlatformMessage success"},
         {"support-missing", R"({"OPERATION":"setHasSupported","NEIGHBOR_ID":"n1"})",
          "fail missing HAS_SUPPORTED or NEIGHBOR_ID"},
-        {"support-other-neighbor", R"({"OPERATION":"setHasSupported","HAS_SUPPORTED":"true","NEIGHBOR_ID":"n2"})",
+        {"support-other-neighbor",
+         R"({"OPERATION":"setHasSupported","HAS_SUPPORTED":"true","NEIGHBOR_ID":"n2"})",
          "fail invalid NEIGHBOR_ID"},
         {"support-not-yet", R"({"OPERATION":"setHasSupported","HAS_SUPPORTED":"false","NEIGHBOR_ID":"n1"})",
          "succ handlePlatformMessage success"},
@@ -189,7 +190,8 @@ TEST_F(NeighborHouseTest, TheVisitLeavesThePetAtHomeAndMeStanding) {
                            [&prefix](const std::string& text) { return text.rfind(prefix, 0) == 0; });
     };
     EXPECT_TRUE(has(R"(pet {"OPERATION":"setCatStatus","STATUS":"free")")) << ::testing::PrintToString(sent);
-    EXPECT_TRUE(has(R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"stand")")) << ::testing::PrintToString(sent);
+    EXPECT_TRUE(has(R"(person {"OPERATION":"setPersonStatus","WHO":"me","STATUS":"stand")"))
+        << ::testing::PrintToString(sent);
 }
 
 TEST_F(NeighborHouseTest, OnlyAStillTouchTapsTheMap) {
@@ -212,7 +214,8 @@ TEST_F(NeighborHouseTest, OnlyAStillTouchTapsTheMap) {
         mSpy.clear();
         Touch::drag(c.track);
         const Requests sent = requests();
-        EXPECT_EQ(std::find(sent.begin(), sent.end(), toTv) != sent.end(), c.taps) << ::testing::PrintToString(sent);
+        EXPECT_EQ(std::find(sent.begin(), sent.end(), toTv) != sent.end(), c.taps)
+            << ::testing::PrintToString(sent);
         EXPECT_EQ(mModule->getTouchState(), MapTouchTracker::IDLE);
     }
     mSpy.clear();
