@@ -42,7 +42,7 @@ public:
     static constexpr const char* BOUNDARY_LAYER = "BOUNDARY_LAYER";
     static constexpr const char* MESSAGE_BOX_NODE_NAME = "MESSAGE_BOX_NODE_NAME";
     static constexpr const char* BACKGROUND_PICTURE = "default/house/bg_map.png";
-    static constexpr const char* BLANKET_TYPE = "blanket";
+    static constexpr const char* BLANKET_TYPE = HouseItem::BLANKET_TYPE;
     static constexpr const char* ITEM_ANIMATION = "Animation1";
     static constexpr const char* UPPER_PART_SUFFIX = "2";
     static const char* const ORIGIN_LOG;
@@ -200,8 +200,11 @@ private:
         HouseObject* find(const std::string& tag) const;
 
     private:
-        size_t slotOf(const std::string& tag) const;
-        std::vector<HouseObject*> mSlots;
+        struct Slot {
+            uint64_t hash = 0;
+            HouseObject* object = nullptr;
+        };
+        std::vector<Slot> mSlots;
     };
 
     // Working space of the painter's order, kept so that a pass over an unchanged layout allocates

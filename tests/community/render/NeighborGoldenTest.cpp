@@ -89,8 +89,10 @@ protected:
         ASSERT_NE(expected, nullptr) << golden << " is missing: run with STAGE_UPDATE_GOLDEN=1";
         const engine::RefPtr<engine::Image> actual = stagetest::CaptureCheck::decode(captured);
         ASSERT_NE(actual, nullptr);
-        const double pixels = static_cast<double>(actual->getWidth()) * static_cast<double>(actual->getHeight());
-        const size_t differing = stagetest::CaptureCheck::countDifferentPixels(*actual, *expected, CHANNEL_TOLERANCE);
+        const double pixels =
+            static_cast<double>(actual->getWidth()) * static_cast<double>(actual->getHeight());
+        const size_t differing =
+            stagetest::CaptureCheck::countDifferentPixels(*actual, *expected, CHANNEL_TOLERANCE);
         EXPECT_LE(static_cast<double>(differing), DIFFERING_SHARE * pixels)
             << name << ": " << differing << " pixels differ (capture kept at " << captured << ")";
     }
