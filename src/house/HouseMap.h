@@ -140,6 +140,13 @@ public:
 protected:
     HouseMap() = default;
 
+    // A layout as the maps dress themselves with it: the last carpet record and the last record of the
+    // dress type (the wallpaper, the handrail) as keys, empty when there is none, and every other record in
+    // kept.
+    static void splitDress(const std::vector<HouseItem::PosKey>& records, const std::string& dressType,
+                           HouseItem::Key& carpet, HouseItem::Key& dress,
+                           std::vector<HouseItem::PosKey>& kept);
+
     // The pictures of a dressing folder (the wallpaper's, the handrail's): its "config.json" names piece n
     // under the member "n", found as folder + name or that + ".tivoro". Calls place with each piece's index
     // (from 0) and file, in order, for the first count members; a missing or refused piece is skipped,
