@@ -58,6 +58,7 @@ public:
     static constexpr const char* HANDRAIL_TYPE = "handrail";
     static constexpr const char* CARPET_TYPE = "carpet";
     static constexpr const char* TV_TYPE = "tv";
+    static constexpr const char* BLANKET_TYPE = "blanket";
     static constexpr const char* LAND_WALL = "landWall";
     static constexpr const char* LAND_FLOOR = "landFloor";
     static constexpr const char* LAND_TYPE = "LAND_TYPE";

@@ -70,8 +70,10 @@ HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& it
 
 HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
                          const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
-    : mMainSprite(mainSprite), mItemType(itemType), mLandType(landType), mBasePoint(basePoint),
-      mXLength(xLength), mYLength(yLength), mZLength(zLength) {}
+    : mMainSprite(mainSprite), mItemType(itemType), mLandType(landType),
+      mIsOnWall(landType == HouseItem::LAND_WALL), mIsOnFloor(landType == HouseItem::LAND_FLOOR),
+      mIsBlanket(itemType == HouseItem::BLANKET_TYPE), mBasePoint(basePoint), mXLength(xLength),
+      mYLength(yLength), mZLength(zLength) {}
 
 void HouseObject::setZOrder(int32_t z) {
     mZOrder = z;

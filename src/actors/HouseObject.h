@@ -74,6 +74,10 @@ public:
     void setId(const std::string& id) { mId = id; }
     const std::string& getItemType() const { return mItemType; }
     const std::string& getLandType() const { return mLandType; }
+    // The land type and item type read once: the painter's order asks for them on every pass.
+    bool isOnWall() const { return mIsOnWall; }
+    bool isOnFloor() const { return mIsOnFloor; }
+    bool isBlanket() const { return mIsBlanket; }
     const engine::Vec2& getBasePoint() const { return mBasePoint; }
     int32_t getXLength() const { return mXLength; }
     int32_t getYLength() const { return mYLength; }
@@ -107,6 +111,9 @@ private:
     std::string mId;
     std::string mItemType;
     std::string mLandType;
+    bool mIsOnWall;
+    bool mIsOnFloor;
+    bool mIsBlanket;
     engine::Vec2 mBasePoint;
     engine::Vec2 mCircleCenter;
     engine::Vec2 mCircleFlippedCenter;

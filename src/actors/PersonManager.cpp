@@ -488,13 +488,18 @@ void PersonManager::drawEffectPicture(const rapidjson::Value& content, const Pic
 }
 
 engine::Node* PersonManager::createLoversPicture(engine::Size& size) const {
+    const Person* male = mMe != nullptr && mMe->isMale() ? mMe : mSpouse;
+    const Person* female = male == mMe ? mSpouse : mMe;
+    return createCouplePicture(male, female, size);
+}
+
+engine::Node* PersonManager::createCouplePicture(const Person* male, const Person* female,
+                                                 engine::Size& size) {
     size = engine::Size{PHOTO_SIDE, PHOTO_SIDE};
     Boy* boy = Boy::create();
     Girl* girl = Girl::create();
     engine::Node* photo = engine::Node::create();
     photo->addChild(createPicture(PHOTO_BACKGROUND, engine::Vec2{0, 0}, engine::Vec2{0, 0}));
-    const Person* male = mMe != nullptr && mMe->isMale() ? mMe : mSpouse;
-    const Person* female = male == mMe ? mSpouse : mMe;
     if (girl != nullptr) {
         girl->setPosition(PHOTO_GIRL_POSITION);
         girl->play(Person::STAND);

@@ -72,6 +72,10 @@ public:
 // Frame thread only.
 class PersonManager : public ConventionHandler {
 public:
+    // The photo of a couple standing between the photo session's background and foreground, the boy
+    // wearing male's figures and the girl female's (either may be null); its side in size. Autoreleased.
+    static engine::Node* createCouplePicture(const Person* male, const Person* female, engine::Size& size);
+
     static constexpr const char* MODULE_NAME = "person";
 
     static constexpr const char* OPERATION_SET_PERSON_STATUS = "setPersonStatus";

@@ -3,6 +3,7 @@
 #include "actors/FigureResourceManager.h"
 #include "house/Album.h"
 #include "house/Calendar.h"
+#include "house/ComponentSprite.h"
 #include "house/Diary.h"
 #include "house/Giftbox.h"
 #include "house/MissYouCommunity.h"
@@ -100,6 +101,33 @@ engine::Node* createComponentWithFilePath(const HouseItem::Key& key, const std::
         }
     }
     return createPictureComponent(key.type, picture);
+}
+
+bool applyAttrsToItems(const std::vector<engine::RefPtr<HouseObject>>& objects, const std::string& type,
+                       const rapidjson::Value& attrs) {
+    if (!attrs.IsObject()) {
+        return true;
+    }
+    for (const engine::RefPtr<HouseObject>& object : objects) {
+        auto* sprite = dynamic_cast<ComponentSprite*>(object->getMainSprite());
+        if (object->getItemType() != type || sprite == nullptr) {
+            continue;
+        }
+        for (const auto& member : attrs.GetObject()) {
+            const std::string name(member.name.GetString(), member.name.GetStringLength());
+            bool applied = true;
+            if (member.value.IsString()) {
+                applied = sprite->setAttr(
+                    name, std::string(member.value.GetString(), member.value.GetStringLength()));
+            } else if (member.value.IsObject()) {
+                applied = sprite->setAttr(name, member.value);
+            }
+            if (!applied) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace HouseComponent

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "actors/HouseItem.h"
+#include "actors/HouseObject.h"
+
+#include <engine/RefPtr.h>
+
+#include <rapidjson/document.h>
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -28,5 +34,11 @@ std::string getDownloadedItemFolder(const HouseItem::Key& key);
 engine::Node* createComponent(const HouseItem::Key& key);
 // The same for an item whose folder is known (the built-in default theme), ending in "/".
 engine::Node* createComponentWithFilePath(const HouseItem::Key& key, const std::string& folder);
+
+// Gives every member of attrs to the component of each placed item of the type: a string value through
+// setAttr(name, text), an object value through setAttr(name, json), other values skipped. False at the
+// first refusal (the rest are left out); true for attrs that are no object.
+bool applyAttrsToItems(const std::vector<engine::RefPtr<HouseObject>>& objects, const std::string& type,
+                       const rapidjson::Value& attrs);
 
 } // namespace HouseComponent

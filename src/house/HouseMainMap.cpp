@@ -141,29 +141,7 @@ bool HouseMainMap::setHouseObjectAttrs(const std::string& component, const rapid
 bool HouseMainMap::applyAttrs(const std::string& component, const rapidjson::Value& attrs) {
     const bool shown = std::any_of(ATTRIBUTE_COMPONENTS.begin(), ATTRIBUTE_COMPONENTS.end(),
                                    [&component](const char* type) { return component == type; });
-    if (!shown || !attrs.IsObject()) {
-        return true;
-    }
-    for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
-        auto* sprite = dynamic_cast<HouseComponent::ComponentSprite*>(object->getMainSprite());
-        if (object->getItemType() != component || sprite == nullptr) {
-            continue;
-        }
-        for (const auto& member : attrs.GetObject()) {
-            const std::string name(member.name.GetString(), member.name.GetStringLength());
-            bool applied = true;
-            if (member.value.IsString()) {
-                applied = sprite->setAttr(
-                    name, std::string(member.value.GetString(), member.value.GetStringLength()));
-            } else if (member.value.IsObject()) {
-                applied = sprite->setAttr(name, member.value);
-            }
-            if (!applied) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return !shown || HouseComponent::applyAttrsToItems(mHouseObjects, component, attrs);
 }
 
 void HouseMainMap::onLayoutReloaded() {

@@ -287,3 +287,18 @@ void HouseMap::setMapLayerToParentScale(float scale) {
     mMapLayerScale = scale;
     mMapLayer->setScale(scale);
 }
+
+void HouseMap::splitDress(const std::vector<HouseItem::PosKey>& records, const std::string& dressType,
+                          HouseItem::Key& carpet, HouseItem::Key& dress,
+                          std::vector<HouseItem::PosKey>& kept) {
+    kept.reserve(kept.size() + records.size());
+    for (const HouseItem::PosKey& record : records) {
+        if (record.type == HouseItem::CARPET_TYPE) {
+            carpet = HouseItem::Key(record.id, record.type);
+        } else if (record.type == dressType) {
+            dress = HouseItem::Key(record.id, record.type);
+        } else {
+            kept.push_back(record);
+        }
+    }
+}

@@ -42,7 +42,7 @@ public:
     static constexpr const char* BOUNDARY_LAYER = "BOUNDARY_LAYER";
     static constexpr const char* MESSAGE_BOX_NODE_NAME = "MESSAGE_BOX_NODE_NAME";
     static constexpr const char* BACKGROUND_PICTURE = "default/house/bg_map.png";
-    static constexpr const char* BLANKET_TYPE = "blanket";
+    static constexpr const char* BLANKET_TYPE = HouseItem::BLANKET_TYPE;
     static constexpr const char* ITEM_ANIMATION = "Animation1";
     static constexpr const char* UPPER_PART_SUFFIX = "2";
     static const char* const ORIGIN_LOG;
@@ -140,6 +140,13 @@ public:
 protected:
     HouseMap() = default;
 
+    // A layout as the maps dress themselves with it: the last carpet record and the last record of the
+    // dress type (the wallpaper, the handrail) as keys, empty when there is none, and every other record in
+    // kept.
+    static void splitDress(const std::vector<HouseItem::PosKey>& records, const std::string& dressType,
+                           HouseItem::Key& carpet, HouseItem::Key& dress,
+                           std::vector<HouseItem::PosKey>& kept);
+
     // The pictures of a dressing folder (the wallpaper's, the handrail's): its "config.json" names piece n
     // under the member "n", found as folder + name or that + ".tivoro". Calls place with each piece's index
     // (from 0) and file, in order, for the first count members; a missing or refused piece is skipped,
@@ -200,8 +207,11 @@ private:
         HouseObject* find(const std::string& tag) const;
 
     private:
-        size_t slotOf(const std::string& tag) const;
-        std::vector<HouseObject*> mSlots;
+        struct Slot {
+            uint64_t hash = 0;
+            HouseObject* object = nullptr;
+        };
+        std::vector<Slot> mSlots;
     };
 
     // Working space of the painter's order, kept so that a pass over an unchanged layout allocates

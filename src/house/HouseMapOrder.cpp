@@ -6,7 +6,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <string_view>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -31,7 +31,61 @@ int32_t clampToZOrder(int64_t z) {
 }
 
 bool isRaised(const HouseObject& object) {
-    return object.getGridPosition().z > 0.0f && object.getLandType() == HouseItem::LAND_FLOOR;
+    return object.getGridPosition().z > 0.0f && object.isOnFloor();
+}
+
+// Whether two tags are the same text. Tags are short: comparing them a word at a time here is cheaper
+// than a call to the library's comparison for each.
+bool sameTag(const std::string& a, const std::string& b) {
+    const size_t size = a.size();
+    if (size != b.size()) {
+        return false;
+    }
+    const char* p = a.data();
+    const char* q = b.data();
+    if (size < sizeof(uint64_t)) {
+        return std::equal(p, p + size, q);
+    }
+    uint64_t x = 0;
+    uint64_t y = 0;
+    for (size_t i = 0; i + sizeof(uint64_t) <= size; i += sizeof(uint64_t)) {
+        std::memcpy(&x, p + i, sizeof(x));
+        std::memcpy(&y, q + i, sizeof(y));
+        if (x != y) {
+            return false;
+        }
+    }
+    // The last word, overlapping the one before when the size is no multiple of a word.
+    std::memcpy(&x, p + size - sizeof(x), sizeof(x));
+    std::memcpy(&y, q + size - sizeof(y), sizeof(y));
+    return x == y;
+}
+
+// A hash of a tag for the tag index: tags are mostly 17-digit time stamps that differ in their last
+// digits, so the first and last eight bytes with the length tell them apart without a pass over every
+// byte. Shorter tags are hashed byte by byte.
+uint64_t hashTag(const std::string& tag) {
+    constexpr uint64_t PRIME = 0x100000001b3ULL;
+    constexpr uint64_t MIX = 0x9e3779b97f4a7c15ULL;
+    const size_t size = tag.size();
+    uint64_t hash = 0xcbf29ce484222325ULL ^ size;
+    if (size >= sizeof(uint64_t)) {
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        std::memcpy(&head, tag.data(), sizeof(head));
+        std::memcpy(&tail, tag.data() + size - sizeof(tail), sizeof(tail));
+        hash = (hash ^ head) * MIX;
+        hash = (hash ^ tail) * MIX;
+    } else {
+        for (const char c : tag) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * PRIME;
+        }
+    }
+    // The bytes that differ sit high in the words: the finish folds them into the low bits that pick a slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return hash;
 }
 
 HousePainterOrder::Footprint footprintOf(const HouseObject& object) {
@@ -60,15 +114,18 @@ void HouseMap::TagIndex::build(const std::vector<engine::RefPtr<HouseObject>>& o
     while (size < objects.size() * 2) {
         size *= 2;
     }
-    mSlots.assign(size, nullptr);
+    mSlots.assign(size, Slot());
     for (const engine::RefPtr<HouseObject>& object : objects) {
         // Open addressing; the first item with a tag keeps its slot.
-        for (size_t slot = slotOf(object->getObjectTag());; slot = (slot + 1) & (mSlots.size() - 1)) {
-            if (mSlots[slot] == nullptr) {
-                mSlots[slot] = object.get();
+        const std::string& tag = object->getObjectTag();
+        const uint64_t hash = hashTag(tag);
+        for (size_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            Slot& entry = mSlots[slot];
+            if (entry.object == nullptr) {
+                entry = {hash, object.get()};
                 break;
             }
-            if (mSlots[slot]->getObjectTag() == object->getObjectTag()) {
+            if (entry.hash == hash && sameTag(entry.object->getObjectTag(), tag)) {
                 break;
             }
         }
@@ -79,16 +136,13 @@ HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     if (mSlots.empty()) {
         return nullptr;
     }
-    for (size_t slot = slotOf(tag);; slot = (slot + 1) & (mSlots.size() - 1)) {
-        HouseObject* object = mSlots[slot];
-        if (object == nullptr || object->getObjectTag() == tag) {
-            return object;
+    const uint64_t hash = hashTag(tag);
+    for (size_t slot = hash & (mSlots.size() - 1);; slot = (slot + 1) & (mSlots.size() - 1)) {
+        const Slot& entry = mSlots[slot];
+        if (entry.object == nullptr || (entry.hash == hash && sameTag(entry.object->getObjectTag(), tag))) {
+            return entry.object;
         }
     }
-}
-
-size_t HouseMap::TagIndex::slotOf(const std::string& tag) const {
-    return std::hash<std::string_view>()(tag) & (mSlots.size() - 1);
 }
 
 void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells) {
@@ -112,7 +166,7 @@ void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells) 
     const int64_t first = z + cells - 1 - static_cast<int64_t>(mChildren.size());
     for (size_t rank = 0; rank < order.size(); ++rank) {
         HouseObject* child = mChildren[static_cast<size_t>(order[rank])];
-        if (list[unknown + rank] != child->getObjectTag()) {
+        if (!sameTag(list[unknown + rank], child->getObjectTag())) {
             list[unknown + rank] = child->getObjectTag();
         }
         setObjectZOrder(child, clampToZOrder(first + static_cast<int64_t>(rank)));
@@ -121,25 +175,33 @@ void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells) 
 
 void HouseMap::initHouseObjectChildren() {
     // Only the floor level decides whose place-child a raised item is: the item filling the floor cell
-    // under it.
+    // under it. One pass over the items reads what both steps need; the owners are looked up once the
+    // floor is complete.
     std::array<int32_t, CELLS * CELLS> floor;
     floor.fill(NO_ITEM);
-    for (size_t index = 0; index < mHouseObjects.size(); ++index) {
+    const size_t count = mHouseObjects.size();
+    mChildOwners.assign(count, NO_ITEM);
+    for (size_t index = 0; index < count; ++index) {
         const HouseObject& object = *mHouseObjects[index];
         const HouseObject::GridPosition& position = object.getGridPosition();
-        if (object.getLandType() == HouseItem::LAND_WALL || object.getItemType() == BLANKET_TYPE) {
+        int32_t cx = 0;
+        int32_t cy = 0;
+        // Until the owners are known, the floor cell a possible child stands on.
+        if (position.z >= 0.0f && object.isOnFloor() && tableCell(position.x, 0, cx) &&
+            tableCell(position.y, 0, cy)) {
+            mChildOwners[index] = cx * CELLS + cy;
+        }
+        if (object.isOnWall() || object.isBlanket()) {
             continue;
         }
         if (!(position.z < 0.0f) && !(std::trunc(position.z) == 0.0f)) {
             continue;
         }
         for (int32_t i = 0; i < object.getXLength(); ++i) {
-            int32_t cx = 0;
             if (!tableCell(position.x, i, cx)) {
                 continue;
             }
             for (int32_t j = 0; j < object.getYLength(); ++j) {
-                int32_t cy = 0;
                 if (tableCell(position.y, j, cy)) {
                     floor[static_cast<size_t>(cx * CELLS + cy)] = static_cast<int32_t>(index);
                 }
@@ -147,19 +209,13 @@ void HouseMap::initHouseObjectChildren() {
         }
     }
     // Children grouped by owner in list order (a counting sort).
-    const size_t count = mHouseObjects.size();
-    mChildOwners.assign(count, NO_ITEM);
     mChildStarts.assign(count + 1, 0);
     for (size_t index = 0; index < count; ++index) {
-        const HouseObject& object = *mHouseObjects[index];
-        const HouseObject::GridPosition& position = object.getGridPosition();
-        int32_t cx = 0;
-        int32_t cy = 0;
-        if (!(position.z >= 0.0f) || object.getLandType() != HouseItem::LAND_FLOOR ||
-            !tableCell(position.x, 0, cx) || !tableCell(position.y, 0, cy)) {
+        const int32_t cell = mChildOwners[index];
+        if (cell == NO_ITEM) {
             continue;
         }
-        const int32_t owner = floor[static_cast<size_t>(cx * CELLS + cy)];
+        const int32_t owner = floor[static_cast<size_t>(cell)];
         mChildOwners[index] = owner;
         if (owner != NO_ITEM) {
             ++mChildStarts[static_cast<size_t>(owner) + 1];
@@ -182,13 +238,14 @@ void HouseMap::initHouseObjectChildren() {
         size_t written = 0;
         for (size_t i = mChildStarts[owner]; i < mChildStarts[owner + 1]; ++i) {
             const std::string& tag = mHouseObjects[static_cast<size_t>(mChildIndices[i])]->getObjectTag();
-            if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(written), tag) !=
-                list.begin() + static_cast<std::ptrdiff_t>(written)) {
+            const auto end = list.begin() + static_cast<std::ptrdiff_t>(written);
+            if (std::find_if(list.begin(), end,
+                             [&tag](const std::string& listed) { return sameTag(listed, tag); }) != end) {
                 continue;
             }
             if (written == list.size()) {
                 list.push_back(tag);
-            } else if (list[written] != tag) {
+            } else if (!sameTag(list[written], tag)) {
                 list[written] = tag;
             }
             ++written;
@@ -204,9 +261,9 @@ void HouseMap::initAllHouseObjectZOrder() {
     size_t apart = 0;
     for (size_t i = 0; i < count; ++i) {
         HouseObject* object = mHouseObjects[i].get();
-        if (object->getLandType() == HouseItem::LAND_WALL) {
+        if (object->isOnWall()) {
             setObjectZOrder(object, WALL_ITEM_Z_ORDER);
-        } else if (object->getItemType() == BLANKET_TYPE) {
+        } else if (object->isBlanket()) {
             setObjectZOrder(object, BLANKET_Z_ORDER);
         } else if (!isRaised(*object)) {
             continue;

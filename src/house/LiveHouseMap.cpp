@@ -125,16 +125,7 @@ void LiveHouseMap::setDressWithItemVector(const std::vector<HouseItem::PosKey>& 
     HouseItem::Key carpet;
     HouseItem::Key dress;
     std::vector<HouseItem::PosKey> kept;
-    kept.reserve(records.size());
-    for (const HouseItem::PosKey& record : records) {
-        if (record.type == HouseItem::CARPET_TYPE) {
-            carpet = HouseItem::Key(record.id, record.type);
-        } else if (record.type == mTraits.dressType) {
-            dress = HouseItem::Key(record.id, record.type);
-        } else {
-            kept.push_back(record);
-        }
-    }
+    splitDress(records, mTraits.dressType, carpet, dress, kept);
     if (carpet != HouseItem::Key()) {
         setCarpet(carpet);
     } else if (mFloorTileMap == nullptr) {

@@ -54,15 +54,19 @@ void RoofMainMap::applyDress(const HouseItem::Key& key) {
 }
 
 void RoofMainMap::addSceneNodes() {
+    addWeather(mMapLayer, engine::Vec2(mFloorOriginX + mMapSizeInPoints.width / 2.0f,
+                                       mFloorOriginY + mMapSizeInPoints.height));
+}
+
+void RoofMainMap::addWeather(engine::Node* mapLayer, const engine::Vec2& backCorner) {
     tivoro::BalconyWeather* weather = tivoro::BalconyWeather::create();
     if (weather == nullptr) {
         return;
     }
     // At the back corner of the floor, the sky stands behind the garden.
-    weather->setPosition(mFloorOriginX + mMapSizeInPoints.width / 2.0f,
-                         mFloorOriginY + mMapSizeInPoints.height);
+    weather->setPosition(backCorner);
     weather->setName(WEATHER_LAYER);
-    mMapLayer->addChild(weather, WEATHER_Z_ORDER);
+    mapLayer->addChild(weather, WEATHER_Z_ORDER);
 }
 
 void RoofMainMap::onInitFinished() {
@@ -72,7 +76,11 @@ void RoofMainMap::onInitFinished() {
 }
 
 bool RoofMainMap::setWeatherAttrs(const rapidjson::Value& attrs) {
-    auto* weather = dynamic_cast<tivoro::BalconyWeather*>(mMapLayer->getChildByName(WEATHER_LAYER));
+    return setWeatherAttrsOn(mMapLayer, attrs);
+}
+
+bool RoofMainMap::setWeatherAttrsOn(engine::Node* mapLayer, const rapidjson::Value& attrs) {
+    auto* weather = dynamic_cast<tivoro::BalconyWeather*>(mapLayer->getChildByName(WEATHER_LAYER));
     if (weather == nullptr || !attrs.IsObject()) {
         return true;
     }

@@ -36,6 +36,10 @@ public:
     // Hands each object member, in order, to the weather component; false at the first one it refuses.
     // True without a weather component.
     bool setWeatherAttrs(const rapidjson::Value& attrs);
+    // The same for the weather component of any map layer.
+    static bool setWeatherAttrsOn(engine::Node* mapLayer, const rapidjson::Value& attrs);
+    // Adds the weather component to a map layer, standing at the floor's back corner.
+    static void addWeather(engine::Node* mapLayer, const engine::Vec2& backCorner);
     // The key's handrail, or the default theme's when the key has none.
     void setHandrail(const HouseItem::Key& key);
     // May leave one prop of each kind on a free cell, within the day's budget.

@@ -8,6 +8,7 @@
 #include "bridge/channel/StageMessageManager.h"
 #include "bridge/host/StageDelegate.h"
 #include "bridge/host/StageManager.h"
+#include "community/NeighborHouse.h"
 #include "support/HostSpy.h"
 #include "ui/SceneModule.h"
 
@@ -107,6 +108,27 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
                             [](const ModuleTable::Entry& entry) {
                                 return entry.name == "seasideTown" && static_cast<bool>(entry.factory);
                             }));
+}
+
+TEST_F(ModuleTableTest, BothVisitNamesOpenTheNeighbourVisit) {
+    int seq = 200;
+    for (const char* name : {"neighborHouse", "neighborLivingRoom"}) {
+        SCOPED_TRACE(name);
+        const std::string load = std::to_string(++seq);
+        deliver(
+            R"({"SEQ_ID":")" + load +
+            R"(","MODULE":"communication","LEVEL":"manager","CONTENT":{"OPERATION":"loadModule","MODULE":")" +
+            name + R"(","INIT_DATA":[{"OPERATION":"setNeighborId","NEIGHBOR_ID":"n1"}]}})");
+        const auto loaded = answers(load, "communication");
+        ASSERT_EQ(loaded.size(), 1U);
+        EXPECT_EQ(loaded[0].result, "succ");
+        auto* visit =
+            dynamic_cast<NeighborHouse*>(StageMessageHandler::getInstance()->getMessageHandler(name));
+        ASSERT_NE(visit, nullptr);
+        // Whichever name loaded it, the visit speaks as the neighbour's house.
+        EXPECT_EQ(visit->getModuleName(), NeighborHouse::MODULE_NAME);
+        EXPECT_EQ(visit->getNeighborId(), "n1");
+    }
 }
 
 } // namespace

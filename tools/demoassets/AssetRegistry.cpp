@@ -78,6 +78,7 @@ const std::vector<Area>& areas() {
         {"community", communityAssets},
         {"pet-fight lobby", petFightLobbyAssets},
         {"pet-fight battle", petFightBattleAssets},
+        {"neighbour visits", neighborAssets},
     };
     return list;
 }

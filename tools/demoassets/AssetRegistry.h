@@ -29,6 +29,7 @@ AreaAssets houseDecorAssets();
 AreaAssets communityAssets();
 AreaAssets petFightLobbyAssets();
 AreaAssets petFightBattleAssets();
+AreaAssets neighborAssets();
 
 struct Area {
     const char* name;

@@ -7,6 +7,7 @@
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
 #include "community/Community.h"
+#include "community/NeighborHouse.h"
 #include "house/House.h"
 #include "house/Roof.h"
 #include "house/mall/HouseMall.h"
@@ -65,6 +66,10 @@ void StageCatalog::install() {
     ModuleTable::setFactory(PetFightGame::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(PetFightGame::create()); });
     PetFightScreenCatalog::install();
+    // A visit to a neighbour, under both of the host's names.
+    for (const char* name : {NeighborHouse::MODULE_NAME, NeighborHouse::LIVING_ROOM_MODULE_NAME}) {
+        ModuleTable::setFactory(name, [] { return static_cast<SceneModule*>(NeighborHouse::create()); });
+    }
     // My avatar, the spouse's, then the pet; only managers that exist are asked.
     StageManager::getInstance()->setFullFrameRateProbe(
         [] { return PersonManager::needsFullFrameRate() || CatManager::needsFullFrameRate(); });
