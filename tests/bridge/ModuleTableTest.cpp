@@ -56,7 +56,6 @@ protected:
 TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
     int walked = 0;
     std::vector<std::string> walkedNames;
-    std::vector<std::string> names;
     int seq = 100;
     for (const ModuleTable::Entry& entry : ModuleTable::entries()) {
         if (!entry.factory) {
@@ -65,7 +64,6 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
         SCOPED_TRACE(entry.name);
         ++walked;
         walkedNames.push_back(entry.name);
-        names.push_back(entry.name);
         const std::string load = std::to_string(++seq);
         deliver(
             R"({"SEQ_ID":")" + load +
@@ -96,18 +94,12 @@ TEST_F(ModuleTableTest, EveryModuleWithAFactoryLoadsAndAnswersByTheConvention) {
                 R"(","LEVEL":"scene","CONTENT":{"OPERATION":"androidBackPressed"}})");
         EXPECT_EQ(answers(back, entry.name).size(), 1U);
     }
-    // The wardrobes and their malls are among them.
+    // The wardrobes and their malls, the decorating screens, the town and the pet-fight game are among them.
     EXPECT_GE(walked, 6);
-    for (const char* name : {"gashapon"}) {
+    for (const char* name : {"gashapon", "furniture", "furnitureMall", "houseMall", "houseDress",
+                             "seasideTown", "petFightGame"}) {
         EXPECT_NE(std::find(walkedNames.begin(), walkedNames.end(), name), walkedNames.end()) << name;
     }
-    // So is the house decorating screen.
-    EXPECT_NE(std::find(names.begin(), names.end(), "houseDress"), names.end());
-    // So is the seaside town.
-    EXPECT_TRUE(std::any_of(ModuleTable::entries().begin(), ModuleTable::entries().end(),
-                            [](const ModuleTable::Entry& entry) {
-                                return entry.name == "seasideTown" && static_cast<bool>(entry.factory);
-                            }));
 }
 
 TEST_F(ModuleTableTest, BothVisitNamesOpenTheNeighbourVisit) {

@@ -170,6 +170,8 @@ TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts) {
         const char* result; // "" for no answer at all
         const char* reason;
     };
+    // A module whose making fails stands for every failure of a factory.
+    ModuleTable::setFactory("neighborLivingRoom", [] { return static_cast<SceneModule*>(nullptr); });
     const std::vector<Case> cases = {
         {"login",
          R"({"OPERATION":"login","ME_INFO":{"SEX":"boy","NAME":"a"},"SPOUSE_INFO":{"SEX":"girl","NAME":"b"},"IS_GUEST":"false"})",
@@ -196,7 +198,7 @@ TEST_F(StageManagerTest, CommunicationOperationsAnswerWithTheirTexts) {
          "invalid INIT_DATA"},
         {"load-guest", R"({"OPERATION":"loadModule","MODULE":"guest","INIT_DATA":[]})", "fail",
          "invalid module"},
-        {"load-unbuilt", R"({"OPERATION":"loadModule","MODULE":"neighborLivingRoom","INIT_DATA":[]})", "fail",
+        {"load-failing", R"({"OPERATION":"loadModule","MODULE":"neighborLivingRoom","INIT_DATA":[]})", "fail",
          "error creating module"},
         {"unknown-operation", R"({"OPERATION":"dance"})", "", ""},
         {"operation-number", R"({"OPERATION":1})", "", ""},

@@ -379,7 +379,6 @@ AreaAssets communityAssets() {
         {PIC + "sandcastleFinish.png", 70, 70, Kind::FURNITURE, "castle!"},
         {PIC + "shell.png", 50, 40, Kind::FURNITURE, "shell"},
         {PIC + "seastar.png", 50, 50, Kind::FURNITURE, "star"},
-        {"default/transparent75%.png", 4, 4, Kind::SHADE, ""},
         {"default/community/guide/guide_1.png", 900, 500, Kind::BOARD, "welcome to the town"},
         {"default/community/guide/guide_2.png", 900, 500, Kind::BOARD, "visit your neighbours"},
         {"default/community/guide/guide_3.png", 900, 500, Kind::BOARD, "find treasures on the beach"},
@@ -404,8 +403,7 @@ AreaAssets communityAssets() {
     }
     assets.armatures.push_back({PIC, "fountain", {"Animation1"}, 160, 160, Kind::FURNITURE});
     assets.armatures.push_back({PIC + "crab/", "crab", {"Animation1"}, 53, 37, Kind::FURNITURE});
-    assets.armatures.push_back(
-        {PIC + "gashapon/", "gashapon", {"gashapon_lightBGRun"}, 300, 300, Kind::GLOW});
+    // The capsule-toy machine's armature comes with the capsule draw's pictures.
     addTownsfolk(assets);
     addEstate(assets, "houseBlue", "house", 240, 260);
     addEstate(assets, "houseYellow", "house", 240, 260);

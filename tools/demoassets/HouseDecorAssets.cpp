@@ -67,50 +67,6 @@ void addOwnedItems(AreaAssets& assets) {
     }
 }
 
-// Display names of the categories and item types.
-const char* const CHINESE_TYPE = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict>
-  <key>h_f_furniture_2</key><string>Furniture</string>
-  <key>h_f_goods_2</key><string>Goods</string>
-  <key>h_d_furniture_2</key><string>Tables</string>
-  <key>h_d_kitchen_2</key><string>Kitchen</string>
-  <key>h_d_electrical_2</key><string>Electrical</string>
-  <key>h_d_goods_2</key><string>Ornaments</string>
-  <key>h_d_wallfloor_2</key><string>Wall and floor</string>
-  <key>r_d_floor_2</key><string>Floor</string>
-  <key>r_d_goods_2</key><string>Ornaments</string>
-  <key>bed</key><string>Bed</string>
-  <key>chair</key><string>Chair</string>
-  <key>bathtub</key><string>Bathtub</string>
-  <key>door</key><string>Door</string>
-  <key>window</key><string>Window</string>
-  <key>diary</key><string>Diary</string>
-  <key>album</key><string>Album</string>
-  <key>calendar</key><string>Calendar</string>
-  <key>map</key><string>Map</string>
-  <key>tv</key><string>TV</string>
-  <key>petNest</key><string>Pet nest</string>
-  <key>desk</key><string>Desk</string>
-  <key>bedtable</key><string>Bedside</string>
-  <key>kitchen</key><string>Kitchen</string>
-  <key>bathroom</key><string>Bathroom</string>
-  <key>bigElectronic</key><string>Appliance</string>
-  <key>smallElectronic</key><string>Gadget</string>
-  <key>decoration</key><string>Decoration</string>
-  <key>plant</key><string>Plant</string>
-  <key>food</key><string>Food</string>
-  <key>wallpaper</key><string>Wallpaper</string>
-  <key>carpet</key><string>Carpet</string>
-  <key>wallThings</key><string>Wall things</string>
-  <key>blanket</key><string>Rug</string>
-  <key>swing</key><string>Swing</string>
-  <key>handrail</key><string>Handrail</string>
-</dict>
-</plist>
-)";
-
 const char* const TEXTS = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
@@ -151,13 +107,7 @@ AreaAssets houseDecorAssets() {
     assets.pictures = {
         {"default/house/white_ellipse.png", 320, 100, Kind::BUTTON, " "},
         {"default/house/red_ellipse.png", 160, 86, Kind::BADGE, " "},
-        {"default/house/banner.png", 120, 125, Kind::BACKDROP, " "},
         {"default/house/used_bound.png", 60, 50, Kind::BADGE, " "},
-        {"default/house/left_arrow.png", 60, 80, Kind::GLYPH, "<"},
-        {"default/furniture/spliteLine.png", 4, 100, Kind::SHADE, ""},
-        {"default/furniture/selectionBarExpandedIcon.png", 110, 110, Kind::BUTTON, "v"},
-        {"default/furniture/selectionBarShrinkedIcon.png", 110, 110, Kind::BUTTON, "^"},
-        {"default/transparent75%.png", 4, 4, Kind::SHADE, ""},
         {"default/transparent50%.png", 4, 4, Kind::SHADE, ""},
         {"default/house/archive_back.png", 110, 110, Kind::BUTTON, "close"},
         {"default/house/archive_grids_bg.png", 100, 100, Kind::BACKDROP, " "},
@@ -165,17 +115,12 @@ AreaAssets houseDecorAssets() {
         {"default/house/archive_delete.png", 70, 70, Kind::BADGE, "x"},
         {"default/newGuide/guide_recycle_button.png", 140, 140, Kind::GLOW, "recycle"},
         {"default/newGuide/guide_expand_button.png", 140, 140, Kind::GLOW, "expand"},
-        {"default/newGuide/guide_long_line.png", 8, 300, Kind::GLYPH, ""},
-        {"default/newGuide/guide_short_line.png", 8, 150, Kind::GLYPH, ""},
         {"default/newGuide/guide_recycle_text.png", 400, 120, Kind::GLYPH, "sell furniture here"},
         {"default/newGuide/guide_expand_text.png", 400, 120, Kind::GLYPH, "your furniture"},
-        {"default/newGuide/guide_house_func_text.png", 400, 120, Kind::GLYPH, "functional pieces"},
-        {"default/newGuide/guide_house_deco_text.png", 400, 120, Kind::GLYPH, "decorative pieces"},
         {"default/newGuide/guide_house_archive_1.png", 500, 140, Kind::GLYPH, "tap to apply a layout"},
         {"default/newGuide/guide_house_archive_2.png", 500, 140, Kind::GLYPH, "keep the layout"},
     };
     addOwnedItems(assets);
-    assets.texts.push_back({"default/house/chineseType.plist", CHINESE_TYPE});
     assets.texts.push_back({"config/MUI.plist", TEXTS});
     return assets;
 }

@@ -1,8 +1,8 @@
 #include "bridge/catalog/StageCatalog.h"
-#include "bridge/catalog/PetFightScreenCatalog.h"
 
 #include "actors/CatManager.h"
 #include "actors/PersonManager.h"
+#include "bridge/catalog/PetFightScreenCatalog.h"
 #include "bridge/host/ModuleTable.h"
 #include "bridge/host/ServiceTable.h"
 #include "bridge/host/StageManager.h"
@@ -10,8 +10,8 @@
 #include "community/NeighborHouse.h"
 #include "house/House.h"
 #include "house/Roof.h"
-#include "house/mall/HouseMall.h"
 #include "house/dress/HouseDress.h"
+#include "house/mall/HouseMall.h"
 #include "petfight/PetFightGame.h"
 #include "rooms/Balcony.h"
 #include "rooms/BedRoom.h"
@@ -56,7 +56,7 @@ void StageCatalog::install() {
     // The capsule-toy draw.
     ModuleTable::setFactory(Gashapon::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(Gashapon::create()); });
-    // Decorating them.
+    // Decorating the house and the roof.
     ModuleTable::setFactory(HouseDress::MODULE_NAME,
                             [] { return static_cast<SceneModule*>(HouseDress::create()); });
     // The seaside town.
