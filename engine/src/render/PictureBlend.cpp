@@ -45,12 +45,10 @@ __attribute__((target("avx2"))) size_t blendGroupsOfEight(const uint32_t* src, u
     const __m256i div = _mm256_set1_epi16(0x0101);
     // Each pixel's alpha byte spread over its four 16-bit channel lanes, for the low and the high two
     // pixels of each 128-bit half.
-    const __m256i alphaLo =
-        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3, -1, 3, -1, 7,
-                         -1, 7, -1, 7, -1, 7, -1);
-    const __m256i alphaHi =
-        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, 11, -1, 11, -1, 11, -1,
-                         11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i alphaLo = _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3,
+                                             -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHi = _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1,
+                                             11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     size_t x = 0;
     for (; x + 8 <= count; x += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));

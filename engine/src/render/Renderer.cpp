@@ -136,7 +136,8 @@ cairo_t* Renderer::begin(const AffineTransform& toWorld) {
     if (mTargets.empty() || !isUsable(toWorld)) {
         return nullptr;
     }
-    flushPending();
+    // The picture this draws may be the target of a batch, this renderer's or another's.
+    flushAllPending();
     cairo_t* cr = mTargets.back().context;
     float height = static_cast<float>(mTargets.back().texture->getPixelsHigh());
     AffineTransform device = toWorld.concat(AffineTransform::make(1, 0, 0, -1, 0, height));
@@ -265,7 +266,9 @@ bool Renderer::blendAligned(_cairo_surface* picture, double rx, double ry, doubl
     if (!src || !cairo_image_surface_get_data(target)) {
         return false;
     }
+    // Only one renderer holds a batch at a time, so that every other draw can land it first.
     if (mPending.empty()) {
+        flushAllPending();
         pendingRenderers().push_back(this);
     }
     Blend blend;
@@ -481,7 +484,7 @@ void Renderer::compositeMasked(Texture2D* content, Texture2D* mask, float alphaT
     if (mTargets.empty() || !content || !mask || !content->getSurface() || !mask->getSurface()) {
         return;
     }
-    flushPending();
+    flushAllPending();
     int width = mask->getPixelsWide();
     int height = mask->getPixelsHigh();
     cairo_surface_t* stencil = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);

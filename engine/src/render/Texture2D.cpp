@@ -139,6 +139,8 @@ _cairo_surface* Texture2D::getTintedSurface(const Color3B& color) {
             return mTints.front().surface;
         }
     }
+    // The copy must hold what batches still have to blend into this picture.
+    Renderer::flushAllPending();
     if (mTints.size() == MAX_TINTS) {
         cairo_surface_destroy(mTints.back().surface);
         mTints.pop_back();

@@ -2,6 +2,7 @@
 // the very bytes cairo gives for the same pictures painted at the same offsets, in drawing order.
 #include "RenderFixture.h"
 
+#include <engine/Create.h>
 #include <engine/LayerColor.h>
 #include <engine/RenderTexture.h>
 #include <engine/Sprite.h>
@@ -50,6 +51,25 @@ std::vector<uint8_t> bytesOf(engine::Texture2D* texture) {
     return std::vector<uint8_t>(data, data + size);
 }
 
+// Draws a node into a canvas while the frame is drawn, leaving the canvas open.
+class OpensCanvas : public Node {
+public:
+    static OpensCanvas* create(RenderTexture* canvas, Node* content) {
+        auto* node = engine::create<OpensCanvas>();
+        node->mCanvas = canvas;
+        node->mContent = content;
+        return node;
+    }
+    void draw(engine::Renderer&, const engine::AffineTransform&, float) override {
+        mCanvas->begin();
+        mCanvas->drawNode(mContent);
+    }
+
+private:
+    RenderTexture* mCanvas = nullptr;
+    Node* mContent = nullptr;
+};
+
 } // namespace
 
 class AlignedBlendTest : public stagetest::RenderFixture {};
@@ -94,8 +114,9 @@ TEST_F(AlignedBlendTest, FrameHoldsTheBytesCairoPaints) {
     render(root, kWidth, kHeight);
     std::vector<uint8_t> expected = bytesOf(mRenderer.getFrame());
 
-    cairo_surface_t* reference = cairo_image_surface_create_for_data(
-        expected.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight, cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, kWidth));
+    cairo_surface_t* reference =
+        cairo_image_surface_create_for_data(expected.data(), CAIRO_FORMAT_ARGB32, kWidth, kHeight,
+                                            cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, kWidth));
     cairo_t* cr = cairo_create(reference);
     for (const Draw& d : draws) {
         engine::Texture2D* texture = textures[static_cast<size_t>(d.picture)];
@@ -167,7 +188,26 @@ TEST_F(AlignedBlendTest, BatchesKeepOrderAroundOtherDrawingReadsAndClears) {
     EXPECT_EQ(canvas->readPixel(1, 1), Color4B(0, 0, 0, 0));
     sprite->setPosition(2, 2);
     canvas->drawNode(sprite);
+    // The canvas shown tinted on itself: the tinted copy holds what was drawn into the canvas before.
+    Sprite* tinted = Sprite::createWithTexture(canvas->getTexture());
+    tinted->setAnchorPoint(Vec2::ZERO);
+    tinted->setColor(Color3B(128, 255, 255));
+    tinted->setPosition(-2, -2);
+    canvas->drawNode(tinted);
     canvas->end();
-    EXPECT_EQ(canvas->readPixel(1, 1), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(canvas->readPixel(1, 1), Color4B(128, 0, 0, 255));
     EXPECT_EQ(canvas->readPixel(5, 5), kRed);
+
+    // A canvas opened and drawn into in the middle of another renderer's frame, then shown by it: what
+    // the canvas's batch holds lands first.
+    canvas->clear(0, 0, 0, 0);
+    Node* frame = Node::create();
+    frame->addChild(OpensCanvas::create(canvas, sprite));
+    Sprite* shown = Sprite::createWithTexture(canvas->getTexture());
+    shown->setAnchorPoint(Vec2::ZERO);
+    shown->setOpacity(128);
+    frame->addChild(shown);
+    render(frame, 6, 6);
+    canvas->end();
+    EXPECT_EQ(pixel(5, 5), Color4B(128, 0, 0, 255));
 }
