@@ -24,6 +24,8 @@ public:
     // A relative path is found through the file search paths.
     bool initWithImageFile(const std::string& path);
     bool initWithImageData(const uint8_t* data, size_t length);
+    // As initWithImageFile, for the bytes already read from `path` (which the log line names).
+    bool initWithFileData(const uint8_t* data, size_t length, const std::string& path);
     // Takes RGBA8 straight-alpha pixels of the given size; false for a size out of bounds or short data.
     bool initWithRawData(const uint8_t* rgba, size_t length, int width, int height, bool hasAlpha = true);
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 struct _cairo;
+struct _cairo_matrix;
+struct _cairo_surface;
 
 namespace engine {
 
@@ -79,7 +81,21 @@ public:
     // threshold >= 1), or where it does not when inverted.
     void compositeMasked(Texture2D* content, Texture2D* mask, float alphaThreshold, bool inverted);
 
+    // Unscaled pictures on whole pixels are blended into the target in batches, band by band; a batch
+    // lands before any other drawing, target or clip change, and before a texture is read or cleared.
+    // Lands every renderer's pending pictures.
+    static void flushAllPending();
+
 private:
+    static constexpr size_t BAND_BYTES = 256 * 1024;
+    static constexpr int MIN_BAND_ROWS = 16;
+
+    // A picture region waiting to be blended at a place on the innermost target, already clipped to it.
+    struct Blend {
+        _cairo_surface* picture = nullptr;
+        int srcX = 0, srcY = 0, dstX = 0, dstY = 0, width = 0, height = 0;
+    };
+
     struct Target {
         RefPtr<Texture2D> texture;
         _cairo* context = nullptr;
@@ -89,8 +105,16 @@ private:
     _cairo* begin(const AffineTransform& toWorld);
     void end();
     void fillCurrent(const Color4F& color, float opacity);
+    // Draws an unscaled picture region that lands on whole target pixels by blending its rows directly
+    // (no clip active); false when the draw is not of that kind and cairo must do it.
+    bool blendAligned(_cairo_surface* picture, double rx, double ry, double width, double height,
+                      const _cairo_matrix& toPicture, const AffineTransform& toWorld);
+
+    void flushPending();
+    static std::vector<Renderer*>& pendingRenderers();
 
     std::vector<Target> mTargets;
+    std::vector<Blend> mPending;
     RefPtr<Texture2D> mFrame;
     Color4F mClearColor = Color4F(0, 0, 0, 1);
     size_t mDrawCount = 0;

@@ -24,6 +24,9 @@ public:
 
     // Copies the image's pixels (straight alpha) into premultiplied form. False for an empty image.
     bool initWithImage(Image* image);
+    // Decodes PNG data straight into the texture, premultiplying it where it lands; false, with no log
+    // line, for data that is not a PNG or does not decode.
+    bool initWithPngData(const uint8_t* data, size_t length);
     // A transparent texture of the given size; false for a size out of bounds.
     bool initWithSize(int width, int height);
 

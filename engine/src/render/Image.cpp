@@ -90,6 +90,16 @@ bool Image::initWithImageFile(const std::string& path) {
     return true;
 }
 
+bool Image::initWithFileData(const uint8_t* data, size_t length, const std::string& path) {
+    std::string error;
+    if (!decode(data, length, error)) {
+        clear();
+        log(kLogLoadFailed, path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool Image::initWithImageData(const uint8_t* data, size_t length) {
     std::string error;
     if (!decode(data, length, error)) {

@@ -41,7 +41,8 @@ bool readFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& ou
     return true;
 }
 
-bool decodePng(const uint8_t* data, size_t length, int maxDimension, Decoded& out, std::string& error) {
+bool decodePngTo(const uint8_t* data, size_t length, int maxDimension, const PngTarget& target,
+                 std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
@@ -56,18 +57,37 @@ bool decodePng(const uint8_t* data, size_t length, int maxDimension, Decoded& ou
         png_image_free(&image);
         return false;
     }
-    out.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
-        error = std::string("broken PNG: ") + image.message;
+    uint8_t* rows = target(static_cast<int>(image.width), static_cast<int>(image.height), hasAlpha);
+    if (!rows) {
+        error = "no room for the picture";
         png_image_free(&image);
-        out.rgba.clear();
         return false;
     }
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
+    if (!png_image_finish_read(&image, nullptr, rows, 0, nullptr)) {
+        error = std::string("broken PNG: ") + image.message;
+        png_image_free(&image);
+        return false;
+    }
     return true;
+}
+
+bool decodePng(const uint8_t* data, size_t length, int maxDimension, Decoded& out, std::string& error) {
+    bool ok = decodePngTo(
+        data, length, maxDimension,
+        [&out](int width, int height, bool hasAlpha) {
+            out.width = width;
+            out.height = height;
+            out.hasAlpha = hasAlpha;
+            out.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+            return out.rgba.data();
+        },
+        error);
+    if (!ok) {
+        out = Decoded();
+    }
+    return ok;
 }
 
 namespace {

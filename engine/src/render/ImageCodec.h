@@ -21,6 +21,12 @@ bool readFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& ou
 
 // Decoders refuse pictures wider or higher than maxDimension before allocating their pixels.
 bool decodePng(const uint8_t* data, size_t length, int maxDimension, Decoded& out, std::string& error);
+// Gives room for a decoded picture once its size is known: height rows of width RGBA pixels, packed; null
+// when there is none.
+using PngTarget = std::function<uint8_t*(int width, int height, bool hasAlpha)>;
+// Decodes a PNG into the room its target gives, straight RGBA rows from the top.
+bool decodePngTo(const uint8_t* data, size_t length, int maxDimension, const PngTarget& target,
+                 std::string& error);
 bool decodeJpeg(const uint8_t* data, size_t length, int maxDimension, Decoded& out, std::string& error);
 
 bool hasJpegSuffix(const std::string& path);

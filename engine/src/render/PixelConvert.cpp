@@ -4,21 +4,55 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::pixels {
 
+namespace {
+
+// The same rounding as straightToPremultiplied, (c * a + 127) / 255, in shifts and adds.
+uint32_t premultiplied(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    r = r * a + 127;
+    g = g * a + 127;
+    b = b * a + 127;
+    r = (r + (r >> 8) + 1) >> 8;
+    g = (g + (g >> 8) + 1) >> 8;
+    b = (b + (b >> 8) + 1) >> 8;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(__SSE2__)
+// Two pixels in 16-bit lanes (r, g, b, a each): premultiplied and reordered to b, g, r, a.
+__m128i premultipliedLanes(__m128i rgba) {
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(rgba, 0xFF), 0xFF);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(rgba, alpha), _mm_set1_epi16(127));
+    t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(1)), 8);
+    t = _mm_or_si128(_mm_andnot_si128(alphaLanes, t), _mm_and_si128(alphaLanes, rgba));
+    // Lanes r, g, b, a to b, g, r, a.
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xC6), 0xC6);
+}
+#endif
+
+} // namespace
+
 void premultiplyRow(const uint8_t* rgba, uint32_t* out, size_t count) {
-    // The same rounding as straightToPremultiplied, (c * a + 127) / 255, in shifts and adds that the
-    // compiler turns into vector code.
-    for (size_t x = 0; x < count; ++x) {
+    // Each group of four pixels is read whole before it is written, so `out` may be `rgba` itself.
+    size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= count; x += 4) {
+        __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + x * 4));
+        __m128i lo = premultipliedLanes(_mm_unpacklo_epi8(in, zero));
+        __m128i hi = premultipliedLanes(_mm_unpackhi_epi8(in, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < count; ++x) {
         const uint8_t* p = rgba + x * 4;
-        uint32_t a = p[3];
-        uint32_t r = p[0] * a + 127;
-        uint32_t g = p[1] * a + 127;
-        uint32_t b = p[2] * a + 127;
-        r = (r + (r >> 8) + 1) >> 8;
-        g = (g + (g >> 8) + 1) >> 8;
-        b = (b + (b >> 8) + 1) >> 8;
-        out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        out[x] = premultiplied(p[0], p[1], p[2], p[3]);
     }
 }
 

@@ -31,7 +31,8 @@ inline void premultipliedToStraight(uint32_t argb, uint8_t* rgba) {
     rgba[3] = static_cast<uint8_t>(a);
 }
 
-// Premultiplies `count` straight RGBA pixels into ARGB32 words, exactly as straightToPremultiplied does.
+// Premultiplies `count` straight RGBA pixels into ARGB32 words, exactly as straightToPremultiplied does;
+// `out` may be the same memory as `rgba`.
 void premultiplyRow(const uint8_t* rgba, uint32_t* out, size_t count);
 // Straight RGBA pixels of `count` premultiplied ARGB32 words.
 void unpremultiplyRow(const uint32_t* argb, uint8_t* rgba, size_t count);

@@ -3,8 +3,11 @@
 #include <engine/Log.h>
 #include <engine/Node.h>
 
+#include "render/PictureBlend.h"
+
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -21,6 +24,11 @@ bool isInvertible(const cairo_matrix_t& m) {
     const double det = m.xx * m.yy - m.yx * m.xy;
     return std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) && std::isfinite(m.yy) &&
            std::isfinite(m.x0) && std::isfinite(m.y0) && std::isfinite(det) && det != 0.0;
+}
+
+// Whole numbers small enough to index pixels.
+bool isWhole(double v) {
+    return std::fabs(v) < 1e9 && v == std::floor(v);
 }
 
 cairo_matrix_t toCairo(const AffineTransform& t) {
@@ -62,6 +70,7 @@ void setColorSource(cairo_t* cr, const Color4F& color, float opacity) {
 Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
+    flushPending();
     while (!mTargets.empty()) {
         popTarget();
     }
@@ -93,6 +102,8 @@ void Renderer::pushTarget(Texture2D* target) {
     if (!target || !target->getSurface()) {
         return;
     }
+    // The new target may be a picture another batch still has to read.
+    flushAllPending();
     Target entry;
     entry.texture = target;
     entry.context = cairo_create(target->getSurface());
@@ -103,6 +114,7 @@ void Renderer::popTarget() {
     if (mTargets.empty()) {
         return;
     }
+    flushPending();
     Target& top = mTargets.back();
     if (cairo_status(top.context) != CAIRO_STATUS_SUCCESS) {
         log("Renderer: drawing failed: %s", cairo_status_to_string(cairo_status(top.context)));
@@ -124,6 +136,8 @@ cairo_t* Renderer::begin(const AffineTransform& toWorld) {
     if (mTargets.empty() || !isUsable(toWorld)) {
         return nullptr;
     }
+    // The picture this draws may be the target of a batch, this renderer's or another's.
+    flushAllPending();
     cairo_t* cr = mTargets.back().context;
     float height = static_cast<float>(mTargets.back().texture->getPixelsHigh());
     AffineTransform device = toWorld.concat(AffineTransform::make(1, 0, 0, -1, 0, height));
@@ -148,10 +162,6 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
                            float opacity, const Color3B& color) {
     if (!texture || !texture->getSurface() || opacity <= 0.0f || quad.dest.size.width == 0.0f ||
         quad.dest.size.height == 0.0f || quad.source.size.width <= 0.0f || quad.source.size.height <= 0.0f) {
-        return;
-    }
-    cairo_t* cr = begin(toWorld);
-    if (!cr) {
         return;
     }
     const float sw = quad.source.size.width;
@@ -184,8 +194,15 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     }
     // A quad out of range (a hostile atlas frame of infinite size, say) maps without an inverse, which
     // cairo would assert on while filling: it draws nothing.
-    if (!isInvertible(m)) {
-        end();
+    if (mTargets.empty() || !isUsable(toWorld) || !isInvertible(m)) {
+        return;
+    }
+    if (opacity >= 1.0f && inside && blendAligned(surface, rx, ry, regionW, regionH, m, toWorld)) {
+        ++mDrawCount;
+        return;
+    }
+    cairo_t* cr = begin(toWorld);
+    if (!cr) {
         return;
     }
     cairo_surface_t* region = whole || !inside
@@ -209,6 +226,118 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     cairo_pattern_destroy(pattern);
     cairo_surface_destroy(region);
     end();
+}
+
+bool Renderer::blendAligned(_cairo_surface* picture, double rx, double ry, double width, double height,
+                            const cairo_matrix_t& toPicture, const AffineTransform& toWorld) {
+    Target& top = mTargets.back();
+    cairo_surface_t* target = cairo_get_target(top.context);
+    if (top.clipDepth != 0 || picture == target || cairo_status(top.context) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32 ||
+        cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32 || !isWhole(rx) || !isWhole(ry) ||
+        !isWhole(width) || !isWhole(height)) {
+        return false;
+    }
+    // Picture pixels to target pixels: only a whole-pixel shift samples every pixel at its centre, so
+    // that a plain copy with blending gives what cairo's fill would.
+    cairo_matrix_t fromPicture = toPicture;
+    if (cairo_matrix_invert(&fromPicture) != CAIRO_STATUS_SUCCESS) {
+        return false;
+    }
+    cairo_matrix_t device = toCairo(toWorld.concat(
+        AffineTransform::make(1, 0, 0, -1, 0, static_cast<float>(top.texture->getPixelsHigh()))));
+    cairo_matrix_t shift;
+    cairo_matrix_multiply(&shift, &fromPicture, &device);
+    if (shift.xx != 1.0 || shift.yy != 1.0 || shift.xy != 0.0 || shift.yx != 0.0 || !isWhole(shift.x0) ||
+        !isWhole(shift.y0)) {
+        return false;
+    }
+    const double targetW = cairo_image_surface_get_width(target);
+    const double targetH = cairo_image_surface_get_height(target);
+    const double left = std::max(shift.x0, 0.0);
+    const double top0 = std::max(shift.y0, 0.0);
+    const double right = std::min(shift.x0 + width, targetW);
+    const double bottom = std::min(shift.y0 + height, targetH);
+    if (left >= right || top0 >= bottom) {
+        return true;
+    }
+    cairo_surface_flush(picture);
+    const uint8_t* src = cairo_image_surface_get_data(picture);
+    if (!src || !cairo_image_surface_get_data(target)) {
+        return false;
+    }
+    // Only one renderer holds a batch at a time, so that every other draw can land it first.
+    if (mPending.empty()) {
+        flushAllPending();
+        pendingRenderers().push_back(this);
+    }
+    Blend blend;
+    blend.picture = cairo_surface_reference(picture);
+    blend.srcX = static_cast<int>(rx + left - shift.x0);
+    blend.srcY = static_cast<int>(ry + top0 - shift.y0);
+    blend.dstX = static_cast<int>(left);
+    blend.dstY = static_cast<int>(top0);
+    blend.width = static_cast<int>(right - left);
+    blend.height = static_cast<int>(bottom - top0);
+    mPending.push_back(blend);
+    return true;
+}
+
+void Renderer::flushPending() {
+    if (mPending.empty()) {
+        return;
+    }
+    cairo_surface_t* target = cairo_get_target(mTargets.back().context);
+    cairo_surface_flush(target);
+    uint8_t* dst = cairo_image_surface_get_data(target);
+    const auto dstStride = static_cast<size_t>(cairo_image_surface_get_stride(target));
+    int first = mPending.front().dstY;
+    int last = first;
+    for (const Blend& b : mPending) {
+        first = std::min(first, b.dstY);
+        last = std::max(last, b.dstY + b.height);
+    }
+    // Band by band, so that the rows being blended stay in cache while every pending picture crossing
+    // them lands in its turn; each pixel still meets the pictures in the order they were drawn.
+    const int band = std::max(MIN_BAND_ROWS, static_cast<int>(BAND_BYTES / dstStride));
+    for (int bandTop = first; bandTop < last; bandTop += band) {
+        const int bandBottom = std::min(bandTop + band, last);
+        for (const Blend& b : mPending) {
+            const int from = std::max(bandTop, b.dstY);
+            const int to = std::min(bandBottom, b.dstY + b.height);
+            if (from >= to) {
+                continue;
+            }
+            const uint8_t* src = cairo_image_surface_get_data(b.picture);
+            const auto srcStride = static_cast<size_t>(cairo_image_surface_get_stride(b.picture));
+            for (int y = from; y < to; ++y) {
+                const auto* in = reinterpret_cast<const uint32_t*>(
+                                     src + static_cast<size_t>(b.srcY + y - b.dstY) * srcStride) +
+                                 b.srcX;
+                auto* out = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * dstStride) + b.dstX;
+                pixels::blendRowOver(in, out, static_cast<size_t>(b.width));
+            }
+        }
+    }
+    cairo_surface_mark_dirty(target);
+    for (const Blend& b : mPending) {
+        cairo_surface_destroy(b.picture);
+    }
+    mPending.clear();
+    std::vector<Renderer*>& owners = pendingRenderers();
+    owners.erase(std::remove(owners.begin(), owners.end(), this), owners.end());
+}
+
+void Renderer::flushAllPending() {
+    // Flushing removes the renderer from the list.
+    while (!pendingRenderers().empty()) {
+        pendingRenderers().back()->flushPending();
+    }
+}
+
+std::vector<Renderer*>& Renderer::pendingRenderers() {
+    static std::vector<Renderer*> owners;
+    return owners;
 }
 
 void Renderer::fillRect(const Rect& rect, const AffineTransform& toWorld, const Color4F& color,
@@ -323,6 +452,7 @@ void Renderer::pushClip(const Vec2* points, size_t count, const AffineTransform&
     if (mTargets.empty()) {
         return;
     }
+    flushPending();
     Target& top = mTargets.back();
     cairo_save(top.context);
     ++top.clipDepth;
@@ -345,6 +475,7 @@ void Renderer::popClip() {
     if (mTargets.empty() || mTargets.back().clipDepth == 0) {
         return;
     }
+    flushPending();
     --mTargets.back().clipDepth;
     cairo_restore(mTargets.back().context);
 }
@@ -353,6 +484,7 @@ void Renderer::compositeMasked(Texture2D* content, Texture2D* mask, float alphaT
     if (mTargets.empty() || !content || !mask || !content->getSurface() || !mask->getSurface()) {
         return;
     }
+    flushAllPending();
     int width = mask->getPixelsWide();
     int height = mask->getPixelsHigh();
     cairo_surface_t* stencil = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);

@@ -1,7 +1,9 @@
 #include <engine/Texture2D.h>
 
 #include <engine/Image.h>
+#include <engine/Renderer.h>
 
+#include "render/ImageCodec.h"
 #include "render/PixelConvert.h"
 
 #include <cairo.h>
@@ -52,10 +54,41 @@ bool Texture2D::initWithImage(Image* image) {
     return true;
 }
 
+bool Texture2D::initWithPngData(const uint8_t* data, size_t length) {
+    if (length > Image::MAX_FILE_BYTES || Image::detectFormat(data, length) != Image::Format::PNG) {
+        return false;
+    }
+    bool alpha = true;
+    std::string error;
+    bool ok = codec::decodePngTo(
+        data, length, Image::MAX_DIMENSION,
+        [this, &alpha](int width, int height, bool hasAlpha) -> uint8_t* {
+            // ARGB32 rows of a picture are packed, so the straight rows can land in place.
+            if (!initWithSize(width, height) || cairo_image_surface_get_stride(mSurface) != width * 4) {
+                return nullptr;
+            }
+            alpha = hasAlpha;
+            cairo_surface_flush(mSurface);
+            return cairo_image_surface_get_data(mSurface);
+        },
+        error);
+    if (!ok) {
+        releaseSurfaces();
+        return false;
+    }
+    uint8_t* pixels = cairo_image_surface_get_data(mSurface);
+    pixels::premultiplyRow(pixels, reinterpret_cast<uint32_t*>(pixels),
+                           static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight));
+    cairo_surface_mark_dirty(mSurface);
+    mHasAlpha = alpha;
+    return true;
+}
+
 Color4B Texture2D::readPixel(int x, int y) const {
     if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
         return Color4B(0, 0, 0, 0);
     }
+    Renderer::flushAllPending();
     cairo_surface_flush(mSurface);
     const uint8_t* row =
         cairo_image_surface_get_data(mSurface) +
@@ -68,6 +101,7 @@ Color4B Texture2D::readPixel(int x, int y) const {
 Image* Texture2D::newImage() const {
     auto* image = new Image();
     if (mSurface) {
+        Renderer::flushAllPending();
         std::vector<uint8_t> rgba = pixels::surfaceToStraight(mSurface);
         image->initWithRawData(rgba.data(), rgba.size(), mWidth, mHeight, true);
     }
@@ -78,6 +112,7 @@ void Texture2D::clear(const Color4B& color) {
     if (!mSurface) {
         return;
     }
+    Renderer::flushAllPending();
     cairo_t* cr = cairo_create(mSurface);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgba(cr, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
@@ -104,6 +139,8 @@ _cairo_surface* Texture2D::getTintedSurface(const Color3B& color) {
             return mTints.front().surface;
         }
     }
+    // The copy must hold what batches still have to blend into this picture.
+    Renderer::flushAllPending();
     if (mTints.size() == MAX_TINTS) {
         cairo_surface_destroy(mTints.back().surface);
         mTints.pop_back();

@@ -8,6 +8,8 @@
 #include <engine/Renderer.h>
 #include <engine/Scheduler.h>
 
+#include "render/ImageCodec.h"
+
 #include <cstdio>
 
 namespace engine {
@@ -49,13 +51,21 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (found != mTextures.end()) {
         return found->second;
     }
+    // A PNG decodes straight into its texture; anything else, or a file that does not decode, goes
+    // through an image, which logs why it failed.
+    std::vector<uint8_t> bytes;
+    std::string error;
+    bool read = codec::readFile(full, Image::MAX_FILE_BYTES, bytes, error);
+    auto* texture = new Texture2D();
+    if (read && texture->initWithPngData(bytes.data(), bytes.size())) {
+        mTextures.emplace(full, texture);
+        return texture;
+    }
     RefPtr<Image> image(new Image());
     image->release();
-    if (!image->initWithImageFile(full)) {
-        return nullptr;
-    }
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(image.get())) {
+    if (!(read ? image->initWithFileData(bytes.data(), bytes.size(), full)
+               : image->initWithImageFile(full)) ||
+        !texture->initWithImage(image.get())) {
         texture->release();
         return nullptr;
     }

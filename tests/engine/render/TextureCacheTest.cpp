@@ -1,18 +1,88 @@
 #include "RenderFixture.h"
 
+#include <engine/Image.h>
 #include <engine/Log.h>
 #include <engine/RefPtr.h>
 #include <engine/Scheduler.h>
 #include <engine/SpriteFrameCache.h>
 #include <engine/TextureCache.h>
 
+#include <cairo.h>
+
+#include <fstream>
+
 using engine::Color4B;
 using engine::Director;
+using engine::RefPtr;
 using engine::Texture2D;
 using engine::TextureCache;
 using stagetest::Picture;
 
 class TextureCacheTest : public stagetest::RenderFixture {};
+
+// Every colour value under every alpha, loaded from files through the cache and from images: each texture
+// holds the straight pixels premultiplied with rounding, (c * a + 127) / 255, in native ARGB words; files
+// that do not decode are logged once as before.
+TEST_F(TextureCacheTest, LoadedPicturesHoldRoundedPremultipliedPixels) {
+    Picture sweep(256, 256);
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            sweep.set(c, a,
+                      Color4B(static_cast<uint8_t>(c), static_cast<uint8_t>(255 - c),
+                              static_cast<uint8_t>(c ^ 0x5A), static_cast<uint8_t>(a)));
+        }
+    }
+    std::string withAlpha = png("sweep.png", sweep);
+    std::string opaque = mDir.file("opaque.png");
+    ASSERT_TRUE(sweep.writePng(opaque, false));
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(withAlpha));
+    RefPtr<Texture2D> fromImage(new Texture2D());
+    fromImage->release();
+    ASSERT_TRUE(fromImage->initWithImage(&image));
+    struct Case {
+        const char* id;
+        Texture2D* texture;
+        bool alpha;
+    };
+    const Case cases[] = {
+        {"png-file", TextureCache::getInstance()->addImage(withAlpha), true},
+        {"png-file-without-alpha", TextureCache::getInstance()->addImage(opaque), false},
+        {"image", fromImage.get(), true},
+    };
+    auto premultiply = [](int c, int a) { return static_cast<uint32_t>((c * a + 127) / 255); };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        ASSERT_NE(k.texture, nullptr);
+        EXPECT_EQ(k.texture->hasAlpha(), k.alpha);
+        cairo_surface_t* surface = k.texture->getSurface();
+        const uint8_t* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < 256; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+            const int a = k.alpha ? y : 255;
+            for (int c = 0; c < 256; ++c) {
+                const uint32_t want = (static_cast<uint32_t>(a) << 24) | (premultiply(c, a) << 16) |
+                                      (premultiply(255 - c, a) << 8) | premultiply(c ^ 0x5A, a);
+                ASSERT_EQ(row[c], want) << "colour " << c << ", alpha " << a;
+            }
+        }
+    }
+
+    std::string cut = mDir.file("cut.png");
+    std::vector<uint8_t> bytes = sweep.pngBytes();
+    std::ofstream(cut, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size() / 2));
+    std::string text = mDir.file("text.png");
+    std::ofstream(text) << "not a picture";
+    for (const std::string& path : {cut, text}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture logs;
+        EXPECT_EQ(TextureCache::getInstance()->addImage(path), nullptr);
+        ASSERT_EQ(logs.lines().size(), 1u);
+        EXPECT_NE(logs.lines()[0].find("Image: cannot load \"" + path + "\""), std::string::npos);
+    }
+}
 
 TEST_F(TextureCacheTest, SharesTexturesByPathAndLogsMissingOnce) {
     std::string path = png("a.png", Picture(3, 2, Color4B(1, 2, 3, 255)));
