@@ -287,13 +287,8 @@ bool GashaponPreviewLayer::sendMessageTwistEgg(const std::string& operation, con
             return false;
         }
     }
-    ensureMachine();
-    const engine::Size visible = visibleSize();
-    mMachine->setPosition({visible.width / 2, visible.height / 2});
+    showMachine();
     playMachine(MACHINE_START);
-    mMachine->setScale(MACHINE_SCALE);
-    mBlocker->setVisible(true);
-    mMachine->setVisible(true);
     mMachine->stopAllActions();
     mMachine->runAction(engine::Sequence::create(
         engine::DelayTime::create(TWIST_REQUEST_DELAY), engine::CallFunc::create([this, operation, eggId] {
@@ -318,6 +313,15 @@ void GashaponPreviewLayer::ensureMachine() {
     addChild(mMachine, MACHINE_Z);
 }
 
+void GashaponPreviewLayer::showMachine() {
+    ensureMachine();
+    const engine::Size visible = visibleSize();
+    mMachine->setPosition({visible.width / 2, visible.height / 2});
+    mMachine->setScale(MACHINE_SCALE);
+    mBlocker->setVisible(true);
+    mMachine->setVisible(true);
+}
+
 void GashaponPreviewLayer::endTwistWait() {
     if (mBlocker != nullptr) {
         mBlocker->setVisible(false);
@@ -337,8 +341,11 @@ void GashaponPreviewLayer::handleTwistResult(bool success, const std::string& eg
         endTwistWait();
         return;
     }
-    // A page opened after its draw's wait ended has no machine yet; the result still plays, unseen.
-    ensureMachine();
+    // A result after its draw's wait ended, or on a page opened since, is received as any other: the
+    // machine shows and blocks while it plays, so that no new draw can cut the prizes off.
+    if (!isTwisting()) {
+        showMachine();
+    }
     mMachine->stopAllActions();
     playMachine(MACHINE_RECEIVE);
     mMachine->runAction(engine::Sequence::create(engine::DelayTime::create(RECEIVE_SECONDS),

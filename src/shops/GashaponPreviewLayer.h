@@ -139,6 +139,8 @@ private:
     void buildNavigationBar();
     // Makes the blocker and the machine, hidden, on first use.
     void ensureMachine();
+    // The blocker and the machine shown at the machine's place and scale.
+    void showMachine();
     void playMachine(const char* movement);
     void showAwardStep(const std::vector<GashaponAward>& awards);
     void fillPrizeRow(engine::ui::TableViewCell* cell, int row);

@@ -83,17 +83,22 @@ void ShopWidgets::showToast(engine::Node* parent, const std::string& text, float
                                             engine::RemoveSelf::create()));
 }
 
-engine::ui::ImageView* ShopWidgets::createAsyncPreview(const std::string& path) {
+engine::ui::ImageView* ShopWidgets::createAsyncPreview(const std::string& path, float longestSide) {
     auto* image = engine::ui::ImageView::create();
     if (path.empty()) {
         return image;
     }
     engine::RefPtr<engine::ui::ImageView> held(image);
-    engine::TextureCache::getInstance()->addImageAsync(path, [held, path](engine::Texture2D* texture) {
-        if (texture != nullptr) {
-            held->loadTexture(path);
-        }
-    });
+    engine::TextureCache::getInstance()->addImageAsync(path,
+                                                       [held, path, longestSide](engine::Texture2D* texture) {
+                                                           if (texture == nullptr) {
+                                                               return;
+                                                           }
+                                                           held->loadTexture(path);
+                                                           if (longestSide > 0) {
+                                                               scaleLongestSideTo(held.get(), longestSide);
+                                                           }
+                                                       });
     return image;
 }
 

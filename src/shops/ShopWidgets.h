@@ -59,8 +59,8 @@ public:
     // Replaces the parent's toast by a new one with the text, removed after the hold.
     static void showToast(engine::Node* parent, const std::string& text, float holdSeconds);
     // An image view that shows the picture once it is loaded; empty when the path is empty. The view
-    // is kept alive by the load until it completes.
-    static engine::ui::ImageView* createAsyncPreview(const std::string& path);
+    // is kept alive by the load until it completes. A longest side above 0 scales the loaded picture to it.
+    static engine::ui::ImageView* createAsyncPreview(const std::string& path, float longestSide = 0);
     // A cell of the table's reuse queue emptied, or a new one.
     static engine::ui::TableViewCell* emptyCell(engine::ui::TableView* table);
     // Scales the node uniformly so that its larger side is size; a node without size keeps its scale.

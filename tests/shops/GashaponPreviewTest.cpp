@@ -237,10 +237,17 @@ TEST_F(GashaponPreviewTest, AnAnswerThatNeverComesEndsTheWaitAfterThirtySeconds)
     EXPECT_NE(page->getChildByName(GashaponPreviewLayer::PREVIEW_DETAIL_NODE_NAME), nullptr);
     tap({100, 300});
     EXPECT_EQ(page->getChildByName(GashaponPreviewLayer::PREVIEW_DETAIL_NODE_NAME), nullptr);
-    // A late outcome is still applied and played.
+    // A late outcome is still applied and played; while the machine receives it, it blocks as any
+    // result does, so that a new draw cannot cut its prizes off.
     EXPECT_EQ(gainAward("E01", "true", R"(["A105"])"), "handlePlatformMessage success");
     EXPECT_EQ(gashapon()->getEggList()[0].awardList[4].number, 1);
-    seconds(2.1);
+    EXPECT_TRUE(page->isTwisting());
+    clearSent();
+    tap(centreOf(page->getChildByName(GashaponPreviewLayer::ONCE_BUTTON)));
+    seconds(1);
+    EXPECT_TRUE(sent().empty());
+    seconds(1.1);
+    EXPECT_FALSE(page->isTwisting());
     ASSERT_NE(display(page), nullptr);
     request("gashapon", R"({"OPERATION":"androidBackPressed"})");
     EXPECT_EQ(preview(), page);
@@ -255,7 +262,9 @@ TEST_F(GashaponPreviewTest, ALateAnswerIsPlayedOnThePageOpenedAgain) {
     GashaponPreviewLayer* page = preview();
     ASSERT_NE(page, nullptr);
     gainAward("E01", "true", R"(["A103"])");
-    EXPECT_FALSE(page->isTwisting());
+    EXPECT_TRUE(page->isTwisting());
+    request("gashapon", R"({"OPERATION":"androidBackPressed"})");
+    EXPECT_EQ(preview(), page);
     seconds(2.1);
     ASSERT_NE(display(page), nullptr);
     EXPECT_EQ(page->getEgg().awardList[2].number, 2);

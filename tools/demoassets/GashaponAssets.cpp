@@ -71,8 +71,8 @@ AreaAssets gashaponAssets() {
         {f + "gashapon_item_bubble_2.png", 160, 60, Kind::BADGE, " "},
         {f + "gashapon_item_bubble_3.png", 220, 60, Kind::BADGE, " "},
         {f + "gashapon_again_bg.png", 640, 130, Kind::BOARD, " "},
-        {f + "gashapon_once_again.png", 280, 70, Kind::GLYPH, "Once more"},
-        {f + "gashapon_ten_again.png", 280, 70, Kind::GLYPH, "Ten more"},
+        {f + "gashapon_once_again.png", 300, 50, Kind::GLYPH, "Once more"},
+        {f + "gashapon_ten_again.png", 300, 50, Kind::GLYPH, "Ten more"},
     };
     assets.armatures.push_back(
         {"default/community/pic/gashapon/",

@@ -65,6 +65,9 @@ void addOwnedItems(AreaAssets& assets) {
         assets.pictures.push_back({folder + "preview.png", 240, 240, Kind::FURNITURE, label});
         assets.texts.push_back({folder + "config.json", itemConfig(item)});
     }
+    // The default theme's bed is owned in the demo too; its preview is packaged with the theme.
+    assets.pictures.push_back(
+        {"default/house/defaultTheme/Tessaroc/bed/preview.png", 240, 240, Kind::FURNITURE, "Tessaroc bed"});
 }
 
 const char* const TEXTS = R"(<?xml version="1.0" encoding="UTF-8"?>

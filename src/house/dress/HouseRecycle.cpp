@@ -402,7 +402,7 @@ engine::ui::TableViewCell* HouseRecycle::tableCellAtIndex(engine::ui::TableView*
         selected->setName(SELECT_IMAGE_VIEW + suffix);
         slot->addChild(selected);
         if (engine::ui::ImageView* picture =
-                ShopWidgets::createAsyncPreview(HouseItem::getPreviewFilePath(item->key))) {
+                ShopWidgets::createAsyncPreview(HouseItem::getPreviewFilePath(item->key), PICTURE_SIZE)) {
             picture->setName(IMAGE_VIEW + suffix);
             picture->setPosition({itemWidth / 2, 164});
             slot->addChild(picture);

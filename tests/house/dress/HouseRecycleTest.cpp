@@ -9,6 +9,8 @@
 #include "shops/RecycleLayer.h"
 #include "shops/ShopWidgets.h"
 
+#include <algorithm>
+
 namespace {
 
 using housedresstest::HouseDressTestScene;
@@ -56,6 +58,18 @@ TEST_F(HouseRecycleTest, PlacedPiecesAreNeverChosenAndCountsAreSharedByEveryList
                   R"({"ITEMS":[{"TYPE":"bed","ID":"Birch","NUMBER":"1"}],"OPERATION":"recycleItems"})"});
     request(HouseDress::MODULE_NAME, R"({"OPERATION":"recycleItemsResult","IS_SUCC":"true"})");
     EXPECT_EQ(dress->getChildByName(HouseDress::RECYCLE_LAYER), nullptr);
+}
+
+TEST_F(HouseRecycleTest, PicturesShowAtTheirSizeOnTheLongerSideOnceLoaded) {
+    HouseRecycle* layer = open(loadDress({owned("Birch", "bed", "1")}));
+    ASSERT_NE(layer, nullptr);
+    frames(2);
+    engine::Node* picture = HouseDressTestScene::findNamed(
+        layer->getChildByName(layer->getCurrentTableName()), std::string(HouseRecycle::IMAGE_VIEW) + "0");
+    ASSERT_NE(picture, nullptr);
+    const engine::Size size = picture->getContentSize();
+    ASSERT_GT(size.width, 0);
+    EXPECT_FLOAT_EQ(std::max(size.width, size.height) * picture->getScale(), HouseRecycle::PICTURE_SIZE);
 }
 
 TEST_F(HouseRecycleTest, TotalsNearThePriceLimitDoNotWrap) {
