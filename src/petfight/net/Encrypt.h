@@ -19,6 +19,10 @@ public:
     static void encode(uint8_t* bytes, size_t length);
     static void decode(uint8_t* bytes, size_t length);
     static void encode(char* bytes, size_t length) { encode(reinterpret_cast<uint8_t*>(bytes), length); }
+    // The same from one buffer into another of at least length bytes, in one pass: a frame's bytes are
+    // scrambled on their way into the frame and unscrambled on their way out of the read buffer.
+    static void encode(const uint8_t* from, uint8_t* to, size_t length);
+    static void decode(const uint8_t* from, uint8_t* to, size_t length);
     static void decode(char* bytes, size_t length) { decode(reinterpret_cast<uint8_t*>(bytes), length); }
 
     // Rebuilds the maps from new tables; call before any connection is opened.

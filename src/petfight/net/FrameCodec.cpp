@@ -2,6 +2,8 @@
 
 #include "petfight/net/Encrypt.h"
 
+#include <algorithm>
+
 namespace game {
 
 FrameCodec::Header FrameCodec::encodeHeader(uint32_t length) {
@@ -24,11 +26,10 @@ uint32_t FrameCodec::decodeHeader(const uint8_t* scrambledHeader) {
 
 std::string FrameCodec::encodeFrame(std::string_view message) {
     Header header = encodeHeader(static_cast<uint32_t>(message.size()));
-    std::string frame;
-    frame.reserve(HEADER_SIZE + message.size());
-    frame.append(reinterpret_cast<const char*>(header.data()), header.size());
-    frame.append(message);
-    Encrypt::encode(frame.data() + HEADER_SIZE, message.size());
+    std::string frame(HEADER_SIZE + message.size(), '\0');
+    auto* bytes = reinterpret_cast<uint8_t*>(frame.data());
+    std::copy(header.begin(), header.end(), bytes);
+    Encrypt::encode(reinterpret_cast<const uint8_t*>(message.data()), bytes + HEADER_SIZE, message.size());
     return frame;
 }
 

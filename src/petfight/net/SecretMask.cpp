@@ -26,13 +26,23 @@ std::string lowered(std::string_view text) {
     return lower;
 }
 
+// The lowered copy of every logged frame goes to one buffer per thread that keeps its capacity, up to
+// the largest frame, so that the check allocates nothing.
+constexpr size_t MAX_KEPT_CAPACITY = 256 * 1024;
+
 bool mentionsSecret(std::string_view text) {
-    std::string lower = lowered(text);
-    if (lower.find(ACCOUNT) != std::string::npos) {
-        return true;
+    thread_local std::string lower;
+    lower.resize(text.size());
+    std::transform(text.begin(), text.end(), lower.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    const bool found =
+        lower.find(ACCOUNT) != std::string::npos ||
+        std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
+                    [](std::string_view fragment) { return lower.find(fragment) != std::string::npos; });
+    if (lower.capacity() > MAX_KEPT_CAPACITY) {
+        std::string().swap(lower);
     }
-    return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
-                       [&](std::string_view fragment) { return lower.find(fragment) != std::string::npos; });
+    return found;
 }
 
 // Frames are read with an explicit stack, so a deeply nested hostile body cannot exhaust the call
@@ -84,6 +94,14 @@ bool SecretMask::isSecretName(std::string_view name) {
     }
     return std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
                        [&](std::string_view fragment) { return lower.find(fragment) != std::string::npos; });
+}
+
+const char* SecretMask::forLog(const std::string& message, std::string& scratch) {
+    if (!mentionsSecret(message)) {
+        return message.c_str();
+    }
+    scratch = mask(message);
+    return scratch.c_str();
 }
 
 std::string SecretMask::mask(std::string_view message) {

@@ -13,6 +13,9 @@ public:
     static constexpr const char* MASK = "***";
 
     static std::string mask(std::string_view message);
+    // The text to log for a message: the message itself when it names no secret (no copy is made), else
+    // its masked form, kept in scratch.
+    static const char* forLog(const std::string& message, std::string& scratch);
     // True when a member of that name holds a secret.
     static bool isSecretName(std::string_view name);
 };

@@ -142,8 +142,9 @@ bool SocketClient::send(const std::string& message) {
     int bodySize = static_cast<int>(message.size());
     engine::log("\n[SocketClient] send(), bytesSend=%d, message.size()=%d",
                 static_cast<int>(FrameCodec::HEADER_SIZE), bodySize);
+    std::string masked;
     engine::log("\n[SocketClient] send(), bytesSend=%d, message=%s, time=%s", bodySize,
-                SecretMask::mask(message).c_str(), getCurLocalTime().c_str());
+                SecretMask::forLog(message, masked), getCurLocalTime().c_str());
     return true;
 }
 
@@ -344,12 +345,14 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
             break;
         }
         uint8_t* body = buffer.data() + FrameCodec::HEADER_SIZE;
-        Encrypt::decode(body, length);
-        std::string message(reinterpret_cast<const char*>(body), length);
+        std::string message(length, '\0');
+        Encrypt::decode(body, reinterpret_cast<uint8_t*>(message.data()), length);
         // The start of the next frame, if it came with this one, moves to the front.
         std::memmove(buffer.data(), buffer.data() + frameSize, filled - frameSize);
         filled -= frameSize;
-        engine::log("\n[SocketClient] recvData_threadFunc(), message=%s", SecretMask::mask(message).c_str());
+        std::string masked;
+        engine::log("\n[SocketClient] recvData_threadFunc(), message=%s",
+                    SecretMask::forLog(message, masked));
         if (!queueMessage(std::move(message))) {
             break;
         }
