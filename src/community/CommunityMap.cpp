@@ -221,7 +221,8 @@ void CommunityMap::initGridMapNeighborFromFile() {
             }
             std::vector<GridMap::Grid> neighbors;
             for (const rapidjson::Value& step : member->value.GetArray()) {
-                if (step.IsArray() && step.Size() == 2 && step[0].IsNumber() && step[1].IsNumber()) {
+                // Whole numbers only: the reader would stop the process on a fraction or a huge value.
+                if (step.IsArray() && step.Size() == 2 && step[0].IsInt() && step[1].IsInt()) {
                     neighbors.emplace_back(step[0].GetInt(), step[1].GetInt());
                 }
             }
