@@ -119,6 +119,7 @@ bool CommunityMap::init() {
 
     PersonManager::getInstance()->mMeScene = SCENE_NAME;
     mMapObservations.emplace_back(&CatManager::getInstance()->mCatAdoption, this);
+    mMapObservations.emplace_back(&GuideManager::getInstance()->mTaskSubject, this);
     addActors();
     placeActors();
     scheduleOnce([this](float) { initAllNPC(); }, NPC_DELAY, NPC_KEY);
@@ -413,6 +414,9 @@ void CommunityMap::update(Subject* subject) {
         createSpouseBubble(!PersonManager::getInstance()->mSpouseMessage.getValue().empty());
     } else if (subject == &CatManager::getInstance()->mCatMessage) {
         createCatBubble(!CatManager::getInstance()->mCatMessage.mMessage.empty());
+    } else if (subject == &GuideManager::getInstance()->mTaskSubject) {
+        handleTaskGuide();
+        return;
     }
     Ground::update(subject);
 }
