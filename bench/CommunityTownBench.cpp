@@ -1,5 +1,5 @@
 // The seaside town at 1080 x 1920 over the demo asset pack, with ten neighbours' houses, the seven
-// townsfolk (four of them strolling) and the couple:
+// townsfolk (the four who may walk kept strolling) and the couple:
 // - "TownFrame": one frame stepped (timers, walks, the actors' drawing order, the camera) and rendered,
 //   against "TownFrameCairo", the same frame's Cairo calls recorded once and replayed raw;
 // - "TownPath": the map's own path search across the whole town, from its upper left corner to the far
@@ -12,6 +12,7 @@
 #include "community/Community.h"
 #include "community/CommunityGridMap.h"
 #include "community/CommunityMap.h"
+#include "community/NpcKinds.h"
 #include "rooms/GuideManager.h"
 
 #include <engine/Director.h>
@@ -77,10 +78,34 @@ public:
     TownScene(const TownScene&) = delete;
     TownScene& operator=(const TownScene&) = delete;
 
-    void frame() { mFrames.step(); }
+    void frame() {
+        keepStrolling();
+        mFrames.step();
+    }
     CommunityMap* map() const { return mTown->getCommunityMap(); }
+    // The townsfolk under way at the end of the frames measured.
+    size_t walkingTownsfolk() const {
+        size_t walking = 0;
+        for (Npc* npc : map()->getNpcs()) {
+            walking += npc->getNumberOfRunningActions() > 0 ? 1 : 0;
+        }
+        return walking;
+    }
 
 private:
+    // The four townsfolk who may walk set off again whenever they stand idle, so that every measured
+    // frame moves them; the shop assistants keep their places.
+    void keepStrolling() const {
+        for (Npc* npc : map()->getNpcs()) {
+            const bool strolls =
+                dynamic_cast<OldLady*>(npc) != nullptr || dynamic_cast<OldMan*>(npc) != nullptr ||
+                dynamic_cast<Bachelor*>(npc) != nullptr || dynamic_cast<TrafficPolice*>(npc) != nullptr;
+            if (strolls && npc->getNumberOfRunningActions() == 0) {
+                npc->timeToDoRandomAction();
+            }
+        }
+    }
+
     ClockedFrames mFrames{NOON_MILLIS};
     Community* mTown = nullptr;
 };
@@ -90,6 +115,7 @@ void TownFrame(benchmark::State& state) {
     for (auto _ : state) {
         scene.frame();
     }
+    state.counters["walking"] = static_cast<double>(scene.walkingTownsfolk());
 }
 
 void TownFrameCairo(benchmark::State& state) {

@@ -2,7 +2,6 @@
 
 #include "actors/PersonManager.h"
 #include "bridge/channel/HostSender.h"
-#include "common/AssetPath.h"
 #include "common/JsonReader.h"
 #include "common/StatusBar.h"
 #include "common/StringUtils.h"
@@ -24,8 +23,6 @@
 #include <engine/EventCustom.h>
 #include <engine/EventDispatcher.h>
 #include <engine/EventListenerCustom.h>
-#include <engine/FileUtils.h>
-#include <engine/Image.h>
 #include <engine/Label.h>
 #include <engine/Layer.h>
 #include <engine/Log.h>
@@ -40,22 +37,6 @@
 const engine::Vec2 Community::MENU_BUTTON_PLACE{130.0f, 1790.0f};
 const engine::Vec2 Community::CHAT_BUTTON_PLACE{960.0f, 1790.0f};
 const engine::Vec2 Community::COUNTER_PLACE{130.0f, 130.0f};
-
-namespace {
-
-// A picture the host names by absolute path or asset name: no ".." anywhere, present, decodable and not
-// larger than the bound.
-bool isShowablePicture(const std::string& path, int maxSide) {
-    const bool safe = engine::FileUtils::isAbsolutePath(path) ? AssetPath::checkFolder(path)
-                                                              : AssetPath::checkRelativePath(path);
-    if (!safe || !engine::FileUtils::getInstance()->isFileExist(path)) {
-        return false;
-    }
-    engine::Image image;
-    return image.initWithImageFile(path) && image.getWidth() <= maxSide && image.getHeight() <= maxSide;
-}
-
-} // namespace
 
 const std::vector<Community::Operation<Community>>& Community::operations() {
     static const std::vector<Operation<Community>> table = {
@@ -427,7 +408,7 @@ void Community::showPrizeLayer(const std::string& picture, const std::string& te
         light->getAnimation()->play(GASHAPON_MOVEMENT);
         layer->addChild(light);
     }
-    if (isShowablePicture(picture, MAX_PRIZE_SIDE)) {
+    if (CommunityFiles::isShowablePicture(picture, MAX_PRIZE_SIDE)) {
         if (engine::Sprite* prize = engine::Sprite::create(picture)) {
             prize->setPosition(centre + engine::Vec2(0.0f, 170.0f));
             layer->addChild(prize);

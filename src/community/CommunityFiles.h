@@ -18,6 +18,9 @@ public:
         path += relative;
         return path;
     }
+    // A picture the host names, by a normalised absolute path or by an asset name without "..", that is
+    // there, decodes and is no larger than maxSide on either side.
+    static bool isShowablePicture(const std::string& path, int maxSide);
     // Registers the armature's three files (full paths) and creates it; null when it cannot be made.
     static engine::armature::Armature* loadArmature(const std::string& atlas, const std::string& plist,
                                                     const std::string& file, const std::string& name);

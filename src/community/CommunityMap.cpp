@@ -119,6 +119,7 @@ bool CommunityMap::init() {
 
     PersonManager::getInstance()->mMeScene = SCENE_NAME;
     mMapObservations.emplace_back(&CatManager::getInstance()->mCatAdoption, this);
+    mMapObservations.emplace_back(&GuideManager::getInstance()->mTaskSubject, this);
     addActors();
     placeActors();
     scheduleOnce([this](float) { initAllNPC(); }, NPC_DELAY, NPC_KEY);
@@ -221,7 +222,8 @@ void CommunityMap::initGridMapNeighborFromFile() {
             }
             std::vector<GridMap::Grid> neighbors;
             for (const rapidjson::Value& step : member->value.GetArray()) {
-                if (step.IsArray() && step.Size() == 2 && step[0].IsNumber() && step[1].IsNumber()) {
+                // Whole numbers only: the reader would stop the process on a fraction or a huge value.
+                if (step.IsArray() && step.Size() == 2 && step[0].IsInt() && step[1].IsInt()) {
                     neighbors.emplace_back(step[0].GetInt(), step[1].GetInt());
                 }
             }
@@ -412,6 +414,9 @@ void CommunityMap::update(Subject* subject) {
         createSpouseBubble(!PersonManager::getInstance()->mSpouseMessage.getValue().empty());
     } else if (subject == &CatManager::getInstance()->mCatMessage) {
         createCatBubble(!CatManager::getInstance()->mCatMessage.mMessage.empty());
+    } else if (subject == &GuideManager::getInstance()->mTaskSubject) {
+        handleTaskGuide();
+        return;
     }
     Ground::update(subject);
 }

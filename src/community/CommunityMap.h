@@ -6,6 +6,7 @@
 #include "community/CommunityEstateSlots.h"
 #include "community/CommunityNeighborInfo.h"
 #include "community/Obstruction.h"
+#include "rooms/TaskSubject.h"
 
 #include <engine/Geometry.h>
 #include <engine/Node.h>
@@ -189,6 +190,10 @@ public:
     void catClickedCallback(Cat* cat);
     void closeAllMenu();
     void checkActionBackFromChat();
+    // The guide's task as the map last saw it; a tap that does the task ends it.
+    void handleTaskGuide();
+    void doneTaskGuide(TaskSubject::Task task);
+    TaskSubject::Task getCurTaskGuide() const { return mCurTaskGuide; }
 
     // Camera.
     void handleSlip(const engine::Vec2& delta);
@@ -283,5 +288,6 @@ private:
     float mTransitStartScale = MIN_MAP_SCALE;
     bool mTreasureBoxEnabled = false;
     bool mLeft = false;
+    TaskSubject::Task mCurTaskGuide = TaskSubject::DONE;
     std::vector<ScopedObservation> mMapObservations;
 };

@@ -146,6 +146,7 @@ engine::Vec2 CommunityMap::chatTarget() const {
 }
 
 float CommunityMap::handleTransitToChatMode() {
+    doneTaskGuide(TaskSubject::CHAT_WITH_SPOUSE);
     mFocusOnMe = true;
     if (Person* mine = me()) {
         mine->stopAllActions();

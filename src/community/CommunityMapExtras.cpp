@@ -6,7 +6,6 @@
 #include "actors/PersonManager.h"
 #include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
-#include "common/AssetPath.h"
 #include "common/Date.h"
 #include "common/StringUtils.h"
 #include "community/CommunityFiles.h"
@@ -20,8 +19,6 @@
 #include <engine/Clock.h>
 #include <engine/Director.h>
 #include <engine/EventDispatcher.h>
-#include <engine/FileUtils.h>
-#include <engine/Image.h>
 #include <engine/Sprite.h>
 #include <engine/TMXTiledMap.h>
 #include <engine/UserDefault.h>
@@ -182,14 +179,7 @@ void CommunityMap::showActivityView(const std::string& picture, bool showClickMe
     if (engine::Node* old = holder->getChildByName(ACTIVITY_NAME)) {
         old->removeFromParent();
     }
-    const bool safe = engine::FileUtils::isAbsolutePath(picture) ? AssetPath::checkFolder(picture)
-                                                                 : AssetPath::checkRelativePath(picture);
-    if (!safe || !engine::FileUtils::getInstance()->isFileExist(picture)) {
-        return;
-    }
-    engine::Image image;
-    if (!image.initWithImageFile(picture) || image.getWidth() > MAX_PICTURE_SIDE ||
-        image.getHeight() > MAX_PICTURE_SIDE) {
+    if (!CommunityFiles::isShowablePicture(picture, MAX_PICTURE_SIDE)) {
         return;
     }
     engine::Sprite* sprite = engine::Sprite::create(picture);

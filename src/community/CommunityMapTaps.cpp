@@ -11,6 +11,7 @@
 #include "bridge/channel/HostSender.h"
 #include "bridge/channel/StageMessageHandler.h"
 #include "bridge/host/StageManager.h"
+#include "rooms/GuideManager.h"
 
 #include <engine/TMXTiledMap.h>
 
@@ -196,6 +197,9 @@ void CommunityMap::personClickedCallback(Person* person) {
     if (person == nullptr || mLeft) {
         return;
     }
+    if (person == me()) {
+        doneTaskGuide(TaskSubject::ACTION_HAPPY);
+    }
     PersonMenu* menu = person == me() ? mMeMenu : mSpouseMenu;
     const bool wasOpen = menu != nullptr && menu->isMenuOpened();
     closeAllMenu();
@@ -221,6 +225,19 @@ void CommunityMap::catClickedCallback(Cat* cat) {
         return;
     }
     mCatMenu->openMenu(roles().catStatus.status, cat->getPosition());
+}
+
+void CommunityMap::handleTaskGuide() {
+    mCurTaskGuide = GuideManager::getInstance()->mTaskSubject.mTask;
+}
+
+void CommunityMap::doneTaskGuide(TaskSubject::Task task) {
+    // Only the task shown when the map last looked: a tap must not end a task set for another view.
+    if (task == TaskSubject::DONE || task != mCurTaskGuide) {
+        return;
+    }
+    mCurTaskGuide = TaskSubject::DONE;
+    GuideManager::getInstance()->mTaskSubject.mTask = TaskSubject::DONE;
 }
 
 void CommunityMap::checkActionBackFromChat() {

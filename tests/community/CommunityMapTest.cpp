@@ -9,6 +9,7 @@
 #include "community/Npc.h"
 #include "community/NpcKinds.h"
 #include "community/PropManager.h"
+#include "rooms/GuideManager.h"
 #include "support/FrameDriver.h"
 #include "ui/Button.h"
 
@@ -154,6 +155,29 @@ TEST_F(CommunityMapTest, TheSevenTownsfolkComeAfterAMomentAndSpeakWhenTapped) {
     tapCentreOf(assistant->getClickArea());
     EXPECT_FALSE(assistant->getMessageHolder()->isVisible());
     EXPECT_EQ(NpcFactory::create("dragon"), nullptr);
+}
+
+TEST_F(CommunityMapTest, TappingMeAndFlyingToChatEndOnlyTheGuideTaskShown) {
+    TaskSubject& task = GuideManager::getInstance()->mTaskSubject;
+    task.mTask = TaskSubject::CHAT_WITH_SPOUSE;
+    CommunityMap* map = loadMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getCurTaskGuide(), TaskSubject::CHAT_WITH_SPOUSE);
+    map->personClickedCallback(mPersons->mMe);
+    EXPECT_EQ(task.mTask, TaskSubject::CHAT_WITH_SPOUSE);
+    map->handleTransitToChatMode();
+    EXPECT_EQ(task.mTask, TaskSubject::DONE);
+
+    task.mTask = TaskSubject::ACTION_HAPPY;
+    task.notify();
+    map->personClickedCallback(mPersons->mSpouse);
+    EXPECT_EQ(task.mTask, TaskSubject::ACTION_HAPPY);
+    map->personClickedCallback(mPersons->mMe);
+    EXPECT_EQ(task.mTask, TaskSubject::DONE);
+    // A task set since the map last looked is not the map's to end.
+    task.mTask = TaskSubject::ACTION_HAPPY;
+    map->personClickedCallback(mPersons->mMe);
+    EXPECT_EQ(task.mTask, TaskSubject::ACTION_HAPPY);
 }
 
 } // namespace

@@ -167,5 +167,49 @@ TEST_F(CommunityModuleTest, TheTourComesFirstAtItsProgressAndRefusesChatUntilItE
     EXPECT_EQ(mTown->getCommunityMap()->getEstateSlots()->getNeighborId(1), 501);
 }
 
+TEST_F(CommunityModuleTest, TheBoardShowsOnlyReadablePicturesAndTheLastOneComesBackAfterChat) {
+    ASSERT_NE(loadTown(), nullptr);
+    const std::string small = mAssets.picture("host/ad.png", 40, 30, {250, 120, 40, 255});
+    const std::string wide =
+        mAssets.picture("host/wide.png", CommunityMap::MAX_PICTURE_SIDE + 1, 2, {250, 120, 40, 255});
+    const std::string notNormalised = mAssets.path("host/./ad.png");
+    const auto board = [this]() -> engine::Node* {
+        for (Obstruction* obstruction : mTown->getCommunityMap()->getObstructions()) {
+            if (obstruction->getName() == CommunityMap::ACTIVITY_BOARD) {
+                return obstruction->getChildByName(CommunityMap::ACTIVITY_NAME);
+            }
+        }
+        return nullptr;
+    };
+    const auto show = [this](const std::string& path) {
+        return request(R"({"OPERATION":"showActivityView","SHOW_CLICK_ME":"true","FILE_PATH":")" + path +
+                       "\"}");
+    };
+    const struct {
+        const char* id;
+        std::string path;
+        bool shown;
+    } cases[] = {{"absolute", small, true},
+                 {"asset name", "stage/default/community/pic/treasure_box.png", true},
+                 {"not normalised", notNormalised, false},
+                 {"climbing", "stage/default/../default/community/pic/treasure_box.png", false},
+                 {"too wide", wide, false},
+                 {"missing", mAssets.path("host/none.png"), false},
+                 {"empty", "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(show(c.path), SUCCESS);
+        EXPECT_EQ(board() != nullptr, c.shown);
+    }
+    // Of two pictures the later one is shown again when the map comes back from chat.
+    EXPECT_EQ(show(small), SUCCESS);
+    EXPECT_EQ(show("stage/default/community/pic/treasure_box.png"), SUCCESS);
+    EXPECT_EQ(request(R"({"OPERATION":"enterChatMode"})"), SUCCESS);
+    EXPECT_EQ(request(R"({"OPERATION":"exitChatMode"})"), SUCCESS);
+    ASSERT_NE(board(), nullptr);
+    ASSERT_FALSE(board()->getChildren().empty());
+    EXPECT_FLOAT_EQ(board()->getChildren().at(0)->getContentSize().width, 90.0f);
+}
+
 } // namespace
 } // namespace communitytest
