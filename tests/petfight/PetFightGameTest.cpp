@@ -12,6 +12,7 @@
 #include <engine/FileUtils.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
+#include <engine/ReleasePool.h>
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,38 @@ TEST_F(PetFightGameTest, AnUnfinishedFightIsOfferedAndItsSurrenderGoesToItsModul
     rapidjson::Document frame;
     frame.Parse(mServer.frames(0).back().body.c_str());
     EXPECT_EQ(member(frame, "module"), "fight_honey");
+}
+
+// The game's landscape design lasts while it runs; when it goes, the design found at its start comes
+// back, unless the host has chosen one since (its portrait screens come next).
+TEST_F(PetFightGameTest, TheDesignFoundAtTheStartComesBackUnlessTheHostChoseAnother) {
+    struct Case {
+        const char* id;
+        engine::Size before;
+        engine::Size hostsChoice;
+        engine::Size after;
+    } cases[] = {
+        {"portrait before, nothing chosen", {1080, 1920}, {}, {1080, 1920}},
+        {"landscape before, portrait chosen", {1920, 1080}, {1080, 1920}, {1080, 1920}},
+        {"portrait before, portrait chosen", {1080, 1920}, {1080, 1920}, {1080, 1920}},
+        {"landscape before, nothing chosen", {1920, 1080}, {}, {1920, 1080}},
+    };
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        director->setDesignResolutionSize(c.before.width, c.before.height,
+                                          engine::ResolutionPolicy::EXACT_FIT);
+        load();
+        EXPECT_EQ(director->getDesignResolutionSize(), engine::Size(1920, 1080));
+        if (c.hostsChoice.width > 0) {
+            director->setDesignResolutionSize(c.hostsChoice.width, c.hostsChoice.height,
+                                              engine::ResolutionPolicy::EXACT_FIT);
+        }
+        mGame->removeFromParent();
+        mGame = nullptr;
+        engine::ReleasePool::getInstance().drain();
+        EXPECT_EQ(director->getDesignResolutionSize(), c.after);
+    }
 }
 
 TEST_F(PetFightGameTest, HostOperationsAnswerByTheirRules) {

@@ -398,10 +398,11 @@ std::string LobbyPlay::loginReply(const LobbyWorld& world) {
     writer.StartObject();
     pair(writer, "base_attack", "30");
     pair(writer, "base_defend", "20");
-    pair(writer, "base_blood", "500");
+    // The fight's full blood, as the fight data of a random match give it.
+    pair(writer, "base_blood", "90");
     pair(writer, "extra_attack", "5");
     pair(writer, "extra_defend", "3");
-    pair(writer, "extra_blood", "50");
+    pair(writer, "extra_blood", "10");
     pair(writer, "level", text(world.level));
     pair(writer, "name", world.petName);
     pair(writer, "species", world.species);
