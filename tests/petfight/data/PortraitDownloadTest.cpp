@@ -81,6 +81,9 @@ TEST_F(PortraitDownloadTest, FailedOrRefusedDownloadsLeaveNoFile) {
         {"not on the server", mServer.baseUrl(), "missing.png", 1},
         {"too big", mServer.baseUrl(), "big.png", 1},
         {"not http", "file:///etc/", "hostname", 0},
+        // The server's host left out: nothing is guessed, not even the name as a host.
+        {"no host", "", "ann.png", 0},
+        {"no scheme", mServer.baseUrl().substr(std::string("http://").size()), "guessed.png", 0},
         {"only dots", mServer.baseUrl(), "../..", 0},
         {"nothing usable", mServer.baseUrl(), "/$$$", 0},
     };
