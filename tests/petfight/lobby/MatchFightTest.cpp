@@ -13,6 +13,8 @@
 #include "petfight/net/SendMessageHelper.h"
 #include "support/FrameDriver.h"
 
+#include <engine/ReleasePool.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -136,6 +138,28 @@ TEST_F(MatchFightTest, AReconnectMidFightLogsInOnceAndTheFightResyncsAndPlaysToI
         awards += sent.find("statisticGainCurrency") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(awards, 1U);
+}
+
+// The host takes the game away while my shell flies: the fight, its pending requests and the connection
+// go with it and later frames find nothing of it; the server keeps the fight unfinished, for the next
+// login to offer.
+TEST_F(MatchFightTest, AGameTakenAwayMidFightLeavesNothingRunning) {
+    ASSERT_NE(requestMatch(), nullptr);
+    frames(game::TIME_FOR_LOADING_FIGHT_UI + 0.1f);
+    game::Fight_1Pvs1P* match = fight();
+    battletest::FightPlayer player = playerOf(match);
+    player.playUntil([&] { return match->getState() == game::Fight_1Pvs1P_base::SHELL_FLYING; });
+    ASSERT_EQ(match->getState(), game::Fight_1Pvs1P_base::SHELL_FLYING);
+    const size_t sent = mHost.requests().size();
+
+    mGame->removeFromParent();
+    mGame = nullptr;
+    engine::ReleasePool::getInstance().drain();
+    EXPECT_TRUE(mServer.waitForClosed(0));
+    frames(game::Fight_1Pvs1P_base::LOST_LOGIN_WAIT + 1.0f);
+    EXPECT_EQ(mHost.requests().size(), sent);
+    EXPECT_FALSE(mPlay->isOver());
+    EXPECT_EQ(mServer.connectionCount(), 1U);
 }
 
 TEST_F(MatchFightTest, NoOpponentWithin30SecondsCancelsAndClosesTheRoom) {
