@@ -6,7 +6,6 @@
 #include "petfight/data/MUI.h"
 #include "petfight/data/ZipFixture.h"
 #include "petfight/lobby/RankListLayer.h"
-#include "support/TinyHttpServer.h"
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
@@ -126,16 +125,15 @@ TEST_F(PetFightGameTest, PackagesToUpdateAreAskedAboutWithTheirTotalSize) {
     EXPECT_EQ(requests("login"), 0U);
 }
 
-// The package comes over loopback HTTP; once it is installed the game logs in with it.
+// The fake server serves the package over loopback HTTP; once it is installed the game logs in with it.
 TEST_F(PetFightGameTest, AnAcceptedUpdateInstallsThePackageAndLogsIn) {
-    stagetest::TinyHttpServer http;
-    http.setBody("/res_3.zip", stagetest::zipBytes(mDir.file("res_3.zip"), {{"GUI/main/new.txt", "fresh"}}));
-    fakeserver::LobbyWorld world;
-    world.packages = {{http.baseUrl(), "res_3.zip", 3, "0.01"}};
-    mLobby->setWorld(world);
+    ASSERT_TRUE(mLobby->offerPackage(
+        "res_3.zip", stagetest::zipBytes(mDir.file("res_3.zip"), {{"GUI/main/new.txt", "fresh"}}), 3));
     ASSERT_EQ(account(), StageMessageHandler::HANDLE_SUCCESS);
     ASSERT_TRUE(pump([&] { return lastPrompt().kind == Kind::TWO_BUTTON_BOX; }));
     // After the update the server has nothing newer to offer.
+    fakeserver::LobbyWorld world = mLobby->world();
+    ASSERT_EQ(world.packages.size(), 1U);
     world.packages.clear();
     mLobby->setWorld(world);
     pressPrompt(1);

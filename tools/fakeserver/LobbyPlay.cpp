@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -380,6 +381,25 @@ size_t LobbyPlay::releaseHeld(size_t connection) {
 size_t LobbyPlay::heldCount() const {
     std::lock_guard<std::mutex> lock(mState->mutex);
     return mState->heldReplies.size();
+}
+
+bool LobbyPlay::offerPackage(const std::string& name, const std::string& bytes, int resourceVersionId) {
+    if (!mPackages) {
+        mPackages = std::make_unique<FakeHttpServer>();
+    }
+    const std::string base = mPackages->baseUrl();
+    if (base.empty()) {
+        return false;
+    }
+    std::string path = "/";
+    path += name;
+    mPackages->setBody(path, bytes);
+    char megabytes[32];
+    std::snprintf(megabytes, sizeof(megabytes), "%.2f",
+                  static_cast<double>(bytes.size()) / (1024.0 * 1024.0));
+    std::lock_guard<std::mutex> lock(mState->mutex);
+    mState->world.packages.push_back({base, name, resourceVersionId, megabytes});
+    return true;
 }
 
 std::string LobbyPlay::loginReply(const LobbyWorld& world) {

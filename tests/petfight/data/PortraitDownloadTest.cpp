@@ -1,5 +1,5 @@
+#include "fakeserver/FakeHttpServer.h"
 #include "petfight/data/PetFightDataEnv.h"
-#include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameManager.h"
 #include "petfight/data/GameResManager.h"
@@ -47,7 +47,7 @@ protected:
 
     std::string portraitDir() const { return writableRoot() + GameResManager::PORTRAIT_DIR; }
 
-    stagetest::TinyHttpServer mServer;
+    fakeserver::FakeHttpServer mServer;
 };
 
 TEST_F(PortraitDownloadTest, PhotoIsStoredUnderItsLocalNameAndThenFoundWithoutAskingAgain) {
