@@ -1,5 +1,6 @@
 #include "PetFightServerStandIn.h"
 
+#include "fakeserver/FakeFightPlay.h"
 #include "fakeserver/FakePetFightServer.h"
 #include "fakeserver/LobbyPlay.h"
 #include "petfight/net/GameMessageManager.h"
@@ -12,6 +13,7 @@ PetFightServerStandIn::~PetFightServerStandIn() {
     if (mPrevious) {
         game::NetSettings::set(*mPrevious);
     }
+    mFight.reset();
     mLobby.reset();
     mServer->stop();
 }
@@ -21,6 +23,7 @@ bool PetFightServerStandIn::start() {
         return false;
     }
     mLobby = std::make_unique<fakeserver::LobbyPlay>(*mServer);
+    mFight = std::make_unique<fakeserver::FakeFightPlay>(*mServer);
     mPrevious = std::make_unique<game::NetSettings>(game::NetSettings::get());
     game::NetSettings settings = *mPrevious;
     settings.productionServerHost = LOOPBACK;

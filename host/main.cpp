@@ -8,6 +8,7 @@
 #include "bridge/channel/StageMessageManager.h"
 
 #include <engine/Clock.h>
+#include <engine/Director.h>
 #include <engine/FileUtils.h>
 
 #include <cstdio>
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
     StdoutSender sender;
     // The host app installs its sender before the engine view starts.
     StageMessageManager::getInstance()->setPlatformMessageHandler(&sender);
+    // The desktop window turns with the design, as the phone is turned for a landscape game: captures
+    // of a landscape design come out landscape.
+    engine::Director::getInstance()->setFrameFollowsDesignOrientation(true);
     // The same start as the shared library's.
     if (!StageCore::start(FRAME_WIDTH, FRAME_HEIGHT)) {
         std::fputs("stage-host: the core did not launch\n", stderr);

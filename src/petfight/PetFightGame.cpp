@@ -153,10 +153,12 @@ PetFightGame::~PetFightGame() {
     removeAllChildren();
     game::GameMessageManager::destroyInstance();
     GameManager::destroyInstance();
-    if (mPreviousDesign.width > 0 && mPreviousDesign.height > 0) {
-        if (engine::Director* director = engine::Director::getInstanceOrNull()) {
-            director->setDesignResolutionSize(mPreviousDesign.width, mPreviousDesign.height, mPreviousPolicy);
-        }
+    // The design found at the start comes back unless the host has chosen another since (a
+    // "setDesignResolution" sent before the next module is loaded wins).
+    engine::Director* director = engine::Director::getInstanceOrNull();
+    if (director && mPreviousDesign.width > 0 && mPreviousDesign.height > 0 &&
+        director->getDesignResolutionSize() == engine::Size(DESIGN_WIDTH, DESIGN_HEIGHT)) {
+        director->setDesignResolutionSize(mPreviousDesign.width, mPreviousDesign.height, mPreviousPolicy);
     }
 }
 

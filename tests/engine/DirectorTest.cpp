@@ -100,6 +100,47 @@ TEST_F(DirectorTest, DesignResolutionPoliciesGiveTheVisibleSizeAndOrigin) {
     EXPECT_EQ(Scene::create()->getContentSize(), director->getVisibleSize());
 }
 
+// A view that turns with the design: the frame's sides swap to the design's orientation, and a square
+// design or frame leaves the frame as it is; a device's view (the default) keeps its frame.
+TEST_F(DirectorTest, AFrameThatFollowsTheDesignTurnsWithItsOrientation) {
+    struct Case {
+        const char* id;
+        Size frame;
+        Size design;
+        Size turned;
+    } cases[] = {
+        {"portrait to landscape", Size(1080, 1920), Size(1920, 1080), Size(1920, 1080)},
+        {"landscape to portrait", Size(1920, 1080), Size(1080, 1920), Size(1080, 1920)},
+        {"same orientation", Size(1080, 1920), Size(720, 1280), Size(1080, 1920)},
+        {"square design", Size(1080, 1920), Size(800, 800), Size(1080, 1920)},
+        {"square frame", Size(1000, 1000), Size(1920, 1080), Size(1000, 1000)},
+    };
+    Director* director = Director::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        director->setFrameFollowsDesignOrientation(false);
+        director->setFrameSize(c.frame.width, c.frame.height);
+        director->setDesignResolutionSize(c.design.width, c.design.height, ResolutionPolicy::EXACT_FIT);
+        EXPECT_EQ(director->getFrameSize(), c.frame);
+        director->setFrameFollowsDesignOrientation(true);
+        EXPECT_EQ(director->getFrameSize(), c.turned);
+        // A frame the host sets later is turned as well.
+        director->setFrameSize(c.frame.width, c.frame.height);
+        EXPECT_EQ(director->getFrameSize(), c.turned);
+        // The turned frame is fitted as any other: an exact fit of a matching shape scales evenly.
+        EXPECT_NEAR(director->getScaleX() / director->getScaleY(),
+                    (c.turned.width / c.design.width) / (c.turned.height / c.design.height), 1e-5);
+    }
+    // Back and forth, as a landscape game between portrait screens.
+    director->setFrameSize(1080, 1920);
+    director->setDesignResolutionSize(1920, 1080, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director->getFrameSize(), Size(1920, 1080));
+    EXPECT_NEAR(director->getScaleX(), 1.0f, 1e-6);
+    EXPECT_NEAR(director->getScaleY(), 1.0f, 1e-6);
+    director->setDesignResolutionSize(1080, 1920, ResolutionPolicy::EXACT_FIT);
+    EXPECT_EQ(director->getFrameSize(), Size(1080, 1920));
+}
+
 TEST_F(DirectorTest, AnimationIntervalRefusesNonPositiveValues) {
     Director* director = Director::getInstance();
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);

@@ -18,6 +18,7 @@ using stagetest::CaptureCheck;
 
 // A screen that shows rooms, furniture, avatars and labels has far more colours than this.
 constexpr size_t MIN_COLOURS = 64;
+constexpr const char* LANDSCAPE_GAME = "petFightGame-";
 
 std::vector<std::string> capturesOf(const std::string& script) {
     std::ifstream file(script);
@@ -38,7 +39,8 @@ TEST(DemoSessionTest, EveryCaptureOfTheDemoShowsTheHome) {
     for (const char* view :
          {"livingRoom.png", "bedRoom.png", "balcony.png", "livingRoomChat.png", "bedRoomChat.png",
           "seasideTown.png", "seasideTown-chat.png", "neighborHouse.png", "neighborHouse-roof.png",
-          "petFightGame-loading.png", "petFightGame-lobby.png"}) {
+          "petFightGame-loading.png", "petFightGame-lobby.png", "petFightGame-fight.png",
+          "petFightGame-result.png"}) {
         EXPECT_NE(std::find(captures.begin(), captures.end(), view), captures.end()) << view;
     }
 
@@ -51,8 +53,10 @@ TEST(DemoSessionTest, EveryCaptureOfTheDemoShowsTheHome) {
         SCOPED_TRACE(capture);
         const engine::RefPtr<engine::Image> picture = CaptureCheck::decode(out.file(capture));
         ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->getWidth(), 1080);
-        EXPECT_EQ(picture->getHeight(), 1920);
+        // The pet-fight game has a landscape design and the window turns with it, and back.
+        const bool landscape = capture.rfind(LANDSCAPE_GAME, 0) == 0;
+        EXPECT_EQ(picture->getWidth(), landscape ? 1920 : 1080);
+        EXPECT_EQ(picture->getHeight(), landscape ? 1080 : 1920);
         EXPECT_GE(CaptureCheck::countColours(*picture, MIN_COLOURS), MIN_COLOURS);
     }
 }

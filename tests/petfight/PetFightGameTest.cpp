@@ -6,12 +6,12 @@
 #include "petfight/data/MUI.h"
 #include "petfight/data/ZipFixture.h"
 #include "petfight/lobby/RankListLayer.h"
-#include "support/TinyHttpServer.h"
 
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 #include <engine/Label.h>
 #include <engine/Log.h>
+#include <engine/ReleasePool.h>
 
 #include <gtest/gtest.h>
 
@@ -125,16 +125,15 @@ TEST_F(PetFightGameTest, PackagesToUpdateAreAskedAboutWithTheirTotalSize) {
     EXPECT_EQ(requests("login"), 0U);
 }
 
-// The package comes over loopback HTTP; once it is installed the game logs in with it.
+// The fake server serves the package over loopback HTTP; once it is installed the game logs in with it.
 TEST_F(PetFightGameTest, AnAcceptedUpdateInstallsThePackageAndLogsIn) {
-    stagetest::TinyHttpServer http;
-    http.setBody("/res_3.zip", stagetest::zipBytes(mDir.file("res_3.zip"), {{"GUI/main/new.txt", "fresh"}}));
-    fakeserver::LobbyWorld world;
-    world.packages = {{http.baseUrl(), "res_3.zip", 3, "0.01"}};
-    mLobby->setWorld(world);
+    ASSERT_TRUE(mLobby->offerPackage(
+        "res_3.zip", stagetest::zipBytes(mDir.file("res_3.zip"), {{"GUI/main/new.txt", "fresh"}}), 3));
     ASSERT_EQ(account(), StageMessageHandler::HANDLE_SUCCESS);
     ASSERT_TRUE(pump([&] { return lastPrompt().kind == Kind::TWO_BUTTON_BOX; }));
     // After the update the server has nothing newer to offer.
+    fakeserver::LobbyWorld world = mLobby->world();
+    ASSERT_EQ(world.packages.size(), 1U);
     world.packages.clear();
     mLobby->setWorld(world);
     pressPrompt(1);
@@ -275,6 +274,38 @@ TEST_F(PetFightGameTest, AnUnfinishedFightIsOfferedAndItsSurrenderGoesToItsModul
     rapidjson::Document frame;
     frame.Parse(mServer.frames(0).back().body.c_str());
     EXPECT_EQ(member(frame, "module"), "fight_honey");
+}
+
+// The game's landscape design lasts while it runs; when it goes, the design found at its start comes
+// back, unless the host has chosen one since (its portrait screens come next).
+TEST_F(PetFightGameTest, TheDesignFoundAtTheStartComesBackUnlessTheHostChoseAnother) {
+    struct Case {
+        const char* id;
+        engine::Size before;
+        engine::Size hostsChoice;
+        engine::Size after;
+    } cases[] = {
+        {"portrait before, nothing chosen", {1080, 1920}, {}, {1080, 1920}},
+        {"landscape before, portrait chosen", {1920, 1080}, {1080, 1920}, {1080, 1920}},
+        {"portrait before, portrait chosen", {1080, 1920}, {1080, 1920}, {1080, 1920}},
+        {"landscape before, nothing chosen", {1920, 1080}, {}, {1920, 1080}},
+    };
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        director->setDesignResolutionSize(c.before.width, c.before.height,
+                                          engine::ResolutionPolicy::EXACT_FIT);
+        load();
+        EXPECT_EQ(director->getDesignResolutionSize(), engine::Size(1920, 1080));
+        if (c.hostsChoice.width > 0) {
+            director->setDesignResolutionSize(c.hostsChoice.width, c.hostsChoice.height,
+                                              engine::ResolutionPolicy::EXACT_FIT);
+        }
+        mGame->removeFromParent();
+        mGame = nullptr;
+        engine::ReleasePool::getInstance().drain();
+        EXPECT_EQ(director->getDesignResolutionSize(), c.after);
+    }
 }
 
 TEST_F(PetFightGameTest, HostOperationsAnswerByTheirRules) {

@@ -15,6 +15,7 @@ constexpr const char* SUCC = R"({"result":"succ"})";
 constexpr int FIGHT_ROW = 2;
 constexpr int MIN_COLUMN = 2;
 constexpr int MAX_COLUMN = 7;
+constexpr int MAX_ROW = 4;
 
 std::string text(const rapidjson::Value& object, const char* name) {
     if (!object.IsObject()) {
@@ -72,7 +73,7 @@ FakeFightPlay::FakeFightPlay(FakePetFightServer& server, Options options)
         std::string reply = R"({"result":"succ","fight_field":"beach","my_pet_fight_data":{"left_blood":)";
         reply += quoted(mMyBlood);
         reply += R"(,"grid":)";
-        reply += grid(mMyColumn, FIGHT_ROW);
+        reply += grid(mMyColumn, mMyRow);
         reply +=
             R"(,"skill":["poison","dizzy"],"prop":["shotgun","bomb"]},"opponent_pet_fight_data":{"left_blood":)";
         reply += quoted(mOpponentBlood);
@@ -120,9 +121,21 @@ FakeFightPlay::FakeFightPlay(FakePetFightServer& server, Options options)
         reply += "}";
         return std::optional<std::string>(reply);
     });
+    // The client's walk in its own view: its pet stands where the path ends in the rounds that follow.
+    mServer.setResponder(MODULE, "myPetMove", [this](const rapidjson::Document& request) {
+        const rapidjson::Value& content = contentOf(request);
+        auto path = content.FindMember("path");
+        if (path != content.MemberEnd() && path->value.IsArray() && !path->value.Empty()) {
+            const rapidjson::Value& last = path->value[path->value.Size() - 1];
+            std::lock_guard<std::mutex> lock(mMutex);
+            mMyColumn = std::clamp(std::atoi(text(last, "x").c_str()), MIN_COLUMN, MAX_COLUMN);
+            mMyRow = std::clamp(std::atoi(text(last, "y").c_str()), 0, MAX_ROW);
+        }
+        return std::optional<std::string>(SUCC);
+    });
     // Answered although the client waits for none of them, so a test can tell when the line is quiet.
-    for (const char* accepted : {"myPetPressedBegin", "myPetUseSkill", "myPetUseProp", "myPetMove",
-                                 "myPetGiveupAttack", "myPetSpeak"}) {
+    for (const char* accepted :
+         {"myPetPressedBegin", "myPetUseSkill", "myPetUseProp", "myPetGiveupAttack", "myPetSpeak"}) {
         mServer.setResponder(MODULE, accepted,
                              [](const rapidjson::Document&) { return std::optional<std::string>(SUCC); });
     }
@@ -160,7 +173,7 @@ std::string FakeFightPlay::startRoundContent(int roundId, bool clientsRound) con
     // The wind's sign is relative to the thrower.
     out += quoted(clientsRound ? mOptions.wind : -mOptions.wind);
     out += R"(,"my_pet":{"grid":)";
-    out += grid(mMyColumn, FIGHT_ROW);
+    out += grid(mMyColumn, mMyRow);
     out += R"(,"left_blood":)";
     out += quoted(mMyBlood);
     out += R"(,"passive_skill":[],"status":[],"using_prop":""},"opponent_pet":{"grid":)";

@@ -9,10 +9,10 @@
 namespace fakeserver {
 
 // The random-match part of the fake server: matching, the fight data, rounds that alternate between
-// the client and a scripted opponent (who walks one grid and throws at once), attack results, surrender
-// and the game over once a pet's blood is gone. Installs its responders on the server it is given,
-// which must outlive it. Faults: a silent matcher, rounds pushed out of order, a game over for another
-// fight's module.
+// the client (whose walks it follows) and a scripted opponent (who walks one grid and throws at once),
+// attack results, surrender and the game over once a pet's blood is gone. Installs its responders on the
+// server it is given, which must outlive it. Faults: a silent matcher, rounds pushed out of order, a game
+// over for another fight's module.
 class FakeFightPlay {
 public:
     static constexpr const char* MODULE = "fight_1Pvs1P";
@@ -76,6 +76,7 @@ private:
     // The opponent's column in its own view, and the client's.
     int mOpponentColumn = 5;
     int mMyColumn = 5;
+    int mMyRow = 2;
     std::vector<int> mRoundsPushed;
 };
 

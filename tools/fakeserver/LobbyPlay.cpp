@@ -7,6 +7,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -382,6 +383,25 @@ size_t LobbyPlay::heldCount() const {
     return mState->heldReplies.size();
 }
 
+bool LobbyPlay::offerPackage(const std::string& name, const std::string& bytes, int resourceVersionId) {
+    if (!mPackages) {
+        mPackages = std::make_unique<FakeHttpServer>();
+    }
+    const std::string base = mPackages->baseUrl();
+    if (base.empty()) {
+        return false;
+    }
+    std::string path = "/";
+    path += name;
+    mPackages->setBody(path, bytes);
+    char megabytes[32];
+    std::snprintf(megabytes, sizeof(megabytes), "%.2f",
+                  static_cast<double>(bytes.size()) / (1024.0 * 1024.0));
+    std::lock_guard<std::mutex> lock(mState->mutex);
+    mState->world.packages.push_back({base, name, resourceVersionId, megabytes});
+    return true;
+}
+
 std::string LobbyPlay::loginReply(const LobbyWorld& world) {
     rapidjson::StringBuffer buffer;
     Writer writer(buffer);
@@ -398,10 +418,11 @@ std::string LobbyPlay::loginReply(const LobbyWorld& world) {
     writer.StartObject();
     pair(writer, "base_attack", "30");
     pair(writer, "base_defend", "20");
-    pair(writer, "base_blood", "500");
+    // The fight's full blood, as the fight data of a random match give it.
+    pair(writer, "base_blood", "90");
     pair(writer, "extra_attack", "5");
     pair(writer, "extra_defend", "3");
-    pair(writer, "extra_blood", "50");
+    pair(writer, "extra_blood", "10");
     pair(writer, "level", text(world.level));
     pair(writer, "name", world.petName);
     pair(writer, "species", world.species);

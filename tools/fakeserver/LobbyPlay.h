@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakeserver/FakeHttpServer.h"
 #include "fakeserver/FakePetFightServer.h"
 
 #include <map>
@@ -72,9 +73,10 @@ struct LobbyWorld {
     bool newsAwardRefused = false;
 };
 
-// The lobby's side of the pet-fight protocol on a fake server: version check, login, heartbeat, the
-// data syncs, purchases, news awards and invitations, each answered from the world. Replies of the
-// operations put on hold are kept until released, so a test decides when they arrive.
+// The lobby's side of the pet-fight protocol on a fake server: version check (with resource packages it
+// serves over loopback HTTP), login, heartbeat, the data syncs, purchases, news awards and invitations,
+// each answered from the world. Replies of the operations put on hold are kept until released, so a test
+// decides when they arrive.
 class LobbyPlay {
 public:
     static constexpr const char* SUCC = "succ";
@@ -91,6 +93,10 @@ public:
     size_t releaseHeld(size_t connection);
     size_t heldCount() const;
 
+    // Serves the bytes as a resource package over loopback HTTP and offers it in the version replies from
+    // now on, with its size in megabytes; false when no HTTP port could be had.
+    bool offerPackage(const std::string& name, const std::string& bytes, int resourceVersionId);
+
     // The login reply's content for the world as it stands.
     static std::string loginReply(const LobbyWorld& world);
 
@@ -102,6 +108,8 @@ private:
 
     FakePetFightServer& mServer;
     std::shared_ptr<State> mState;
+    // Made with the first package offered.
+    std::unique_ptr<FakeHttpServer> mPackages;
 };
 
 } // namespace fakeserver

@@ -1,6 +1,8 @@
 // fake-petfight-server [--port N] [--seconds N]
 // Serves the pet-fight frame format on 127.0.0.1 (port 9000 by default), plays the lobby's side of the
-// protocol and logs every frame it receives; stops on SIGINT/SIGTERM or after the given seconds.
+// protocol and its random-match fights, and logs every frame it receives; stops on SIGINT/SIGTERM or
+// after the given seconds.
+#include "fakeserver/FakeFightPlay.h"
 #include "fakeserver/FakePetFightServer.h"
 #include "fakeserver/LobbyPlay.h"
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     }
     fakeserver::FakePetFightServer server;
     fakeserver::LobbyPlay lobby(server);
+    fakeserver::FakeFightPlay fights(server);
     if (!server.start(static_cast<uint16_t>(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
         return 1;

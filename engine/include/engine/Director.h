@@ -39,6 +39,12 @@ public:
     // The view's size in pixels.
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return mFrameSize; }
+    // A view that turns with the design (a window that has no sensor to follow): while set, a design
+    // whose orientation differs from the frame's swaps the frame's sides before it is fitted, and so does
+    // a frame set against the design. Off by
+    // default, as a device's view is turned by its host.
+    void setFrameFollowsDesignOrientation(bool follows);
+    bool isFrameFollowingDesignOrientation() const { return mFrameFollowsDesign; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return mDesignSize; }
     ResolutionPolicy getResolutionPolicy() const { return mPolicy; }
@@ -108,6 +114,7 @@ private:
     Director();
     ~Director();
     void updateView();
+    void turnFrameToDesign();
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
     // Exits and drops scenes from the top until `count` are left, then enters the new top if needed.
@@ -118,6 +125,7 @@ private:
     Size mDesignSize{960, 640};
     ResolutionPolicy mPolicy = ResolutionPolicy::EXACT_FIT;
     bool mHasDesignSize = false;
+    bool mFrameFollowsDesign = false;
     Size mWinSize{960, 640};
     Size mVisibleSize{960, 640};
     Vec2 mVisibleOrigin;

@@ -66,6 +66,9 @@ Director::~Director() = default;
 
 void Director::setFrameSize(float width, float height) {
     mFrameSize = Size(width, height);
+    if (mHasDesignSize) {
+        turnFrameToDesign();
+    }
     updateView();
 }
 
@@ -77,7 +80,26 @@ void Director::setDesignResolutionSize(float width, float height, ResolutionPoli
     mDesignSize = Size(width, height);
     mPolicy = policy;
     mHasDesignSize = true;
+    turnFrameToDesign();
     updateView();
+}
+
+void Director::setFrameFollowsDesignOrientation(bool follows) {
+    mFrameFollowsDesign = follows;
+    if (mHasDesignSize) {
+        turnFrameToDesign();
+        updateView();
+    }
+}
+
+void Director::turnFrameToDesign() {
+    if (!mFrameFollowsDesign || mDesignSize.width == mDesignSize.height ||
+        mFrameSize.width == mFrameSize.height) {
+        return;
+    }
+    if ((mDesignSize.width > mDesignSize.height) != (mFrameSize.width > mFrameSize.height)) {
+        mFrameSize = Size(mFrameSize.height, mFrameSize.width);
+    }
 }
 
 void Director::updateView() {

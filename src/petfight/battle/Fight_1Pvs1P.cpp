@@ -94,7 +94,7 @@ void Fight_1Pvs1P::addStarLine(engine::Node* body, const std::string& text, floa
     star->setPositionX(STAR_GAP);
     line->addChild(star);
     engine::Node* number = createResult_highlight("", mResult.starChange);
-    number->setPositionX(STAR_GAP);
+    number->setPositionX(STAR_GAP + star->getContentSize().width / 2);
     line->addChild(number);
     addLine(body, line, y);
 }

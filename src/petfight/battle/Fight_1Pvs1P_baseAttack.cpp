@@ -305,7 +305,7 @@ void Fight_1Pvs1P_base::updateShellBegin() {
         shell->removeFromParent();
     }
     mShells.clear();
-    const std::string picture = BattleResources::getShellPath(mCalculator.getShellPath());
+    const std::string picture = mCalculator.getShellPath();
     for (size_t i = 0; i < mAttack.tracks.size(); ++i) {
         auto* shell = engine::Sprite::create(picture);
         shell->setScale(mCalculator.getShellScaleFactor());

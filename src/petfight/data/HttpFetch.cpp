@@ -6,7 +6,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 
@@ -14,6 +16,20 @@ namespace game {
 namespace {
 
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
+constexpr const char* ALLOWED_SCHEMES[] = {"http://", "https://"};
+
+// An address without its scheme would be guessed at (a bare name goes to the name resolver as a host).
+bool hasAllowedScheme(const std::string& url) {
+    for (const char* scheme : ALLOWED_SCHEMES) {
+        const std::string prefix = scheme;
+        if (url.size() > prefix.size() &&
+            std::equal(prefix.begin(), prefix.end(), url.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; })) {
+            return true;
+        }
+    }
+    return false;
+}
 
 struct Transfer {
     std::FILE* file = nullptr;
@@ -65,6 +81,10 @@ void HttpFetch::globalInit() {
 
 bool HttpFetch::fetchToFile(const std::string& url, const std::string& path, long long maxBytes,
                             const Progress& progress) {
+    if (!hasAllowedScheme(url)) {
+        engine::log(LOG_FAILED, path.c_str(), "not an http address");
+        return false;
+    }
     static std::atomic<unsigned> counter{0};
     // Numbered, so two downloads of one file never write one temporary file.
     const std::string tempPath = path + "." + std::to_string(++counter) + TEMP_SUFFIX;

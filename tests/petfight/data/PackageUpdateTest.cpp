@@ -1,6 +1,6 @@
+#include "fakeserver/FakeHttpServer.h"
 #include "petfight/data/PetFightDataEnv.h"
 #include "petfight/data/ZipFixture.h"
-#include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameResManager.h"
 #include "petfight/data/HttpFetch.h"
@@ -91,7 +91,7 @@ protected:
     }
     bool exists(const std::string& path) const { return engine::FileUtils::getInstance()->isFileExist(path); }
 
-    stagetest::TinyHttpServer mServer;
+    fakeserver::FakeHttpServer mServer;
     std::vector<float> mPercents;
 };
 

@@ -1,5 +1,5 @@
+#include "fakeserver/FakeHttpServer.h"
 #include "petfight/data/PetFightDataEnv.h"
-#include "support/TinyHttpServer.h"
 
 #include "petfight/data/GameManager.h"
 #include "petfight/data/GameResManager.h"
@@ -47,7 +47,7 @@ protected:
 
     std::string portraitDir() const { return writableRoot() + GameResManager::PORTRAIT_DIR; }
 
-    stagetest::TinyHttpServer mServer;
+    fakeserver::FakeHttpServer mServer;
 };
 
 TEST_F(PortraitDownloadTest, PhotoIsStoredUnderItsLocalNameAndThenFoundWithoutAskingAgain) {
@@ -81,6 +81,9 @@ TEST_F(PortraitDownloadTest, FailedOrRefusedDownloadsLeaveNoFile) {
         {"not on the server", mServer.baseUrl(), "missing.png", 1},
         {"too big", mServer.baseUrl(), "big.png", 1},
         {"not http", "file:///etc/", "hostname", 0},
+        // The server's host left out: nothing is guessed, not even the name as a host.
+        {"no host", "", "ann.png", 0},
+        {"no scheme", mServer.baseUrl().substr(std::string("http://").size()), "guessed.png", 0},
         {"only dots", mServer.baseUrl(), "../..", 0},
         {"nothing usable", mServer.baseUrl(), "/$$$", 0},
     };

@@ -15,6 +15,8 @@
 #include <engine/Director.h>
 #include <engine/FileUtils.h>
 
+#include <engine/Sprite.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,6 +69,14 @@ TEST_F(FightGoldenTest, AThrowInTheAirLooksAsItsGolden) {
                fight->getAttack().flightTime >= FLIGHT_SECONDS;
     });
     ASSERT_EQ(fight->getState(), game::Fight_1Pvs1P_base::SHELL_FLYING);
+    // The shell in the air shows its picture from the pack, inside the window.
+    ASSERT_FALSE(fight->getShells().empty());
+    for (const engine::Sprite* shell : fight->getShells()) {
+        EXPECT_TRUE(shell->isVisible());
+        EXPECT_GT(shell->getContentSize().width, 0.0f);
+        const engine::Vec2 at = shell->getParent()->convertToWorldSpace(shell->getPosition());
+        EXPECT_TRUE(engine::Rect(0, 0, 1920, 1080).containsPoint(at)) << at.x << ", " << at.y;
+    }
 
     const std::string captured = mDir.file("fight.png");
     bool written = false;

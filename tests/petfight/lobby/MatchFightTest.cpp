@@ -7,9 +7,13 @@
 #include "petfight/battle/FightPlayer.h"
 #include "petfight/battle/Fight_1Pvs1P.h"
 #include "petfight/battle/GamePromptManager.h"
+#include "petfight/data/GameManager.h"
 #include "petfight/lobby/PrepareFight_1Pvs1P.h"
 #include "petfight/lobby/PropSlotPicker.h"
+#include "petfight/net/SendMessageHelper.h"
 #include "support/FrameDriver.h"
+
+#include <engine/ReleasePool.h>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,23 @@ protected:
         return dynamic_cast<game::PrepareFight_1Pvs1P*>(son());
     }
     game::Fight_1Pvs1P* fight() const { return dynamic_cast<game::Fight_1Pvs1P*>(mGame->getContentLayer()); }
+    // The fake server's fight, the lobby entered and the match asked for from the room; the room, or null
+    // when no fight was loaded.
+    game::PrepareFight_1Pvs1P* requestMatch() {
+        mPlay = std::make_unique<FakeFightPlay>(mServer);
+        enterLobby();
+        game::PrepareFight_1Pvs1P* room = openRoom();
+        if (room == nullptr) {
+            return nullptr;
+        }
+        room->sendMessage_requestMatchFight();
+        return pump([&] { return fight() != nullptr; }) ? room : nullptr;
+    }
+    battletest::FightPlayer playerOf(game::Fight_1Pvs1P* match) {
+        return battletest::FightPlayer(
+            match, [this](float seconds) { frames(seconds); },
+            [] { game::GameMessageManager::getInstance()->recvMessage_timeProc(0.0f); });
+    }
     void frames(float seconds) {
         mClock.advance(static_cast<int64_t>(seconds * 1000));
         stagetest::FrameDriver::seconds(seconds);
@@ -47,13 +68,9 @@ protected:
 };
 
 TEST_F(MatchFightTest, AMatchFromTheRoomPlaysToTheResultAndGoesBackToTheLobby) {
-    mPlay = std::make_unique<FakeFightPlay>(mServer);
-    enterLobby();
-    game::PrepareFight_1Pvs1P* room = openRoom();
-    ASSERT_NE(room, nullptr);
-    room->sendMessage_requestMatchFight();
     // The server pairs at once: the room shows both sides and the fight is loaded below it.
-    ASSERT_TRUE(pump([&] { return fight() != nullptr; }));
+    game::PrepareFight_1Pvs1P* room = requestMatch();
+    ASSERT_NE(room, nullptr);
     EXPECT_TRUE(room->isMatching());
     const rapidjson::Document request = lastRequest("requestMatchFight");
     ASSERT_TRUE(request.HasMember("skill") && request["skill"].IsArray());
@@ -64,9 +81,7 @@ TEST_F(MatchFightTest, AMatchFromTheRoomPlaysToTheResultAndGoesBackToTheLobby) {
     EXPECT_EQ(son(), nullptr);
 
     game::Fight_1Pvs1P* match = fight();
-    battletest::FightPlayer player(
-        match, [this](float seconds) { frames(seconds); },
-        [] { game::GameMessageManager::getInstance()->recvMessage_timeProc(0.0f); });
+    battletest::FightPlayer player = playerOf(match);
     player.playUntil(
         [&] { return match->getChildByName(game::Fight_1Pvs1P_base::RESULT_DIALOG_NAME) != nullptr; });
     ASSERT_EQ(match->getState(), game::Fight_1Pvs1P_base::OVER);
@@ -84,6 +99,67 @@ TEST_F(MatchFightTest, AMatchFromTheRoomPlaysToTheResultAndGoesBackToTheLobby) {
     match->backToMain();
     EXPECT_EQ(fight(), nullptr);
     EXPECT_NE(mGame->getMainPage(), nullptr);
+}
+
+// The connection drops in the middle of a fight: the game connects again, checks the version and logs in
+// once, and the fight asks for its data again on the new connection and plays on to its result.
+TEST_F(MatchFightTest, AReconnectMidFightLogsInOnceAndTheFightResyncsAndPlaysToItsEnd) {
+    ASSERT_NE(requestMatch(), nullptr);
+    frames(game::TIME_FOR_LOADING_FIGHT_UI + 0.1f);
+    game::Fight_1Pvs1P* match = fight();
+    battletest::FightPlayer player = playerOf(match);
+    player.playUntil([&] { return match->getRound().curRoundId == "2"; });
+    ASSERT_EQ(match->getRound().curRoundId, "2");
+
+    mServer.dropConnection(0);
+    ASSERT_TRUE(pump([&] { return !manager()->getLoggedIn().mValue; }));
+    ASSERT_TRUE(mSleeper->tick());
+    ASSERT_TRUE(mServer.waitForConnections(2));
+    ASSERT_TRUE(pump([&] { return manager()->getLoggedIn().mValue; }));
+    ASSERT_TRUE(pump([&] { return requests("getPetData", 1) == 1; }));
+    player.playUntil(
+        [&] { return match->getChildByName(game::Fight_1Pvs1P_base::RESULT_DIALOG_NAME) != nullptr; });
+    ASSERT_EQ(match->getState(), game::Fight_1Pvs1P_base::OVER);
+    EXPECT_TRUE(match->getResult().isMyPetSucc);
+
+    // Resends over the next passes bring no second login and no second fight data request.
+    for (int pass = 0; pass < 3; ++pass) {
+        frames(game::SendMessageHelper::REPEAT_SEND_INTERVAL);
+    }
+    ASSERT_TRUE(pump([&] { return manager()->getDataSync().getHelper().getPendingCount() == 0; }));
+    EXPECT_EQ(requests("verifyVersion", 1), 1U);
+    EXPECT_EQ(requests("login", 1), 1U);
+    EXPECT_EQ(requests("getPetData", 1), 1U);
+    EXPECT_GE(requests("doneAndRequestRound", 1), 1U);
+    // The lost-login wait ended with the login: no unstable-network box over the result.
+    EXPECT_EQ(game::GamePromptManager::getDialogCount(), 0);
+    size_t awards = 0;
+    for (const std::string& sent : mHost.requests()) {
+        awards += sent.find("statisticGainCurrency") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(awards, 1U);
+}
+
+// The host takes the game away while my shell flies: the fight, its pending requests and the connection
+// go with it and later frames find nothing of it; the server keeps the fight unfinished, for the next
+// login to offer.
+TEST_F(MatchFightTest, AGameTakenAwayMidFightLeavesNothingRunning) {
+    ASSERT_NE(requestMatch(), nullptr);
+    frames(game::TIME_FOR_LOADING_FIGHT_UI + 0.1f);
+    game::Fight_1Pvs1P* match = fight();
+    battletest::FightPlayer player = playerOf(match);
+    player.playUntil([&] { return match->getState() == game::Fight_1Pvs1P_base::SHELL_FLYING; });
+    ASSERT_EQ(match->getState(), game::Fight_1Pvs1P_base::SHELL_FLYING);
+    const size_t sent = mHost.requests().size();
+
+    mGame->removeFromParent();
+    mGame = nullptr;
+    engine::ReleasePool::getInstance().drain();
+    EXPECT_TRUE(mServer.waitForClosed(0));
+    frames(game::Fight_1Pvs1P_base::LOST_LOGIN_WAIT + 1.0f);
+    EXPECT_EQ(mHost.requests().size(), sent);
+    EXPECT_FALSE(mPlay->isOver());
+    EXPECT_EQ(mServer.connectionCount(), 1U);
 }
 
 TEST_F(MatchFightTest, NoOpponentWithin30SecondsCancelsAndClosesTheRoom) {

@@ -1,4 +1,4 @@
-#include "support/TinyHttpServer.h"
+#include "fakeserver/FakeHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace stagetest {
+namespace fakeserver {
 namespace {
 
 constexpr auto LIFETIME = std::chrono::seconds(60);
@@ -27,7 +27,7 @@ void sendAll(int socket, const std::string& bytes) {
 
 } // namespace
 
-TinyHttpServer::TinyHttpServer() {
+FakeHttpServer::FakeHttpServer() {
     mListener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -48,7 +48,7 @@ TinyHttpServer::TinyHttpServer() {
     mThread = std::thread([this] { serve(); });
 }
 
-TinyHttpServer::~TinyHttpServer() {
+FakeHttpServer::~FakeHttpServer() {
     mStop = true;
     if (mThread.joinable()) {
         mThread.join();
@@ -58,26 +58,26 @@ TinyHttpServer::~TinyHttpServer() {
     }
 }
 
-void TinyHttpServer::setBody(const std::string& path, const std::string& body) {
+void FakeHttpServer::setBody(const std::string& path, const std::string& body) {
     std::lock_guard<std::mutex> lock(mMutex);
     mBodies[path] = body;
 }
 
-void TinyHttpServer::setTrickle(const std::string& path, size_t declaredLength) {
+void FakeHttpServer::setTrickle(const std::string& path, size_t declaredLength) {
     std::lock_guard<std::mutex> lock(mMutex);
     mTrickles[path] = declaredLength;
 }
 
-std::string TinyHttpServer::baseUrl() const {
+std::string FakeHttpServer::baseUrl() const {
     return mListener < 0 ? std::string() : "http://127.0.0.1:" + std::to_string(mPort) + "/";
 }
 
-std::vector<std::string> TinyHttpServer::requests() const {
+std::vector<std::string> FakeHttpServer::requests() const {
     std::lock_guard<std::mutex> lock(mMutex);
     return mRequests;
 }
 
-void TinyHttpServer::serve() {
+void FakeHttpServer::serve() {
     while (!mStop && std::chrono::steady_clock::now() < mEnd) {
         pollfd listening{mListener, POLLIN, 0};
         if (::poll(&listening, 1, POLL_MILLIS) <= 0) {
@@ -91,7 +91,7 @@ void TinyHttpServer::serve() {
     }
 }
 
-void TinyHttpServer::answer(int client) {
+void FakeHttpServer::answer(int client) {
     std::string request;
     char buffer[1024];
     while (request.find("\r\n\r\n") == std::string::npos && request.size() < 16384) {
@@ -134,7 +134,7 @@ void TinyHttpServer::answer(int client) {
             head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
 }
 
-void TinyHttpServer::trickle(int client, size_t declaredLength) {
+void FakeHttpServer::trickle(int client, size_t declaredLength) {
     sendAll(client, "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(declaredLength) +
                         "\r\nConnection: close\r\n\r\n");
     char buffer[256];
@@ -152,4 +152,4 @@ void TinyHttpServer::trickle(int client, size_t declaredLength) {
     }
 }
 
-} // namespace stagetest
+} // namespace fakeserver

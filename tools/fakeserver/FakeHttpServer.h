@@ -8,18 +8,18 @@
 #include <thread>
 #include <vector>
 
-namespace stagetest {
+namespace fakeserver {
 
-// A minimal HTTP/1.0 server on 127.0.0.1 for download tests: GET of a known path answers 200 with its
-// body, anything else 404; each answer closes the connection. A trickling path promises a body and
-// sends it one byte at a time, slowly, until the client hangs up. It serves one client at a time and
-// stops on destruction or after a minute, whichever comes first.
-class TinyHttpServer {
+// A minimal HTTP/1.0 server on 127.0.0.1 for the game's downloads (resource packages, portraits): GET of a
+// known path answers 200 with its body, anything else 404; each answer closes the connection. A trickling
+// path promises a body and sends it one byte at a time, slowly, until the client hangs up. It serves one
+// client at a time and stops on destruction or after a minute, whichever comes first.
+class FakeHttpServer {
 public:
-    TinyHttpServer();
-    ~TinyHttpServer();
-    TinyHttpServer(const TinyHttpServer&) = delete;
-    TinyHttpServer& operator=(const TinyHttpServer&) = delete;
+    FakeHttpServer();
+    ~FakeHttpServer();
+    FakeHttpServer(const FakeHttpServer&) = delete;
+    FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
     // Call before the first request.
     void setBody(const std::string& path, const std::string& body);
@@ -49,4 +49,4 @@ private:
     std::thread mThread;
 };
 
-} // namespace stagetest
+} // namespace fakeserver
