@@ -41,17 +41,17 @@ int32_t HousePainterOrder::depthKey(const Footprint& footprint) {
     return static_cast<int32_t>(std::clamp<int64_t>(key, INT32_MIN / 2, INT32_MAX / 2));
 }
 
-HousePainterOrder::Item HousePainterOrder::itemOf(const Footprint& footprint, int32_t next) {
+inline void HousePainterOrder::setItem(Item& item, const Footprint& footprint, int32_t next) {
     // The far corner clipped to the table; the lengths first, so that no sum overflows.
-    Item item;
     item.x = static_cast<int8_t>(footprint.x);
     item.y = static_cast<int8_t>(footprint.y);
     item.farX =
         static_cast<int8_t>(std::min(footprint.x + std::min(footprint.xLength, CELLS) - 1, CELLS - 1));
     item.farY =
         static_cast<int8_t>(std::min(footprint.y + std::min(footprint.yLength, CELLS) - 1, CELLS - 1));
+    item.placed = 0;
+    item.onPath = 0;
     item.next = next;
-    return item;
 }
 
 const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> footprints) {
@@ -76,7 +76,7 @@ const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> 
             continue;
         }
         mKeys.push_back(packed);
-        mItems[index] = itemOf(footprint, NONE);
+        setItem(mItems[index], footprint, NONE);
     }
     std::sort(mEmptyKeys.begin(), mEmptyKeys.end());
     for (uint64_t packed : mEmptyKeys) {
@@ -159,7 +159,7 @@ const std::vector<int32_t>& HousePainterOrder::orderFew(std::span<const Footprin
     Item items[SMALL];
     for (int32_t rank = 0; rank < keyCount; ++rank) {
         const int32_t index = unpackIndex(keys[rank]);
-        items[rank] = itemOf(footprints[static_cast<size_t>(index)], index);
+        setItem(items[rank], footprints[static_cast<size_t>(index)], index);
     }
     const auto blockerOf = [&items, keyCount](int32_t rank) {
         const Item& item = items[rank];

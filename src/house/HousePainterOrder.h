@@ -54,7 +54,7 @@ private:
     };
 
     // A footprint that is not empty as an item still to be placed.
-    static Item itemOf(const Footprint& footprint, int32_t next);
+    static void setItem(Item& item, const Footprint& footprint, int32_t next);
 
     // Up to this many items are ordered without the table's lists and masks.
     static constexpr size_t SMALL = 16;
