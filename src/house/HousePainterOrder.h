@@ -41,16 +41,16 @@ private:
     static constexpr int32_t NONE = -1;
 
     // An item of the table while it is ordered: its near and (clipped) far corner and its place in its
-    // cell's list.
+    // cell's list. Left unset until setItem fills it.
     struct Item {
-        int8_t x = 0;
-        int8_t y = 0;
-        int8_t farX = 0;
-        int8_t farY = 0;
-        uint8_t placed = 0;
-        uint8_t onPath = 0;
+        int8_t x;
+        int8_t y;
+        int8_t farX;
+        int8_t farY;
+        uint8_t placed;
+        uint8_t onPath;
         // The next item of its cell's list; in orderFew, the item's index.
-        int32_t next = NONE;
+        int32_t next;
     };
 
     // A footprint that is not empty as an item still to be placed.
