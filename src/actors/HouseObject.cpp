@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -70,10 +71,44 @@ HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& it
 
 HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,
                          const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength)
-    : mMainSprite(mainSprite), mItemType(itemType), mLandType(landType),
-      mIsOnWall(landType == HouseItem::LAND_WALL), mIsOnFloor(landType == HouseItem::LAND_FLOOR),
-      mIsBlanket(itemType == HouseItem::BLANKET_TYPE), mBasePoint(basePoint), mXLength(xLength),
-      mYLength(yLength), mZLength(zLength) {}
+    : mXLength(xLength), mYLength(yLength), mIsOnWall(landType == HouseItem::LAND_WALL),
+      mIsOnFloor(landType == HouseItem::LAND_FLOOR), mIsBlanket(itemType == HouseItem::BLANKET_TYPE),
+      mMainSprite(mainSprite), mItemType(itemType), mLandType(landType), mBasePoint(basePoint),
+      mZLength(zLength) {
+    mItemTagHash = hashObjectTag(mItemTag);
+}
+
+void HouseObject::setObjectTag(const std::string& tag) {
+    mItemTag = tag;
+    mItemTagHash = hashObjectTag(mItemTag);
+}
+
+uint64_t HouseObject::hashObjectTag(const std::string& tag) {
+    // Tags are mostly 17-digit time stamps that differ in their last digits, so the first and last eight
+    // bytes with the length tell them apart without a pass over every byte. Shorter tags are hashed byte
+    // by byte.
+    constexpr uint64_t PRIME = 0x100000001b3ULL;
+    constexpr uint64_t MIX = 0x9e3779b97f4a7c15ULL;
+    const size_t size = tag.size();
+    uint64_t hash = 0xcbf29ce484222325ULL ^ size;
+    if (size >= sizeof(uint64_t)) {
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        std::memcpy(&head, tag.data(), sizeof(head));
+        std::memcpy(&tail, tag.data() + size - sizeof(tail), sizeof(tail));
+        hash = (hash ^ head) * MIX;
+        hash = (hash ^ tail) * MIX;
+    } else {
+        for (const char c : tag) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * PRIME;
+        }
+    }
+    // The bytes that differ sit high in the words: the finish folds them into the low bits that pick a slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return hash;
+}
 
 void HouseObject::setZOrder(int32_t z) {
     mZOrder = z;

@@ -11,7 +11,7 @@
 // One placed house or roof item: its main node (which the map adds to its layer), an optional second
 // node drawn above the persons, its footprint, z order, mirroring, opaque-pixel hit test, action points
 // and the items placed on it. Holds a reference to both nodes. Frame thread only.
-class HouseObject : public engine::Node {
+class HouseObject final : public engine::Node {
 public:
     struct GridPosition {
         float x = 0.0f;
@@ -69,7 +69,11 @@ public:
 
     // The placed item's tag within its layout (the node's own integer tag is a different thing).
     const std::string& getObjectTag() const { return mItemTag; }
-    void setObjectTag(const std::string& tag) { mItemTag = tag; }
+    void setObjectTag(const std::string& tag);
+    // hashObjectTag of the tag, kept with it: the painter's order looks every item up by tag on each pass.
+    uint64_t getObjectTagHash() const { return mItemTagHash; }
+    // A hash of a tag for lookups by tag; equal tags hash equal.
+    static uint64_t hashObjectTag(const std::string& tag);
     const std::string& getId() const { return mId; }
     void setId(const std::string& id) { mId = id; }
     const std::string& getItemType() const { return mItemType; }
@@ -106,31 +110,34 @@ protected:
                 const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength);
 
 private:
-    engine::RefPtr<engine::Node> mMainSprite;
-    std::string mItemTag;
-    std::string mId;
-    std::string mItemType;
-    std::string mLandType;
+    // What the painter's order reads of every item on each pass, one cache line and the next.
+    GridPosition mGridPosition;
+    int32_t mXLength;
+    int32_t mYLength;
+    int32_t mZOrder = 0;
     bool mIsOnWall;
     bool mIsOnFloor;
     bool mIsBlanket;
+    bool mSprite2IsChild = false;
+    uint64_t mItemTagHash = 0;
+    std::vector<std::string> mPlaceChildren;
+    std::string mItemTag;
+    engine::RefPtr<engine::Node> mMainSprite;
+    engine::RefPtr<engine::Node> mSprite2;
+
+    std::string mId;
+    std::string mItemType;
+    std::string mLandType;
     engine::Vec2 mBasePoint;
     engine::Vec2 mCircleCenter;
     engine::Vec2 mCircleFlippedCenter;
     engine::Size mCircleSize;
-    int32_t mXLength;
-    int32_t mYLength;
     int32_t mZLength;
     bool mCanPlace = false;
     int32_t mPlaceHeight = 0;
     bool mAwayFromFloor = false;
-    std::vector<std::string> mPlaceChildren;
-    GridPosition mGridPosition;
     std::vector<engine::Vec2> mActionPoints;
     std::vector<int32_t> mOccupiedActionPoints;
     bool mIsArmature = false;
-    engine::RefPtr<engine::Node> mSprite2;
     bool mFlippingX = false;
-    int32_t mZOrder = 0;
-    bool mSprite2IsChild = false;
 };

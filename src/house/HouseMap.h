@@ -200,19 +200,31 @@ private:
 
     void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells);
 
-    // Items by tag, the first in list order for a tag that several carry; open addressing.
+    // Items by tag, the first added for a tag that several carry; open addressing. Holds no references:
+    // valid while the items added are alive and keep their tags.
     class TagIndex {
     public:
-        void build(const std::vector<engine::RefPtr<HouseObject>>& objects);
+        // Empties the index, sized for count items.
+        void reset(size_t count);
+        // Adds an item unless one with its tag is there; the slot of its tag either way.
+        uint32_t add(HouseObject* object);
         HouseObject* find(const std::string& tag) const;
+        // Whether some item added carried the tag of an earlier one.
+        bool hasRepeats() const { return mRepeats; }
+        size_t slotCount() const { return mSlots.size(); }
 
     private:
         struct Slot {
-            uint64_t hash = 0;
+            // The high half of the tag's hash; the low bits chose the slot.
+            uint32_t check = 0;
             HouseObject* object = nullptr;
         };
         std::vector<Slot> mSlots;
+        bool mRepeats = false;
     };
+
+    // Up to this many children of one item are told apart without the tag index.
+    static constexpr size_t FEW_CHILDREN = 8;
 
     // Working space of the painter's order, kept so that a pass over an unchanged layout allocates
     // nothing.
@@ -226,4 +238,9 @@ private:
     std::vector<size_t> mChildStarts;
     std::vector<size_t> mChildFill;
     std::vector<int32_t> mChildIndices;
+    // Per item: the slot of its tag; per slot: the owner whose list last took the tag.
+    std::vector<uint32_t> mTagSlots;
+    std::vector<int32_t> mListedBy;
+    // The hashes of the tags written to one list so far.
+    uint64_t mListedHashes[FEW_CHILDREN] = {};
 };

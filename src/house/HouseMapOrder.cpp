@@ -13,17 +13,27 @@ namespace {
 
 constexpr int32_t NO_ITEM = -1;
 
-// The table cell of a footprint coordinate (position + offset truncated toward zero); false off the table.
+// The table cell of a footprint coordinate (position + offset truncated toward zero); false off the table
+// or not finite. Truncation lands in 0 .. CELLS - 1 exactly for values in (-1, CELLS), and the integer
+// conversion truncates as well.
 bool tableCell(float position, int32_t offset, int32_t& cell) {
-    if (!std::isfinite(position)) {
-        return false;
-    }
-    const float value = std::trunc(position + static_cast<float>(offset));
-    if (value < 0.0f || value >= static_cast<float>(HouseMap::CELLS)) {
+    const float value = position + static_cast<float>(offset);
+    if (!(value > -1.0f && value < static_cast<float>(HouseMap::CELLS))) {
         return false;
     }
     cell = static_cast<int32_t>(value);
     return true;
+}
+
+// A whole cell number of the table, for which every footprint offset lands on the next whole cell.
+bool isWholeCell(float position) {
+    return position >= 0.0f && position < static_cast<float>(HouseMap::CELLS) &&
+           static_cast<float>(static_cast<int32_t>(position)) == position;
+}
+
+// Whether the level truncates to 0.
+bool isGroundLevel(float z) {
+    return z > -1.0f && z < 1.0f;
 }
 
 int32_t clampToZOrder(int64_t z) {
@@ -61,33 +71,6 @@ bool sameTag(const std::string& a, const std::string& b) {
     return x == y;
 }
 
-// A hash of a tag for the tag index: tags are mostly 17-digit time stamps that differ in their last
-// digits, so the first and last eight bytes with the length tell them apart without a pass over every
-// byte. Shorter tags are hashed byte by byte.
-uint64_t hashTag(const std::string& tag) {
-    constexpr uint64_t PRIME = 0x100000001b3ULL;
-    constexpr uint64_t MIX = 0x9e3779b97f4a7c15ULL;
-    const size_t size = tag.size();
-    uint64_t hash = 0xcbf29ce484222325ULL ^ size;
-    if (size >= sizeof(uint64_t)) {
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        std::memcpy(&head, tag.data(), sizeof(head));
-        std::memcpy(&tail, tag.data() + size - sizeof(tail), sizeof(tail));
-        hash = (hash ^ head) * MIX;
-        hash = (hash ^ tail) * MIX;
-    } else {
-        for (const char c : tag) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * PRIME;
-        }
-    }
-    // The bytes that differ sit high in the words: the finish folds them into the low bits that pick a slot.
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdULL;
-    hash ^= hash >> 33;
-    return hash;
-}
-
 HousePainterOrder::Footprint footprintOf(const HouseObject& object) {
     HousePainterOrder::Footprint footprint;
     const HouseObject::GridPosition& position = object.getGridPosition();
@@ -109,25 +92,29 @@ void setObjectZOrder(HouseObject* object, int32_t z) {
 
 } // namespace
 
-void HouseMap::TagIndex::build(const std::vector<engine::RefPtr<HouseObject>>& objects) {
+void HouseMap::TagIndex::reset(size_t count) {
     size_t size = 16;
-    while (size < objects.size() * 2) {
+    while (size < count * 2) {
         size *= 2;
     }
     mSlots.assign(size, Slot());
-    for (const engine::RefPtr<HouseObject>& object : objects) {
-        // Open addressing; the first item with a tag keeps its slot.
-        const std::string& tag = object->getObjectTag();
-        const uint64_t hash = hashTag(tag);
-        for (size_t slot = hash & (size - 1);; slot = (slot + 1) & (size - 1)) {
-            Slot& entry = mSlots[slot];
-            if (entry.object == nullptr) {
-                entry = {hash, object.get()};
-                break;
-            }
-            if (entry.hash == hash && sameTag(entry.object->getObjectTag(), tag)) {
-                break;
-            }
+    mRepeats = false;
+}
+
+uint32_t HouseMap::TagIndex::add(HouseObject* object) {
+    // The hash kept with each tag spares reading the tags themselves unless two hashes agree.
+    const uint64_t hash = object->getObjectTagHash();
+    const auto check = static_cast<uint32_t>(hash >> 32);
+    const size_t mask = mSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        Slot& entry = mSlots[slot];
+        if (entry.object == nullptr) {
+            entry = {check, object};
+            return static_cast<uint32_t>(slot);
+        }
+        if (entry.check == check && sameTag(entry.object->getObjectTag(), object->getObjectTag())) {
+            mRepeats = true;
+            return static_cast<uint32_t>(slot);
         }
     }
 }
@@ -136,10 +123,12 @@ HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     if (mSlots.empty()) {
         return nullptr;
     }
-    const uint64_t hash = hashTag(tag);
-    for (size_t slot = hash & (mSlots.size() - 1);; slot = (slot + 1) & (mSlots.size() - 1)) {
+    const uint64_t hash = HouseObject::hashObjectTag(tag);
+    const auto check = static_cast<uint32_t>(hash >> 32);
+    const size_t mask = mSlots.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot& entry = mSlots[slot];
-        if (entry.object == nullptr || (entry.hash == hash && sameTag(entry.object->getObjectTag(), tag))) {
+        if (entry.object == nullptr || (entry.check == check && sameTag(entry.object->getObjectTag(), tag))) {
             return entry.object;
         }
     }
@@ -194,7 +183,19 @@ void HouseMap::initHouseObjectChildren() {
         if (object.isOnWall() || object.isBlanket()) {
             continue;
         }
-        if (!(position.z < 0.0f) && !(std::trunc(position.z) == 0.0f)) {
+        if (!(position.z < 0.0f) && !isGroundLevel(position.z)) {
+            continue;
+        }
+        const auto item = static_cast<int32_t>(index);
+        if (isWholeCell(position.x) && isWholeCell(position.y)) {
+            // A footprint on whole cells covers one rectangle of the table.
+            const auto x = static_cast<int32_t>(position.x);
+            const auto y = static_cast<int32_t>(position.y);
+            const int32_t xEnd = x + std::clamp(object.getXLength(), 0, CELLS - x);
+            const int32_t yEnd = y + std::clamp(object.getYLength(), 0, CELLS - y);
+            for (int32_t i = x; i < xEnd; ++i) {
+                std::fill(floor.begin() + i * CELLS + y, floor.begin() + i * CELLS + yEnd, item);
+            }
             continue;
         }
         for (int32_t i = 0; i < object.getXLength(); ++i) {
@@ -203,7 +204,7 @@ void HouseMap::initHouseObjectChildren() {
             }
             for (int32_t j = 0; j < object.getYLength(); ++j) {
                 if (tableCell(position.y, j, cy)) {
-                    floor[static_cast<size_t>(cx * CELLS + cy)] = static_cast<int32_t>(index);
+                    floor[static_cast<size_t>(cx * CELLS + cy)] = item;
                 }
             }
         }
@@ -231,17 +232,45 @@ void HouseMap::initHouseObjectChildren() {
             mChildIndices[mChildFill[static_cast<size_t>(owner)]++] = static_cast<int32_t>(index);
         }
     }
+    bool indexed = false;
     for (size_t owner = 0; owner < count; ++owner) {
-        // Written over the old list in place: a tag already listed is not listed again, and strings of
-        // the same tags keep their buffers.
+        // Written over the old list in place, so that strings of the same tags keep their buffers.
         std::vector<std::string>& list = mHouseObjects[owner]->getPlaceChildrenList();
+        const size_t begin = mChildStarts[owner];
+        const size_t end = mChildStarts[owner + 1];
+        // A tag already listed is not listed again. A few children are told apart by the hashes kept with
+        // their tags; many by the index of the first item with each tag.
+        const bool many = end - begin > FEW_CHILDREN;
+        if (many && !indexed) {
+            mTagIndex.reset(count);
+            mTagSlots.resize(count);
+            for (size_t index = 0; index < count; ++index) {
+                mTagSlots[index] = mTagIndex.add(mHouseObjects[index].get());
+            }
+            mListedBy.assign(mTagIndex.slotCount(), NO_ITEM);
+            indexed = true;
+        }
         size_t written = 0;
-        for (size_t i = mChildStarts[owner]; i < mChildStarts[owner + 1]; ++i) {
-            const std::string& tag = mHouseObjects[static_cast<size_t>(mChildIndices[i])]->getObjectTag();
-            const auto end = list.begin() + static_cast<std::ptrdiff_t>(written);
-            if (std::find_if(list.begin(), end,
-                             [&tag](const std::string& listed) { return sameTag(listed, tag); }) != end) {
-                continue;
+        for (size_t i = begin; i < end; ++i) {
+            const auto child = static_cast<size_t>(mChildIndices[i]);
+            const HouseObject& object = *mHouseObjects[child];
+            const std::string& tag = object.getObjectTag();
+            if (many) {
+                int32_t& listedBy = mListedBy[mTagSlots[child]];
+                if (listedBy == static_cast<int32_t>(owner)) {
+                    continue;
+                }
+                listedBy = static_cast<int32_t>(owner);
+            } else {
+                const uint64_t hash = object.getObjectTagHash();
+                bool listed = false;
+                for (size_t k = 0; k < written && !listed; ++k) {
+                    listed = mListedHashes[k] == hash && sameTag(list[k], tag);
+                }
+                if (listed) {
+                    continue;
+                }
+                mListedHashes[written] = hash;
             }
             if (written == list.size()) {
                 list.push_back(tag);
@@ -250,33 +279,41 @@ void HouseMap::initHouseObjectChildren() {
             }
             ++written;
         }
-        list.resize(written);
+        if (written != list.size()) {
+            list.resize(written);
+        }
     }
 }
 
 void HouseMap::initAllHouseObjectZOrder() {
     // Wall items, blankets and raised items go to the front of the list; the raised ones get their z
-    // orders as place-children of what they stand on.
+    // orders as place-children of what they stand on. The footprints of the others move with them.
     const size_t count = mHouseObjects.size();
+    mFootprints.resize(count);
+    // The tag index is filled on the way; it names the first item in painter's order for a tag that
+    // several carry, so such a layout is indexed again once sorted.
+    mTagIndex.reset(count);
     size_t apart = 0;
+    bool anyChildren = false;
     for (size_t i = 0; i < count; ++i) {
         HouseObject* object = mHouseObjects[i].get();
+        mTagIndex.add(object);
+        anyChildren = anyChildren || !object->getPlaceChildrenList().empty();
         if (object->isOnWall()) {
             setObjectZOrder(object, WALL_ITEM_Z_ORDER);
         } else if (object->isBlanket()) {
             setObjectZOrder(object, BLANKET_Z_ORDER);
         } else if (!isRaised(*object)) {
+            mFootprints[i] = footprintOf(*object);
             continue;
         }
         std::swap(mHouseObjects[apart], mHouseObjects[i]);
+        mFootprints[i] = mFootprints[apart];
         ++apart;
     }
 
-    mFootprints.clear();
-    for (size_t i = apart; i < count; ++i) {
-        mFootprints.push_back(footprintOf(*mHouseObjects[i]));
-    }
-    const std::vector<int32_t>& order = mPainterOrder.order(mFootprints);
+    const std::vector<int32_t>& order =
+        mPainterOrder.order(std::span<const HousePainterOrder::Footprint>(mFootprints).subspan(apart));
     mSortedObjects.clear();
     for (int32_t index : order) {
         mSortedObjects.push_back(std::move(mHouseObjects[apart + static_cast<size_t>(index)]));
@@ -289,11 +326,11 @@ void HouseMap::initAllHouseObjectZOrder() {
     // it fit between it and the next.
     const int64_t cells =
         static_cast<int64_t>(std::fmin(mMapSize.width + mMapSize.height, static_cast<float>(INT32_MAX)));
-    const bool anyChildren =
-        std::any_of(mHouseObjects.begin(), mHouseObjects.end(),
-                    [](const engine::RefPtr<HouseObject>& o) { return !o->getPlaceChildrenList().empty(); });
-    if (anyChildren) {
-        mTagIndex.build(mHouseObjects);
+    if (anyChildren && mTagIndex.hasRepeats()) {
+        mTagIndex.reset(count);
+        for (const engine::RefPtr<HouseObject>& object : mHouseObjects) {
+            mTagIndex.add(object.get());
+        }
     }
     for (size_t k = 0; apart + k < count; ++k) {
         HouseObject* object = mHouseObjects[apart + k].get();

@@ -26,8 +26,10 @@ int32_t unpackIndex(uint64_t packed) {
     return static_cast<int32_t>(packed & 0xffffffffu);
 }
 
-void sortByKey(std::vector<uint64_t>& keys) {
-    std::sort(keys.begin(), keys.end());
+// A near corner off the table cannot be looked up there; such an item is placed first, like an empty one.
+bool isEmpty(const HousePainterOrder::Footprint& footprint) {
+    return footprint.xLength <= 0 || footprint.yLength <= 0 || footprint.x < 0 || footprint.y < 0 ||
+           footprint.x >= HousePainterOrder::CELLS || footprint.y >= HousePainterOrder::CELLS;
 }
 
 } // namespace
@@ -39,109 +41,214 @@ int32_t HousePainterOrder::depthKey(const Footprint& footprint) {
     return static_cast<int32_t>(std::clamp<int64_t>(key, INT32_MIN / 2, INT32_MAX / 2));
 }
 
-bool HousePainterOrder::isEmpty(int32_t item) const {
-    const Footprint& footprint = (*mFootprints)[static_cast<size_t>(item)];
-    // A near corner off the table cannot be looked up there; such an item is placed first, like an empty one.
-    return footprint.xLength <= 0 || footprint.yLength <= 0 || footprint.x < 0 || footprint.y < 0 ||
-           footprint.x >= CELLS || footprint.y >= CELLS;
+inline void HousePainterOrder::setItem(Item& item, const Footprint& footprint, int32_t next) {
+    // The far corner clipped to the table; the lengths first, so that no sum overflows.
+    item.x = static_cast<int8_t>(footprint.x);
+    item.y = static_cast<int8_t>(footprint.y);
+    item.farX =
+        static_cast<int8_t>(std::min(footprint.x + std::min(footprint.xLength, CELLS) - 1, CELLS - 1));
+    item.farY =
+        static_cast<int8_t>(std::min(footprint.y + std::min(footprint.yLength, CELLS) - 1, CELLS - 1));
+    item.placed = 0;
+    item.onPath = 0;
+    item.next = next;
 }
 
-const std::vector<int32_t>& HousePainterOrder::order(const std::vector<Footprint>& footprints) {
-    mFootprints = &footprints;
-    const int32_t count = static_cast<int32_t>(footprints.size());
+const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> footprints) {
+    const size_t count = footprints.size();
     mResult.clear();
     if (count <= 1) {
         // Nothing to order (most items carry one thing or none).
-        mResult.assign(footprints.size(), 0);
+        mResult.assign(count, 0);
         return mResult;
+    }
+    if (count <= SMALL) {
+        return orderFew(footprints);
     }
     mEmptyKeys.clear();
     mKeys.clear();
-    for (int32_t item = 0; item < count; ++item) {
-        const uint64_t packed = packKey(depthKey(footprints[static_cast<size_t>(item)]), item);
-        (isEmpty(item) ? mEmptyKeys : mKeys).push_back(packed);
+    mItems.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        const Footprint& footprint = footprints[index];
+        const uint64_t packed = packKey(depthKey(footprint), static_cast<int32_t>(index));
+        if (isEmpty(footprint)) {
+            mEmptyKeys.push_back(packed);
+            continue;
+        }
+        mKeys.push_back(packed);
+        setItem(mItems[index], footprint, NONE);
     }
-    sortByKey(mEmptyKeys);
+    std::sort(mEmptyKeys.begin(), mEmptyKeys.end());
     for (uint64_t packed : mEmptyKeys) {
         mResult.push_back(unpackIndex(packed));
     }
-    sortByKey(mKeys);
+    std::sort(mKeys.begin(), mKeys.end());
 
-    mNext.assign(footprints.size(), NONE);
-    mPlaced.assign(footprints.size(), 0);
-    mOnPath.assign(footprints.size(), 0);
     // Pushed front to back so that each cell's list runs in key order.
     for (auto it = mKeys.rbegin(); it != mKeys.rend(); ++it) {
-        const int32_t item = unpackIndex(*it);
-        const Footprint& footprint = footprints[static_cast<size_t>(item)];
-        const auto cell = static_cast<size_t>(cellIndex(footprint.x, footprint.y));
-        mNext[static_cast<size_t>(item)] = mCellHead[cell];
-        mCellHead[cell] = item;
+        const int32_t index = unpackIndex(*it);
+        Item& item = mItems[static_cast<size_t>(index)];
+        const auto cell = static_cast<size_t>(cellIndex(item.x, item.y));
+        item.next = mCellHead[cell];
+        mCellHead[cell] = index;
         ++mCellCount[cell];
-        mRowMask[footprint.y] |= 1u << footprint.x;
+        mRowMask[item.y] |= 1u << item.x;
+        mColumnMask[item.x] |= 1u << item.y;
+    }
+    uint32_t rows = 0u;
+    for (int32_t x = 0; x < CELLS; ++x) {
+        rows |= mColumnMask[x];
+        mRowsUpTo[x] = rows;
     }
 
     // Depth-first: an item whose place is blocked waits on the path until everything it must be drawn in
     // front of has been placed. A blocker already on the path closes a cycle, which only overlapping
     // footprints make; the waiting item is then placed as it is.
     for (uint64_t packed : mKeys) {
-        const int32_t start = unpackIndex(packed);
-        if (mPlaced[static_cast<size_t>(start)] != 0) {
+        int32_t current = unpackIndex(packed);
+        if (mItems[static_cast<size_t>(current)].placed != 0) {
             continue;
         }
-        mPath.push_back(start);
-        mOnPath[static_cast<size_t>(start)] = 1;
-        while (!mPath.empty()) {
-            const int32_t item = mPath.back();
-            const int32_t blocker = findBlocker(item);
-            if (blocker == NONE || mOnPath[static_cast<size_t>(blocker)] != 0) {
-                place(item, mResult);
-                mOnPath[static_cast<size_t>(item)] = 0;
-                mPath.pop_back();
-            } else {
-                mPath.push_back(blocker);
-                mOnPath[static_cast<size_t>(blocker)] = 1;
+        mItems[static_cast<size_t>(current)].onPath = 1;
+        for (;;) {
+            const int32_t blocker = findBlocker(current);
+            if (blocker != NONE && mItems[static_cast<size_t>(blocker)].onPath == 0) {
+                mPath.push_back(current);
+                current = blocker;
+                mItems[static_cast<size_t>(current)].onPath = 1;
+                continue;
             }
+            place(current);
+            if (mPath.empty()) {
+                break;
+            }
+            current = mPath.back();
+            mPath.pop_back();
         }
     }
-    // Placing every item emptied the counts and the row masks; the cell lists are reset here.
+    // Placing every item emptied the counts and the masks; the cell lists are reset here.
     for (uint64_t packed : mKeys) {
-        const Footprint& footprint = footprints[static_cast<size_t>(unpackIndex(packed))];
-        mCellHead[static_cast<size_t>(cellIndex(footprint.x, footprint.y))] = NONE;
+        const Item& item = mItems[static_cast<size_t>(unpackIndex(packed))];
+        mCellHead[static_cast<size_t>(cellIndex(item.x, item.y))] = NONE;
     }
-    mFootprints = nullptr;
     return mResult;
 }
 
-int32_t HousePainterOrder::findBlocker(int32_t item) {
-    const Footprint& footprint = (*mFootprints)[static_cast<size_t>(item)];
-    const int32_t farX = std::min(footprint.x + footprint.xLength - 1, CELLS - 1);
-    const int32_t farY = std::min(footprint.y + footprint.yLength - 1, CELLS - 1);
-    // Near corners at or behind the far corner on both axes, leaving out the item's own cells: the rows
-    // before its first row up to its far column, and its own rows left of its first column.
-    const uint32_t beforeRows = lowBits(farX + 1);
-    const uint32_t besideRows = lowBits(footprint.x);
-    for (int32_t row = 0; row <= farY; ++row) {
-        const uint32_t hits = mRowMask[row] & (row < footprint.y ? beforeRows : besideRows);
-        if (hits == 0u) {
+const std::vector<int32_t>& HousePainterOrder::orderFew(std::span<const Footprint> footprints) {
+    // The same walk as for many items, each blocker found by looking at every item instead of the table:
+    // the first still to be placed in table order (row, column), then in key order, whose near corner
+    // lies in the region.
+    uint64_t emptyKeys[SMALL];
+    uint64_t keys[SMALL];
+    int32_t emptyCount = 0;
+    int32_t keyCount = 0;
+    for (size_t index = 0; index < footprints.size(); ++index) {
+        const uint64_t packed = packKey(depthKey(footprints[index]), static_cast<int32_t>(index));
+        if (isEmpty(footprints[index])) {
+            emptyKeys[emptyCount++] = packed;
+        } else {
+            keys[keyCount++] = packed;
+        }
+    }
+    std::sort(emptyKeys, emptyKeys + emptyCount);
+    for (int32_t i = 0; i < emptyCount; ++i) {
+        mResult.push_back(unpackIndex(emptyKeys[i]));
+    }
+    std::sort(keys, keys + keyCount);
+    // By rank in key order.
+    Item items[SMALL];
+    for (int32_t rank = 0; rank < keyCount; ++rank) {
+        const int32_t index = unpackIndex(keys[rank]);
+        setItem(items[rank], footprints[static_cast<size_t>(index)], index);
+    }
+    const auto blockerOf = [&items, keyCount](int32_t rank) {
+        const Item& item = items[rank];
+        int32_t blocker = NONE;
+        int32_t blockerCell = CELLS * CELLS;
+        for (int32_t other = 0; other < keyCount; ++other) {
+            const Item& candidate = items[other];
+            if (candidate.placed != 0) {
+                continue;
+            }
+            const bool inRegion = candidate.y < item.y ? candidate.x <= item.farX
+                                                       : candidate.y <= item.farY && candidate.x < item.x;
+            const int32_t cell = cellIndex(candidate.x, candidate.y);
+            if (inRegion && cell < blockerCell) {
+                blocker = other;
+                blockerCell = cell;
+            }
+        }
+        return blocker;
+    };
+    int32_t path[SMALL];
+    int32_t depth = 0;
+    for (int32_t start = 0; start < keyCount; ++start) {
+        if (items[start].placed != 0) {
             continue;
         }
-        const int32_t cell = cellIndex(__builtin_ctz(hits), row);
-        int32_t& head = mCellHead[static_cast<size_t>(cell)];
-        while (mPlaced[static_cast<size_t>(head)] != 0) {
-            head = mNext[static_cast<size_t>(head)];
+        int32_t current = start;
+        items[current].onPath = 1;
+        for (;;) {
+            const int32_t blocker = blockerOf(current);
+            if (blocker != NONE && items[blocker].onPath == 0) {
+                path[depth++] = current;
+                current = blocker;
+                items[current].onPath = 1;
+                continue;
+            }
+            items[current].placed = 1;
+            items[current].onPath = 0;
+            mResult.push_back(items[current].next);
+            if (depth == 0) {
+                break;
+            }
+            current = path[--depth];
         }
-        return head;
     }
-    return NONE;
+    return mResult;
 }
 
-void HousePainterOrder::place(int32_t item, std::vector<int32_t>& result) {
-    const Footprint& footprint = (*mFootprints)[static_cast<size_t>(item)];
-    mPlaced[static_cast<size_t>(item)] = 1;
-    const int32_t cell = cellIndex(footprint.x, footprint.y);
-    if (--mCellCount[static_cast<size_t>(cell)] == 0) {
-        mRowMask[footprint.y] &= ~(1u << footprint.x);
+inline int32_t HousePainterOrder::findBlocker(int32_t index) {
+    const Item& item = mItems[static_cast<size_t>(index)];
+    // Near corners at or behind the far corner on both axes, leaving out the item's own cells: in the rows
+    // before its first row up to its far column, and in its own rows left of its first column. The rows
+    // holding such corners come at once from the columns they lie in; the first of them in table order
+    // has the blocker.
+    const uint32_t rowsBefore = mRowsUpTo[item.farX] & lowBits(item.y);
+    const uint32_t rowsBeside =
+        item.x > 0 ? mRowsUpTo[item.x - 1] & lowBits(item.farY + 1) & ~lowBits(item.y) : 0u;
+    const uint32_t rows = rowsBefore | rowsBeside;
+    if (rows == 0u) {
+        return NONE;
     }
-    result.push_back(item);
+    const int32_t row = __builtin_ctz(rows);
+    const uint32_t hits = mRowMask[row] & (row < item.y ? lowBits(item.farX + 1) : lowBits(item.x));
+    int32_t& head = mCellHead[static_cast<size_t>(cellIndex(__builtin_ctz(hits), row))];
+    while (mItems[static_cast<size_t>(head)].placed != 0) {
+        head = mItems[static_cast<size_t>(head)].next;
+    }
+    return head;
+}
+
+inline void HousePainterOrder::place(int32_t index) {
+    Item& item = mItems[static_cast<size_t>(index)];
+    item.placed = 1;
+    item.onPath = 0;
+    mResult.push_back(index);
+    const auto cell = static_cast<size_t>(cellIndex(item.x, item.y));
+    if (--mCellCount[cell] != 0) {
+        return;
+    }
+    mRowMask[item.y] &= ~(1u << item.x);
+    mColumnMask[item.x] &= ~(1u << item.y);
+    // The unions from the emptied column on; they stop changing where an earlier column still holds
+    // the row.
+    uint32_t rows = item.x > 0 ? mRowsUpTo[item.x - 1] : 0u;
+    for (int32_t x = item.x; x < CELLS; ++x) {
+        rows |= mColumnMask[x];
+        if (mRowsUpTo[x] == rows) {
+            break;
+        }
+        mRowsUpTo[x] = rows;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Back-to-front drawing order of items standing on one floor level, by their footprints on the 20 x 20
@@ -11,7 +12,8 @@
 // and come first. Overlapping footprints (a broken layout) may be in front of each other; such cycles are
 // broken, so the order always ends.
 //
-// The work is one sort by a depth key and a walk over the table's rows: O(n log n) for n items.
+// The work is one sort by a depth key and one walk in that order, each blocker found in constant time
+// from bit masks of the table: O(n log n) for n items.
 class HousePainterOrder {
 public:
     // Cells of the table along x and y; near corners lie in 0 .. CELLS - 1.
@@ -33,29 +35,48 @@ public:
     // Indices into footprints, back to front. Items that no rule orders keep the order of their depth
     // key, then of their index. The result lives until the next call; the buffers are kept between
     // calls, so that a pass over an unchanged layout allocates nothing.
-    const std::vector<int32_t>& order(const std::vector<Footprint>& footprints);
+    const std::vector<int32_t>& order(std::span<const Footprint> footprints);
 
 private:
     static constexpr int32_t NONE = -1;
 
-    bool isEmpty(int32_t item) const;
+    // An item of the table while it is ordered: its near and (clipped) far corner and its place in its
+    // cell's list. Left unset until setItem fills it.
+    struct Item {
+        int8_t x;
+        int8_t y;
+        int8_t farX;
+        int8_t farY;
+        uint8_t placed;
+        uint8_t onPath;
+        // The next item of its cell's list; in orderFew, the item's index.
+        int32_t next;
+    };
+
+    // A footprint that is not empty as an item still to be placed.
+    static void setItem(Item& item, const Footprint& footprint, int32_t next);
+
+    // Up to this many items are ordered without the table's lists and masks.
+    static constexpr size_t SMALL = 16;
+    const std::vector<int32_t>& orderFew(std::span<const Footprint> footprints);
+
     // An item of the table lying in front of which the item would be drawn, still to be placed; NONE
     // when it may be placed now.
-    int32_t findBlocker(int32_t item);
-    void place(int32_t item, std::vector<int32_t>& result);
+    int32_t findBlocker(int32_t index);
+    void place(int32_t index);
 
-    const std::vector<Footprint>* mFootprints = nullptr;
     std::vector<int32_t> mResult;
     std::vector<uint64_t> mEmptyKeys;
     std::vector<uint64_t> mKeys;
     std::vector<int32_t> mPath;
-    // Per table cell: items whose near corner it is, in key order, linked through mNext. Every cell is
-    // back to NONE and 0 between calls.
+    std::vector<Item> mItems;
+    // Per table cell: items whose near corner it is, in key order, linked through Item::next, and how many
+    // of them are still to be placed. Every cell is back to NONE and 0 between calls.
     std::vector<int32_t> mCellHead = std::vector<int32_t>(CELLS * CELLS, NONE);
     std::vector<int32_t> mCellCount = std::vector<int32_t>(CELLS * CELLS, 0);
-    std::vector<int32_t> mNext;
-    std::vector<uint8_t> mPlaced;
-    std::vector<uint8_t> mOnPath;
-    // Bit x of row y is set while cell (x, y) holds an item still to be placed.
+    // Bit x of row y and bit y of column x are set while cell (x, y) holds an item still to be placed;
+    // mRowsUpTo[x] is the union of the columns 0 .. x.
     uint32_t mRowMask[CELLS] = {};
+    uint32_t mColumnMask[CELLS] = {};
+    uint32_t mRowsUpTo[CELLS] = {};
 };

@@ -10,7 +10,9 @@
 #include <engine/RefPtr.h>
 #include <engine/Scheduler.h>
 
+#include <algorithm>
 #include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,42 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrivalOverTheWholeIntRange) {
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"min", "neg", "b", "a", "max"}));
     parent->reorderChild(parent->getChildByName("max"), INT_MIN);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"min", "max", "neg", "b", "a"}));
+}
+
+// Many z changes between reads (a painter's order pass) give the order that moving each child at once
+// gives: a list kept by hand, where a child with a new z goes after every sibling of the same or a lower z.
+TEST_F(NodeTest, ManyZChangesBetweenReadsKeepTheArrivalOrder) {
+    Node* parent = Node::create();
+    std::vector<Node*> nodes;
+    std::vector<Node*> model;
+    const auto place = [&model](Node* node) {
+        model.erase(std::remove(model.begin(), model.end(), node), model.end());
+        const auto at = std::upper_bound(model.begin(), model.end(), node->getLocalZOrder(),
+                                         [](int z, const Node* n) { return z < n->getLocalZOrder(); });
+        model.insert(at, node);
+    };
+    std::mt19937 random(3);
+    for (int step = 0; step < 2000; ++step) {
+        const unsigned op = random() % 10;
+        if (op == 0 || nodes.size() < 4) {
+            nodes.push_back(named("n" + std::to_string(nodes.size())));
+            parent->addChild(nodes.back(), static_cast<int>(random() % 8));
+            place(nodes.back());
+        } else if (op == 1) {
+            // Reads in between sort what is pending.
+            ASSERT_EQ(parent->getChildren(), model) << "at step " << step;
+            EXPECT_EQ(parent->getChildByName(nodes[random() % nodes.size()]->getName())->getParent(), parent);
+        } else {
+            Node* node = nodes[random() % nodes.size()];
+            const int z = static_cast<int>(random() % 8);
+            const bool moves = z != node->getLocalZOrder();
+            node->setLocalZOrder(z);
+            if (moves) {
+                place(node);
+            }
+        }
+    }
+    EXPECT_EQ(parent->getChildren(), model);
 }
 
 TEST_F(NodeTest, LookupAndRemovalByNameAndTag) {

@@ -198,6 +198,35 @@ TEST_F(HouseMapOrderTest, PlaceChildren) {
               (std::vector<std::string>{"gone", "vase", "lamp"}));
 }
 
+// Items carrying the same tag (a broken layout) are listed once on what they stand on, at the first of
+// them, whether a few or many stand there.
+TEST_F(HouseMapOrderTest, RepeatedChildTagsAreListedOnce) {
+    struct Case {
+        const char* id;
+        std::vector<const char*> children;
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {"few", {"a", "b", "a", "c"}, {"a", "b", "c"}},
+        {"many",
+         {"a", "b", "a", "c", "d", "e", "f", "g", "h", "i", "b", "j", "c"},
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        std::vector<Item> items = {{"table", 0, 0, -1, 4, 4}};
+        for (size_t i = 0; i < c.children.size(); ++i) {
+            items.push_back({c.children[i], static_cast<float>(i % 4), static_cast<float>(i / 4), 2, 1, 1});
+        }
+        TestHouseMap* map = mapWith(items);
+        map->initHouseObjectChildren();
+        EXPECT_EQ(map->objectTagged("table")->getPlaceChildrenList(), c.listed);
+        map->initAllHouseObjectZOrder();
+        EXPECT_EQ(map->objectTagged("table")->getPlaceChildrenList().size(), c.listed.size());
+        map->removeFromParent();
+    }
+}
+
 // Random layouts whose footprints do not overlap, listed in random order: every item is drawn after
 // every item it is in front of.
 TEST_F(HouseMapOrderTest, NonOverlappingLayoutsAreDrawnBackToFront) {

@@ -53,7 +53,10 @@ public:
     Node* getChildByTag(int tag) const;
     template <typename T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
     // Sorted by (local z, arrival).
-    const std::vector<Node*>& getChildren() const { return mChildren; }
+    const std::vector<Node*>& getChildren() const {
+        sortChildren();
+        return mChildren;
+    }
     size_t getChildrenCount() const { return mChildren.size(); }
     Node* getParent() const { return mParent; }
     // Reorders a child; the same as child->setLocalZOrder(z).
@@ -199,12 +202,19 @@ private:
     void insertChild(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
     void detachChild(Node* child, bool cleanup);
     std::vector<Node*> retainedChildren() const;
+    // Brings the children back into (local z, arrival) order after z changes, which only mark them.
+    void sortChildren() const;
     static void releaseChildren(std::vector<Node*>& children);
     void markTransformDirty();
 
     Node* mParent = nullptr;
-    std::vector<Node*> mChildren;
+    // In (local z, arrival) order unless mChildrenUnsorted: a pass that gives many children new z
+    // orders sorts them once, when they are next read, rather than moving each within the list.
+    mutable std::vector<Node*> mChildren;
+    mutable bool mChildrenUnsorted = false;
     int mLocalZOrder = 0;
+    // Taken from a count that grows with every arrival: each addition and each change of z.
+    uint64_t mArrival = 0;
     std::string mName;
     int mTag = INVALID_TAG;
     void* mUserData = nullptr;

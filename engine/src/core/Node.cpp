@@ -13,6 +13,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Arrivals of the frame thread's nodes, in the order they happen.
+uint64_t nextArrival() {
+    static uint64_t arrivals = 0;
+    return ++arrivals;
+}
+
+} // namespace
+
 Node* Node::create() {
     return engine::create<Node>();
 }
@@ -25,6 +35,7 @@ Node::~Node() {
         director->getScheduler()->unscheduleAllForTarget(this);
         director->getEventDispatcher()->removeEventListenersForTarget(this);
     }
+    sortChildren();
     for (Node* child : mChildren) {
         child->mParent = nullptr;
         child->release();
@@ -85,6 +96,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
     child->retain();
     child->mParent = this;
     child->mLocalZOrder = localZOrder;
+    child->mArrival = nextArrival();
     if (setTag) {
         child->mTag = tag;
     }
@@ -92,6 +104,7 @@ void Node::insertChild(Node* child, int localZOrder, int tag, const std::string&
         child->mName = name;
     }
     // The newest arrival goes after every sibling of the same or a lower z.
+    sortChildren();
     auto at = std::upper_bound(mChildren.begin(), mChildren.end(), localZOrder,
                                [](int z, const Node* n) { return z < n->mLocalZOrder; });
     mChildren.insert(at, child);
@@ -115,14 +128,21 @@ void Node::setLocalZOrder(int localZOrder) {
         return;
     }
     mLocalZOrder = localZOrder;
-    if (mParent == nullptr) {
+    mArrival = nextArrival();
+    if (mParent != nullptr) {
+        mParent->mChildrenUnsorted = true;
+    }
+}
+
+void Node::sortChildren() const {
+    if (!mChildrenUnsorted) {
         return;
     }
-    auto& siblings = mParent->mChildren;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    auto at = std::upper_bound(siblings.begin(), siblings.end(), localZOrder,
-                               [](int z, const Node* n) { return z < n->mLocalZOrder; });
-    siblings.insert(at, this);
+    mChildrenUnsorted = false;
+    std::sort(mChildren.begin(), mChildren.end(), [](const Node* a, const Node* b) {
+        return a->mLocalZOrder != b->mLocalZOrder ? a->mLocalZOrder < b->mLocalZOrder
+                                                  : a->mArrival < b->mArrival;
+    });
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -196,6 +216,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    sortChildren();
     for (Node* child : mChildren) {
         if (child->mName == name) {
             return child;
@@ -205,6 +226,7 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    sortChildren();
     for (Node* child : mChildren) {
         if (child->mTag == tag) {
             return child;
@@ -214,6 +236,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 std::vector<Node*> Node::retainedChildren() const {
+    sortChildren();
     std::vector<Node*> children = mChildren;
     for (Node* child : children) {
         child->retain();
