@@ -36,11 +36,10 @@ TEST(DemoSessionTest, EveryCaptureOfTheDemoShowsTheHome) {
     const std::string demo = STAGE_DEMO_DIR;
     const std::vector<std::string> captures = capturesOf(demo + "demo.script");
     ASSERT_FALSE(captures.empty());
-    for (const char* view :
-         {"livingRoom.png", "bedRoom.png", "balcony.png", "livingRoomChat.png", "bedRoomChat.png",
-          "seasideTown.png", "seasideTown-chat.png", "neighborHouse.png", "neighborHouse-roof.png",
-          "petFightGame-loading.png", "petFightGame-lobby.png", "petFightGame-fight.png",
-          "petFightGame-result.png"}) {
+    for (const char* view : {"livingRoom.png", "bedRoom.png", "balcony.png", "livingRoomChat.png",
+                             "bedRoomChat.png", "seasideTown.png", "seasideTown-chat.png",
+                             "neighborHouse.png", "neighborHouse-roof.png", "petFightGame-loading.png",
+                             "petFightGame-lobby.png", "petFightGame-fight.png", "petFightGame-result.png"}) {
         EXPECT_NE(std::find(captures.begin(), captures.end(), view), captures.end()) << view;
     }
 
