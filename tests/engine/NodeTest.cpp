@@ -104,7 +104,9 @@ TEST_F(NodeTest, ManyZChangesBetweenReadsKeepTheArrivalOrder) {
     for (int step = 0; step < 2000; ++step) {
         const unsigned op = random() % 10;
         if (op == 0 || nodes.size() < 4) {
-            nodes.push_back(named("n" + std::to_string(nodes.size())));
+            std::string name = "n";
+            name += std::to_string(nodes.size());
+            nodes.push_back(named(name));
             parent->addChild(nodes.back(), static_cast<int>(random() % 8));
             place(nodes.back());
         } else if (op == 1) {
