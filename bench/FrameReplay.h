@@ -62,9 +62,12 @@ private:
 inline void replayRecordedFrame(benchmark::State& state, const std::function<void()>& frame, int width,
                                 int height) {
     CairoRecorder recorder;
+    // Recorded through Cairo alone, so that the record holds every picture of the frame.
+    engine::Renderer::setBlendsAlignedPictures(false);
     recorder.start();
     frame();
     recorder.stop();
+    engine::Renderer::setBlendsAlignedPictures(true);
     cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     for (auto _ : state) {
         recorder.replay(target);

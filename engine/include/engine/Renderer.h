@@ -85,6 +85,9 @@ public:
     // lands before any other drawing, target or clip change, and before a texture is read or cleared.
     // Lands every renderer's pending pictures.
     static void flushAllPending();
+    // On by default. Off, every picture is drawn through Cairo, as the engine's frames are when their
+    // Cairo calls are recorded to be replayed raw: the blended pictures would be missing from the record.
+    static void setBlendsAlignedPictures(bool on);
 
 private:
     static constexpr size_t BAND_BYTES = 256 * 1024;

@@ -60,6 +60,8 @@ double clamp01(float v) {
     return v < 0.0f ? 0.0 : (v > 1.0f ? 1.0 : static_cast<double>(v));
 }
 
+bool sBlendsAlignedPictures = true;
+
 void setColorSource(cairo_t* cr, const Color4F& color, float opacity) {
     cairo_set_source_rgba(cr, clamp01(color.r), clamp01(color.g), clamp01(color.b),
                           clamp01(color.a) * clamp01(opacity));
@@ -197,7 +199,8 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     if (mTargets.empty() || !isUsable(toWorld) || !isInvertible(m)) {
         return;
     }
-    if (opacity >= 1.0f && inside && blendAligned(surface, rx, ry, regionW, regionH, m, toWorld)) {
+    if (sBlendsAlignedPictures && opacity >= 1.0f && inside &&
+        blendAligned(surface, rx, ry, regionW, regionH, m, toWorld)) {
         ++mDrawCount;
         return;
     }
@@ -226,6 +229,11 @@ void Renderer::drawTexture(Texture2D* texture, const TextureQuad& quad, const Af
     cairo_pattern_destroy(pattern);
     cairo_surface_destroy(region);
     end();
+}
+
+void Renderer::setBlendsAlignedPictures(bool on) {
+    flushAllPending();
+    sBlendsAlignedPictures = on;
 }
 
 bool Renderer::blendAligned(_cairo_surface* picture, double rx, double ry, double width, double height,

@@ -142,15 +142,21 @@ TEST_F(AlignedBlendTest, FrameHoldsTheBytesCairoPaints) {
     cairo_surface_finish(reference);
     cairo_surface_destroy(reference);
 
-    render(root, kWidth, kHeight);
-    std::vector<uint8_t> frame = bytesOf(mRenderer.getFrame());
-    ASSERT_EQ(frame.size(), expected.size());
-    for (size_t i = 0; i < frame.size(); i += 4) {
-        uint32_t got = 0;
-        uint32_t want = 0;
-        std::memcpy(&got, &frame[i], 4);
-        std::memcpy(&want, &expected[i], 4);
-        ASSERT_EQ(got, want) << "pixel " << i / 4 % kWidth << ", " << i / 4 / kWidth << " from the top";
+    // Blended by the renderer, and drawn through cairo alone as a recorded frame is: the same bytes.
+    for (bool blends : {true, false}) {
+        SCOPED_TRACE(blends ? "blended" : "through cairo");
+        engine::Renderer::setBlendsAlignedPictures(blends);
+        render(root, kWidth, kHeight);
+        engine::Renderer::setBlendsAlignedPictures(true);
+        std::vector<uint8_t> frame = bytesOf(mRenderer.getFrame());
+        ASSERT_EQ(frame.size(), expected.size());
+        for (size_t i = 0; i < frame.size(); i += 4) {
+            uint32_t got = 0;
+            uint32_t want = 0;
+            std::memcpy(&got, &frame[i], 4);
+            std::memcpy(&want, &expected[i], 4);
+            ASSERT_EQ(got, want) << "pixel " << i / 4 % kWidth << ", " << i / 4 / kWidth << " from the top";
+        }
     }
 }
 
