@@ -9,6 +9,7 @@
 #include <engine/Log.h>
 #include <engine/Node.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,100 @@ TEST_F(ActionTest, ClearingEveryActionFromInsideAnActionIsSafe) {
     later->runAction(MoveBy::create(0.5f, Vec2(8, 0)));
     FrameDriver::seconds(0.5);
     EXPECT_EQ(later->getPositionX(), 8);
+}
+
+// Never ends; every step writes its label to the journal, then runs the hook if one is set.
+class Probe : public Action {
+public:
+    Probe(std::string label, std::vector<std::string>* journal)
+        : mLabel(std::move(label)), mJournal(journal) {}
+    void step(float) override {
+        mJournal->push_back(mLabel);
+        if (hook) {
+            auto run = std::move(hook);
+            hook = nullptr;
+            run();
+        }
+    }
+    bool isDone() const override { return false; }
+    std::function<void()> hook;
+
+private:
+    std::string mLabel;
+    std::vector<std::string>* mJournal;
+};
+
+TEST_F(ActionTest, TargetsStepInFirstActionOrderWhileTargetsComeAndGo) {
+    std::vector<std::string> journal;
+    auto probe = [&](Node* node, const std::string& label) {
+        return static_cast<Probe*>(node->runAction(engine::create<Probe>(label, &journal)));
+    };
+    auto frame = [&] {
+        journal.clear();
+        FrameDriver::step();
+        return journal;
+    };
+    using Labels = std::vector<std::string>;
+    auto numbered = [](int i) {
+        std::string label = "n";
+        label += std::to_string(i);
+        return label;
+    };
+    std::vector<Node*> nodes;
+    for (const char* label : {"a", "b", "c", "d", "e", "f"}) {
+        Node* node = Node::create();
+        mScene->addChild(node);
+        probe(node, label)->setTag(1);
+        nodes.push_back(node);
+    }
+    EXPECT_EQ(frame(), (Labels{"a", "b", "c", "d", "e", "f"}));
+
+    // Most targets leave between frames: the ones left keep their actions, tags and order, and a target
+    // that comes back goes last.
+    for (int i = 0; i < 4; ++i) {
+        nodes[i]->stopAllActions();
+    }
+    EXPECT_EQ(nodes[4]->getNumberOfRunningActions(), 1u);
+    EXPECT_NE(nodes[5]->getActionByTag(1), nullptr);
+    EXPECT_EQ(nodes[0]->getActionByTag(1), nullptr);
+    probe(nodes[0], "a2");
+    EXPECT_EQ(frame(), (Labels{"e", "f", "a2"}));
+
+    // While a pass runs: many new targets (their first frame is the next one), a later action of the
+    // stepping target and a later target's action removed before their turn.
+    Probe* first = static_cast<Probe*>(nodes[4]->getActionByTag(1));
+    Probe* second = probe(nodes[4], "e2");
+    std::vector<Node*> added;
+    first->hook = [&] {
+        for (int i = 0; i < 40; ++i) {
+            Node* node = Node::create();
+            mScene->addChild(node);
+            probe(node, numbered(i));
+            added.push_back(node);
+        }
+        nodes[4]->stopAction(second);
+        nodes[5]->stopAllActions();
+    };
+    EXPECT_EQ(frame(), (Labels{"e", "a2"}));
+    Labels expected{"e", "a2"};
+    for (int i = 0; i < 40; ++i) {
+        expected.push_back(numbered(i));
+    }
+    EXPECT_EQ(frame(), expected);
+
+    // A target that loses its last action in its own pass and gets a new one there waits for the next
+    // frame, behind the targets already listed.
+    Probe* again = static_cast<Probe*>(nodes[0]->getActionByTag(Action::INVALID_TAG));
+    ASSERT_NE(again, nullptr);
+    again->hook = [&] {
+        nodes[0]->stopAllActions();
+        probe(nodes[0], "a3");
+    };
+    EXPECT_EQ(frame(), expected);
+    expected.erase(expected.begin() + 1);
+    expected.push_back("a3");
+    EXPECT_EQ(frame(), expected);
+    EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), expected.size());
 }
 
 TEST_F(ActionTest, RemoveSelfAndPausedTargets) {

@@ -223,8 +223,12 @@ private:
     Sequence() = default;
     void startChild(size_t index);
 
-    std::vector<RefPtr<FiniteTimeAction>> mActions;
-    std::vector<float> mStarts;
+    // Each child with the time it starts at, side by side: a step reads both.
+    struct Step {
+        RefPtr<FiniteTimeAction> action;
+        float start = 0.0f;
+    };
+    std::vector<Step> mSteps;
     size_t mCurrent = 0;
     bool mCurrentStarted = false;
 };

@@ -2,7 +2,7 @@
 
 #include <engine/RefPtr.h>
 
-#include <memory>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -40,26 +40,30 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
-    Entry* find(const Node* target) const;
-    void removeEntryIfEmpty(Entry* entry);
-    void removeAt(Entry* entry, size_t index);
-    void retire(Entry* entry, RefPtr<Action> action);
+    struct Track;
+    size_t find(const Node* target) const;
+    void dropTrackIfEmpty(size_t track);
+    void removeAt(size_t track, size_t index);
+    void retire(size_t track, RefPtr<Action> action);
     void prefetchAhead(size_t index, size_t count) const;
-    void stepEntry(Entry* entry, float dt, std::vector<Action*>& spill);
-    static size_t indexOf(const Entry* entry, const Action* action, size_t hint);
+    void stepTrack(size_t track, float dt, std::vector<Action*>& spill);
+    static size_t indexOf(const Track& track, const Action* action, size_t hint);
+    void compactTracks();
 
     static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
     static constexpr size_t INLINE_SNAPSHOT = 8;
-    // How many entries ahead of the one stepping its pieces are fetched.
-    static constexpr size_t PREFETCH_ENTRY = 6;
+    // How many tracks ahead of the one stepping its pieces are fetched.
     static constexpr size_t PREFETCH_LIST = 4;
     static constexpr size_t PREFETCH_ACTIONS = 2;
-    void compactEntries();
 
-    std::vector<std::shared_ptr<Entry>> mEntries;
-    std::unordered_map<const Node*, std::shared_ptr<Entry>> mByTarget;
-    size_t mRemovedEntries = 0;
+    // One track per target in the order targets first got an action, walked in place. Tracks move when the
+    // vector grows, so nothing holds one across a call out; indices hold while a pass runs, because
+    // dropped tracks are compacted away only between passes.
+    std::vector<Track> mTracks;
+    std::unordered_map<const Node*, size_t> mByTarget;
+    size_t mRemovedTracks = 0;
+    // Holds compaction back while a removal walks the tracks by index outside a pass.
+    int mHoldCompaction = 0;
     bool mUpdating = false;
 };
 

@@ -301,8 +301,7 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
         if (action == nullptr) {
             break;
         }
-        sequence->mActions.emplace_back(action);
-        sequence->mStarts.push_back(total);
+        sequence->mSteps.push_back({action, total});
         total += action->getDuration();
     }
     sequence->initWithDuration(total);
@@ -316,13 +315,13 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::startChild(size_t index) {
-    mActions[index]->startWithTarget(mTarget);
+    mSteps[index].action->startWithTarget(mTarget);
     mCurrentStarted = true;
 }
 
 void Sequence::stop() {
-    if (mCurrent < mActions.size() && mCurrentStarted) {
-        mActions[mCurrent]->stop();
+    if (mCurrent < mSteps.size() && mCurrentStarted) {
+        mSteps[mCurrent].action->stop();
     }
     mCurrentStarted = false;
     ActionInterval::stop();
@@ -332,11 +331,11 @@ void Sequence::update(float t) {
     // Children only move forwards: every child whose span ends by `now` finishes in order, then the one
     // `now` falls in gets its local progress.
     float now = t * mDuration;
-    while (mCurrent < mActions.size() && mTarget != nullptr) {
-        FiniteTimeAction* child = mActions[mCurrent].get();
-        float start = mStarts[mCurrent];
+    while (mCurrent < mSteps.size() && mTarget != nullptr) {
+        FiniteTimeAction* child = mSteps[mCurrent].action.get();
+        float start = mSteps[mCurrent].start;
         float length = child->getDuration();
-        bool last = mCurrent + 1 == mActions.size();
+        bool last = mCurrent + 1 == mSteps.size();
         if (!mCurrentStarted) {
             if (now < start) {
                 return;

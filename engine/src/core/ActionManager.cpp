@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct ActionManager::Entry {
+struct ActionManager::Track {
     Node* target = nullptr;
     std::vector<RefPtr<Action>> actions;
     // Bumped by every removal from `actions`: while it stands still, a pass's snapshot matches the list's
@@ -27,9 +27,9 @@ ActionManager::~ActionManager() {
     removeAllActions();
 }
 
-ActionManager::Entry* ActionManager::find(const Node* target) const {
+size_t ActionManager::find(const Node* target) const {
     auto found = mByTarget.find(target);
-    return found == mByTarget.end() ? nullptr : found->second.get();
+    return found == mByTarget.end() ? NOT_LISTED : found->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -41,142 +41,178 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("[ActionManager] refused an action that is already running");
         return;
     }
-    Entry* entry = find(target);
-    if (entry == nullptr) {
-        auto created = std::make_shared<Entry>();
-        created->target = target;
-        created->paused = paused;
-        mEntries.push_back(created);
-        mByTarget.emplace(target, created);
-        entry = created.get();
+    size_t track = find(target);
+    if (track == NOT_LISTED) {
+        track = mTracks.size();
+        Track& created = mTracks.emplace_back();
+        created.target = target;
+        created.paused = paused;
+        mByTarget.emplace(target, track);
     }
-    entry->actions.emplace_back(action);
+    mTracks[track].actions.emplace_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAt(Entry* entry, size_t index) {
-    RefPtr<Action> action = std::move(entry->actions[index]);
-    entry->actions.erase(entry->actions.begin() + static_cast<std::ptrdiff_t>(index));
-    ++entry->removals;
+void ActionManager::removeAt(size_t track, size_t index) {
+    Track& from = mTracks[track];
+    RefPtr<Action> action = std::move(from.actions[index]);
+    from.actions.erase(from.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    ++from.removals;
     action->stop();
-    retire(entry, std::move(action));
-}
-
-void ActionManager::retire(Entry* entry, RefPtr<Action> action) {
-    if (entry->passes > 0) {
-        entry->retired.push_back(std::move(action));
+    // Only a pass keeps actions, and while one runs the track's index holds.
+    if (mUpdating) {
+        retire(track, std::move(action));
     }
 }
 
-void ActionManager::removeEntryIfEmpty(Entry* entry) {
-    if (!entry->actions.empty() || entry->removed) {
+void ActionManager::retire(size_t track, RefPtr<Action> action) {
+    if (mTracks[track].passes > 0) {
+        mTracks[track].retired.push_back(std::move(action));
+    }
+}
+
+void ActionManager::dropTrackIfEmpty(size_t track) {
+    Track& dropped = mTracks[track];
+    if (!dropped.actions.empty() || dropped.removed) {
         return;
     }
-    entry->removed = true;
-    mByTarget.erase(entry->target);
-    ++mRemovedEntries;
-    // Dropped entries are compacted away in bulk, so clearing many targets stays linear.
-    if (!mUpdating && mRemovedEntries * 2 > mEntries.size()) {
-        compactEntries();
+    dropped.removed = true;
+    mByTarget.erase(dropped.target);
+    ++mRemovedTracks;
+    // Dropped tracks are compacted away in bulk, so clearing many targets stays linear.
+    if (!mUpdating && mHoldCompaction == 0 && mRemovedTracks * 2 > mTracks.size()) {
+        compactTracks();
     }
 }
 
-void ActionManager::compactEntries() {
-    mEntries.erase(std::remove_if(mEntries.begin(), mEntries.end(), [](const auto& e) { return e->removed; }),
-                   mEntries.end());
-    mRemovedEntries = 0;
+void ActionManager::compactTracks() {
+    size_t kept = 0;
+    for (size_t i = 0; i < mTracks.size(); ++i) {
+        if (mTracks[i].removed) {
+            continue;
+        }
+        if (kept != i) {
+            mTracks[kept] = std::move(mTracks[i]);
+            mByTarget[mTracks[kept].target] = kept;
+        }
+        ++kept;
+    }
+    mTracks.resize(kept);
+    mRemovedTracks = 0;
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (action == nullptr) {
+    if (action == nullptr || action->getOriginalTarget() == nullptr) {
         return;
     }
-    Entry* entry = action->getOriginalTarget() ? find(action->getOriginalTarget()) : nullptr;
-    if (entry == nullptr) {
+    Node* target = action->getOriginalTarget();
+    const size_t track = find(target);
+    if (track == NOT_LISTED) {
         return;
     }
-    for (size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i].get() == action) {
-            removeAt(entry, i);
+    // The stop may remove other actions; the track keeps its place until this removal is through.
+    ++mHoldCompaction;
+    const auto& actions = mTracks[track].actions;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i].get() == action) {
+            removeAt(track, i);
             break;
         }
     }
-    removeEntryIfEmpty(entry);
+    --mHoldCompaction;
+    dropTrackIfEmpty(track);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    auto found = mByTarget.find(target);
-    if (found == mByTarget.end()) {
+    const size_t track = find(target);
+    if (track == NOT_LISTED) {
         return;
     }
-    std::shared_ptr<Entry> entry = found->second;
     std::vector<RefPtr<Action>> actions;
-    actions.swap(entry->actions);
-    ++entry->removals;
-    removeEntryIfEmpty(entry.get());
+    actions.swap(mTracks[track].actions);
+    ++mTracks[track].removals;
+    dropTrackIfEmpty(track);
     for (auto& action : actions) {
         action->stop();
     }
     for (auto& action : actions) {
-        retire(entry.get(), std::move(action));
+        if (mUpdating) {
+            retire(track, std::move(action));
+        } else {
+            action.reset();
+        }
     }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Entry* entry = find(target);
-    if (entry == nullptr) {
+    const size_t track = find(target);
+    if (track == NOT_LISTED) {
         return;
     }
-    for (size_t i = 0; i < entry->actions.size(); ++i) {
-        if (entry->actions[i]->getTag() == tag) {
-            removeAt(entry, i);
+    // The stop may remove other actions; the track keeps its place until this removal is through.
+    ++mHoldCompaction;
+    const auto& actions = mTracks[track].actions;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        if (actions[i]->getTag() == tag) {
+            removeAt(track, i);
             break;
         }
     }
-    removeEntryIfEmpty(entry);
+    --mHoldCompaction;
+    dropTrackIfEmpty(track);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Entry* entry = find(target);
-    if (entry == nullptr) {
+    size_t track = find(target);
+    if (track == NOT_LISTED) {
         return;
     }
-    for (size_t i = entry->actions.size(); i-- > 0;) {
-        if (i < entry->actions.size() && entry->actions[i]->getTag() == tag) {
-            removeAt(entry, i);
+    // The track keeps its place until every match is gone.
+    ++mHoldCompaction;
+    for (size_t i = mTracks[track].actions.size(); i-- > 0;) {
+        if (i < mTracks[track].actions.size() && mTracks[track].actions[i]->getTag() == tag) {
+            removeAt(track, i);
         }
     }
-    removeEntryIfEmpty(entry);
+    --mHoldCompaction;
+    dropTrackIfEmpty(track);
 }
 
 void ActionManager::removeAllActions() {
-    // Entries stay in place until the end of an update pass, which may be walking them.
-    std::vector<std::shared_ptr<Entry>> entries = mEntries;
+    // Tracks stay in place until the end of an update pass, which may be walking them, or until every one
+    // present now is cleared.
+    const size_t count = mTracks.size();
     mByTarget.clear();
-    for (auto& entry : entries) {
-        if (entry->removed) {
+    ++mHoldCompaction;
+    for (size_t i = 0; i < count; ++i) {
+        if (mTracks[i].removed) {
             continue;
         }
-        entry->removed = true;
-        ++mRemovedEntries;
+        mTracks[i].removed = true;
+        ++mRemovedTracks;
         std::vector<RefPtr<Action>> actions;
-        actions.swap(entry->actions);
-        ++entry->removals;
+        actions.swap(mTracks[i].actions);
+        ++mTracks[i].removals;
         for (auto& action : actions) {
             action->stop();
         }
         for (auto& action : actions) {
-            retire(entry.get(), std::move(action));
+            if (mUpdating) {
+                retire(i, std::move(action));
+            } else {
+                action.reset();
+            }
         }
     }
-    if (!mUpdating) {
-        compactEntries();
+    --mHoldCompaction;
+    if (!mUpdating && mHoldCompaction == 0) {
+        compactTracks();
     }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    if (Entry* entry = find(target)) {
-        for (const auto& action : entry->actions) {
+    if (size_t track = find(target); track != NOT_LISTED) {
+        for (const auto& action : mTracks[track].actions) {
             if (action->getTag() == tag) {
                 return action.get();
             }
@@ -186,93 +222,93 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    Entry* entry = find(target);
-    return entry ? entry->actions.size() : 0;
+    size_t track = find(target);
+    return track != NOT_LISTED ? mTracks[track].actions.size() : 0;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
     size_t count = 0;
-    for (const auto& entry : mEntries) {
-        count += entry->actions.size();
+    for (const Track& track : mTracks) {
+        count += track.actions.size();
     }
     return count;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Entry* entry = find(target)) {
-        entry->paused = true;
+    if (size_t track = find(target); track != NOT_LISTED) {
+        mTracks[track].paused = true;
     }
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Entry* entry = find(target)) {
-        entry->paused = false;
+    if (size_t track = find(target); track != NOT_LISTED) {
+        mTracks[track].paused = false;
     }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    Entry* entry = find(target);
-    return entry != nullptr && entry->paused;
+    size_t track = find(target);
+    return track != NOT_LISTED && mTracks[track].paused;
 }
 
-size_t ActionManager::indexOf(const Entry* entry, const Action* action, size_t hint) {
+size_t ActionManager::indexOf(const Track& track, const Action* action, size_t hint) {
     // Only removals happened since the snapshot, so a listed action sits at or before its snapshot slot.
-    for (size_t i = std::min(hint + 1, entry->actions.size()); i-- > 0;) {
-        if (entry->actions[i].get() == action) {
+    for (size_t i = std::min(hint + 1, track.actions.size()); i-- > 0;) {
+        if (track.actions[i].get() == action) {
             return i;
         }
     }
     return NOT_LISTED;
 }
 
-void ActionManager::stepEntry(Entry* entry, float dt, std::vector<Action*>& spill) {
+void ActionManager::stepTrack(size_t track, float dt, std::vector<Action*>& spill) {
     // Most targets run a few actions: their snapshot lives on the stack.
-    const size_t count = entry->actions.size();
+    const size_t count = mTracks[track].actions.size();
     Action* onStack[INLINE_SNAPSHOT];
     Action** snapshot = onStack;
     if (count > INLINE_SNAPSHOT) {
         spill.resize(count);
         snapshot = spill.data();
     }
+    const RefPtr<Action>* listed = mTracks[track].actions.data();
     for (size_t k = 0; k < count; ++k) {
-        snapshot[k] = entry->actions[k].get();
+        snapshot[k] = listed[k].get();
     }
-    ++entry->passes;
-    const unsigned long removals = entry->removals;
+    ++mTracks[track].passes;
+    const unsigned long removals = mTracks[track].removals;
     for (size_t k = 0; k < count; ++k) {
-        if (entry->removed || entry->paused) {
+        // Each call out may add a target and move the tracks, so the track is looked up again after it.
+        const Track& at = mTracks[track];
+        if (at.removed || at.paused) {
             break;
         }
         Action* action = snapshot[k];
         // A removal since the snapshot may have taken this action out or moved it forwards.
-        auto position = [&] { return entry->removals == removals ? k : indexOf(entry, action, k); };
-        if (position() == NOT_LISTED) {
+        if (at.removals != removals && indexOf(at, action, k) == NOT_LISTED) {
             continue;
         }
         action->step(dt);
         if (action->isDone()) {
-            size_t index = position();
+            const Track& after = mTracks[track];
+            size_t index = after.removals == removals ? k : indexOf(after, action, k);
             if (index != NOT_LISTED) {
-                removeAt(entry, index);
+                removeAt(track, index);
             }
         }
     }
-    --entry->passes;
+    --mTracks[track].passes;
 }
 
 void ActionManager::prefetchAhead(size_t index, size_t count) const {
-    // Stepping is a chain of dependent loads (entry, its list, each action, its target); asking for the
-    // next targets' pieces a few entries early lets their fetches overlap the current work.
-    if (index + PREFETCH_ENTRY < count) {
-        __builtin_prefetch(mEntries[index + PREFETCH_ENTRY].get());
-    }
+    // Stepping is a chain of dependent loads (the track's list, each action, its target); asking for the
+    // next targets' pieces a few tracks early lets their fetches overlap the current work.
     if (index + PREFETCH_LIST < count) {
-        __builtin_prefetch(mEntries[index + PREFETCH_LIST]->actions.data());
+        __builtin_prefetch(mTracks[index + PREFETCH_LIST].actions.data());
     }
     if (index + PREFETCH_ACTIONS < count) {
-        const Entry* next = mEntries[index + PREFETCH_ACTIONS].get();
-        __builtin_prefetch(next->target);
-        for (const auto& action : next->actions) {
+        const Track& next = mTracks[index + PREFETCH_ACTIONS];
+        __builtin_prefetch(next.target);
+        for (const auto& action : next.actions) {
             __builtin_prefetch(action.get());
         }
     }
@@ -282,29 +318,29 @@ void ActionManager::update(float dt) {
     bool outer = !mUpdating;
     mUpdating = true;
     // Targets that get their first action during this pass wait for the next frame.
-    const size_t count = mEntries.size();
+    const size_t count = mTracks.size();
     std::vector<Action*> spill;
     for (size_t i = 0; i < count; ++i) {
-        // Entries are only marked while a pass runs, so the pointer stays good.
-        Entry* entry = mEntries[i].get();
         prefetchAhead(i, count);
-        if (entry->removed || entry->paused) {
+        if (mTracks[i].removed || mTracks[i].paused) {
             continue;
         }
         {
-            RefPtr<Node> keepTarget(entry->target);
-            stepEntry(entry, dt, spill);
-            removeEntryIfEmpty(entry);
+            RefPtr<Node> keepTarget(mTracks[i].target);
+            stepTrack(i, dt, spill);
+            dropTrackIfEmpty(i);
         }
-        // The target goes before the actions its pass retired, as it would after a counted snapshot.
-        if (entry->passes == 0) {
-            entry->retired.clear();
+        // The target goes before the actions its pass retired, as it would after a counted snapshot. They
+        // leave the track first: a destructor may add a target and move the tracks.
+        if (mTracks[i].passes == 0 && !mTracks[i].retired.empty()) {
+            std::vector<RefPtr<Action>> retired;
+            retired.swap(mTracks[i].retired);
         }
     }
     if (outer) {
         mUpdating = false;
-        if (mRemovedEntries > 0) {
-            compactEntries();
+        if (mRemovedTracks > 0 && mHoldCompaction == 0) {
+            compactTracks();
         }
     }
 }
