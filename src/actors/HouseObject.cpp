@@ -8,6 +8,7 @@
 #include <engine/RenderTexture.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -61,6 +62,9 @@ private:
     bool mWasVisible = false;
 };
 
+// Tags given to any item so far; atomic only so that maps on other threads stay well defined.
+std::atomic<uint64_t> tagChangeCount{0};
+
 } // namespace
 
 HouseObject* HouseObject::create(engine::Node* mainSprite, const std::string& itemType,
@@ -76,11 +80,17 @@ HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, 
       mMainSprite(mainSprite), mItemType(itemType), mLandType(landType), mBasePoint(basePoint),
       mZLength(zLength) {
     mItemTagHash = hashObjectTag(mItemTag);
+    tagChangeCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void HouseObject::setObjectTag(const std::string& tag) {
     mItemTag = tag;
     mItemTagHash = hashObjectTag(mItemTag);
+    tagChangeCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t HouseObject::tagChanges() {
+    return tagChangeCount.load(std::memory_order_relaxed);
 }
 
 uint64_t HouseObject::hashObjectTag(const std::string& tag) {

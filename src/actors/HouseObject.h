@@ -74,6 +74,9 @@ public:
     uint64_t getObjectTagHash() const { return mItemTagHash; }
     // A hash of a tag for lookups by tag; equal tags hash equal.
     static uint64_t hashObjectTag(const std::string& tag);
+    // How many tags items have been given, a made item's empty one included: an index by tag over the
+    // same items stays right while this reads as it did when the index was built.
+    static uint64_t tagChanges();
     const std::string& getId() const { return mId; }
     void setId(const std::string& id) { mId = id; }
     const std::string& getItemType() const { return mItemType; }

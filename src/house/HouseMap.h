@@ -198,7 +198,15 @@ private:
     void attachUpperPart(HouseObject* object, const HouseItem::PosKey& record, const std::string& folder,
                          const engine::Vec2& position, ItemSource source, bool attachUpper);
 
-    void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells);
+    // origin: where the parent stood in the list when its children were last listed, or NO_GUESS.
+    void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells, int32_t origin);
+    static constexpr int32_t NO_GUESS = -1;
+    // Whether the tag index still holds every item as it would be built now: the same items in the same
+    // order as when it was kept, no tag given since, and no tag carried twice (which of them it names
+    // depends on the order).
+    bool isTagIndexCurrent() const;
+    // Marks the tag index, just built over the items, as reusable while it stays current.
+    void keepTagIndex();
 
     // Items by tag, the first added for a tag that several carry; open addressing. Holds no references:
     // valid while the items added are alive and keep their tags.
@@ -208,6 +216,8 @@ private:
         void reset(size_t count);
         // Adds an item unless one with its tag is there; the slot of its tag either way.
         uint32_t add(HouseObject* object);
+        // The slot of an item added.
+        uint32_t slotOf(const HouseObject* object) const;
         HouseObject* find(const std::string& tag) const;
         // Whether some item added carried the tag of an earlier one.
         bool hasRepeats() const { return mRepeats; }
@@ -230,11 +240,25 @@ private:
     // nothing.
     HousePainterOrder mPainterOrder;
     TagIndex mTagIndex;
+    // The items, and the count of tags given, when the tag index was last kept; compared, never read.
+    std::vector<const HouseObject*> mIndexedObjects;
+    uint64_t mIndexedTagChanges = 0;
+    bool mTagIndexKept = false;
     std::vector<HousePainterOrder::Footprint> mFootprints;
     std::vector<engine::RefPtr<HouseObject>> mSortedObjects;
     std::vector<HouseObject*> mChildren;
     std::vector<HousePainterOrder::Footprint> mChildFootprints;
     std::vector<int32_t> mChildOwners;
+    // Per item: whether its list of children was not empty when the pass began.
+    std::vector<uint8_t> mHadChildren;
+    // What the children's rebuild wrote, for the z orders to try before looking tags up: the items then
+    // (compared, never read), and per item at mChildStarts its count of children listed and the children.
+    std::vector<const HouseObject*> mListedFor;
+    std::vector<uint32_t> mListedCounts;
+    std::vector<HouseObject*> mListedChildren;
+    // Per item while the z orders are given: where it stood in the list before the sort.
+    std::vector<int32_t> mOrigins;
+    std::vector<int32_t> mSortedOrigins;
     std::vector<size_t> mChildStarts;
     std::vector<size_t> mChildFill;
     std::vector<int32_t> mChildIndices;

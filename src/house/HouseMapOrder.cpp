@@ -85,7 +85,8 @@ HousePainterOrder::Footprint footprintOf(const HouseObject& object) {
 
 void setObjectZOrder(HouseObject* object, int32_t z) {
     object->setZOrder(z);
-    if (engine::Node* node = object->getMainSprite()) {
+    // Most passes leave most z orders as they were; the check spares the call.
+    if (engine::Node* node = object->getMainSprite(); node != nullptr && node->getLocalZOrder() != z) {
         node->setLocalZOrder(z);
     }
 }
@@ -119,6 +120,15 @@ uint32_t HouseMap::TagIndex::add(HouseObject* object) {
     }
 }
 
+uint32_t HouseMap::TagIndex::slotOf(const HouseObject* object) const {
+    const size_t mask = mSlots.size() - 1;
+    for (size_t slot = object->getObjectTagHash() & mask;; slot = (slot + 1) & mask) {
+        if (mSlots[slot].object == object) {
+            return static_cast<uint32_t>(slot);
+        }
+    }
+}
+
 HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     if (mSlots.empty()) {
         return nullptr;
@@ -134,15 +144,50 @@ HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     }
 }
 
-void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells) {
+bool HouseMap::isTagIndexCurrent() const {
+    if (!mTagIndexKept || mIndexedTagChanges != HouseObject::tagChanges() ||
+        mIndexedObjects.size() != mHouseObjects.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < mHouseObjects.size(); ++i) {
+        if (mIndexedObjects[i] != mHouseObjects[i].get()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void HouseMap::keepTagIndex() {
+    mIndexedObjects.resize(mHouseObjects.size());
+    for (size_t i = 0; i < mHouseObjects.size(); ++i) {
+        mIndexedObjects[i] = mHouseObjects[i].get();
+    }
+    mIndexedTagChanges = HouseObject::tagChanges();
+    mTagIndexKept = !mTagIndex.hasRepeats();
+}
+
+void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells, int32_t origin) {
     // The items standing on parent, back to front, take the z orders just below the middle of its band
     // (z + N - 2 for the frontmost); the list is rewritten in that order after the tags that name no item.
     std::vector<std::string>& list = parent->getPlaceChildrenList();
     mChildren.clear();
     mChildFootprints.clear();
+    // A tag still where the rebuild wrote it names the child written there, the only item with it.
+    size_t guesses = 0;
+    HouseObject* const* guessed = nullptr;
+    if (origin != NO_GUESS) {
+        guesses = mListedCounts[static_cast<size_t>(origin)];
+        guessed = mListedChildren.data() + mChildStarts[static_cast<size_t>(origin)];
+    }
     size_t unknown = 0;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (HouseObject* child = mTagIndex.find(list[i])) {
+        HouseObject* child = nullptr;
+        if (i < guesses && sameTag(list[i], guessed[i]->getObjectTag())) {
+            child = guessed[i];
+        } else {
+            child = mTagIndex.find(list[i]);
+        }
+        if (child != nullptr) {
             mChildren.push_back(child);
             mChildFootprints.push_back(footprintOf(*child));
         } else {
@@ -170,8 +215,11 @@ void HouseMap::initHouseObjectChildren() {
     floor.fill(NO_ITEM);
     const size_t count = mHouseObjects.size();
     mChildOwners.assign(count, NO_ITEM);
+    mHadChildren.resize(count);
     for (size_t index = 0; index < count; ++index) {
         const HouseObject& object = *mHouseObjects[index];
+        // Read with the rest, so that an item with no children to list is not visited again.
+        mHadChildren[index] = mHouseObjects[index]->getPlaceChildrenList().empty() ? 0 : 1;
         const HouseObject::GridPosition& position = object.getGridPosition();
         int32_t cx = 0;
         int32_t cy = 0;
@@ -233,19 +281,36 @@ void HouseMap::initHouseObjectChildren() {
         }
     }
     bool indexed = false;
+    mListedFor.resize(count);
+    for (size_t index = 0; index < count; ++index) {
+        mListedFor[index] = mHouseObjects[index].get();
+    }
+    mListedCounts.assign(count, 0);
+    mListedChildren.resize(mChildIndices.size());
     for (size_t owner = 0; owner < count; ++owner) {
-        // Written over the old list in place, so that strings of the same tags keep their buffers.
-        std::vector<std::string>& list = mHouseObjects[owner]->getPlaceChildrenList();
         const size_t begin = mChildStarts[owner];
         const size_t end = mChildStarts[owner + 1];
+        if (begin == end && mHadChildren[owner] == 0) {
+            continue;
+        }
+        // Written over the old list in place, so that strings of the same tags keep their buffers.
+        std::vector<std::string>& list = mHouseObjects[owner]->getPlaceChildrenList();
         // A tag already listed is not listed again. A few children are told apart by the hashes kept with
         // their tags; many by the index of the first item with each tag.
         const bool many = end - begin > FEW_CHILDREN;
         if (many && !indexed) {
-            mTagIndex.reset(count);
+            // Any index tells tags apart; one kept from an earlier pass over the same items will do.
+            const bool current = isTagIndexCurrent();
+            if (!current) {
+                mTagIndex.reset(count);
+            }
             mTagSlots.resize(count);
             for (size_t index = 0; index < count; ++index) {
-                mTagSlots[index] = mTagIndex.add(mHouseObjects[index].get());
+                HouseObject* object = mHouseObjects[index].get();
+                mTagSlots[index] = current ? mTagIndex.slotOf(object) : mTagIndex.add(object);
+            }
+            if (!current) {
+                keepTagIndex();
             }
             mListedBy.assign(mTagIndex.slotCount(), NO_ITEM);
             indexed = true;
@@ -277,8 +342,10 @@ void HouseMap::initHouseObjectChildren() {
             } else if (!sameTag(list[written], tag)) {
                 list[written] = tag;
             }
+            mListedChildren[begin + written] = mHouseObjects[child].get();
             ++written;
         }
+        mListedCounts[owner] = static_cast<uint32_t>(written);
         if (written != list.size()) {
             list.resize(written);
         }
@@ -290,14 +357,28 @@ void HouseMap::initAllHouseObjectZOrder() {
     // orders as place-children of what they stand on. The footprints of the others move with them.
     const size_t count = mHouseObjects.size();
     mFootprints.resize(count);
-    // The tag index is filled on the way; it names the first item in painter's order for a tag that
-    // several carry, so such a layout is indexed again once sorted.
-    mTagIndex.reset(count);
+    // The tag index is filled on the way unless a kept one is current; it names the first item in
+    // painter's order for a tag that several carry, so such a layout is indexed again once sorted.
+    const bool indexCurrent = isTagIndexCurrent();
+    if (!indexCurrent) {
+        mTagIndex.reset(count);
+    }
+    // The children listed by the last rebuild are tried first while the same items are in the list.
+    bool listed = mListedFor.size() == count;
+    for (size_t i = 0; i < count && listed; ++i) {
+        listed = mListedFor[i] == mHouseObjects[i].get();
+    }
+    mOrigins.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        mOrigins[i] = static_cast<int32_t>(i);
+    }
     size_t apart = 0;
     bool anyChildren = false;
     for (size_t i = 0; i < count; ++i) {
         HouseObject* object = mHouseObjects[i].get();
-        mTagIndex.add(object);
+        if (!indexCurrent) {
+            mTagIndex.add(object);
+        }
         anyChildren = anyChildren || !object->getPlaceChildrenList().empty();
         if (object->isOnWall()) {
             setObjectZOrder(object, WALL_ITEM_Z_ORDER);
@@ -308,6 +389,7 @@ void HouseMap::initAllHouseObjectZOrder() {
             continue;
         }
         std::swap(mHouseObjects[apart], mHouseObjects[i]);
+        std::swap(mOrigins[apart], mOrigins[i]);
         mFootprints[i] = mFootprints[apart];
         ++apart;
     }
@@ -315,11 +397,15 @@ void HouseMap::initAllHouseObjectZOrder() {
     const std::vector<int32_t>& order =
         mPainterOrder.order(std::span<const HousePainterOrder::Footprint>(mFootprints).subspan(apart));
     mSortedObjects.clear();
+    mSortedOrigins.clear();
     for (int32_t index : order) {
         mSortedObjects.push_back(std::move(mHouseObjects[apart + static_cast<size_t>(index)]));
+        mSortedOrigins.push_back(mOrigins[apart + static_cast<size_t>(index)]);
     }
     std::move(mSortedObjects.begin(), mSortedObjects.end(),
               mHouseObjects.begin() + static_cast<std::ptrdiff_t>(apart));
+    std::copy(mSortedOrigins.begin(), mSortedOrigins.end(),
+              mOrigins.begin() + static_cast<std::ptrdiff_t>(apart));
     mSortedObjects.clear();
 
     // Each item owns a band of 2 N z orders (N = columns + rows) so that actors and the items standing on
@@ -332,12 +418,15 @@ void HouseMap::initAllHouseObjectZOrder() {
             mTagIndex.add(object.get());
         }
     }
+    keepTagIndex();
+    // Only with every tag carried once is the child written under a tag the item the index names.
+    listed = listed && !mTagIndex.hasRepeats();
     for (size_t k = 0; apart + k < count; ++k) {
         HouseObject* object = mHouseObjects[apart + k].get();
         const int64_t z = ITEM_Z_ORDER + 2 * cells * static_cast<int64_t>(k);
         setObjectZOrder(object, clampToZOrder(z));
         if (!object->getPlaceChildrenList().empty()) {
-            rankPlaceChildren(object, z, cells);
+            rankPlaceChildren(object, z, cells, listed ? mOrigins[apart + k] : NO_GUESS);
         }
     }
     mTopObjectZOrder =

@@ -3,6 +3,7 @@
 #include <engine/Sprite.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -196,6 +197,87 @@ TEST_F(HouseMapOrderTest, PlaceChildren) {
     map->initAllHouseObjectZOrder();
     EXPECT_EQ(map->objectTagged("table")->getPlaceChildrenList(),
               (std::vector<std::string>{"gone", "vase", "lamp"}));
+}
+
+// A map that has ordered its items before and is changed between passes (tags given, items taken away,
+// lists edited) orders them as a new map holding the same items, tags and lists does.
+TEST_F(HouseMapOrderTest, ChangesBetweenPassesOrderAsANewMapDoes) {
+    const std::vector<Item> layout = {
+        {"table", 4, 4, -1, 2, 2}, {"vase", 5, 4, 3, 1, 1},   {"lamp", 4, 5, 1, 1, 1},
+        {"cup", 5, 5, 2, 1, 1},    {"bed", 10, 10, -1, 3, 2}, {"book", 11, 10, 1, 1, 1},
+        {"mug", 12, 11, 1, 1, 1},  {"pen", 10, 11, 1, 1, 1},  {"box", 1, 1, -1, 1, 1},
+    };
+    struct Case {
+        const char* id;
+        std::function<void(TestHouseMap*)> change;
+        bool rebuildChildren;
+    };
+    const auto tagged = [](TestHouseMap* map, const char* tag) { return map->objectTagged(tag); };
+    const std::vector<Case> cases = {
+        {"a-child-renamed", [&](TestHouseMap* m) { tagged(m, "vase")->setObjectTag("vase2"); }, false},
+        {"two-children-swap-tags",
+         [&](TestHouseMap* m) {
+             HouseObject* vase = tagged(m, "vase");
+             tagged(m, "lamp")->setObjectTag("vase");
+             vase->setObjectTag("lamp");
+         },
+         false},
+        {"a-tag-carried-twice", [&](TestHouseMap* m) { tagged(m, "box")->setObjectTag("book"); }, false},
+        {"a-tag-carried-twice-rebuilt", [&](TestHouseMap* m) { tagged(m, "box")->setObjectTag("book"); },
+         true},
+        {"a-child-taken-away",
+         [&](TestHouseMap* m) {
+             std::erase_if(m->mHouseObjects, [](const auto& o) { return o->getObjectTag() == "cup"; });
+         },
+         false},
+        {"a-list-reversed",
+         [&](TestHouseMap* m) {
+             std::vector<std::string>& list = tagged(m, "bed")->getPlaceChildrenList();
+             std::reverse(list.begin(), list.end());
+         },
+         false},
+        {"a-child-renamed-rebuilt", [&](TestHouseMap* m) { tagged(m, "pen")->setObjectTag("pencil"); }, true},
+        {"nothing-changed", [](TestHouseMap*) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TestHouseMap* warm = mapWith(layout);
+        for (int pass = 0; pass < 2; ++pass) {
+            warm->initHouseObjectChildren();
+            warm->initAllHouseObjectZOrder();
+        }
+        c.change(warm);
+        // The new map: the same items in the same order, with the same tags and lists.
+        TestHouseMap* cold = createMapWithCarpet();
+        for (const auto& object : warm->mHouseObjects) {
+            const HouseObject::GridPosition& p = object->getGridPosition();
+            const std::string tag = object->getObjectTag();
+            HouseObject* copy =
+                add(cold, {tag.c_str(), p.x, p.y, p.z, object->getXLength(), object->getYLength()});
+            copy->getPlaceChildrenList() = object->getPlaceChildrenList();
+        }
+        for (TestHouseMap* map : {warm, cold}) {
+            // Items the pass gives no z order keep this one in both maps.
+            for (const auto& object : map->mHouseObjects) {
+                object->setZOrder(-7);
+            }
+            if (c.rebuildChildren) {
+                map->initHouseObjectChildren();
+            }
+            map->initAllHouseObjectZOrder();
+        }
+        ASSERT_EQ(tags(warm), tags(cold));
+        for (size_t i = 0; i < warm->mHouseObjects.size(); ++i) {
+            const HouseObject& w = *warm->mHouseObjects[i];
+            const HouseObject& k = *cold->mHouseObjects[i];
+            SCOPED_TRACE(w.getObjectTag());
+            EXPECT_EQ(w.getLowSpriteZOrder(), k.getLowSpriteZOrder());
+            EXPECT_EQ(warm->mHouseObjects[i]->getPlaceChildrenList(),
+                      cold->mHouseObjects[i]->getPlaceChildrenList());
+        }
+        warm->removeFromParent();
+        cold->removeFromParent();
+    }
 }
 
 // Items carrying the same tag (a broken layout) are listed once on what they stand on, at the first of
