@@ -1,5 +1,6 @@
 #include "AssetRegistry.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,16 +128,7 @@ const std::pair<const char*, const char*> FIGHT_TEXTS[] = {
 };
 
 std::string textsPlist() {
-    std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [key, text] : FIGHT_TEXTS) {
-        plist += "  <key>";
-        plist += key;
-        plist += "</key>\n  <string>";
-        plist += text;
-        plist += "</string>\n";
-    }
-    plist += "</dict>\n</plist>\n";
-    return plist;
+    return localisedTextsPlist({std::begin(FIGHT_TEXTS), std::end(FIGHT_TEXTS)});
 }
 
 } // namespace
