@@ -60,6 +60,13 @@ std::string localisedTextsPlist(const std::vector<std::pair<const char*, const c
     return plist + "</dict>\n</plist>\n";
 }
 
+void addPicturesBelow(AreaAssets& assets, const std::string& folder, std::span<const PictureBelow> pictures) {
+    for (const PictureBelow& picture : pictures) {
+        assets.pictures.push_back(
+            {folder + picture.path, picture.width, picture.height, picture.kind, picture.label});
+    }
+}
+
 const std::vector<Area>& areas() {
     static const std::vector<Area> list = {
         {"rooms", roomAssets},

@@ -2,6 +2,7 @@
 
 #include "DemoAsset.h"
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,16 +21,26 @@ AreaAssets roomModuleAssets();
 AreaAssets houseGuideAssets();
 AreaAssets furnitureAssets();
 AreaAssets houseMallAssets();
-
 AreaAssets gashaponAssets();
-
-// The localised texts file "config/MUI.plist" of an area: a dictionary of the keys and their texts.
-std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts);
 AreaAssets houseDecorAssets();
 AreaAssets communityAssets();
 AreaAssets petFightLobbyAssets();
 AreaAssets petFightBattleAssets();
 AreaAssets neighborAssets();
+
+// A plist of one dictionary of texts by key, in the order given: an area's "config/MUI.plist" (the areas'
+// are joined into one), or a list of type names.
+std::string localisedTextsPlist(const std::vector<std::pair<const char*, const char*>>& texts);
+
+// A placeholder picture named below a folder; addPicturesBelow adds each as folder + path.
+struct PictureBelow {
+    const char* path;
+    int width;
+    int height;
+    Kind kind;
+    const char* label;
+};
+void addPicturesBelow(AreaAssets& assets, const std::string& folder, std::span<const PictureBelow> pictures);
 
 struct Area {
     const char* name;

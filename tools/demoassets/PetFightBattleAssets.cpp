@@ -13,15 +13,7 @@ namespace {
 constexpr const char* ROOT = "petfight/";
 constexpr const char* GUI = "petfight/GUI/";
 
-struct Shape {
-    const char* path;
-    int width;
-    int height;
-    Kind kind;
-    const char* label;
-};
-
-const Shape FIGHT_PICTURES[] = {
+const PictureBelow FIGHT_PICTURES[] = {
     {"fight/countdown/second.png", 50, 80, Kind::GLYPH, "s"},
     {"fight/countdown/vs.png", 160, 100, Kind::GLYPH, "VS"},
     {"fight/wind_arrow_right.png", 30, 40, Kind::GLYPH, ">"},
@@ -58,7 +50,7 @@ const Shape FIGHT_PICTURES[] = {
 };
 
 // Everything below the pet-fight root that is not a GUI picture.
-const Shape FIELD_PICTURES[] = {
+const PictureBelow FIELD_PICTURES[] = {
     {"fight_field/beach/background.png", 1920, 1080, Kind::BACKDROP, "fight field - beach"},
     {"fight_field/beach/net.png", 100, 140, Kind::WINDOW, "net"},
     {"pet/cat/body.png", 160, 170, Kind::FURNITURE, "cat"},
@@ -135,14 +127,8 @@ std::string textsPlist() {
 
 AreaAssets petFightBattleAssets() {
     AreaAssets assets;
-    for (const Shape& shape : FIGHT_PICTURES) {
-        assets.pictures.push_back(
-            {std::string(GUI) + shape.path, shape.width, shape.height, shape.kind, shape.label});
-    }
-    for (const Shape& shape : FIELD_PICTURES) {
-        assets.pictures.push_back(
-            {std::string(ROOT) + shape.path, shape.width, shape.height, shape.kind, shape.label});
-    }
+    addPicturesBelow(assets, GUI, FIGHT_PICTURES);
+    addPicturesBelow(assets, ROOT, FIELD_PICTURES);
     for (int digit = 0; digit <= 9; ++digit) {
         std::string path = GUI;
         path += "fight/countdown/";

@@ -12,15 +12,7 @@ namespace {
 // "petfight/config/MUI.plist".
 constexpr const char* GUI = "petfight/GUI/";
 
-struct Shape {
-    const char* path;
-    int width;
-    int height;
-    Kind kind;
-    const char* label;
-};
-
-const Shape LOBBY_PICTURES[] = {
+const PictureBelow LOBBY_PICTURES[] = {
     {"global/transparent_half.png", 16, 16, Kind::SHADE, ""},
     {"global/transparent.png", 1, 1, Kind::CLEAR, ""},
     {"global/scale9sprite_dialog_rounded_rectangle.png", 300, 300, Kind::BOARD, " "},
@@ -177,10 +169,7 @@ std::string numbered(const char* prefix, int number) {
 
 AreaAssets petFightLobbyAssets() {
     AreaAssets assets;
-    for (const Shape& shape : LOBBY_PICTURES) {
-        assets.pictures.push_back(
-            {std::string(GUI) + shape.path, shape.width, shape.height, shape.kind, shape.label});
-    }
+    addPicturesBelow(assets, GUI, LOBBY_PICTURES);
     for (int i = 1; i <= 5; ++i) {
         assets.pictures.push_back({GUI + numbered("chargeDiamond/diamond_", i), 150, 150, Kind::FURNITURE,
                                    "diamonds " + std::to_string(i)});
