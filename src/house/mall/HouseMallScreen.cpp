@@ -86,6 +86,24 @@ engine::Node* addPicture(engine::Node* parent, const std::string& picture, const
     return sprite;
 }
 
+// The list's backdrop, from the top of the screen down to the list.
+void addListBackground(engine::Node* layer, const engine::Size& visible) {
+    auto* background = engine::Sprite::create(ShopWidgets::asset(Screen::SELECT_BG_PICTURE));
+    background->setAnchorPoint({0, 1});
+    background->setPosition(0, visible.height);
+    W::scaleYTo(background, visible.height - LIST_TOP);
+    layer->addChild(background, 10);
+}
+
+// A white strip at half opacity across the screen.
+engine::LayerColor* addHalfWhiteStrip(engine::Node* layer, float width, float height, float y, int z) {
+    auto* strip = engine::LayerColor::create({255, 255, 255, 255}, width, height);
+    strip->setOpacity(HALF_OPACITY);
+    strip->setPosition(0, y);
+    layer->addChild(strip, z);
+    return strip;
+}
+
 engine::Scale9Sprite* stretched(const std::string& picture, const engine::Size& size) {
     auto* sprite = engine::Scale9Sprite::create(ShopWidgets::asset(picture));
     sprite->setContentSize(size);
@@ -273,16 +291,8 @@ void HouseMall::initLayer_normal() {
     mNormalLayer->addChild(buy);
     refreshBuyBadge();
 
-    auto* background = engine::Sprite::create(ShopWidgets::asset(Screen::SELECT_BG_PICTURE));
-    background->setAnchorPoint({0, 1});
-    background->setPosition(0, visible.height);
-    W::scaleYTo(background, visible.height - LIST_TOP);
-    mNormalLayer->addChild(background, 10);
-    auto* detail = engine::LayerColor::create({255, 255, 255, 255}, visible.width, DETAIL_HEIGHT);
-    detail->setOpacity(HALF_OPACITY);
-    detail->setPosition(0, DETAIL_Y);
-    mNormalLayer->addChild(detail, 11);
-    mDetailPanel = detail;
+    addListBackground(mNormalLayer, visible);
+    mDetailPanel = addHalfWhiteStrip(mNormalLayer, visible.width, DETAIL_HEIGHT, DETAIL_Y, 11);
 
     auto* swipe = tivoro::Button::create();
     swipe->loadTextureNormal(tivoro::UiAssets::TRANSPARENT);
@@ -387,16 +397,8 @@ void HouseMall::initLayer_sample() {
         });
         mSampleLayer->addChild(button);
     }
-    auto* background = engine::Sprite::create(ShopWidgets::asset(Screen::SELECT_BG_PICTURE));
-    background->setAnchorPoint({0, 1});
-    background->setPosition(0, visible.height);
-    W::scaleYTo(background, visible.height - LIST_TOP);
-    mSampleLayer->addChild(background, 10);
-    auto* strip = engine::LayerColor::create({255, 255, 255, 255}, visible.width, STRIP_HEIGHT);
-    strip->setOpacity(HALF_OPACITY);
-    strip->setPosition(0, LIST_TOP);
-    mSampleLayer->addChild(strip, 100);
-    mSampleNameStrip = strip;
+    addListBackground(mSampleLayer, visible);
+    mSampleNameStrip = addHalfWhiteStrip(mSampleLayer, visible.width, STRIP_HEIGHT, LIST_TOP, 100);
 }
 
 namespace {
