@@ -6,6 +6,7 @@
 namespace engine {
 
 class Node;
+class ActionKernel;
 
 // Something that changes a node over frames. The action manager starts it on its target, calls step(dt)
 // once a frame while the target runs, and stops it once it is done.
@@ -30,11 +31,17 @@ public:
     void setTag(int tag) { mTag = tag; }
 
 protected:
+    friend class engine::ActionKernel;
+    // The classes the action manager may step in straight-line code. Only their own create functions set
+    // it, so a subclass, which may change any step, never carries it.
+    enum class Kind : unsigned char { OTHER, MOVE_BY, ROTATE_BY, SEQUENCE, REPEAT_FOREVER };
+
     Action() = default;
 
     Node* mTarget = nullptr;
     Node* mOriginalTarget = nullptr;
     int mTag = INVALID_TAG;
+    Kind mKind = Kind::OTHER;
 };
 
 // An action with a known length in seconds.

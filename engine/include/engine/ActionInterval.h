@@ -19,6 +19,7 @@ public:
     float getElapsed() const { return mElapsed; }
 
 protected:
+    friend class engine::ActionKernel;
     ActionInterval() = default;
 
     float mElapsed = 0.0f;
@@ -33,6 +34,7 @@ public:
 
 protected:
     friend class engine::Creation;
+    friend class engine::ActionKernel;
     MoveBy() = default;
 
     Vec2 mDelta;
@@ -129,6 +131,7 @@ public:
 
 private:
     friend class engine::Creation;
+    friend class engine::ActionKernel;
     RotateBy() = default;
     float mDelta = 0, mStart = 0;
 };
@@ -220,6 +223,7 @@ public:
 
 private:
     friend class engine::Creation;
+    friend class engine::ActionKernel;
     Sequence() = default;
     void startChild(size_t index);
 
@@ -285,6 +289,7 @@ public:
 
 private:
     friend class engine::Creation;
+    friend class engine::ActionKernel;
     RepeatForever() = default;
 
     RefPtr<ActionInterval> mInner;

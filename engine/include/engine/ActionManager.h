@@ -12,7 +12,9 @@ class Action;
 class Node;
 
 // Runs the actions of every node, target by target in the order targets first got an action. The target
-// and the action are kept alive while the action steps, so an action may remove either. Frame thread only.
+// and the action are kept alive while an action that may call out steps, so it may remove either; the
+// common plain trees on plain nodes, which call nothing out, step in straight-line code on their own
+// fields with the same results. Frame thread only.
 class ActionManager {
 public:
     ActionManager();
@@ -39,14 +41,23 @@ public:
 
     void update(float dt);
 
+    // Whether the common shapes of plain actions step in straight-line code rather than through their
+    // virtual calls; the results are the same either way, which the tests compare. On by default.
+    void setStraightLineSteps(bool enabled) { mKernels = enabled; }
+
 private:
+    struct Entry;
+    struct Snapshot;
     struct Track;
     size_t find(const Node* target) const;
     void dropTrackIfEmpty(size_t track);
     void removeAt(size_t track, size_t index);
     void retire(size_t track, RefPtr<Action> action);
     void prefetchAhead(size_t index, size_t count) const;
-    void stepTrack(size_t track, float dt, std::vector<Action*>& spill);
+    // Steps an all-kernel track; returns where an action declined, or NOT_LISTED once every one stepped.
+    size_t stepKernels(size_t track, float dt);
+    // Steps the track's actions from `begin` on, as they stand now, calling out where they do.
+    void stepTrack(size_t track, size_t begin, float dt, std::vector<Snapshot>& spill);
     static size_t indexOf(const Track& track, const Action* action, size_t hint);
     void compactTracks();
 
@@ -65,6 +76,7 @@ private:
     // Holds compaction back while a removal walks the tracks by index outside a pass.
     int mHoldCompaction = 0;
     bool mUpdating = false;
+    bool mKernels = true;
 };
 
 } // namespace engine

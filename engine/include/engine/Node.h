@@ -11,6 +11,7 @@
 namespace engine {
 
 class Action;
+class ActionKernel;
 class ActionManager;
 class EventDispatcher;
 class Renderer;
@@ -193,6 +194,8 @@ public:
 
 protected:
     friend class engine::Creation;
+    // Steps plain actions on the node's own fields, as its setters would.
+    friend class engine::ActionKernel;
     Node();
     // Called after a transform-changing setter; subclasses may cache derived geometry.
     virtual void onTransformChanged() {}
@@ -207,6 +210,20 @@ private:
     static void releaseChildren(std::vector<Node*>& children);
     void markTransformDirty();
 
+    // What actions write each frame sits together near the front, in one cache line with the object's
+    // start.
+    Vec2 mPosition;
+    float mRotation = 0.0f;
+    float mScaleX = 1.0f;
+    float mScaleY = 1.0f;
+    mutable bool mTransformDirty = true;
+    bool mIgnoreAnchorPointForPosition = false;
+    Vec2 mAnchorPoint;
+    Size mContentSize;
+    float mSkewX = 0.0f;
+    float mSkewY = 0.0f;
+    mutable AffineTransform mTransform;
+
     Node* mParent = nullptr;
     // In (local z, arrival) order unless mChildrenUnsorted: a pass that gives many children new z
     // orders sorts them once, when they are next read, rather than moving each within the list.
@@ -219,18 +236,6 @@ private:
     int mTag = INVALID_TAG;
     void* mUserData = nullptr;
     Ref* mUserObject = nullptr;
-
-    Vec2 mPosition;
-    Vec2 mAnchorPoint;
-    Size mContentSize;
-    bool mIgnoreAnchorPointForPosition = false;
-    float mScaleX = 1.0f;
-    float mScaleY = 1.0f;
-    float mRotation = 0.0f;
-    float mSkewX = 0.0f;
-    float mSkewY = 0.0f;
-    mutable AffineTransform mTransform;
-    mutable bool mTransformDirty = true;
 
     bool mVisible = true;
     uint8_t mOpacity = 255;

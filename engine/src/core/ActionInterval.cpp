@@ -38,6 +38,7 @@ bool ActionInterval::isDone() const {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     auto* action = engine::create<MoveBy>();
+    action->mKind = Kind::MOVE_BY;
     action->mDelta = delta;
     action->initWithDuration(duration);
     return action;
@@ -191,6 +192,7 @@ void RotateTo::update(float t) {
 
 RotateBy* RotateBy::create(float duration, float degrees) {
     auto* action = engine::create<RotateBy>();
+    action->mKind = Kind::ROTATE_BY;
     action->mDelta = degrees;
     action->initWithDuration(duration);
     return action;
@@ -296,6 +298,7 @@ void DelayTime::update(float) {}
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* sequence = engine::create<Sequence>();
+    sequence->mKind = Kind::SEQUENCE;
     float total = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (action == nullptr) {
@@ -456,6 +459,7 @@ RepeatForever* RepeatForever::create(ActionInterval* action) {
         return nullptr;
     }
     auto* repeat = engine::create<RepeatForever>();
+    repeat->mKind = Kind::REPEAT_FOREVER;
     repeat->mInner = action;
     repeat->initWithDuration(0.0f);
     return repeat;

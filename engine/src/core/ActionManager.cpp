@@ -3,22 +3,43 @@
 #include <engine/Log.h>
 #include <engine/Node.h>
 
+#include "ActionKernel.h"
+
 #include <algorithm>
 
 namespace engine {
 
+struct ActionManager::Entry {
+    RefPtr<Action> action;
+    // The piece of a kernel shape that holds its changing state (the action itself, or a repeat's inner
+    // action), found once: trees never change shape.
+    Action* inner = nullptr;
+    ActionKernel::Id kernel = ActionKernel::OBJECT;
+};
+
+struct ActionManager::Snapshot {
+    Action* action;
+    Action* inner;
+    ActionKernel::Id kernel;
+};
+
 struct ActionManager::Track {
+    // What every pass reads comes first.
     Node* target = nullptr;
-    std::vector<RefPtr<Action>> actions;
+    std::vector<Entry> actions;
+    // How many of `actions` run on the objects: while none does, stepping the track calls nothing out.
+    size_t objectActions = 0;
+    bool paused = false;
+    bool removed = false;
+    // Whether the target's class moves and turns through Node's own setters, so kernels may run on it.
+    bool plainTarget = false;
+    int passes = 0;
     // Bumped by every removal from `actions`: while it stands still, a pass's snapshot matches the list's
     // front one for one.
     unsigned long removals = 0;
     // Actions removed while a pass steps this target stay alive until the pass moves on, so the pass's
     // plain-pointer snapshot never meets a freed action or a new one at the same address.
     std::vector<RefPtr<Action>> retired;
-    int passes = 0;
-    bool paused = false;
-    bool removed = false;
 };
 
 ActionManager::ActionManager() = default;
@@ -47,15 +68,26 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         Track& created = mTracks.emplace_back();
         created.target = target;
         created.paused = paused;
+        // No engine class whose type is taken as plain runs actions while it is being made, so the type
+        // seen here is the node's own.
+        created.plainTarget = ActionKernel::isPlainTarget(target);
         mByTarget.emplace(target, track);
     }
-    mTracks[track].actions.emplace_back(action);
+    Track& to = mTracks[track];
+    const ActionKernel::Id kernel = to.plainTarget ? ActionKernel::classify(action) : ActionKernel::OBJECT;
+    to.actions.push_back({action, ActionKernel::innerOf(kernel, action), kernel});
+    if (kernel == ActionKernel::OBJECT) {
+        ++to.objectActions;
+    }
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAt(size_t track, size_t index) {
     Track& from = mTracks[track];
-    RefPtr<Action> action = std::move(from.actions[index]);
+    RefPtr<Action> action = std::move(from.actions[index].action);
+    if (from.actions[index].kernel == ActionKernel::OBJECT) {
+        --from.objectActions;
+    }
     from.actions.erase(from.actions.begin() + static_cast<std::ptrdiff_t>(index));
     ++from.removals;
     action->stop();
@@ -114,7 +146,7 @@ void ActionManager::removeAction(Action* action) {
     ++mHoldCompaction;
     const auto& actions = mTracks[track].actions;
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i].get() == action) {
+        if (actions[i].action.get() == action) {
             removeAt(track, i);
             break;
         }
@@ -128,18 +160,19 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (track == NOT_LISTED) {
         return;
     }
-    std::vector<RefPtr<Action>> actions;
+    std::vector<Entry> actions;
     actions.swap(mTracks[track].actions);
+    mTracks[track].objectActions = 0;
     ++mTracks[track].removals;
     dropTrackIfEmpty(track);
-    for (auto& action : actions) {
-        action->stop();
+    for (auto& entry : actions) {
+        entry.action->stop();
     }
-    for (auto& action : actions) {
+    for (auto& entry : actions) {
         if (mUpdating) {
-            retire(track, std::move(action));
+            retire(track, std::move(entry.action));
         } else {
-            action.reset();
+            entry.action.reset();
         }
     }
 }
@@ -153,7 +186,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     ++mHoldCompaction;
     const auto& actions = mTracks[track].actions;
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (actions[i]->getTag() == tag) {
+        if (actions[i].action->getTag() == tag) {
             removeAt(track, i);
             break;
         }
@@ -170,7 +203,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     // The track keeps its place until every match is gone.
     ++mHoldCompaction;
     for (size_t i = mTracks[track].actions.size(); i-- > 0;) {
-        if (i < mTracks[track].actions.size() && mTracks[track].actions[i]->getTag() == tag) {
+        if (i < mTracks[track].actions.size() && mTracks[track].actions[i].action->getTag() == tag) {
             removeAt(track, i);
         }
     }
@@ -190,17 +223,18 @@ void ActionManager::removeAllActions() {
         }
         mTracks[i].removed = true;
         ++mRemovedTracks;
-        std::vector<RefPtr<Action>> actions;
+        std::vector<Entry> actions;
         actions.swap(mTracks[i].actions);
+        mTracks[i].objectActions = 0;
         ++mTracks[i].removals;
-        for (auto& action : actions) {
-            action->stop();
+        for (auto& entry : actions) {
+            entry.action->stop();
         }
-        for (auto& action : actions) {
+        for (auto& entry : actions) {
             if (mUpdating) {
-                retire(i, std::move(action));
+                retire(i, std::move(entry.action));
             } else {
-                action.reset();
+                entry.action.reset();
             }
         }
     }
@@ -212,9 +246,9 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (size_t track = find(target); track != NOT_LISTED) {
-        for (const auto& action : mTracks[track].actions) {
-            if (action->getTag() == tag) {
-                return action.get();
+        for (const auto& entry : mTracks[track].actions) {
+            if (entry.action->getTag() == tag) {
+                return entry.action.get();
             }
         }
     }
@@ -254,25 +288,47 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 size_t ActionManager::indexOf(const Track& track, const Action* action, size_t hint) {
     // Only removals happened since the snapshot, so a listed action sits at or before its snapshot slot.
     for (size_t i = std::min(hint + 1, track.actions.size()); i-- > 0;) {
-        if (track.actions[i].get() == action) {
+        if (track.actions[i].action.get() == action) {
             return i;
         }
     }
     return NOT_LISTED;
 }
 
-void ActionManager::stepTrack(size_t track, float dt, std::vector<Action*>& spill) {
+size_t ActionManager::stepKernels(size_t track, float dt) {
+    // Nothing here calls out: the kernels touch only their own objects and the node, and stopping or
+    // releasing a finished one runs no user code. So no snapshot, no count on the target.
+    Track& at = mTracks[track];
+    Node* node = at.target;
+    for (size_t k = 0; k < at.actions.size();) {
+        const Entry& entry = at.actions[k];
+        switch (ActionKernel::step(entry.kernel, entry.action.get(), entry.inner, node, dt)) {
+        case ActionKernel::RUNNING:
+            ++k;
+            break;
+        case ActionKernel::DONE:
+            removeAt(track, k);
+            break;
+        case ActionKernel::DECLINED:
+            return k;
+        }
+    }
+    return NOT_LISTED;
+}
+
+void ActionManager::stepTrack(size_t track, size_t begin, float dt, std::vector<Snapshot>& spill) {
     // Most targets run a few actions: their snapshot lives on the stack.
-    const size_t count = mTracks[track].actions.size();
-    Action* onStack[INLINE_SNAPSHOT];
-    Action** snapshot = onStack;
+    const size_t count = mTracks[track].actions.size() - begin;
+    Snapshot onStack[INLINE_SNAPSHOT];
+    Snapshot* snapshot = onStack;
     if (count > INLINE_SNAPSHOT) {
         spill.resize(count);
         snapshot = spill.data();
     }
-    const RefPtr<Action>* listed = mTracks[track].actions.data();
+    const Entry* listed = mTracks[track].actions.data() + begin;
     for (size_t k = 0; k < count; ++k) {
-        snapshot[k] = listed[k].get();
+        snapshot[k] = {listed[k].action.get(), listed[k].inner,
+                       mKernels ? listed[k].kernel : ActionKernel::OBJECT};
     }
     ++mTracks[track].passes;
     const unsigned long removals = mTracks[track].removals;
@@ -282,15 +338,25 @@ void ActionManager::stepTrack(size_t track, float dt, std::vector<Action*>& spil
         if (at.removed || at.paused) {
             break;
         }
-        Action* action = snapshot[k];
+        Action* action = snapshot[k].action;
+        const size_t slot = begin + k;
         // A removal since the snapshot may have taken this action out or moved it forwards.
-        if (at.removals != removals && indexOf(at, action, k) == NOT_LISTED) {
+        if (at.removals != removals && indexOf(at, action, slot) == NOT_LISTED) {
             continue;
         }
-        action->step(dt);
-        if (action->isDone()) {
+        bool done = false;
+        ActionKernel::Result result = ActionKernel::DECLINED;
+        if (snapshot[k].kernel != ActionKernel::OBJECT) {
+            result = ActionKernel::step(snapshot[k].kernel, action, snapshot[k].inner, at.target, dt);
+            done = result == ActionKernel::DONE;
+        }
+        if (result == ActionKernel::DECLINED) {
+            action->step(dt);
+            done = action->isDone();
+        }
+        if (done) {
             const Track& after = mTracks[track];
-            size_t index = after.removals == removals ? k : indexOf(after, action, k);
+            size_t index = after.removals == removals ? slot : indexOf(after, action, slot);
             if (index != NOT_LISTED) {
                 removeAt(track, index);
             }
@@ -308,8 +374,9 @@ void ActionManager::prefetchAhead(size_t index, size_t count) const {
     if (index + PREFETCH_ACTIONS < count) {
         const Track& next = mTracks[index + PREFETCH_ACTIONS];
         __builtin_prefetch(next.target);
-        for (const auto& action : next.actions) {
-            __builtin_prefetch(action.get());
+        for (const auto& entry : next.actions) {
+            __builtin_prefetch(entry.action.get());
+            __builtin_prefetch(entry.inner);
         }
     }
 }
@@ -319,15 +386,25 @@ void ActionManager::update(float dt) {
     mUpdating = true;
     // Targets that get their first action during this pass wait for the next frame.
     const size_t count = mTracks.size();
-    std::vector<Action*> spill;
+    std::vector<Snapshot> spill;
     for (size_t i = 0; i < count; ++i) {
         prefetchAhead(i, count);
         if (mTracks[i].removed || mTracks[i].paused) {
             continue;
         }
+        size_t begin = 0;
+        if (mKernels && mTracks[i].objectActions == 0) {
+            begin = stepKernels(i, dt);
+            if (begin == NOT_LISTED) {
+                if (mTracks[i].actions.empty()) {
+                    dropTrackIfEmpty(i);
+                }
+                continue;
+            }
+        }
         {
             RefPtr<Node> keepTarget(mTracks[i].target);
-            stepTrack(i, dt, spill);
+            stepTrack(i, begin, dt, spill);
             dropTrackIfEmpty(i);
         }
         // The target goes before the actions its pass retired, as it would after a counted snapshot. They

@@ -1,0 +1,295 @@
+#pragma once
+
+// Straight-line steps for the common shapes of action trees, used by the action manager in place of the
+// objects' virtual calls. Each works on the objects' own fields with the same arithmetic in the same order
+// as the objects' step, update, stop and start, so the results are the same bit for bit and nothing is
+// kept anywhere else. They only ever run on nodes whose class keeps Node's transform setters.
+
+#include <engine/Action.h>
+#include <engine/ActionInterval.h>
+#include <engine/Label.h>
+#include <engine/Layer.h>
+#include <engine/Node.h>
+#include <engine/Sprite.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+
+namespace engine {
+
+class ActionKernel {
+public:
+    // What the manager keeps next to an action: which straight-line step runs it, or OBJECT for its own
+    // virtual step.
+    enum Id : uint8_t {
+        OBJECT,
+        LEAF,
+        FOREVER_LEAF,
+        SEQUENCE,
+        FOREVER_SEQUENCE,
+    };
+
+    enum Result : uint8_t {
+        RUNNING,
+        DONE,
+        // The tree's state is not what the kernel assumes (an outside call gave a piece another target,
+        // say): the caller runs the objects instead, nothing having changed.
+        DECLINED,
+    };
+
+    // Nodes of a few exact classes move and turn through Node's own setters; a subclass may not.
+    static bool isPlainTarget(const Node* node);
+
+    static Id classify(const Action* action) {
+        switch (action->mKind) {
+        case Action::Kind::MOVE_BY:
+        case Action::Kind::ROTATE_BY:
+            return LEAF;
+        case Action::Kind::SEQUENCE:
+            return leavesOnly(static_cast<const Sequence*>(action)) ? SEQUENCE : OBJECT;
+        case Action::Kind::REPEAT_FOREVER: {
+            const ActionInterval* inner = static_cast<const RepeatForever*>(action)->mInner.get();
+            if (isLeaf(inner)) {
+                return FOREVER_LEAF;
+            }
+            if (inner->mKind == Action::Kind::SEQUENCE && leavesOnly(static_cast<const Sequence*>(inner))) {
+                return FOREVER_SEQUENCE;
+            }
+            return OBJECT;
+        }
+        case Action::Kind::OTHER:
+            break;
+        }
+        return OBJECT;
+    }
+
+    // The piece whose state a kernel works on first: a repeat's inner action, or the action itself.
+    static Action* innerOf(Id id, Action* action) {
+        if (id == FOREVER_LEAF || id == FOREVER_SEQUENCE) {
+            return static_cast<RepeatForever*>(action)->mInner.get();
+        }
+        return action;
+    }
+
+    // The manager's step and done check for one action of a kernel shape on `node`; `inner` is
+    // innerOf(id, action).
+    static Result step(Id id, Action* action, Action* inner, Node* node, float dt) {
+        switch (id) {
+        case LEAF:
+            if (action->mTarget != node) {
+                return DECLINED;
+            }
+            intervalStep(action, dt);
+            return elapsedOf(action) >= durationOf(action) ? DONE : RUNNING;
+        case FOREVER_LEAF: {
+            auto* forever = static_cast<RepeatForever*>(action);
+            if (forever->mTarget != node || inner->mTarget != node) {
+                return DECLINED;
+            }
+            intervalStep(inner, dt);
+            repeat(forever, inner);
+            return RUNNING;
+        }
+        case SEQUENCE: {
+            auto* sequence = static_cast<Sequence*>(inner);
+            if (!sequenceOn(sequence, node)) {
+                return DECLINED;
+            }
+            sequenceStep(sequence, dt);
+            return sequence->mElapsed >= sequence->mDuration ? DONE : RUNNING;
+        }
+        case FOREVER_SEQUENCE: {
+            auto* forever = static_cast<RepeatForever*>(action);
+            auto* sequence = static_cast<Sequence*>(inner);
+            if (forever->mTarget != node || !sequenceOn(sequence, node)) {
+                return DECLINED;
+            }
+            sequenceStep(sequence, dt);
+            repeat(forever, sequence);
+            return RUNNING;
+        }
+        case OBJECT:
+            break;
+        }
+        return DECLINED;
+    }
+
+private:
+    // The setters and the hook the kernels stand in for are Node's own in each class taken as plain: each
+    // deduces the class that declares the member.
+    template <typename C> static C* declaring(void (C::*)(const Vec2&));
+    template <typename C> static C* declaring(void (C::*)(float));
+    template <typename C> static C* declaring(void (C::*)());
+    template <typename T> static constexpr bool keepsNodeSetters() {
+        return std::is_same_v<decltype(declaring(&T::setPosition)), Node*> &&
+               std::is_same_v<decltype(declaring(&T::setRotation)), Node*> &&
+               std::is_same_v<decltype(declaring(&T::onTransformChanged)), Node*>;
+    }
+
+    static bool isLeaf(const Action* action) {
+        return action->mKind == Action::Kind::MOVE_BY || action->mKind == Action::Kind::ROTATE_BY;
+    }
+
+    static bool leavesOnly(const Sequence* sequence) {
+        return std::all_of(sequence->mSteps.begin(), sequence->mSteps.end(),
+                           [](const Sequence::Step& step) { return isLeaf(step.action.get()); });
+    }
+
+    // Every piece of a kernel shape is an ActionInterval.
+    static float& elapsedOf(Action* piece) { return static_cast<ActionInterval*>(piece)->mElapsed; }
+    static float durationOf(const Action* piece) {
+        return static_cast<const ActionInterval*>(piece)->mDuration;
+    }
+
+    // The state the kernels rely on: the sequence and its running child on this node.
+    static bool sequenceOn(const Sequence* sequence, const Node* node) {
+        if (sequence->mTarget != node) {
+            return false;
+        }
+        return !sequence->mCurrentStarted || sequence->mCurrent >= sequence->mSteps.size() ||
+               sequence->mSteps[sequence->mCurrent].action->mTarget == node;
+    }
+
+    static void markTransformDirty(Node* node) {
+        // onTransformChanged is Node's empty one on every plain target.
+        node->mTransformDirty = true;
+    }
+
+    // ActionInterval::step with the leaf's update.
+    static void intervalStep(Action* leaf, float dt) {
+        float& elapsed = elapsedOf(leaf);
+        const float duration = durationOf(leaf);
+        elapsed += dt;
+        float t = duration > 0.0f ? std::min(1.0f, elapsed / duration) : 1.0f;
+        leafUpdate(leaf, std::max(0.0f, t));
+    }
+
+    static void leafUpdate(Action* leaf, float t) {
+        if (leaf->mKind == Action::Kind::MOVE_BY) {
+            auto* move = static_cast<MoveBy*>(leaf);
+            Node* target = move->mTarget;
+            if (!target) {
+                return;
+            }
+            Vec2 current = target->mPosition;
+            move->mStartPosition += current - move->mPreviousPosition;
+            Vec2 next = move->mStartPosition + move->mDelta * t;
+            target->mPosition = next;
+            markTransformDirty(target);
+            move->mPreviousPosition = next;
+        } else {
+            auto* rotate = static_cast<RotateBy*>(leaf);
+            if (Node* target = rotate->mTarget) {
+                target->mRotation = rotate->mStart + rotate->mDelta * t;
+                markTransformDirty(target);
+            }
+        }
+    }
+
+    static void leafStart(Action* leaf, Node* target) {
+        leaf->mTarget = target;
+        leaf->mOriginalTarget = target;
+        if (leaf->mKind == Action::Kind::MOVE_BY) {
+            auto* move = static_cast<MoveBy*>(leaf);
+            move->mElapsed = 0.0f;
+            move->mStartPosition = target->mPosition;
+            move->mPreviousPosition = move->mStartPosition;
+        } else {
+            auto* rotate = static_cast<RotateBy*>(leaf);
+            rotate->mElapsed = 0.0f;
+            rotate->mStart = target->mRotation;
+        }
+    }
+
+    static void leafStop(Action* leaf) { leaf->mTarget = nullptr; }
+
+    static void sequenceStep(Sequence* sequence, float dt) {
+        sequence->mElapsed += dt;
+        float t =
+            sequence->mDuration > 0.0f ? std::min(1.0f, sequence->mElapsed / sequence->mDuration) : 1.0f;
+        sequenceUpdate(sequence, std::max(0.0f, t));
+    }
+
+    // Sequence::update over leaves.
+    static void sequenceUpdate(Sequence* sequence, float t) {
+        float now = t * sequence->mDuration;
+        const size_t count = sequence->mSteps.size();
+        while (sequence->mCurrent < count && sequence->mTarget != nullptr) {
+            const Sequence::Step& at = sequence->mSteps[sequence->mCurrent];
+            Action* child = at.action.get();
+            float start = at.start;
+            float length = durationOf(child);
+            bool last = sequence->mCurrent + 1 == count;
+            if (!sequence->mCurrentStarted) {
+                if (now < start) {
+                    return;
+                }
+                leafStart(child, sequence->mTarget);
+                sequence->mCurrentStarted = true;
+            }
+            if (now >= start + length || (last && t >= 1.0f)) {
+                leafUpdate(child, 1.0f);
+                leafStop(child);
+                ++sequence->mCurrent;
+                sequence->mCurrentStarted = false;
+                continue;
+            }
+            leafUpdate(child, length > 0.0f ? (now - start) / length : 1.0f);
+            return;
+        }
+    }
+
+    static void sequenceStop(Sequence* sequence) {
+        if (sequence->mCurrent < sequence->mSteps.size() && sequence->mCurrentStarted) {
+            leafStop(sequence->mSteps[sequence->mCurrent].action.get());
+        }
+        sequence->mCurrentStarted = false;
+        sequence->mTarget = nullptr;
+    }
+
+    static void sequenceStart(Sequence* sequence, Node* target) {
+        sequence->mTarget = target;
+        sequence->mOriginalTarget = target;
+        sequence->mElapsed = 0.0f;
+        sequence->mCurrent = 0;
+        sequence->mCurrentStarted = false;
+    }
+
+    // RepeatForever::step after its inner step: restarts with the time carried over.
+    static void repeat(RepeatForever* forever, Action* inner) {
+        int rounds = 0;
+        if (inner->mKind == Action::Kind::SEQUENCE) {
+            auto* sequence = static_cast<Sequence*>(inner);
+            while (sequence->mElapsed >= sequence->mDuration && forever->mTarget != nullptr &&
+                   rounds++ < 1000) {
+                float over = sequence->mElapsed - sequence->mDuration;
+                sequenceStop(sequence);
+                sequenceStart(sequence, forever->mTarget);
+                if (sequence->mDuration <= 0.0f) {
+                    break;
+                }
+                sequenceStep(sequence, over);
+            }
+            return;
+        }
+        while (elapsedOf(inner) >= durationOf(inner) && forever->mTarget != nullptr && rounds++ < 1000) {
+            float over = elapsedOf(inner) - durationOf(inner);
+            leafStop(inner);
+            leafStart(inner, forever->mTarget);
+            if (durationOf(inner) <= 0.0f) {
+                break;
+            }
+            intervalStep(inner, over);
+        }
+    }
+};
+
+inline bool ActionKernel::isPlainTarget(const Node* node) {
+    static_assert(keepsNodeSetters<Sprite>() && keepsNodeSetters<Layer>() && keepsNodeSetters<Label>());
+    const std::type_info& type = typeid(*node);
+    return type == typeid(Node) || type == typeid(Sprite) || type == typeid(Layer) || type == typeid(Label);
+}
+
+} // namespace engine
