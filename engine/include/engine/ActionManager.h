@@ -66,6 +66,7 @@ private:
     // How many tracks ahead of the one stepping its pieces are fetched.
     static constexpr size_t PREFETCH_LIST = 4;
     static constexpr size_t PREFETCH_ACTIONS = 2;
+    static constexpr size_t PREFETCH_CHILD = 1;
 
     // One track per target in the order targets first got an action, walked in place. Tracks move when the
     // vector grows, so nothing holds one across a call out; indices hold while a pass runs, because

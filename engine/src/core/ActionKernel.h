@@ -116,6 +116,16 @@ public:
         return DECLINED;
     }
 
+    // Asks for the current child of a sequence kernel, once the sequence itself has been fetched.
+    static void prefetchChild(Id id, const Action* inner) {
+        if (id == SEQUENCE || id == FOREVER_SEQUENCE) {
+            const auto* sequence = static_cast<const Sequence*>(inner);
+            if (sequence->mCurrent < sequence->mSteps.size()) {
+                __builtin_prefetch(sequence->mSteps[sequence->mCurrent].action.get());
+            }
+        }
+    }
+
 private:
     // The setters and the hook the kernels stand in for are Node's own in each class taken as plain: each
     // deduces the class that declares the member.

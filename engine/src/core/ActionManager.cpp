@@ -379,6 +379,12 @@ void ActionManager::prefetchAhead(size_t index, size_t count) const {
             __builtin_prefetch(entry.inner);
         }
     }
+    // Then a sequence's current child, found through the sequence fetched before.
+    if (index + PREFETCH_CHILD < count) {
+        for (const auto& entry : mTracks[index + PREFETCH_CHILD].actions) {
+            ActionKernel::prefetchChild(entry.kernel, entry.inner);
+        }
+    }
 }
 
 void ActionManager::update(float dt) {
