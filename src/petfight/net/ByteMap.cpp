@@ -33,11 +33,11 @@ void applyScalar(const ByteMap::Table& map, const uint8_t* from, uint8_t* to, si
 #ifdef STAGE_BYTE_MAP_X86
 
 // The vector kernel sees the table as sixteen rows of sixteen bytes, row r holding the values of the bytes
-// whose high nibble is r. A byte shuffle looks a vector of bytes up in one row by their low nibbles and gives
-// zero where an index has its top bit set; so a row below 8 is looked up with the bytes as they are and a row
-// of 8 and above with their top bit flipped, and OR-ing the two gives, for each of the eight pairs (r, r + 8),
-// the right one of the pair. Three rounds of blends on bits 4, 5 and 6 of each byte then pick the pair.
-// A 16-bit shift left by 7 - n moves bit n of every byte to that byte's top bit, where the blend looks.
+// whose high nibble is r. A byte shuffle looks bytes up in one row by their low nibbles and gives zero where
+// an index has its top bit set. So rows 0 to 7 are looked up with the bytes as they are and rows 8 to 15
+// with their top bit flipped, and OR-ing row r with row r + 8 picks the right one of each such pair. Three
+// rounds of blends on bits 4, 5 and 6 of each byte then pick the pair. A 16-bit shift left by 7 - n moves
+// bit n of every byte to that byte's top bit, where the blend looks.
 
 __attribute__((target("avx2"))) void applyAvx2(const ByteMap::Table& map, const uint8_t* from, uint8_t* to,
                                                size_t length) {

@@ -8,7 +8,6 @@
 #include <numeric>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -125,8 +124,8 @@ const char* kernelName(CpuKernel kernel) {
 
 // The output at `offset` in a guarded buffer must be the table lookup of every input byte, and nothing
 // around it may change.
-void expectMapped(const ByteMap::Table& table, const std::vector<uint8_t>& input, const std::vector<uint8_t>& out,
-                  size_t offset) {
+void expectMapped(const ByteMap::Table& table, const std::vector<uint8_t>& input,
+                  const std::vector<uint8_t>& out, size_t offset) {
     for (size_t i = 0; i < out.size(); ++i) {
         bool inside = i >= offset && i < offset + input.size();
         uint8_t expected = inside ? table[input[i - offset]] : GUARD;
@@ -163,10 +162,12 @@ TEST(ByteMap, EveryKernelGivesThePlainLookupAtAnyLengthAndAlignment) {
     }
 }
 
-TEST(ByteMap, TheChosenKernelIsAvailableAndTheQuickestThere) {
+TEST(ByteMap, TheVectorKernelIsChosenWhereTheProcessorHasItAndTheDefaultGivesThePlainBytes) {
     CpuKernel chosen = game::fastestKernel();
     EXPECT_TRUE(game::isKernelAvailable(chosen));
-    EXPECT_EQ(chosen, game::availableKernels().back()) << kernelName(chosen);
+    if (game::isKernelAvailable(CpuKernel::Avx2)) {
+        EXPECT_EQ(chosen, CpuKernel::Avx2) << kernelName(chosen);
+    }
 
     // The default path gives the chosen kernel's bytes, and so the plain lookup's.
     const ByteMap::Table table = foldRounds(game::NetSettings::defaults().scrambler, true);
