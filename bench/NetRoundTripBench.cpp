@@ -13,6 +13,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,27 +25,36 @@ using game::FrameCodec;
 
 constexpr size_t READ_CHUNK = 65536;
 
-// Writes every whole frame it has read back to the connection in one piece.
+// Writes every whole frame it has read back to the connection in one piece. Frames are read into one buffer
+// and sent from it: a copy of each frame into a growing stream would cost the peer more or less, run by run,
+// with where the allocator happened to put the two, and so would blur the comparison.
 void echoFrames(int connection) {
-    std::vector<char> chunk(READ_CHUNK);
-    std::string stream;
+    std::vector<char> buffer(READ_CHUNK);
+    size_t filled = 0;
     ssize_t received;
-    while ((received = recv(connection, chunk.data(), chunk.size(), 0)) > 0) {
-        stream.append(chunk.data(), static_cast<size_t>(received));
+    while ((received = recv(connection, buffer.data() + filled, buffer.size() - filled, 0)) > 0) {
+        filled += static_cast<size_t>(received);
         size_t offset = 0;
-        while (stream.size() - offset >= FrameCodec::HEADER_SIZE) {
+        while (filled - offset >= FrameCodec::HEADER_SIZE) {
             size_t frameSize =
                 FrameCodec::HEADER_SIZE +
-                FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(stream.data() + offset));
-            if (stream.size() - offset < frameSize) {
+                FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(buffer.data() + offset));
+            if (filled - offset < frameSize) {
                 break;
             }
-            if (!netbench::sendAll(connection, stream.data() + offset, frameSize)) {
+            if (!netbench::sendAll(connection, buffer.data() + offset, frameSize)) {
                 return;
             }
             offset += frameSize;
         }
-        stream.erase(0, offset);
+        // The start of a frame not yet whole moves to the front, with room for all of it.
+        std::memmove(buffer.data(), buffer.data() + offset, filled - offset);
+        filled -= offset;
+        if (filled >= FrameCodec::HEADER_SIZE) {
+            size_t frameSize = FrameCodec::HEADER_SIZE +
+                               FrameCodec::decodeHeader(reinterpret_cast<const uint8_t*>(buffer.data()));
+            buffer.resize(std::max(buffer.size(), frameSize));
+        }
     }
 }
 

@@ -33,4 +33,13 @@ std::string FrameCodec::encodeFrame(std::string_view message) {
     return frame;
 }
 
+void FrameCodec::encodeFrame(std::string_view message, std::vector<uint8_t>& frame) {
+    Header header = encodeHeader(static_cast<uint32_t>(message.size()));
+    // Only bytes beyond the old size are filled before they are overwritten.
+    frame.resize(HEADER_SIZE + message.size());
+    std::copy(header.begin(), header.end(), frame.begin());
+    Encrypt::encode(reinterpret_cast<const uint8_t*>(message.data()), frame.data() + HEADER_SIZE,
+                    message.size());
+}
+
 } // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -30,6 +31,8 @@ public:
     static uint32_t decodeHeader(const uint8_t* scrambledHeader);
     // Scrambled header and body of one message, ready to send.
     static std::string encodeFrame(std::string_view message);
+    // The same into a buffer that keeps its storage from frame to frame; its old bytes are all replaced.
+    static void encodeFrame(std::string_view message, std::vector<uint8_t>& frame);
 };
 
 } // namespace game

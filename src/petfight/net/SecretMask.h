@@ -1,5 +1,7 @@
 #pragma once
 
+#include "petfight/net/CpuKernel.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,11 @@ public:
     // The text to log for a message: the message itself when it names no secret (no copy is made), else
     // its masked form, kept in scratch.
     static const char* forLog(const std::string& message, std::string& scratch);
+    // True when the text names a secret member, in any case, so that forLog has to mask it.
+    static bool mentionsSecret(std::string_view text);
+    // The same with a given kernel (CpuKernel.h), which must be available; every kernel gives the same
+    // answer.
+    static bool mentionsSecret(std::string_view text, CpuKernel kernel);
     // True when a member of that name holds a secret.
     static bool isSecretName(std::string_view name);
 };

@@ -22,6 +22,10 @@ namespace game {
 namespace {
 
 constexpr size_t MAX_ADDRESS_TEXT = 128;
+// A sending thread keeps a frame buffer this large at most between frames.
+constexpr size_t MAX_KEPT_FRAME_CAPACITY = 64 * 1024;
+// A taken message's storage is reused up to this size (twice the largest body, so growth still fits).
+constexpr size_t MAX_SPARE_CAPACITY = 2 * FrameCodec::MAX_BODY_SIZE;
 
 std::atomic<int>& liveClients() {
     static std::atomic<int> count{0};
@@ -131,10 +135,15 @@ bool SocketClient::send(const std::string& message) {
         return false;
     }
     // One write for the whole frame: a header sent alone would wait in the kernel for the server's
-    // delayed acknowledgement before the body could follow.
-    std::string frame = FrameCodec::encodeFrame(message);
+    // delayed acknowledgement before the body could follow. The frame is scrambled into a buffer that the
+    // sending thread keeps, so a frame costs no allocation and no fill.
+    thread_local std::vector<uint8_t> frame;
+    FrameCodec::encodeFrame(message, frame);
     int sent = socket->Send(frame.data(), frame.size());
-    if (sent != static_cast<int>(frame.size())) {
+    if (frame.capacity() > MAX_KEPT_FRAME_CAPACITY) {
+        std::vector<uint8_t>().swap(frame);
+    }
+    if (sent != static_cast<int>(FrameCodec::HEADER_SIZE + message.size())) {
         closeConnection(REASON_SEND_FAIL, socket.get());
         reconnect();
         return false;
@@ -160,7 +169,12 @@ bool SocketClient::checkRecvMessage(std::string& out) {
             return false;
         }
         wasFull = mMessageQueue.size() >= MAX_QUEUED_MESSAGES;
-        out = std::move(mMessageQueue.front());
+        out.swap(mMessageQueue.front());
+        // The caller's old storage goes back to the receive thread for a later message, unless it is
+        // far larger than any message.
+        if (mMessageQueue.front().capacity() <= MAX_SPARE_CAPACITY) {
+            mSpareMessage.swap(mMessageQueue.front());
+        }
         mMessageQueue.pop_front();
         mQueuedCount.store(mMessageQueue.size(), std::memory_order_release);
     }
@@ -179,7 +193,7 @@ void SocketClient::clearMessageQueue() {
     mQueueSpace.notify_one();
 }
 
-bool SocketClient::queueMessage(std::string message) {
+bool SocketClient::queueMessage(std::string& message) {
     std::unique_lock<std::mutex> lock(mQueueMutex);
     mQueueSpace.wait(lock, [this] {
         return mMessageQueue.size() < MAX_QUEUED_MESSAGES || !mConnected.load() || mExitRequested.load();
@@ -189,6 +203,8 @@ bool SocketClient::queueMessage(std::string message) {
     }
     mMessageQueue.push_back(std::move(message));
     mQueuedCount.store(mMessageQueue.size(), std::memory_order_release);
+    message.clear();
+    message.swap(mSpareMessage);
     return true;
 }
 
@@ -322,6 +338,8 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
     // socket's own buffer and TCP flow control hold the rest.
     std::vector<uint8_t> buffer(FrameCodec::HEADER_SIZE + FrameCodec::MAX_BODY_SIZE, 0);
     size_t filled = 0;
+    // The next message's storage: a message that the main thread has taken, handed back by the queue.
+    std::string message;
     while (!mExitRequested.load() && mConnected.load()) {
         bool gotHeader = fillAtLeast(*socket, buffer, filled, FrameCodec::HEADER_SIZE);
         int received = static_cast<int>(std::min(filled, FrameCodec::HEADER_SIZE));
@@ -345,7 +363,8 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
             break;
         }
         uint8_t* body = buffer.data() + FrameCodec::HEADER_SIZE;
-        std::string message(length, '\0');
+        // Reused storage is only filled beyond its old size, and then overwritten.
+        message.resize(length);
         Encrypt::decode(body, reinterpret_cast<uint8_t*>(message.data()), length);
         // The start of the next frame, if it came with this one, moves to the front.
         std::memmove(buffer.data(), buffer.data() + frameSize, filled - frameSize);
@@ -353,7 +372,7 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
         std::string masked;
         engine::log("\n[SocketClient] recvData_threadFunc(), message=%s",
                     SecretMask::forLog(message, masked));
-        if (!queueMessage(std::move(message))) {
+        if (!queueMessage(message)) {
             break;
         }
     }

@@ -83,9 +83,11 @@ private:
 
     void keepConnection_threadFunc();
     void recvData_threadFunc(std::shared_ptr<ODSocket> socket);
-    // Appends a received message, first waiting while the queue is full; false when the connection
-    // ended or the client is exiting during that wait (the message is then dropped with the connection).
-    bool queueMessage(std::string message);
+    // Appends a received message, first waiting while the queue is full, and leaves in `message` the
+    // storage of one the main thread has taken (or nothing) for the next message to reuse. False when the
+    // connection ended or the client is exiting during that wait (the message is then dropped with the
+    // connection).
+    bool queueMessage(std::string& message);
     // Wakes a receive thread waiting for room in the queue, after a flag it waits on has changed.
     void wakeReceiver();
     void tryConnect(const std::vector<IpStruct>& ips, int& waitSeconds);
@@ -106,6 +108,8 @@ private:
     std::deque<std::string> mMessageQueue;
     // The queue's size, written under queueMutex and read without it by a poll that may find nothing.
     std::atomic<size_t> mQueuedCount{0};
+    // Under queueMutex: the storage of a message that the main thread has taken, waiting to be reused.
+    std::string mSpareMessage;
 
     // Guards the pointer to the current socket, not the socket's use.
     mutable std::mutex mSocketMutex;

@@ -58,7 +58,9 @@ protected:
 
 TEST_F(SocketClientTest, SendsFramesTheServerReads) {
     connect();
-    const std::vector<std::string> messages = {R"({"pck_id":"1","module":"main","content":{}})", "", "x"};
+    // Longest first: each later frame reuses the sender's buffer.
+    const std::vector<std::string> messages = {std::string(FrameCodec::MAX_BODY_SIZE, 'z'),
+                                               R"({"pck_id":"1","module":"main","content":{}})", "", "x"};
     for (const std::string& message : messages) {
         EXPECT_TRUE(mClient->send(message));
     }
@@ -104,6 +106,28 @@ TEST_F(SocketClientTest, CutsTheStreamIntoMessagesInArrivalOrder) {
         c.serve(mServer);
         EXPECT_EQ(receive(c.expected.size()), c.expected);
         EXPECT_TRUE(mClient->isConnected());
+    }
+}
+
+TEST_F(SocketClientTest, MessagesPolledIntoOneStringAreExactWhateverTheLengthsBefore) {
+    // Polled one by one into the same string, so that every message is decoded into storage an earlier,
+    // longer or shorter, message left behind.
+    const std::vector<std::string> bodies = {std::string(FrameCodec::MAX_BODY_SIZE, 'a'),
+                                             "ab",
+                                             std::string(3000, 'c'),
+                                             "",
+                                             "xyz",
+                                             std::string(5000, 'd'),
+                                             "e",
+                                             std::string(FrameCodec::MAX_BODY_SIZE, 'f'),
+                                             "g"};
+    connect();
+    std::string message = "left over from before";
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.size());
+        mServer.sendBody(0, body);
+        ASSERT_TRUE(waitUntil([&] { return mClient->checkRecvMessage(message); }));
+        EXPECT_EQ(message, body);
     }
 }
 
