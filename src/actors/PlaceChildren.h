@@ -53,7 +53,8 @@ public:
     }
     // Entry i takes the tag of the entry that was at from[i] and the source sources[i]; from is a
     // permutation of the entries. The tags are moved, never copied; scratch is working space.
-    void reorder(std::span<const uint32_t> from, std::span<const Source> sources, std::vector<std::string>& scratch);
+    void reorder(std::span<const uint32_t> from, std::span<const Source> sources,
+                 std::vector<std::string>& scratch);
 
 private:
     std::vector<std::string> mTags;

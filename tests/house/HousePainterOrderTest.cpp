@@ -26,10 +26,12 @@ std::vector<int32_t> walked(const std::vector<Footprint>& footprints) {
     std::vector<Entry> entries;
     for (size_t i = 0; i < footprints.size(); ++i) {
         const Footprint& f = footprints[i];
-        const bool empty = f.xLength <= 0 || f.yLength <= 0 || f.x < 0 || f.y < 0 || f.x >= CELLS || f.y >= CELLS;
+        const bool empty =
+            f.xLength <= 0 || f.yLength <= 0 || f.x < 0 || f.y < 0 || f.x >= CELLS || f.y >= CELLS;
         entries.push_back({HousePainterOrder::depthKey(f), static_cast<int32_t>(i), empty});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
     std::vector<int32_t> result;
     std::vector<int32_t> ranked;
     for (const Entry& e : entries) {
@@ -39,7 +41,8 @@ std::vector<int32_t> walked(const std::vector<Footprint>& footprints) {
     std::vector<bool> waiting(footprints.size(), false);
     const auto farOf = [&](int32_t i, bool alongX) {
         const Footprint& f = footprints[static_cast<size_t>(i)];
-        return std::min((alongX ? f.x : f.y) + std::min(alongX ? f.xLength : f.yLength, CELLS) - 1, CELLS - 1);
+        return std::min((alongX ? f.x : f.y) + std::min(alongX ? f.xLength : f.yLength, CELLS) - 1,
+                        CELLS - 1);
     };
     const auto blockerOf = [&](int32_t item) {
         const Footprint& a = footprints[static_cast<size_t>(item)];
@@ -47,7 +50,8 @@ std::vector<int32_t> walked(const std::vector<Footprint>& footprints) {
         int32_t bestCell = CELLS * CELLS;
         for (int32_t other : ranked) {
             const Footprint& b = footprints[static_cast<size_t>(other)];
-            const bool inRegion = b.y < a.y ? b.x <= farOf(item, true) : b.y <= farOf(item, false) && b.x < a.x;
+            const bool inRegion =
+                b.y < a.y ? b.x <= farOf(item, true) : b.y <= farOf(item, false) && b.x < a.x;
             const int32_t cell = b.y * CELLS + b.x;
             if (!placed[static_cast<size_t>(other)] && inRegion && cell < bestCell) {
                 best = other;
@@ -97,12 +101,9 @@ TEST(HousePainterOrderTest, OrdersAsThePlainWalkDoes) {
         int32_t emptyEvery;
     };
     const std::vector<Case> cases = {
-        {"single-cells-spread", 1, CELLS, 0},
-        {"single-cells-piled", 1, 3, 0},
-        {"single-cells-and-empty", 1, 6, 4},
-        {"furniture-spread", 3, CELLS, 0},
-        {"furniture-piled", 3, 4, 0},
-        {"long-bars", 20, CELLS, 0},
+        {"single-cells-spread", 1, CELLS, 0}, {"single-cells-piled", 1, 3, 0},
+        {"single-cells-and-empty", 1, 6, 4},  {"furniture-spread", 3, CELLS, 0},
+        {"furniture-piled", 3, 4, 0},         {"long-bars", 20, CELLS, 0},
         {"mixed-with-empty", 6, 10, 5},
     };
     std::mt19937 random(31);
