@@ -80,13 +80,13 @@ HouseObject::HouseObject(engine::Node* mainSprite, const std::string& itemType, 
       mMainSprite(mainSprite), mItemType(itemType), mLandType(landType), mBasePoint(basePoint),
       mZLength(zLength) {
     mItemTagHash = hashObjectTag(mItemTag);
-    tagChangeCount.fetch_add(1, std::memory_order_relaxed);
+    mItemTagSerial = tagChangeCount.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void HouseObject::setObjectTag(const std::string& tag) {
     mItemTag = tag;
     mItemTagHash = hashObjectTag(mItemTag);
-    tagChangeCount.fetch_add(1, std::memory_order_relaxed);
+    mItemTagSerial = tagChangeCount.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 uint64_t HouseObject::tagChanges() {
@@ -120,15 +120,8 @@ uint64_t HouseObject::hashObjectTag(const std::string& tag) {
     return hash;
 }
 
-void HouseObject::setZOrder(int32_t z) {
-    mZOrder = z;
-    if (mSprite2 && !mSprite2IsChild) {
-        mSprite2->setLocalZOrder(z + SPRITE2_Z_OFFSET);
-    }
-}
-
 int32_t HouseObject::getZOrder() const {
-    return mSprite2 && !mSprite2IsChild ? mZOrder + SPRITE2_Z_OFFSET : mZOrder;
+    return mSprite2Beside ? mZOrder + SPRITE2_Z_OFFSET : mZOrder;
 }
 
 void HouseObject::setSprite2(engine::Node* sprite, bool isChild) {
@@ -149,6 +142,7 @@ void HouseObject::setSprite2(engine::Node* sprite, bool isChild) {
     }
     mSprite2 = keep;
     mSprite2IsChild = isChild;
+    mSprite2Beside = mSprite2 && !isChild;
 }
 
 void HouseObject::setFlippingX(bool flippingX) {
@@ -224,12 +218,6 @@ void HouseObject::removeOccupyActionPointIndex(int32_t index) {
     const auto found = std::find(mOccupiedActionPoints.begin(), mOccupiedActionPoints.end(), index);
     if (found != mOccupiedActionPoints.end()) {
         mOccupiedActionPoints.erase(found);
-    }
-}
-
-void HouseObject::addChildTagToPlaceChildrenList(const std::string& tag) {
-    if (std::find(mPlaceChildren.begin(), mPlaceChildren.end(), tag) == mPlaceChildren.end()) {
-        mPlaceChildren.push_back(tag);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actors/PlaceChildren.h"
+
 #include <engine/Geometry.h>
 #include <engine/Node.h>
 #include <engine/RefPtr.h>
@@ -39,7 +41,12 @@ public:
 
     // Stores z; a second node that is not a child of the main one gets the drawing order z + 3 in its
     // parent. The object's own drawing order is not changed.
-    virtual void setZOrder(int32_t z);
+    virtual void setZOrder(int32_t z) {
+        mZOrder = z;
+        if (mSprite2Beside) {
+            mSprite2->setLocalZOrder(z + SPRITE2_Z_OFFSET);
+        }
+    }
     // z + 3 when a second node stands beside the main one, else z.
     int32_t getZOrder() const;
     int32_t getLowSpriteZOrder() const { return mZOrder; }
@@ -64,8 +71,11 @@ public:
     std::vector<engine::Vec2>& getActionPoints() { return mActionPoints; }
 
     // Appends a tag unless it is already listed.
-    void addChildTagToPlaceChildrenList(const std::string& tag);
-    std::vector<std::string>& getPlaceChildrenList() { return mPlaceChildren; }
+    void addChildTagToPlaceChildrenList(const std::string& tag) { mPlaceChildren.add(tag); }
+    // The tags of the items standing on this one.
+    const std::vector<std::string>& getPlaceChildrenList() const { return mPlaceChildren.tags(); }
+    PlaceChildren& getPlaceChildren() { return mPlaceChildren; }
+    const PlaceChildren& getPlaceChildren() const { return mPlaceChildren; }
 
     // The placed item's tag within its layout (the node's own integer tag is a different thing).
     const std::string& getObjectTag() const { return mItemTag; }
@@ -77,6 +87,9 @@ public:
     // How many tags items have been given, a made item's empty one included: an index by tag over the
     // same items stays right while this reads as it did when the index was built.
     static uint64_t tagChanges();
+    // Differs for every tag given to any item, so that a tag copied from an item can later be told to be
+    // still the item's own without reading either.
+    uint64_t getObjectTagSerial() const { return mItemTagSerial; }
     const std::string& getId() const { return mId; }
     void setId(const std::string& id) { mId = id; }
     const std::string& getItemType() const { return mItemType; }
@@ -113,20 +126,24 @@ protected:
                 const engine::Vec2& basePoint, int32_t xLength, int32_t yLength, int32_t zLength);
 
 private:
-    // What the painter's order reads of every item on each pass, one cache line and the next.
-    GridPosition mGridPosition;
+    // What the painter's order reads of every item on each pass, up to the start of the list of children,
+    // in one cache line.
+    alignas(64) GridPosition mGridPosition;
     int32_t mXLength;
     int32_t mYLength;
     int32_t mZOrder = 0;
     bool mIsOnWall;
     bool mIsOnFloor;
     bool mIsBlanket;
+    // A second node that is not a child of the main one.
+    bool mSprite2Beside = false;
+    uint64_t mItemTagSerial = 0;
+    engine::RefPtr<engine::Node> mMainSprite;
+    PlaceChildren mPlaceChildren;
+    engine::RefPtr<engine::Node> mSprite2;
     bool mSprite2IsChild = false;
     uint64_t mItemTagHash = 0;
-    std::vector<std::string> mPlaceChildren;
     std::string mItemTag;
-    engine::RefPtr<engine::Node> mMainSprite;
-    engine::RefPtr<engine::Node> mSprite2;
 
     std::string mId;
     std::string mItemType;

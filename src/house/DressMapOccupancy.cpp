@@ -281,8 +281,7 @@ void DressMap::removeObjectFromFloorHeightPoint(HouseObject* object) {
     const GridPosition& p = object->getGridPosition();
     if (p.z > 0.0f) {
         if (HouseObject* owner = getFloorOwner(p.x, p.y); owner != nullptr && owner != object) {
-            std::vector<std::string>& children = owner->getPlaceChildrenList();
-            children.erase(std::remove(children.begin(), children.end(), tag), children.end());
+            owner->getPlaceChildren().remove(tag);
         }
     }
 }

@@ -353,12 +353,12 @@ void DressMap::flipHouseObject(HouseObject* object) {
         return;
     }
     // The objects on it are set aside while it snaps alone, then mirrored about its foot.
-    std::vector<std::string> children = std::move(object->getPlaceChildrenList());
-    object->getPlaceChildrenList().clear();
+    PlaceChildren children = std::move(object->getPlaceChildren());
+    object->getPlaceChildren().clear();
     engine::Node* node = object->getMainSprite();
     const GridPosition position = moveObjectToFloorOptionCoord(object, node->getPosition());
     showObjectGridState(object, position, object->getObjectTag());
-    object->getPlaceChildrenList() = std::move(children);
+    object->getPlaceChildren() = std::move(children);
     const float axis = node->getPositionX();
     for (const std::string& childTag : object->getPlaceChildrenList()) {
         if (HouseObject* child = findObjectByTag(childTag); child != nullptr && child != object) {

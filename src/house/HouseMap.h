@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -198,12 +199,18 @@ private:
     void attachUpperPart(HouseObject* object, const HouseItem::PosKey& record, const std::string& folder,
                          const engine::Vec2& position, ItemSource source, bool attachUpper);
 
-    // origin: where the parent stood in the list when its children were last listed, or NO_GUESS.
-    void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells, int32_t origin);
-    static constexpr int32_t NO_GUESS = -1;
-    // Whether the tag index still holds every item as it would be built now: the same items in the same
-    // order as when it was kept, no tag given since, and no tag carried twice (which of them it names
-    // depends on the order).
+    // Per item set, that is the same items in the map (in any order) from one pass to the next: a new
+    // stamp when the items differ from those the last pass left. While the stamp holds, every item the
+    // passes wrote beside a tag in a list they stamped is still alive and in the map.
+    void checkItemSet();
+    void rememberItemSet();
+    // Rewrites a list as the tags of the children (indices into mHouseObjects), in their order.
+    void listPlaceChildren(PlaceChildren& list, std::span<const int32_t> children);
+    // tagsUnique: no tag is carried by two items.
+    void rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells, bool tagsUnique);
+    // Whether the tag index still holds every item as it would be built now: the same set of items as
+    // when it was kept, no tag given since, and no tag carried twice (which of them it names depends on
+    // the order).
     bool isTagIndexCurrent() const;
     // Marks the tag index, just built over the items, as reusable while it stays current.
     void keepTagIndex();
@@ -216,8 +223,6 @@ private:
         void reset(size_t count);
         // Adds an item unless one with its tag is there; the slot of its tag either way.
         uint32_t add(HouseObject* object);
-        // The slot of an item added.
-        uint32_t slotOf(const HouseObject* object) const;
         HouseObject* find(const std::string& tag) const;
         // Whether some item added carried the tag of an earlier one.
         bool hasRepeats() const { return mRepeats; }
@@ -235,36 +240,40 @@ private:
 
     // Up to this many children of one item are told apart without the tag index.
     static constexpr size_t FEW_CHILDREN = 8;
+    // Lists of up to this many children are searched for the entries a pass moved.
+    static constexpr size_t SEARCHED_CHILDREN = 32;
 
     // Working space of the painter's order, kept so that a pass over an unchanged layout allocates
     // nothing.
     HousePainterOrder mPainterOrder;
     TagIndex mTagIndex;
-    // The items, and the count of tags given, when the tag index was last kept; compared, never read.
-    std::vector<const HouseObject*> mIndexedObjects;
     uint64_t mIndexedTagChanges = 0;
     bool mTagIndexKept = false;
+    // The items as the last pass left them (compared, never read) and the stamp of their set.
+    std::vector<const HouseObject*> mKnownItems;
+    uint64_t mItemSetStamp = 0;
     std::vector<HousePainterOrder::Footprint> mFootprints;
     std::vector<engine::RefPtr<HouseObject>> mSortedObjects;
+    // One parent's children being ranked: the items, their footprints and their entries in its list.
     std::vector<HouseObject*> mChildren;
     std::vector<HousePainterOrder::Footprint> mChildFootprints;
+    std::vector<uint32_t> mChildEntries;
+    // The ranked list: per new entry, the old entry it comes from and the item it names.
+    std::vector<uint32_t> mRankFrom;
+    std::vector<PlaceChildren::Source> mRankSources;
+    std::vector<std::string> mTagScratch;
     std::vector<int32_t> mChildOwners;
-    // Per item: whether its list of children was not empty when the pass began.
+    // Per item: whether its list of children was not empty when the pass began, and its tag serial.
     std::vector<uint8_t> mHadChildren;
-    // What the children's rebuild wrote, for the z orders to try before looking tags up: the items then
-    // (compared, never read), and per item at mChildStarts its count of children listed and the children.
-    std::vector<const HouseObject*> mListedFor;
-    std::vector<uint32_t> mListedCounts;
-    std::vector<HouseObject*> mListedChildren;
-    // Per item while the z orders are given: where it stood in the list before the sort.
-    std::vector<int32_t> mOrigins;
-    std::vector<int32_t> mSortedOrigins;
+    std::vector<uint64_t> mTagSerials;
     std::vector<size_t> mChildStarts;
     std::vector<size_t> mChildFill;
     std::vector<int32_t> mChildIndices;
+    // One owner's children once repeated tags are left out.
+    std::vector<int32_t> mPicked;
     // Per item: the slot of its tag; per slot: the owner whose list last took the tag.
     std::vector<uint32_t> mTagSlots;
     std::vector<int32_t> mListedBy;
-    // The hashes of the tags written to one list so far.
+    // The hashes of the tags picked for one list so far.
     uint64_t mListedHashes[FEW_CHILDREN] = {};
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,13 @@
 namespace {
 
 constexpr int32_t NO_ITEM = -1;
+
+// Stamps of item sets, unique across maps, so that a list one map wrote is never trusted by another.
+std::atomic<uint64_t> itemSetStamps{0};
+
+uint64_t nextItemSetStamp() {
+    return itemSetStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // The table cell of a footprint coordinate (position + offset truncated toward zero); false off the table
 // or not finite. Truncation lands in 0 .. CELLS - 1 exactly for values in (-1, CELLS), and the integer
@@ -120,15 +128,6 @@ uint32_t HouseMap::TagIndex::add(HouseObject* object) {
     }
 }
 
-uint32_t HouseMap::TagIndex::slotOf(const HouseObject* object) const {
-    const size_t mask = mSlots.size() - 1;
-    for (size_t slot = object->getObjectTagHash() & mask;; slot = (slot + 1) & mask) {
-        if (mSlots[slot].object == object) {
-            return static_cast<uint32_t>(slot);
-        }
-    }
-}
-
 HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     if (mSlots.empty()) {
         return nullptr;
@@ -144,70 +143,148 @@ HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
     }
 }
 
-bool HouseMap::isTagIndexCurrent() const {
-    if (!mTagIndexKept || mIndexedTagChanges != HouseObject::tagChanges() ||
-        mIndexedObjects.size() != mHouseObjects.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < mHouseObjects.size(); ++i) {
-        if (mIndexedObjects[i] != mHouseObjects[i].get()) {
-            return false;
+void HouseMap::checkItemSet() {
+    const size_t count = mHouseObjects.size();
+    if (mItemSetStamp != 0 && mKnownItems.size() == count) {
+        // Compared whole, without stopping early: the items almost always match.
+        bool differ = false;
+        for (size_t i = 0; i < count; ++i) {
+            differ |= mKnownItems[i] != mHouseObjects[i].get();
+        }
+        if (!differ) {
+            return;
         }
     }
-    return true;
+    mItemSetStamp = nextItemSetStamp();
+    mTagIndexKept = false;
+    rememberItemSet();
+}
+
+void HouseMap::rememberItemSet() {
+    mKnownItems.resize(mHouseObjects.size());
+    for (size_t i = 0; i < mHouseObjects.size(); ++i) {
+        mKnownItems[i] = mHouseObjects[i].get();
+    }
+}
+
+bool HouseMap::isTagIndexCurrent() const {
+    return mTagIndexKept && mIndexedTagChanges == HouseObject::tagChanges();
 }
 
 void HouseMap::keepTagIndex() {
-    mIndexedObjects.resize(mHouseObjects.size());
-    for (size_t i = 0; i < mHouseObjects.size(); ++i) {
-        mIndexedObjects[i] = mHouseObjects[i].get();
-    }
     mIndexedTagChanges = HouseObject::tagChanges();
     mTagIndexKept = !mTagIndex.hasRepeats();
 }
 
-void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells, int32_t origin) {
+void HouseMap::rankPlaceChildren(HouseObject* parent, int64_t z, int64_t cells, bool tagsUnique) {
     // The items standing on parent, back to front, take the z orders just below the middle of its band
     // (z + N - 2 for the frontmost); the list is rewritten in that order after the tags that name no item.
-    std::vector<std::string>& list = parent->getPlaceChildrenList();
+    PlaceChildren& list = parent->getPlaceChildren();
+    const std::vector<std::string>& tags = list.tags();
+    const std::vector<PlaceChildren::Source>& sources = list.sources();
+    // With every tag carried once, an item written beside a tag in this set of items that still has the
+    // tag it had then is the item the tag names.
+    const bool trusted = tagsUnique && list.stamp() == mItemSetStamp;
+    const auto named = [&](size_t i) {
+        HouseObject* child = sources[i].item;
+        if (!trusted || child == nullptr || child->getObjectTagSerial() != sources[i].tagSerial) {
+            child = mTagIndex.find(tags[i]);
+        }
+        return child;
+    };
+    list.setStamp(mItemSetStamp);
+    if (tags.size() == 1) {
+        // Most items carry one thing or none: it takes the frontmost place.
+        HouseObject* child = named(0);
+        if (child != nullptr) {
+            setObjectZOrder(child, clampToZOrder(z + cells - 2));
+            list.setSource(0, {child, child->getObjectTagSerial()});
+        } else {
+            list.setSource(0, PlaceChildren::Source());
+        }
+        return;
+    }
     mChildren.clear();
     mChildFootprints.clear();
-    // A tag still where the rebuild wrote it names the child written there, the only item with it.
-    size_t guesses = 0;
-    HouseObject* const* guessed = nullptr;
-    if (origin != NO_GUESS) {
-        guesses = mListedCounts[static_cast<size_t>(origin)];
-        guessed = mListedChildren.data() + mChildStarts[static_cast<size_t>(origin)];
-    }
-    size_t unknown = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        HouseObject* child = nullptr;
-        if (i < guesses && sameTag(list[i], guessed[i]->getObjectTag())) {
-            child = guessed[i];
-        } else {
-            child = mTagIndex.find(list[i]);
-        }
+    mChildEntries.clear();
+    mRankFrom.clear();
+    for (size_t i = 0; i < tags.size(); ++i) {
+        HouseObject* child = named(i);
         if (child != nullptr) {
             mChildren.push_back(child);
             mChildFootprints.push_back(footprintOf(*child));
+            mChildEntries.push_back(static_cast<uint32_t>(i));
         } else {
             // Kept ahead of the ranked children, in their order.
-            std::swap(list[unknown], list[i]);
-            ++unknown;
+            mRankFrom.push_back(static_cast<uint32_t>(i));
         }
     }
+    const size_t unknown = mRankFrom.size();
     const std::vector<int32_t>& order = mPainterOrder.order(mChildFootprints);
     const int64_t first = z + cells - 1 - static_cast<int64_t>(mChildren.size());
-    for (size_t rank = 0; rank < order.size(); ++rank) {
-        HouseObject* child = mChildren[static_cast<size_t>(order[rank])];
-        if (!sameTag(list[unknown + rank], child->getObjectTag())) {
-            list[unknown + rank] = child->getObjectTag();
+    // Most lists are already in this order, and keep their entries where they are.
+    bool moved = false;
+    for (size_t i = 0; i < unknown && !moved; ++i) {
+        moved = mRankFrom[i] != i;
+    }
+    for (size_t rank = 0; rank < order.size() && !moved; ++rank) {
+        moved = mChildEntries[static_cast<size_t>(order[rank])] != unknown + rank;
+    }
+    if (moved) {
+        mRankSources.assign(unknown, PlaceChildren::Source());
+    } else {
+        for (size_t i = 0; i < unknown; ++i) {
+            list.setSource(i, PlaceChildren::Source());
         }
-        setObjectZOrder(child, clampToZOrder(first + static_cast<int64_t>(rank)));
+    }
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        const auto child = static_cast<size_t>(order[rank]);
+        HouseObject* item = mChildren[child];
+        const PlaceChildren::Source source{item, item->getObjectTagSerial()};
+        if (moved) {
+            mRankFrom.push_back(mChildEntries[child]);
+            mRankSources.push_back(source);
+        } else {
+            list.setSource(unknown + rank, source);
+        }
+        setObjectZOrder(item, clampToZOrder(first + static_cast<int64_t>(rank)));
+    }
+    if (moved) {
+        list.reorder(mRankFrom, mRankSources, mTagScratch);
     }
 }
 
+void HouseMap::listPlaceChildren(PlaceChildren& list, std::span<const int32_t> children) {
+    // Written over the old list in place, so that strings of the same tags keep their buffers. Entries
+    // the last pass wrote for this set of items are moved to their new places without reading tags.
+    const bool trusted = list.stamp() == mItemSetStamp;
+    for (size_t j = 0; j < children.size(); ++j) {
+        const auto index = static_cast<size_t>(children[j]);
+        HouseObject* child = mHouseObjects[index].get();
+        const PlaceChildren::Source source{child, mTagSerials[index]};
+        if (trusted) {
+            const std::vector<PlaceChildren::Source>& sources = list.sources();
+            if (j < sources.size() && sources[j] == source) {
+                continue;
+            }
+            // Past a few entries the search would cost more than writing the tag.
+            size_t found = sources.size() <= SEARCHED_CHILDREN ? j + 1 : sources.size();
+            while (found < sources.size() && sources[found] != source) {
+                ++found;
+            }
+            if (found < sources.size()) {
+                list.swapEntries(j, found);
+                continue;
+            }
+        }
+        list.set(j, child->getObjectTag(), source);
+    }
+    list.truncate(children.size());
+    list.setStamp(mItemSetStamp);
+}
+
 void HouseMap::initHouseObjectChildren() {
+    checkItemSet();
     // Only the floor level decides whose place-child a raised item is: the item filling the floor cell
     // under it. One pass over the items reads what both steps need; the owners are looked up once the
     // floor is complete.
@@ -216,10 +293,12 @@ void HouseMap::initHouseObjectChildren() {
     const size_t count = mHouseObjects.size();
     mChildOwners.assign(count, NO_ITEM);
     mHadChildren.resize(count);
+    mTagSerials.resize(count);
     for (size_t index = 0; index < count; ++index) {
         const HouseObject& object = *mHouseObjects[index];
         // Read with the rest, so that an item with no children to list is not visited again.
-        mHadChildren[index] = mHouseObjects[index]->getPlaceChildrenList().empty() ? 0 : 1;
+        mHadChildren[index] = object.getPlaceChildren().empty() ? 0 : 1;
+        mTagSerials[index] = object.getObjectTagSerial();
         const HouseObject::GridPosition& position = object.getGridPosition();
         int32_t cx = 0;
         int32_t cy = 0;
@@ -280,46 +359,38 @@ void HouseMap::initHouseObjectChildren() {
             mChildIndices[mChildFill[static_cast<size_t>(owner)]++] = static_cast<int32_t>(index);
         }
     }
+    // A current tag index holds no tag twice, so no child needs telling apart from the others.
+    const bool tagsUnique = isTagIndexCurrent();
     bool indexed = false;
-    mListedFor.resize(count);
-    for (size_t index = 0; index < count; ++index) {
-        mListedFor[index] = mHouseObjects[index].get();
-    }
-    mListedCounts.assign(count, 0);
-    mListedChildren.resize(mChildIndices.size());
     for (size_t owner = 0; owner < count; ++owner) {
         const size_t begin = mChildStarts[owner];
         const size_t end = mChildStarts[owner + 1];
         if (begin == end && mHadChildren[owner] == 0) {
             continue;
         }
-        // Written over the old list in place, so that strings of the same tags keep their buffers.
-        std::vector<std::string>& list = mHouseObjects[owner]->getPlaceChildrenList();
+        PlaceChildren& list = mHouseObjects[owner]->getPlaceChildren();
+        const std::span<const int32_t> children(mChildIndices.data() + begin, end - begin);
+        if (tagsUnique) {
+            listPlaceChildren(list, children);
+            continue;
+        }
         // A tag already listed is not listed again. A few children are told apart by the hashes kept with
         // their tags; many by the index of the first item with each tag.
-        const bool many = end - begin > FEW_CHILDREN;
+        const bool many = children.size() > FEW_CHILDREN;
         if (many && !indexed) {
-            // Any index tells tags apart; one kept from an earlier pass over the same items will do.
-            const bool current = isTagIndexCurrent();
-            if (!current) {
-                mTagIndex.reset(count);
-            }
+            mTagIndex.reset(count);
             mTagSlots.resize(count);
             for (size_t index = 0; index < count; ++index) {
-                HouseObject* object = mHouseObjects[index].get();
-                mTagSlots[index] = current ? mTagIndex.slotOf(object) : mTagIndex.add(object);
+                mTagSlots[index] = mTagIndex.add(mHouseObjects[index].get());
             }
-            if (!current) {
-                keepTagIndex();
-            }
+            keepTagIndex();
             mListedBy.assign(mTagIndex.slotCount(), NO_ITEM);
             indexed = true;
         }
-        size_t written = 0;
-        for (size_t i = begin; i < end; ++i) {
-            const auto child = static_cast<size_t>(mChildIndices[i]);
+        mPicked.clear();
+        for (const int32_t index : children) {
+            const auto child = static_cast<size_t>(index);
             const HouseObject& object = *mHouseObjects[child];
-            const std::string& tag = object.getObjectTag();
             if (many) {
                 int32_t& listedBy = mListedBy[mTagSlots[child]];
                 if (listedBy == static_cast<int32_t>(owner)) {
@@ -329,30 +400,24 @@ void HouseMap::initHouseObjectChildren() {
             } else {
                 const uint64_t hash = object.getObjectTagHash();
                 bool listed = false;
-                for (size_t k = 0; k < written && !listed; ++k) {
-                    listed = mListedHashes[k] == hash && sameTag(list[k], tag);
+                for (size_t k = 0; k < mPicked.size() && !listed; ++k) {
+                    listed = mListedHashes[k] == hash &&
+                             sameTag(mHouseObjects[static_cast<size_t>(mPicked[k])]->getObjectTag(),
+                                     object.getObjectTag());
                 }
                 if (listed) {
                     continue;
                 }
-                mListedHashes[written] = hash;
+                mListedHashes[mPicked.size()] = hash;
             }
-            if (written == list.size()) {
-                list.push_back(tag);
-            } else if (!sameTag(list[written], tag)) {
-                list[written] = tag;
-            }
-            mListedChildren[begin + written] = mHouseObjects[child].get();
-            ++written;
+            mPicked.push_back(index);
         }
-        mListedCounts[owner] = static_cast<uint32_t>(written);
-        if (written != list.size()) {
-            list.resize(written);
-        }
+        listPlaceChildren(list, mPicked);
     }
 }
 
 void HouseMap::initAllHouseObjectZOrder() {
+    checkItemSet();
     // Wall items, blankets and raised items go to the front of the list; the raised ones get their z
     // orders as place-children of what they stand on. The footprints of the others move with them.
     const size_t count = mHouseObjects.size();
@@ -363,15 +428,6 @@ void HouseMap::initAllHouseObjectZOrder() {
     if (!indexCurrent) {
         mTagIndex.reset(count);
     }
-    // The children listed by the last rebuild are tried first while the same items are in the list.
-    bool listed = mListedFor.size() == count;
-    for (size_t i = 0; i < count && listed; ++i) {
-        listed = mListedFor[i] == mHouseObjects[i].get();
-    }
-    mOrigins.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        mOrigins[i] = static_cast<int32_t>(i);
-    }
     size_t apart = 0;
     bool anyChildren = false;
     for (size_t i = 0; i < count; ++i) {
@@ -379,7 +435,7 @@ void HouseMap::initAllHouseObjectZOrder() {
         if (!indexCurrent) {
             mTagIndex.add(object);
         }
-        anyChildren = anyChildren || !object->getPlaceChildrenList().empty();
+        anyChildren = anyChildren || !object->getPlaceChildren().empty();
         if (object->isOnWall()) {
             setObjectZOrder(object, WALL_ITEM_Z_ORDER);
         } else if (object->isBlanket()) {
@@ -389,7 +445,6 @@ void HouseMap::initAllHouseObjectZOrder() {
             continue;
         }
         std::swap(mHouseObjects[apart], mHouseObjects[i]);
-        std::swap(mOrigins[apart], mOrigins[i]);
         mFootprints[i] = mFootprints[apart];
         ++apart;
     }
@@ -397,16 +452,14 @@ void HouseMap::initAllHouseObjectZOrder() {
     const std::vector<int32_t>& order =
         mPainterOrder.order(std::span<const HousePainterOrder::Footprint>(mFootprints).subspan(apart));
     mSortedObjects.clear();
-    mSortedOrigins.clear();
     for (int32_t index : order) {
         mSortedObjects.push_back(std::move(mHouseObjects[apart + static_cast<size_t>(index)]));
-        mSortedOrigins.push_back(mOrigins[apart + static_cast<size_t>(index)]);
     }
     std::move(mSortedObjects.begin(), mSortedObjects.end(),
               mHouseObjects.begin() + static_cast<std::ptrdiff_t>(apart));
-    std::copy(mSortedOrigins.begin(), mSortedOrigins.end(),
-              mOrigins.begin() + static_cast<std::ptrdiff_t>(apart));
     mSortedObjects.clear();
+    // The same items in their new order.
+    rememberItemSet();
 
     // Each item owns a band of 2 N z orders (N = columns + rows) so that actors and the items standing on
     // it fit between it and the next.
@@ -419,14 +472,14 @@ void HouseMap::initAllHouseObjectZOrder() {
         }
     }
     keepTagIndex();
-    // Only with every tag carried once is the child written under a tag the item the index names.
-    listed = listed && !mTagIndex.hasRepeats();
+    const bool tagsUnique = !mTagIndex.hasRepeats();
     for (size_t k = 0; apart + k < count; ++k) {
-        HouseObject* object = mHouseObjects[apart + k].get();
+        const size_t at = apart + k;
+        HouseObject* object = mHouseObjects[at].get();
         const int64_t z = ITEM_Z_ORDER + 2 * cells * static_cast<int64_t>(k);
         setObjectZOrder(object, clampToZOrder(z));
-        if (!object->getPlaceChildrenList().empty()) {
-            rankPlaceChildren(object, z, cells, listed ? mOrigins[apart + k] : NO_GUESS);
+        if (!object->getPlaceChildren().empty()) {
+            rankPlaceChildren(object, z, cells, tagsUnique);
         }
     }
     mTopObjectZOrder =

@@ -4,12 +4,16 @@
 
 namespace {
 
-// Bits 0 .. count - 1.
-uint32_t lowBits(int32_t count) {
-    if (count <= 0) {
-        return 0u;
-    }
-    return count >= 32 ? ~0u : (1u << count) - 1u;
+// Bits 0 .. count - 1, for a count of cells of the table (0 .. CELLS).
+inline uint32_t lowBits(int32_t count) {
+    return (1u << static_cast<uint32_t>(count)) - 1u;
+}
+
+inline int32_t keyOf(const HousePainterOrder::Footprint& footprint) {
+    const int64_t key = 2 * (static_cast<int64_t>(footprint.x) + footprint.y) +
+                        (static_cast<int64_t>(footprint.xLength) - 1) +
+                        (static_cast<int64_t>(footprint.yLength) - 1);
+    return static_cast<int32_t>(std::clamp<int64_t>(key, INT32_MIN / 2, INT32_MAX / 2));
 }
 
 int32_t cellIndex(int32_t x, int32_t y) {
@@ -32,13 +36,16 @@ bool isEmpty(const HousePainterOrder::Footprint& footprint) {
            footprint.x >= HousePainterOrder::CELLS || footprint.y >= HousePainterOrder::CELLS;
 }
 
+// An item on one cell is in front only of items with a smaller key: the walk in key order finds every
+// blocker placed already, so items that all stand on one cell each come in key order.
+bool isSingleCell(const HousePainterOrder::Footprint& footprint) {
+    return footprint.xLength == 1 && footprint.yLength == 1;
+}
+
 } // namespace
 
 int32_t HousePainterOrder::depthKey(const Footprint& footprint) {
-    const int64_t key = 2 * (static_cast<int64_t>(footprint.x) + footprint.y) +
-                        (static_cast<int64_t>(footprint.xLength) - 1) +
-                        (static_cast<int64_t>(footprint.yLength) - 1);
-    return static_cast<int32_t>(std::clamp<int64_t>(key, INT32_MIN / 2, INT32_MAX / 2));
+    return keyOf(footprint);
 }
 
 inline void HousePainterOrder::setItem(Item& item, const Footprint& footprint, int32_t next) {
@@ -68,13 +75,15 @@ const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> 
     mEmptyKeys.clear();
     mKeys.clear();
     mItems.resize(count);
+    bool single = true;
     for (size_t index = 0; index < count; ++index) {
         const Footprint& footprint = footprints[index];
-        const uint64_t packed = packKey(depthKey(footprint), static_cast<int32_t>(index));
+        const uint64_t packed = packKey(keyOf(footprint), static_cast<int32_t>(index));
         if (isEmpty(footprint)) {
             mEmptyKeys.push_back(packed);
             continue;
         }
+        single = single && isSingleCell(footprint);
         mKeys.push_back(packed);
         setItem(mItems[index], footprint, NONE);
     }
@@ -83,29 +92,37 @@ const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> 
         mResult.push_back(unpackIndex(packed));
     }
     std::sort(mKeys.begin(), mKeys.end());
+    mSorted.clear();
+    for (uint64_t packed : mKeys) {
+        mSorted.push_back(unpackIndex(packed));
+    }
+    if (single) {
+        mResult.insert(mResult.end(), mSorted.begin(), mSorted.end());
+        return mResult;
+    }
 
     // Pushed front to back so that each cell's list runs in key order.
-    for (auto it = mKeys.rbegin(); it != mKeys.rend(); ++it) {
-        const int32_t index = unpackIndex(*it);
+    uint32_t columnMask[CELLS] = {};
+    for (auto it = mSorted.rbegin(); it != mSorted.rend(); ++it) {
+        const int32_t index = *it;
         Item& item = mItems[static_cast<size_t>(index)];
         const auto cell = static_cast<size_t>(cellIndex(item.x, item.y));
         item.next = mCellHead[cell];
         mCellHead[cell] = index;
         ++mCellCount[cell];
         mRowMask[item.y] |= 1u << item.x;
-        mColumnMask[item.x] |= 1u << item.y;
+        columnMask[item.x] |= 1u << item.y;
     }
     uint32_t rows = 0u;
     for (int32_t x = 0; x < CELLS; ++x) {
-        rows |= mColumnMask[x];
+        rows |= columnMask[x];
         mRowsUpTo[x] = rows;
     }
 
     // Depth-first: an item whose place is blocked waits on the path until everything it must be drawn in
     // front of has been placed. A blocker already on the path closes a cycle, which only overlapping
     // footprints make; the waiting item is then placed as it is.
-    for (uint64_t packed : mKeys) {
-        int32_t current = unpackIndex(packed);
+    for (int32_t current : mSorted) {
         if (mItems[static_cast<size_t>(current)].placed != 0) {
             continue;
         }
@@ -127,8 +144,8 @@ const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> 
         }
     }
     // Placing every item emptied the counts and the masks; the cell lists are reset here.
-    for (uint64_t packed : mKeys) {
-        const Item& item = mItems[static_cast<size_t>(unpackIndex(packed))];
+    for (int32_t index : mSorted) {
+        const Item& item = mItems[static_cast<size_t>(index)];
         mCellHead[static_cast<size_t>(cellIndex(item.x, item.y))] = NONE;
     }
     return mResult;
@@ -142,11 +159,13 @@ const std::vector<int32_t>& HousePainterOrder::orderFew(std::span<const Footprin
     uint64_t keys[SMALL];
     int32_t emptyCount = 0;
     int32_t keyCount = 0;
+    bool single = true;
     for (size_t index = 0; index < footprints.size(); ++index) {
-        const uint64_t packed = packKey(depthKey(footprints[index]), static_cast<int32_t>(index));
+        const uint64_t packed = packKey(keyOf(footprints[index]), static_cast<int32_t>(index));
         if (isEmpty(footprints[index])) {
             emptyKeys[emptyCount++] = packed;
         } else {
+            single = single && isSingleCell(footprints[index]);
             keys[keyCount++] = packed;
         }
     }
@@ -155,6 +174,12 @@ const std::vector<int32_t>& HousePainterOrder::orderFew(std::span<const Footprin
         mResult.push_back(unpackIndex(emptyKeys[i]));
     }
     std::sort(keys, keys + keyCount);
+    if (single) {
+        for (int32_t rank = 0; rank < keyCount; ++rank) {
+            mResult.push_back(unpackIndex(keys[rank]));
+        }
+        return mResult;
+    }
     // By rank in key order.
     Item items[SMALL];
     for (int32_t rank = 0; rank < keyCount; ++rank) {
@@ -239,16 +264,17 @@ inline void HousePainterOrder::place(int32_t index) {
     if (--mCellCount[cell] != 0) {
         return;
     }
-    mRowMask[item.y] &= ~(1u << item.x);
-    mColumnMask[item.x] &= ~(1u << item.y);
-    // The unions from the emptied column on; they stop changing where an earlier column still holds
-    // the row.
-    uint32_t rows = item.x > 0 ? mRowsUpTo[item.x - 1] : 0u;
-    for (int32_t x = item.x; x < CELLS; ++x) {
-        rows |= mColumnMask[x];
-        if (mRowsUpTo[x] == rows) {
-            break;
-        }
-        mRowsUpTo[x] = rows;
+    const uint32_t before = mRowMask[item.y];
+    const uint32_t after = before & ~(1u << item.x);
+    mRowMask[item.y] = after;
+    // The row leaves the unions of the columns from the emptied one up to its next column still holding
+    // an item; unless an earlier column holds one, when they keep it.
+    if ((before & lowBits(item.x)) != 0u) {
+        return;
+    }
+    const int32_t end = __builtin_ctz(after | (1u << CELLS));
+    const uint32_t keep = ~(1u << item.y);
+    for (int32_t x = item.x; x < end; ++x) {
+        mRowsUpTo[x] &= keep;
     }
 }

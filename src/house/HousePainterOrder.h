@@ -68,15 +68,16 @@ private:
     std::vector<int32_t> mResult;
     std::vector<uint64_t> mEmptyKeys;
     std::vector<uint64_t> mKeys;
+    // The items that are not empty, by key and then index.
+    std::vector<int32_t> mSorted;
     std::vector<int32_t> mPath;
     std::vector<Item> mItems;
     // Per table cell: items whose near corner it is, in key order, linked through Item::next, and how many
     // of them are still to be placed. Every cell is back to NONE and 0 between calls.
     std::vector<int32_t> mCellHead = std::vector<int32_t>(CELLS * CELLS, NONE);
     std::vector<int32_t> mCellCount = std::vector<int32_t>(CELLS * CELLS, 0);
-    // Bit x of row y and bit y of column x are set while cell (x, y) holds an item still to be placed;
-    // mRowsUpTo[x] is the union of the columns 0 .. x.
+    // Bit x of row y is set while cell (x, y) holds an item still to be placed; bit y of mRowsUpTo[x]
+    // while one of the cells (0 .. x, y) does.
     uint32_t mRowMask[CELLS] = {};
-    uint32_t mColumnMask[CELLS] = {};
     uint32_t mRowsUpTo[CELLS] = {};
 };

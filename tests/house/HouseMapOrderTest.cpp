@@ -230,10 +230,31 @@ TEST_F(HouseMapOrderTest, ChangesBetweenPassesOrderAsANewMapDoes) {
              std::erase_if(m->mHouseObjects, [](const auto& o) { return o->getObjectTag() == "cup"; });
          },
          false},
+        {"a-child-replaced-by-a-new-item",
+         [&](TestHouseMap* m) {
+             auto& objects = m->mHouseObjects;
+             const auto at = std::find_if(objects.begin(), objects.end(),
+                                          [](const auto& o) { return o->getObjectTag() == "cup"; });
+             const auto index = static_cast<size_t>(at - objects.begin());
+             add(m, {"cup", 5, 5, 2, 1, 1});
+             objects[index] = objects.back();
+             objects.pop_back();
+         },
+         false},
         {"a-list-reversed",
          [&](TestHouseMap* m) {
-             std::vector<std::string>& list = tagged(m, "bed")->getPlaceChildrenList();
+             PlaceChildren& list = tagged(m, "bed")->getPlaceChildren();
+             for (size_t i = 0; i < list.size() / 2; ++i) {
+                 list.swapEntries(i, list.size() - 1 - i);
+             }
+         },
+         false},
+        {"a-list-set-by-tags",
+         [&](TestHouseMap* m) {
+             std::vector<std::string> list = tagged(m, "bed")->getPlaceChildrenList();
              std::reverse(list.begin(), list.end());
+             list.insert(list.begin() + 1, "box");
+             tagged(m, "bed")->getPlaceChildren().assign(list);
          },
          false},
         {"a-child-renamed-rebuilt", [&](TestHouseMap* m) { tagged(m, "pen")->setObjectTag("pencil"); }, true},
@@ -254,7 +275,7 @@ TEST_F(HouseMapOrderTest, ChangesBetweenPassesOrderAsANewMapDoes) {
             const std::string tag = object->getObjectTag();
             HouseObject* copy =
                 add(cold, {tag.c_str(), p.x, p.y, p.z, object->getXLength(), object->getYLength()});
-            copy->getPlaceChildrenList() = object->getPlaceChildrenList();
+            copy->getPlaceChildren().assign(object->getPlaceChildrenList());
         }
         for (TestHouseMap* map : {warm, cold}) {
             // Items the pass gives no z order keep this one in both maps.

@@ -224,6 +224,24 @@ TEST_F(HouseObjectTest, ActionPointsAndPlacedChildren) {
     object->addChildTagToPlaceChildrenList("t5");
     object->addChildTagToPlaceChildrenList("t2");
     EXPECT_EQ(object->getPlaceChildrenList(), (std::vector<std::string>{"t2", "t5"}));
+
+    // Edits by tag keep every other tag beside the item it was taken from; added tags name none yet.
+    PlaceChildren& children = object->getPlaceChildren();
+    HouseObject* const items[] = {object, nullptr, object};
+    children.set(0, "a", {items[0], 1});
+    children.set(1, "b", {items[1], 0});
+    children.set(2, "c", {items[2], 3});
+    children.remove("b");
+    children.add("d");
+    children.add("a");
+    EXPECT_EQ(object->getPlaceChildrenList(), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(children.sources(), (std::vector<PlaceChildren::Source>{{object, 1}, {object, 3}, {}}));
+    children.swapEntries(0, 2);
+    children.truncate(2);
+    EXPECT_EQ(object->getPlaceChildrenList(), (std::vector<std::string>{"d", "c"}));
+    EXPECT_EQ(children.sources(), (std::vector<PlaceChildren::Source>{{}, {object, 3}}));
+    children.assign({"e"});
+    EXPECT_EQ(children.sources(), std::vector<PlaceChildren::Source>(1));
 }
 
 } // namespace
