@@ -10,6 +10,7 @@
 #include "support/FrameDriver.h"
 
 #include <engine/Director.h>
+#include <engine/RefPtr.h>
 
 #include <gtest/gtest.h>
 
@@ -155,10 +156,12 @@ TEST_F(LiveMapChatTest, ComponentAttributesAreRecordedAndAppliedAgainAfterEveryR
     EXPECT_EQ(mMap->getAttrJsons().front(), R"({"newMessageNum":"3"})");
 
     // The host sends the layout again: a new entrance, told the news again.
-    const HouseComponent::MissYouCommunity* before = entrance();
+    // The old entrance is kept alive, so the new one cannot be given its address.
+    engine::RefPtr<HouseComponent::MissYouCommunity> before(
+        const_cast<HouseComponent::MissYouCommunity*>(entrance()));
     mPersons->mHouseObjectSubject.notify();
     ASSERT_NE(entrance(), nullptr);
-    EXPECT_NE(entrance(), before);
+    EXPECT_NE(entrance(), before.get());
     EXPECT_TRUE(entrance()->hasNews());
     EXPECT_EQ(mMap->getAttrComponents().size(), 3u) << "a replay records nothing";
 
