@@ -120,6 +120,9 @@ public:
     bool isArmature() const { return mIsArmature; }
     void setArmature(bool isArmature) { mIsArmature = isArmature; }
 
+    // Where the fields every ordering pass reads begin, for fetching an item ahead of its turn.
+    const void* hotFields() const { return &mGridPosition; }
+
 protected:
     friend class engine::Creation;
     HouseObject(engine::Node* mainSprite, const std::string& itemType, const std::string& landType,

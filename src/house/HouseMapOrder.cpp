@@ -8,11 +8,14 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace {
 
 constexpr int32_t NO_ITEM = -1;
+// Items are read through their pointers, which the processor cannot fetch ahead by itself.
+constexpr size_t ITEM_FETCH_AHEAD = 4;
 
 // Stamps of item sets, unique across maps, so that a list one map wrote is never trusted by another.
 std::atomic<uint64_t> itemSetStamps{0};
@@ -146,12 +149,11 @@ HouseObject* HouseMap::TagIndex::find(const std::string& tag) const {
 void HouseMap::checkItemSet() {
     const size_t count = mHouseObjects.size();
     if (mItemSetStamp != 0 && mKnownItems.size() == count) {
-        // Compared whole, without stopping early: the items almost always match.
-        bool differ = false;
-        for (size_t i = 0; i < count; ++i) {
-            differ |= mKnownItems[i] != mHouseObjects[i].get();
-        }
-        if (!differ) {
+        // A counted pointer is the bare pointer, so the two lists compare as bytes, a block at a time.
+        static_assert(sizeof(engine::RefPtr<HouseObject>) == sizeof(const HouseObject*) &&
+                      std::is_standard_layout_v<engine::RefPtr<HouseObject>>);
+        if (count == 0 ||
+            std::memcmp(mKnownItems.data(), mHouseObjects.data(), count * sizeof(const HouseObject*)) == 0) {
             return;
         }
     }
@@ -295,6 +297,9 @@ void HouseMap::initHouseObjectChildren() {
     mHadChildren.resize(count);
     mTagSerials.resize(count);
     for (size_t index = 0; index < count; ++index) {
+        if (index + ITEM_FETCH_AHEAD < count) {
+            __builtin_prefetch(mHouseObjects[index + ITEM_FETCH_AHEAD]->hotFields());
+        }
         const HouseObject& object = *mHouseObjects[index];
         // Read with the rest, so that an item with no children to list is not visited again.
         mHadChildren[index] = object.getPlaceChildren().empty() ? 0 : 1;
@@ -431,6 +436,9 @@ void HouseMap::initAllHouseObjectZOrder() {
     size_t apart = 0;
     bool anyChildren = false;
     for (size_t i = 0; i < count; ++i) {
+        if (i + ITEM_FETCH_AHEAD < count) {
+            __builtin_prefetch(mHouseObjects[i + ITEM_FETCH_AHEAD]->hotFields());
+        }
         HouseObject* object = mHouseObjects[i].get();
         if (!indexCurrent) {
             mTagIndex.add(object);

@@ -1,6 +1,7 @@
 #include "house/HousePainterOrder.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -73,29 +74,29 @@ const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> 
         return orderFew(footprints);
     }
     mEmptyKeys.clear();
-    mKeys.clear();
+    mItemKeys.clear();
     mItems.resize(count);
     bool single = true;
+    int32_t lowest = INT32_MAX;
+    int32_t highest = INT32_MIN;
     for (size_t index = 0; index < count; ++index) {
         const Footprint& footprint = footprints[index];
-        const uint64_t packed = packKey(keyOf(footprint), static_cast<int32_t>(index));
+        const int32_t key = keyOf(footprint);
         if (isEmpty(footprint)) {
-            mEmptyKeys.push_back(packed);
+            mEmptyKeys.push_back(packKey(key, static_cast<int32_t>(index)));
             continue;
         }
         single = single && isSingleCell(footprint);
-        mKeys.push_back(packed);
+        lowest = std::min(lowest, key);
+        highest = std::max(highest, key);
+        mItemKeys.push_back({key, static_cast<int32_t>(index)});
         setItem(mItems[index], footprint, NONE);
     }
     std::sort(mEmptyKeys.begin(), mEmptyKeys.end());
     for (uint64_t packed : mEmptyKeys) {
         mResult.push_back(unpackIndex(packed));
     }
-    std::sort(mKeys.begin(), mKeys.end());
-    mSorted.clear();
-    for (uint64_t packed : mKeys) {
-        mSorted.push_back(unpackIndex(packed));
-    }
+    sortByKey(lowest, highest);
     if (single) {
         mResult.insert(mResult.end(), mSorted.begin(), mSorted.end());
         return mResult;
@@ -149,6 +150,37 @@ const std::vector<int32_t>& HousePainterOrder::order(std::span<const Footprint> 
         mCellHead[static_cast<size_t>(cellIndex(item.x, item.y))] = NONE;
     }
     return mResult;
+}
+
+void HousePainterOrder::sortByKey(int32_t lowest, int32_t highest) {
+    mSorted.resize(mItemKeys.size());
+    if (mItemKeys.empty()) {
+        return;
+    }
+    // Keys of footprints on the table span a few hundred values at most: counted into their places in one
+    // pass, which keeps the index order within a key as the sort by key and index does.
+    const int64_t span = static_cast<int64_t>(highest) - lowest + 1;
+    if (span <= COUNTED_KEY_SPAN) {
+        mKeyStarts.assign(static_cast<size_t>(span) + 1, 0);
+        for (const ItemKey& item : mItemKeys) {
+            ++mKeyStarts[static_cast<size_t>(item.key - lowest) + 1];
+        }
+        for (size_t k = 1; k < mKeyStarts.size(); ++k) {
+            mKeyStarts[k] += mKeyStarts[k - 1];
+        }
+        for (const ItemKey& item : mItemKeys) {
+            mSorted[static_cast<size_t>(mKeyStarts[static_cast<size_t>(item.key - lowest)]++)] = item.index;
+        }
+        return;
+    }
+    mKeys.clear();
+    for (const ItemKey& item : mItemKeys) {
+        mKeys.push_back(packKey(item.key, item.index));
+    }
+    std::sort(mKeys.begin(), mKeys.end());
+    for (size_t k = 0; k < mKeys.size(); ++k) {
+        mSorted[k] = unpackIndex(mKeys[k]);
+    }
 }
 
 const std::vector<int32_t>& HousePainterOrder::orderFew(std::span<const Footprint> footprints) {

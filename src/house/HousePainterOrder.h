@@ -60,6 +60,11 @@ private:
     static constexpr size_t SMALL = 16;
     const std::vector<int32_t>& orderFew(std::span<const Footprint> footprints);
 
+    // Fills mSorted with mItemKeys' indices by key, then index; lowest and highest bound their keys.
+    void sortByKey(int32_t lowest, int32_t highest);
+    // Keys spanning at most this many values are counted rather than sorted.
+    static constexpr int64_t COUNTED_KEY_SPAN = 512;
+
     // An item of the table lying in front of which the item would be drawn, still to be placed; NONE
     // when it may be placed now.
     int32_t findBlocker(int32_t index);
@@ -68,6 +73,13 @@ private:
     std::vector<int32_t> mResult;
     std::vector<uint64_t> mEmptyKeys;
     std::vector<uint64_t> mKeys;
+    struct ItemKey {
+        int32_t key;
+        int32_t index;
+    };
+    // The items that are not empty, in index order, with their keys.
+    std::vector<ItemKey> mItemKeys;
+    std::vector<int32_t> mKeyStarts;
     // The items that are not empty, by key and then index.
     std::vector<int32_t> mSorted;
     std::vector<int32_t> mPath;

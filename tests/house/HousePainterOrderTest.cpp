@@ -99,12 +99,15 @@ TEST(HousePainterOrderTest, OrdersAsThePlainWalkDoes) {
         int32_t area;
         // One in this many is empty or off the table; 0 for none.
         int32_t emptyEvery;
+        // One in this many is a bar reaching far beyond the table, so keys spread too far to be counted
+        // into places; 0 for none.
+        int32_t hugeEvery = 0;
     };
     const std::vector<Case> cases = {
         {"single-cells-spread", 1, CELLS, 0}, {"single-cells-piled", 1, 3, 0},
         {"single-cells-and-empty", 1, 6, 4},  {"furniture-spread", 3, CELLS, 0},
         {"furniture-piled", 3, 4, 0},         {"long-bars", 20, CELLS, 0},
-        {"mixed-with-empty", 6, 10, 5},
+        {"mixed-with-empty", 6, 10, 5},       {"furniture-and-huge-bars", 3, CELLS, 0, 7},
     };
     std::mt19937 random(31);
     HousePainterOrder order;
@@ -118,6 +121,9 @@ TEST(HousePainterOrderTest, OrdersAsThePlainWalkDoes) {
                 f.y = static_cast<int32_t>(random() % static_cast<unsigned>(c.area));
                 f.xLength = 1 + static_cast<int32_t>(random() % static_cast<unsigned>(c.maxLength));
                 f.yLength = 1 + static_cast<int32_t>(random() % static_cast<unsigned>(c.maxLength));
+                if (c.hugeEvery != 0 && i % static_cast<size_t>(c.hugeEvery) == 3) {
+                    f.xLength = 100000;
+                }
                 if (c.emptyEvery != 0 && i % static_cast<size_t>(c.emptyEvery) == 0) {
                     if (i % 2 == 0) {
                         f.xLength = 0;
