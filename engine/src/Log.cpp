@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -16,30 +18,36 @@ LogSink& currentSink() {
     return sink;
 }
 
-// A thread keeps a buffer this large at most between lines.
+// A thread's buffer starts this large, and is kept between lines up to the second size.
+constexpr size_t FIRST_CAPACITY = 256;
 constexpr size_t MAX_KEPT_CAPACITY = 256 * 1024;
 
 } // namespace
 
 void log(const char* format, ...) {
-    // Each thread formats into its own buffer, which keeps its capacity: a line is formatted once and
-    // allocates nothing unless it is longer than every line before it. A sink that logged again would
-    // deadlock on the sink mutex before it could touch the buffer, so handing the buffer on is safe.
+    // Each thread formats into its own buffer, which keeps its capacity and is never cleared: a line is
+    // formatted once and allocates nothing unless it is longer than every line before it. The text handed
+    // to the sink keeps its capacity too. A sink that logged again would deadlock on the sink mutex before
+    // it could touch either, so handing the text on is safe.
+    thread_local std::vector<char> buffer;
     thread_local std::string text;
+    if (buffer.empty()) {
+        buffer.resize(FIRST_CAPACITY);
+    }
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    text.resize(text.capacity());
-    const int length = std::vsnprintf(text.data(), text.size() + 1, format, copy);
+    const int length = std::vsnprintf(buffer.data(), buffer.size(), format, copy);
     va_end(copy);
     if (length < 0) {
         text.clear();
-    } else if (static_cast<size_t>(length) > text.size()) {
-        text.resize(static_cast<size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
     } else {
-        text.resize(static_cast<size_t>(length));
+        if (static_cast<size_t>(length) >= buffer.size()) {
+            buffer.resize(static_cast<size_t>(length) + 1);
+            std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        }
+        text.assign(buffer.data(), static_cast<size_t>(length));
     }
     va_end(args);
 
@@ -50,7 +58,8 @@ void log(const char* format, ...) {
     } else {
         std::fprintf(stderr, "%s\n", text.c_str());
     }
-    if (text.capacity() > MAX_KEPT_CAPACITY) {
+    if (buffer.size() > MAX_KEPT_CAPACITY) {
+        std::vector<char>().swap(buffer);
         std::string().swap(text);
     }
 }
