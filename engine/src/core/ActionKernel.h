@@ -90,7 +90,7 @@ public:
             }
             intervalStepOn(inner, node, dt);
             // The repeat's own loop test, made here so the common frame skips the call.
-            if (elapsedOf(inner) >= durationOf(inner)) {
+            if (elapsedOf(inner) >= durationOf(inner)) [[unlikely]] {
                 repeatLeaf(forever, inner);
             }
             return RUNNING;
@@ -108,7 +108,7 @@ public:
             if (forever->mTarget != node || !sequenceKernel(sequence, node, dt)) {
                 return DECLINED;
             }
-            if (sequence->mElapsed >= sequence->mDuration) {
+            if (sequence->mElapsed >= sequence->mDuration) [[unlikely]] {
                 repeatSequence(forever, sequence);
             }
             return RUNNING;
@@ -158,7 +158,7 @@ private:
             if (child->mTarget != node) {
                 return false;
             }
-            if (sequenceFrame(sequence, at, child, node, dt)) {
+            if (sequenceFrame(sequence, at, child, node, dt)) [[likely]] {
                 return true;
             }
         }
@@ -176,7 +176,7 @@ private:
         if (!(duration > 0.0f) || !(elapsed < duration)) {
             return false;
         }
-        const float t = std::max(0.0f, std::min(1.0f, elapsed / duration));
+        const float t = progress(elapsed, duration);
         const float now = t * duration;
         const float start = at.start;
         const float length = durationOf(child);
@@ -208,8 +208,17 @@ private:
         float& elapsed = elapsedOf(leaf);
         const float duration = durationOf(leaf);
         elapsed += dt;
-        float t = duration > 0.0f ? std::min(1.0f, elapsed / duration) : 1.0f;
-        leafApply(leaf, target, std::max(0.0f, t));
+        leafApply(leaf, target, duration > 0.0f ? progress(elapsed, duration) : 1.0f);
+    }
+
+    // std::max(0, std::min(1, elapsed / duration)), with the common frame, inside the action, laid out
+    // first.
+    static float progress(float elapsed, float duration) {
+        const float t = elapsed / duration;
+        if (t < 1.0f) [[likely]] {
+            return 0.0f < t ? t : 0.0f;
+        }
+        return 1.0f;
     }
 
     static void leafUpdate(Action* leaf, float t) {
@@ -252,7 +261,9 @@ private:
 
     static void leafStop(Action* leaf) { leaf->mTarget = nullptr; }
 
-    static void sequenceStep(Sequence* sequence, float dt) {
+    // The boundaries and restarts are rare: kept out of line, they leave the common frame's loop its
+    // registers.
+    [[gnu::noinline]] static void sequenceStep(Sequence* sequence, float dt) {
         sequence->mElapsed += dt;
         float t =
             sequence->mDuration > 0.0f ? std::min(1.0f, sequence->mElapsed / sequence->mDuration) : 1.0f;
@@ -305,7 +316,7 @@ private:
     }
 
     // RepeatForever::step after its inner step: restarts with the time carried over.
-    static void repeatSequence(RepeatForever* forever, Sequence* sequence) {
+    [[gnu::noinline]] static void repeatSequence(RepeatForever* forever, Sequence* sequence) {
         int rounds = 0;
         while (sequence->mElapsed >= sequence->mDuration && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = sequence->mElapsed - sequence->mDuration;
@@ -318,7 +329,7 @@ private:
         }
     }
 
-    static void repeatLeaf(RepeatForever* forever, Action* inner) {
+    [[gnu::noinline]] static void repeatLeaf(RepeatForever* forever, Action* inner) {
         int rounds = 0;
         while (elapsedOf(inner) >= durationOf(inner) && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = elapsedOf(inner) - durationOf(inner);
