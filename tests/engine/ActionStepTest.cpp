@@ -425,4 +425,81 @@ TEST_F(ActionStepTest, BenchmarkShapesMatchTheObjectPathOverManyRestarts) {
     }
 }
 
+TEST_F(ActionStepTest, ListsPastTheirInlineRoomMatchTheObjectPath) {
+    // Sequences and targets with more pieces than are kept in place, with finished actions taken out
+    // from the middle of a target's list, targets emptied so that the others move down, and new targets
+    // that make the list grow.
+    struct Case {
+        const char* id;
+        int steps;
+        int actions;
+    } cases[] = {
+        {"one", 1, 1}, {"inline", 2, 2}, {"spilled steps", 3, 2}, {"spilled list", 2, 3}, {"both", 5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        World fast(true);
+        World objects(false);
+        World* worlds[] = {&fast, &objects};
+        // Gives a node a fresh set of actions, the same in both worlds.
+        std::function<void(Node*, int)> fills[2];
+        for (int w = 0; w < 2; ++w) {
+            World* world = worlds[w];
+            auto leaves = [world, &c](int seed) {
+                std::vector<FiniteTimeAction*> steps;
+                for (int s = 0; s < c.steps; ++s) {
+                    float length = 0.05f + 0.03f * static_cast<float>((seed + s) % 4);
+                    FiniteTimeAction* leaf =
+                        (seed + s) % 2 == 0
+                            ? static_cast<FiniteTimeAction*>(MoveBy::create(length, Vec2(3, -1)))
+                            : RotateBy::create(length, 40.0f);
+                    world->pieces.emplace_back(leaf);
+                    steps.push_back(leaf);
+                }
+                Sequence* sequence = Sequence::create(steps);
+                world->pieces.emplace_back(sequence);
+                return sequence;
+            };
+            auto fill = [world, &c, leaves](Node* node, int seed) {
+                for (int a = 0; a < c.actions; ++a) {
+                    // Finite ones first, so they end while those behind them still run.
+                    Action* action = a % 3 == 2
+                                         ? static_cast<Action*>(RepeatForever::create(leaves(seed + a)))
+                                         : leaves(seed + a);
+                    action->setTag(a % 2);
+                    world->pieces.emplace_back(action);
+                    world->manager->addAction(action, node, false);
+                }
+            };
+            for (int i = 0; i < 8; ++i) {
+                Node* node = i % 2 == 0 ? Node::create() : Sprite::create();
+                node->setPosition(static_cast<float>(i), 1.0f);
+                world->nodes.emplace_back(node);
+                fill(node, i);
+            }
+            fills[w] = fill;
+        }
+        for (int f = 0; f < 120; ++f) {
+            for (int w = 0; w < 2; ++w) {
+                World* world = worlds[w];
+                Node* node = world->nodes[static_cast<size_t>(f % 8)].get();
+                if (f % 7 == 3) {
+                    world->manager->removeActionByTag(1, node);
+                }
+                if (f % 30 == 10) {
+                    for (size_t i = 0; i < world->nodes.size(); i += 2) {
+                        world->manager->removeAllActionsFromTarget(world->nodes[i].get());
+                    }
+                }
+                if (f % 11 == 5) {
+                    fills[w](node, f);
+                }
+            }
+            fast.manager->update(1.0f / 30.0f);
+            objects.manager->update(1.0f / 30.0f);
+            ASSERT_EQ(fast.state(), objects.state()) << "frame " << f;
+        }
+    }
+}
+
 } // namespace

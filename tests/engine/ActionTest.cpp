@@ -371,6 +371,80 @@ TEST_F(ActionTest, TargetsStepInFirstActionOrderWhileTargetsComeAndGo) {
     EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), expected.size());
 }
 
+TEST_F(ActionTest, ATargetsActionsKeepTheirOrderAsTheyGrowShrinkAndMove) {
+    // One target with a few actions and then many, others that come and go around it so that its list
+    // moves, and removals from inside a pass at the front, the middle and the end.
+    std::vector<std::string> journal;
+    using Labels = std::vector<std::string>;
+    auto frame = [&] {
+        journal.clear();
+        FrameDriver::step();
+        return journal;
+    };
+    std::vector<Node*> others;
+    auto crowd = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Node* node = Node::create();
+            mScene->addChild(node);
+            node->runAction(engine::create<Probe>("o", &journal));
+            others.push_back(node);
+        }
+    };
+    std::vector<Probe*> probes;
+    Labels expected;
+    auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            std::string label = "p";
+            label += std::to_string(probes.size());
+            probes.push_back(static_cast<Probe*>(mNode->runAction(engine::create<Probe>(label, &journal))));
+            expected.push_back(label);
+        }
+    };
+    auto mine = [&] {
+        Labels seen;
+        for (const std::string& label : frame()) {
+            if (label != "o") {
+                seen.push_back(label);
+            }
+        }
+        return seen;
+    };
+    add(2);
+    crowd(3);
+    EXPECT_EQ(mine(), expected);
+    add(5);
+    EXPECT_EQ(mine(), expected);
+
+    // The first, a middle one and the last stop while the pass steps the first: the rest step in order
+    // this frame already.
+    probes[0]->hook = [&] {
+        mNode->stopAction(probes[0]);
+        mNode->stopAction(probes[3]);
+        mNode->stopAction(probes[6]);
+    };
+    EXPECT_EQ(mine(), (Labels{"p0", "p1", "p2", "p4", "p5"}));
+    expected = {"p1", "p2", "p4", "p5"};
+    EXPECT_EQ(mine(), expected);
+
+    // The earlier targets leave and many new ones come: this target's list moves twice.
+    for (Node* node : others) {
+        node->stopAllActions();
+    }
+    crowd(40);
+    EXPECT_EQ(mine(), expected);
+    EXPECT_EQ(frame().size(), expected.size() + 40);
+
+    // Down to one, then back up past the room it started with.
+    for (size_t i : {2, 4, 5}) {
+        mNode->stopAction(probes[i]);
+    }
+    expected = {"p1"};
+    EXPECT_EQ(mine(), expected);
+    add(3);
+    EXPECT_EQ(mine(), expected);
+    EXPECT_EQ(mNode->getNumberOfRunningActions(), expected.size());
+}
+
 TEST_F(ActionTest, RemoveSelfAndPausedTargets) {
     Node* leaving = Node::create();
     mScene->addChild(leaving);

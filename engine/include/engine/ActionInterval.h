@@ -3,6 +3,7 @@
 #include <engine/Action.h>
 #include <engine/Geometry.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -217,6 +218,10 @@ public:
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
 
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() override;
+
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
@@ -232,9 +237,16 @@ private:
         RefPtr<FiniteTimeAction> action;
         float start = 0.0f;
     };
-    std::vector<Step> mSteps;
-    size_t mCurrent = 0;
+    // Short sequences keep their steps in the object itself, so a frame reaches the running child without
+    // first fetching a separate list; longer ones keep them all on the heap.
+    static constexpr size_t INLINE_STEPS = 2;
+
+    // mInlineSteps or a heap array of mStepCount.
+    Step* mSteps = mInlineSteps;
+    uint32_t mStepCount = 0;
+    uint32_t mCurrent = 0;
     bool mCurrentStarted = false;
+    Step mInlineSteps[INLINE_STEPS];
 };
 
 // Runs actions side by side; its length is the longest one's.

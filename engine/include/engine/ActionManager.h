@@ -3,6 +3,7 @@
 #include <engine/RefPtr.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -47,15 +48,18 @@ public:
 
 private:
     struct Entry;
+    class EntryList;
     struct Snapshot;
     struct Track;
     size_t find(const Node* target) const;
     void dropTrackIfEmpty(size_t track);
     void removeAt(size_t track, size_t index);
     void retire(size_t track, RefPtr<Action> action);
-    void prefetchAhead(size_t index, size_t count) const;
     // Steps an all-kernel track; returns where an action declined, or NOT_LISTED once every one stepped.
     size_t stepKernels(size_t track, float dt);
+    // Steps the tracks from `from` on while all their actions have kernels; returns the first track with
+    // actions left to step on the objects, from its action `begin`, or `count`.
+    size_t stepKernelTracks(size_t from, size_t count, float dt, size_t& begin);
     // Steps the track's actions from `begin` on, as they stand now, calling out where they do.
     void stepTrack(size_t track, size_t begin, float dt, std::vector<Snapshot>& spill);
     static size_t indexOf(const Track& track, const Action* action, size_t hint);
@@ -63,10 +67,7 @@ private:
 
     static constexpr size_t NOT_LISTED = static_cast<size_t>(-1);
     static constexpr size_t INLINE_SNAPSHOT = 8;
-    // How many tracks ahead of the one stepping its pieces are fetched.
-    static constexpr size_t PREFETCH_LIST = 4;
-    static constexpr size_t PREFETCH_ACTIONS = 2;
-    static constexpr size_t PREFETCH_CHILD = 1;
+    static constexpr uint32_t INLINE_ENTRIES = 2;
 
     // One track per target in the order targets first got an action, walked in place. Tracks move when the
     // vector grows, so nothing holds one across a call out; indices hold while a pass runs, because

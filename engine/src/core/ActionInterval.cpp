@@ -299,16 +299,25 @@ void DelayTime::update(float) {}
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* sequence = engine::create<Sequence>();
     sequence->mKind = Kind::SEQUENCE;
+    const size_t count =
+        static_cast<size_t>(std::find(actions.begin(), actions.end(), nullptr) - actions.begin());
+    if (count > INLINE_STEPS) {
+        sequence->mSteps = new Step[count];
+    }
+    sequence->mStepCount = static_cast<uint32_t>(count);
     float total = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            break;
-        }
-        sequence->mSteps.push_back({action, total});
-        total += action->getDuration();
+    for (size_t i = 0; i < count; ++i) {
+        sequence->mSteps[i] = {actions[i], total};
+        total += actions[i]->getDuration();
     }
     sequence->initWithDuration(total);
     return sequence;
+}
+
+Sequence::~Sequence() {
+    if (mSteps != mInlineSteps) {
+        delete[] mSteps;
+    }
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -323,7 +332,7 @@ void Sequence::startChild(size_t index) {
 }
 
 void Sequence::stop() {
-    if (mCurrent < mSteps.size() && mCurrentStarted) {
+    if (mCurrent < mStepCount && mCurrentStarted) {
         mSteps[mCurrent].action->stop();
     }
     mCurrentStarted = false;
@@ -334,11 +343,11 @@ void Sequence::update(float t) {
     // Children only move forwards: every child whose span ends by `now` finishes in order, then the one
     // `now` falls in gets its local progress.
     float now = t * mDuration;
-    while (mCurrent < mSteps.size() && mTarget != nullptr) {
+    while (mCurrent < mStepCount && mTarget != nullptr) {
         FiniteTimeAction* child = mSteps[mCurrent].action.get();
         float start = mSteps[mCurrent].start;
         float length = child->getDuration();
-        bool last = mCurrent + 1 == mSteps.size();
+        bool last = mCurrent + 1 == mStepCount;
         if (!mCurrentStarted) {
             if (now < start) {
                 return;

@@ -81,49 +81,42 @@ public:
             if (action->mTarget != node) {
                 return DECLINED;
             }
-            intervalStep(action, dt);
+            intervalStepOn(action, node, dt);
             return elapsedOf(action) >= durationOf(action) ? DONE : RUNNING;
         case FOREVER_LEAF: {
             auto* forever = static_cast<RepeatForever*>(action);
             if (forever->mTarget != node || inner->mTarget != node) {
                 return DECLINED;
             }
-            intervalStep(inner, dt);
-            repeat(forever, inner);
+            intervalStepOn(inner, node, dt);
+            // The repeat's own loop test, made here so the common frame skips the call.
+            if (elapsedOf(inner) >= durationOf(inner)) [[unlikely]] {
+                repeatLeaf(forever, inner);
+            }
             return RUNNING;
         }
         case SEQUENCE: {
             auto* sequence = static_cast<Sequence*>(inner);
-            if (!sequenceOn(sequence, node)) {
+            if (!sequenceKernel(sequence, node, dt)) {
                 return DECLINED;
             }
-            sequenceStep(sequence, dt);
             return sequence->mElapsed >= sequence->mDuration ? DONE : RUNNING;
         }
         case FOREVER_SEQUENCE: {
             auto* forever = static_cast<RepeatForever*>(action);
             auto* sequence = static_cast<Sequence*>(inner);
-            if (forever->mTarget != node || !sequenceOn(sequence, node)) {
+            if (forever->mTarget != node || !sequenceKernel(sequence, node, dt)) {
                 return DECLINED;
             }
-            sequenceStep(sequence, dt);
-            repeat(forever, sequence);
+            if (sequence->mElapsed >= sequence->mDuration) [[unlikely]] {
+                repeatSequence(forever, sequence);
+            }
             return RUNNING;
         }
         case OBJECT:
             break;
         }
         return DECLINED;
-    }
-
-    // Asks for the current child of a sequence kernel, once the sequence itself has been fetched.
-    static void prefetchChild(Id id, const Action* inner) {
-        if (id == SEQUENCE || id == FOREVER_SEQUENCE) {
-            const auto* sequence = static_cast<const Sequence*>(inner);
-            if (sequence->mCurrent < sequence->mSteps.size()) {
-                __builtin_prefetch(sequence->mSteps[sequence->mCurrent].action.get());
-            }
-        }
     }
 
 private:
@@ -143,7 +136,7 @@ private:
     }
 
     static bool leavesOnly(const Sequence* sequence) {
-        return std::all_of(sequence->mSteps.begin(), sequence->mSteps.end(),
+        return std::all_of(sequence->mSteps, sequence->mSteps + sequence->mStepCount,
                            [](const Sequence::Step& step) { return isLeaf(step.action.get()); });
     }
 
@@ -153,13 +146,47 @@ private:
         return static_cast<const ActionInterval*>(piece)->mDuration;
     }
 
-    // The state the kernels rely on: the sequence and its running child on this node.
-    static bool sequenceOn(const Sequence* sequence, const Node* node) {
+    // Checks that the sequence and its running child are on this node, then steps the sequence; false,
+    // with nothing changed, when they are not.
+    static bool sequenceKernel(Sequence* sequence, Node* node, float dt) {
         if (sequence->mTarget != node) {
             return false;
         }
-        return !sequence->mCurrentStarted || sequence->mCurrent >= sequence->mSteps.size() ||
-               sequence->mSteps[sequence->mCurrent].action->mTarget == node;
+        if (sequence->mCurrentStarted && sequence->mCurrent < sequence->mStepCount) {
+            const Sequence::Step& at = sequence->mSteps[sequence->mCurrent];
+            Action* child = at.action.get();
+            if (child->mTarget != node) {
+                return false;
+            }
+            if (sequenceFrame(sequence, at, child, node, dt)) [[likely]] {
+                return true;
+            }
+        }
+        sequenceStep(sequence, dt);
+        return true;
+    }
+
+    // The common frame: the running child has started on the node and the frame ends inside it, before
+    // the sequence's end. The operations of sequenceStep and sequenceUpdate in their order; false, with
+    // nothing changed, at any boundary, which the general code then takes.
+    static bool sequenceFrame(Sequence* sequence, const Sequence::Step& at, Action* child, Node* node,
+                              float dt) {
+        const float elapsed = sequence->mElapsed + dt;
+        const float duration = sequence->mDuration;
+        if (!(duration > 0.0f) || !(elapsed < duration)) {
+            return false;
+        }
+        const float t = progress(elapsed, duration);
+        const float now = t * duration;
+        const float start = at.start;
+        const float length = durationOf(child);
+        const bool last = sequence->mCurrent + 1 == sequence->mStepCount;
+        if (now >= start + length || (last && t >= 1.0f)) {
+            return false;
+        }
+        sequence->mElapsed = elapsed;
+        leafApply(child, node, length > 0.0f ? (now - start) / length : 1.0f);
+        return true;
     }
 
     static void markTransformDirty(Node* node) {
@@ -176,13 +203,34 @@ private:
         leafUpdate(leaf, std::max(0.0f, t));
     }
 
+    // The same, for a leaf known to be on `target`.
+    static void intervalStepOn(Action* leaf, Node* target, float dt) {
+        float& elapsed = elapsedOf(leaf);
+        const float duration = durationOf(leaf);
+        elapsed += dt;
+        leafApply(leaf, target, duration > 0.0f ? progress(elapsed, duration) : 1.0f);
+    }
+
+    // std::max(0, std::min(1, elapsed / duration)), with the common frame, inside the action, laid out
+    // first.
+    static float progress(float elapsed, float duration) {
+        const float t = elapsed / duration;
+        if (t < 1.0f) [[likely]] {
+            return 0.0f < t ? t : 0.0f;
+        }
+        return 1.0f;
+    }
+
     static void leafUpdate(Action* leaf, float t) {
+        if (Node* target = leaf->mTarget) {
+            leafApply(leaf, target, t);
+        }
+    }
+
+    // The leaf's update on its target.
+    static void leafApply(Action* leaf, Node* target, float t) {
         if (leaf->mKind == Action::Kind::MOVE_BY) {
             auto* move = static_cast<MoveBy*>(leaf);
-            Node* target = move->mTarget;
-            if (!target) {
-                return;
-            }
             Vec2 current = target->mPosition;
             move->mStartPosition += current - move->mPreviousPosition;
             Vec2 next = move->mStartPosition + move->mDelta * t;
@@ -191,10 +239,8 @@ private:
             move->mPreviousPosition = next;
         } else {
             auto* rotate = static_cast<RotateBy*>(leaf);
-            if (Node* target = rotate->mTarget) {
-                target->mRotation = rotate->mStart + rotate->mDelta * t;
-                markTransformDirty(target);
-            }
+            target->mRotation = rotate->mStart + rotate->mDelta * t;
+            markTransformDirty(target);
         }
     }
 
@@ -215,7 +261,9 @@ private:
 
     static void leafStop(Action* leaf) { leaf->mTarget = nullptr; }
 
-    static void sequenceStep(Sequence* sequence, float dt) {
+    // The boundaries and restarts are rare: kept out of line, they leave the common frame's loop its
+    // registers.
+    [[gnu::noinline]] static void sequenceStep(Sequence* sequence, float dt) {
         sequence->mElapsed += dt;
         float t =
             sequence->mDuration > 0.0f ? std::min(1.0f, sequence->mElapsed / sequence->mDuration) : 1.0f;
@@ -225,7 +273,7 @@ private:
     // Sequence::update over leaves.
     static void sequenceUpdate(Sequence* sequence, float t) {
         float now = t * sequence->mDuration;
-        const size_t count = sequence->mSteps.size();
+        const size_t count = sequence->mStepCount;
         while (sequence->mCurrent < count && sequence->mTarget != nullptr) {
             const Sequence::Step& at = sequence->mSteps[sequence->mCurrent];
             Action* child = at.action.get();
@@ -252,7 +300,7 @@ private:
     }
 
     static void sequenceStop(Sequence* sequence) {
-        if (sequence->mCurrent < sequence->mSteps.size() && sequence->mCurrentStarted) {
+        if (sequence->mCurrent < sequence->mStepCount && sequence->mCurrentStarted) {
             leafStop(sequence->mSteps[sequence->mCurrent].action.get());
         }
         sequence->mCurrentStarted = false;
@@ -268,22 +316,21 @@ private:
     }
 
     // RepeatForever::step after its inner step: restarts with the time carried over.
-    static void repeat(RepeatForever* forever, Action* inner) {
+    [[gnu::noinline]] static void repeatSequence(RepeatForever* forever, Sequence* sequence) {
         int rounds = 0;
-        if (inner->mKind == Action::Kind::SEQUENCE) {
-            auto* sequence = static_cast<Sequence*>(inner);
-            while (sequence->mElapsed >= sequence->mDuration && forever->mTarget != nullptr &&
-                   rounds++ < 1000) {
-                float over = sequence->mElapsed - sequence->mDuration;
-                sequenceStop(sequence);
-                sequenceStart(sequence, forever->mTarget);
-                if (sequence->mDuration <= 0.0f) {
-                    break;
-                }
-                sequenceStep(sequence, over);
+        while (sequence->mElapsed >= sequence->mDuration && forever->mTarget != nullptr && rounds++ < 1000) {
+            float over = sequence->mElapsed - sequence->mDuration;
+            sequenceStop(sequence);
+            sequenceStart(sequence, forever->mTarget);
+            if (sequence->mDuration <= 0.0f) {
+                break;
             }
-            return;
+            sequenceStep(sequence, over);
         }
+    }
+
+    [[gnu::noinline]] static void repeatLeaf(RepeatForever* forever, Action* inner) {
+        int rounds = 0;
         while (elapsedOf(inner) >= durationOf(inner) && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = elapsedOf(inner) - durationOf(inner);
             leafStop(inner);

@@ -6,6 +6,9 @@
 #include "ActionKernel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -17,6 +20,85 @@ struct ActionManager::Entry {
     ActionKernel::Id kernel = ActionKernel::OBJECT;
 };
 
+// A track's actions in their order. The first few sit in the track itself, so the walk reads them with
+// the track instead of through a block of their own; past that, all of them move to the heap.
+class ActionManager::EntryList {
+public:
+    EntryList() = default;
+    EntryList(EntryList&& other) noexcept { takeFrom(other); }
+    EntryList& operator=(EntryList&& other) noexcept {
+        if (this != &other) {
+            clear();
+            takeFrom(other);
+        }
+        return *this;
+    }
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+    ~EntryList() { clear(); }
+
+    size_t size() const { return mSize; }
+    bool empty() const { return mSize == 0; }
+    Entry* data() { return mData; }
+    const Entry* data() const { return mData; }
+    Entry& operator[](size_t index) { return mData[index]; }
+    const Entry& operator[](size_t index) const { return mData[index]; }
+    Entry* begin() { return mData; }
+    Entry* end() { return mData + mSize; }
+    const Entry* begin() const { return mData; }
+    const Entry* end() const { return mData + mSize; }
+
+    void push_back(Entry entry) {
+        if (mSize == mCapacity) {
+            grow();
+        }
+        mData[mSize++] = std::move(entry);
+    }
+    // Keeps the order of the rest, as a vector's erase does.
+    void erase(size_t index) {
+        std::move(mData + index + 1, mData + mSize, mData + index);
+        mData[--mSize] = Entry{};
+    }
+    void clear() {
+        if (mData != mInline) {
+            delete[] mData;
+            mData = mInline;
+        }
+        for (Entry& entry : mInline) {
+            entry = Entry{};
+        }
+        mSize = 0;
+        mCapacity = INLINE_ENTRIES;
+    }
+
+private:
+    void grow() {
+        const uint32_t capacity = mCapacity * 2;
+        auto* bigger = new Entry[capacity];
+        std::move(mData, mData + mSize, bigger);
+        if (mData != mInline) {
+            delete[] mData;
+        }
+        mData = bigger;
+        mCapacity = capacity;
+    }
+    // Leaves `other` empty; this list is empty before.
+    void takeFrom(EntryList& other) {
+        if (other.mData == other.mInline) {
+            std::move(other.mInline, other.mInline + other.mSize, mInline);
+        } else {
+            mData = std::exchange(other.mData, other.mInline);
+        }
+        mSize = std::exchange(other.mSize, 0);
+        mCapacity = std::exchange(other.mCapacity, INLINE_ENTRIES);
+    }
+
+    Entry* mData = mInline;
+    uint32_t mSize = 0;
+    uint32_t mCapacity = INLINE_ENTRIES;
+    Entry mInline[INLINE_ENTRIES];
+};
+
 struct ActionManager::Snapshot {
     Action* action;
     Action* inner;
@@ -26,13 +108,13 @@ struct ActionManager::Snapshot {
 struct ActionManager::Track {
     // What every pass reads comes first.
     Node* target = nullptr;
-    std::vector<Entry> actions;
     // How many of `actions` run on the objects: while none does, stepping the track calls nothing out.
-    size_t objectActions = 0;
+    uint32_t objectActions = 0;
     bool paused = false;
     bool removed = false;
     // Whether the target's class moves and turns through Node's own setters, so kernels may run on it.
     bool plainTarget = false;
+    EntryList actions;
     int passes = 0;
     // Bumped by every removal from `actions`: while it stands still, a pass's snapshot matches the list's
     // front one for one.
@@ -42,7 +124,10 @@ struct ActionManager::Track {
     std::vector<RefPtr<Action>> retired;
 };
 
-ActionManager::ActionManager() = default;
+ActionManager::ActionManager() {
+    static_assert(std::is_nothrow_move_constructible_v<Track>,
+                  "tracks move, not copy, when the vector grows");
+}
 
 ActionManager::~ActionManager() {
     removeAllActions();
@@ -88,7 +173,7 @@ void ActionManager::removeAt(size_t track, size_t index) {
     if (from.actions[index].kernel == ActionKernel::OBJECT) {
         --from.objectActions;
     }
-    from.actions.erase(from.actions.begin() + static_cast<std::ptrdiff_t>(index));
+    from.actions.erase(index);
     ++from.removals;
     action->stop();
     // Only a pass keeps actions, and while one runs the track's index holds.
@@ -160,8 +245,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (track == NOT_LISTED) {
         return;
     }
-    std::vector<Entry> actions;
-    actions.swap(mTracks[track].actions);
+    EntryList actions = std::move(mTracks[track].actions);
     mTracks[track].objectActions = 0;
     ++mTracks[track].removals;
     dropTrackIfEmpty(track);
@@ -223,8 +307,7 @@ void ActionManager::removeAllActions() {
         }
         mTracks[i].removed = true;
         ++mRemovedTracks;
-        std::vector<Entry> actions;
-        actions.swap(mTracks[i].actions);
+        EntryList actions = std::move(mTracks[i].actions);
         mTracks[i].objectActions = 0;
         ++mTracks[i].removals;
         for (auto& entry : actions) {
@@ -295,25 +378,53 @@ size_t ActionManager::indexOf(const Track& track, const Action* action, size_t h
     return NOT_LISTED;
 }
 
-size_t ActionManager::stepKernels(size_t track, float dt) {
+inline size_t ActionManager::stepKernels(size_t track, float dt) {
     // Nothing here calls out: the kernels touch only their own objects and the node, and stopping or
     // releasing a finished one runs no user code. So no snapshot, no count on the target.
     Track& at = mTracks[track];
     Node* node = at.target;
-    for (size_t k = 0; k < at.actions.size();) {
-        const Entry& entry = at.actions[k];
+    // Only a removal changes the list here; the kernels' stores would otherwise make every pass of the
+    // loop read it again.
+    const Entry* entries = at.actions.data();
+    size_t listed = at.actions.size();
+    for (size_t k = 0; k < listed;) {
+        const Entry& entry = entries[k];
         switch (ActionKernel::step(entry.kernel, entry.action.get(), entry.inner, node, dt)) {
         case ActionKernel::RUNNING:
             ++k;
             break;
         case ActionKernel::DONE:
             removeAt(track, k);
+            entries = at.actions.data();
+            listed = at.actions.size();
             break;
         case ActionKernel::DECLINED:
             return k;
         }
     }
     return NOT_LISTED;
+}
+
+size_t ActionManager::stepKernelTracks(size_t from, size_t count, float dt, size_t& begin) {
+    // One loop over the run of all-kernel tracks, so the common frame makes no call per track.
+    for (size_t i = from; i < count; ++i) {
+        Track& at = mTracks[i];
+        if (at.removed || at.paused) {
+            continue;
+        }
+        if (at.objectActions != 0) {
+            begin = 0;
+            return i;
+        }
+        begin = stepKernels(i, dt);
+        if (begin != NOT_LISTED) {
+            return i;
+        }
+        if (at.actions.empty()) {
+            dropTrackIfEmpty(i);
+        }
+    }
+    return count;
 }
 
 void ActionManager::stepTrack(size_t track, size_t begin, float dt, std::vector<Snapshot>& spill) {
@@ -365,28 +476,6 @@ void ActionManager::stepTrack(size_t track, size_t begin, float dt, std::vector<
     --mTracks[track].passes;
 }
 
-void ActionManager::prefetchAhead(size_t index, size_t count) const {
-    // Stepping is a chain of dependent loads (the track's list, each action, its target); asking for the
-    // next targets' pieces a few tracks early lets their fetches overlap the current work.
-    if (index + PREFETCH_LIST < count) {
-        __builtin_prefetch(mTracks[index + PREFETCH_LIST].actions.data());
-    }
-    if (index + PREFETCH_ACTIONS < count) {
-        const Track& next = mTracks[index + PREFETCH_ACTIONS];
-        __builtin_prefetch(next.target);
-        for (const auto& entry : next.actions) {
-            __builtin_prefetch(entry.action.get());
-            __builtin_prefetch(entry.inner);
-        }
-    }
-    // Then a sequence's current child, found through the sequence fetched before.
-    if (index + PREFETCH_CHILD < count) {
-        for (const auto& entry : mTracks[index + PREFETCH_CHILD].actions) {
-            ActionKernel::prefetchChild(entry.kernel, entry.inner);
-        }
-    }
-}
-
 void ActionManager::update(float dt) {
     bool outer = !mUpdating;
     mUpdating = true;
@@ -394,19 +483,15 @@ void ActionManager::update(float dt) {
     const size_t count = mTracks.size();
     std::vector<Snapshot> spill;
     for (size_t i = 0; i < count; ++i) {
-        prefetchAhead(i, count);
-        if (mTracks[i].removed || mTracks[i].paused) {
-            continue;
-        }
         size_t begin = 0;
-        if (mKernels && mTracks[i].objectActions == 0) {
-            begin = stepKernels(i, dt);
-            if (begin == NOT_LISTED) {
-                if (mTracks[i].actions.empty()) {
-                    dropTrackIfEmpty(i);
-                }
-                continue;
+        if (mKernels) {
+            // Stops at the next track with any action to step on the objects.
+            i = stepKernelTracks(i, count, dt, begin);
+            if (i == count) {
+                break;
             }
+        } else if (mTracks[i].removed || mTracks[i].paused) {
+            continue;
         }
         {
             RefPtr<Node> keepTarget(mTracks[i].target);
