@@ -199,8 +199,7 @@ private:
         float& elapsed = elapsedOf(leaf);
         const float duration = durationOf(leaf);
         elapsed += dt;
-        float t = duration > 0.0f ? std::min(1.0f, elapsed / duration) : 1.0f;
-        leafUpdate(leaf, std::max(0.0f, t));
+        leafUpdate(leaf, duration > 0.0f ? progress(elapsed, duration) : 1.0f);
     }
 
     // The same, for a leaf known to be on `target`.
@@ -265,9 +264,8 @@ private:
     // registers.
     [[gnu::noinline]] static void sequenceStep(Sequence* sequence, float dt) {
         sequence->mElapsed += dt;
-        float t =
-            sequence->mDuration > 0.0f ? std::min(1.0f, sequence->mElapsed / sequence->mDuration) : 1.0f;
-        sequenceUpdate(sequence, std::max(0.0f, t));
+        sequenceUpdate(sequence,
+                       sequence->mDuration > 0.0f ? progress(sequence->mElapsed, sequence->mDuration) : 1.0f);
     }
 
     // Sequence::update over leaves.
