@@ -62,6 +62,7 @@ private:
     size_t stepKernelTracks(size_t from, size_t count, float dt, size_t& begin);
     // Steps the track's actions from `begin` on, as they stand now, calling out where they do.
     void stepTrack(size_t track, size_t begin, float dt, std::vector<Snapshot>& spill);
+    static void fetchAhead(const Track& track);
     static size_t indexOf(const Track& track, const Action* action, size_t hint);
     void compactTracks();
 

@@ -75,38 +75,49 @@ public:
 
     // The manager's step and done check for one action of a kernel shape on `node`; `inner` is
     // innerOf(id, action).
-    static Result step(Id id, Action* action, Action* inner, Node* node, float dt) {
+    static Result step(Id id, Action* action, Action* inner, Action*& lead, Node* node, float dt) {
         switch (id) {
         case LEAF:
             if (action->mTarget != node) {
                 return DECLINED;
             }
-            intervalStepOn(action, node, dt);
-            return elapsedOf(action) >= durationOf(action) ? DONE : RUNNING;
+            return leafStepOn(action, node, dt) ? DONE : RUNNING;
         case FOREVER_LEAF: {
             auto* forever = static_cast<RepeatForever*>(action);
             if (forever->mTarget != node || inner->mTarget != node) {
                 return DECLINED;
             }
-            intervalStepOn(inner, node, dt);
             // The repeat's own loop test, made here so the common frame skips the call.
-            if (elapsedOf(inner) >= durationOf(inner)) [[unlikely]] {
+            if (leafStepOn(inner, node, dt)) [[unlikely]] {
                 repeatLeaf(forever, inner);
             }
             return RUNNING;
         }
         case SEQUENCE: {
             auto* sequence = static_cast<Sequence*>(inner);
-            if (!sequenceKernel(sequence, node, dt)) {
+            switch (sequenceKernel(sequence, lead, node, dt)) {
+            case SequenceStep::DECLINED:
                 return DECLINED;
+            case SequenceStep::WITHIN:
+                return RUNNING;
+            case SequenceStep::STEPPED:
+                break;
             }
             return sequence->mElapsed >= sequence->mDuration ? DONE : RUNNING;
         }
         case FOREVER_SEQUENCE: {
             auto* forever = static_cast<RepeatForever*>(action);
             auto* sequence = static_cast<Sequence*>(inner);
-            if (forever->mTarget != node || !sequenceKernel(sequence, node, dt)) {
+            if (forever->mTarget != node) {
                 return DECLINED;
+            }
+            switch (sequenceKernel(sequence, lead, node, dt)) {
+            case SequenceStep::DECLINED:
+                return DECLINED;
+            case SequenceStep::WITHIN:
+                return RUNNING;
+            case SequenceStep::STEPPED:
+                break;
             }
             if (sequence->mElapsed >= sequence->mDuration) [[unlikely]] {
                 repeatSequence(forever, sequence);
@@ -146,24 +157,48 @@ private:
         return static_cast<const ActionInterval*>(piece)->mDuration;
     }
 
-    // Checks that the sequence and its running child are on this node, then steps the sequence; false,
-    // with nothing changed, when they are not.
-    static bool sequenceKernel(Sequence* sequence, Node* node, float dt) {
+    // How a sequence's kernel went: declined with nothing changed, a frame that ended inside the running
+    // child and before the sequence's end, or a general step after which the caller checks the end.
+    enum class SequenceStep : uint8_t { DECLINED, WITHIN, STEPPED };
+
+    // Checks that the sequence and its running child are on this node, then steps the sequence. `lead` is
+    // the running child as last seen: read through it, the child's fields load alongside the sequence's
+    // instead of after them.
+    static SequenceStep sequenceKernel(Sequence* sequence, Action*& lead, Node* node, float dt) {
         if (sequence->mTarget != node) {
-            return false;
+            return SequenceStep::DECLINED;
         }
+        Action* child = lead;
         if (sequence->mCurrentStarted && sequence->mCurrent < sequence->mStepCount) {
             const Sequence::Step& at = sequence->mSteps[sequence->mCurrent];
-            Action* child = at.action.get();
+            if (at.action.get() != child) [[unlikely]] {
+                return sequenceKernelFollow(sequence, lead, node, dt);
+            }
             if (child->mTarget != node) {
-                return false;
+                return SequenceStep::DECLINED;
             }
             if (sequenceFrame(sequence, at, child, node, dt)) [[likely]] {
-                return true;
+                return SequenceStep::WITHIN;
             }
         }
         sequenceStep(sequence, dt);
-        return true;
+        return SequenceStep::STEPPED;
+    }
+
+    // The running child has changed since the last frame: the same step, taking it as the lead.
+    [[gnu::noinline]] static SequenceStep sequenceKernelFollow(Sequence* sequence, Action*& lead, Node* node,
+                                                               float dt) {
+        const Sequence::Step& at = sequence->mSteps[sequence->mCurrent];
+        Action* child = at.action.get();
+        lead = child;
+        if (child->mTarget != node) {
+            return SequenceStep::DECLINED;
+        }
+        if (sequenceFrame(sequence, at, child, node, dt)) {
+            return SequenceStep::WITHIN;
+        }
+        sequenceStep(sequence, dt);
+        return SequenceStep::STEPPED;
     }
 
     // The common frame: the running child has started on the node and the frame ends inside it, before
@@ -176,12 +211,17 @@ private:
         if (!(duration > 0.0f) || !(elapsed < duration)) {
             return false;
         }
-        const float t = progress(elapsed, duration);
+        // Progress 1 (or no number) is the end of the sequence, which the general code takes; below it,
+        // clamped at 0 as progress() does, the last step cannot be at its end either.
+        const float quotient = elapsed / duration;
+        if (!(quotient < 1.0f)) {
+            return false;
+        }
+        const float t = 0.0f < quotient ? quotient : 0.0f;
         const float now = t * duration;
         const float start = at.start;
         const float length = durationOf(child);
-        const bool last = sequence->mCurrent + 1 == sequence->mStepCount;
-        if (now >= start + length || (last && t >= 1.0f)) {
+        if (now >= start + length) {
             return false;
         }
         sequence->mElapsed = elapsed;
@@ -202,12 +242,21 @@ private:
         leafUpdate(leaf, duration > 0.0f ? progress(elapsed, duration) : 1.0f);
     }
 
-    // The same, for a leaf known to be on `target`.
-    static void intervalStepOn(Action* leaf, Node* target, float dt) {
+    // The same, for a leaf known to be on `target`, with its end test: true once its time is up. Below
+    // progress 1 the elapsed time is below the duration, so the common frame needs no second test.
+    static bool leafStepOn(Action* leaf, Node* target, float dt) {
         float& elapsed = elapsedOf(leaf);
         const float duration = durationOf(leaf);
         elapsed += dt;
-        leafApply(leaf, target, duration > 0.0f ? progress(elapsed, duration) : 1.0f);
+        if (duration > 0.0f) {
+            const float t = elapsed / duration;
+            if (t < 1.0f) [[likely]] {
+                leafApply(leaf, target, 0.0f < t ? t : 0.0f);
+                return false;
+            }
+        }
+        leafApply(leaf, target, 1.0f);
+        return elapsedOf(leaf) >= durationOf(leaf);
     }
 
     // std::max(0, std::min(1, elapsed / duration)), with the common frame, inside the action, laid out

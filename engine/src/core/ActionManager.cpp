@@ -18,6 +18,8 @@ struct ActionManager::Entry {
     // action), found once: trees never change shape.
     Action* inner = nullptr;
     ActionKernel::Id kernel = ActionKernel::OBJECT;
+    // A sequence's running child as its kernel last saw it.
+    Action* lead = nullptr;
 };
 
 // A track's actions in their order. The first few sit in the track itself, so the walk reads them with
@@ -385,11 +387,11 @@ inline size_t ActionManager::stepKernels(size_t track, float dt) {
     Node* node = at.target;
     // Only a removal changes the list here; the kernels' stores would otherwise make every pass of the
     // loop read it again.
-    const Entry* entries = at.actions.data();
+    Entry* entries = at.actions.data();
     size_t listed = at.actions.size();
     for (size_t k = 0; k < listed;) {
-        const Entry& entry = entries[k];
-        switch (ActionKernel::step(entry.kernel, entry.action.get(), entry.inner, node, dt)) {
+        Entry& entry = entries[k];
+        switch (ActionKernel::step(entry.kernel, entry.action.get(), entry.inner, entry.lead, node, dt)) {
         case ActionKernel::RUNNING:
             ++k;
             break;
@@ -405,9 +407,28 @@ inline size_t ActionManager::stepKernels(size_t track, float dt) {
     return NOT_LISTED;
 }
 
+namespace {
+constexpr size_t FETCH_AHEAD = 4;
+}
+
+// Always inlined: a function of nothing but prefetches counts as pure, and its calls are dropped.
+[[gnu::always_inline]] inline void ActionManager::fetchAhead(const Track& track) {
+    __builtin_prefetch(track.target);
+    const Entry* entries = track.actions.data();
+    const size_t n = std::min<size_t>(track.actions.size(), INLINE_ENTRIES);
+    for (size_t k = 0; k < n; ++k) {
+        __builtin_prefetch(entries[k].action.get());
+        __builtin_prefetch(entries[k].inner);
+        __builtin_prefetch(entries[k].lead);
+    }
+}
+
 size_t ActionManager::stepKernelTracks(size_t from, size_t count, float dt, size_t& begin) {
     // One loop over the run of all-kernel tracks, so the common frame makes no call per track.
     for (size_t i = from; i < count; ++i) {
+        if (i + FETCH_AHEAD < count) {
+            fetchAhead(mTracks[i + FETCH_AHEAD]);
+        }
         Track& at = mTracks[i];
         if (at.removed || at.paused) {
             continue;
@@ -445,20 +466,23 @@ void ActionManager::stepTrack(size_t track, size_t begin, float dt, std::vector<
     const unsigned long removals = mTracks[track].removals;
     for (size_t k = 0; k < count; ++k) {
         // Each call out may add a target and move the tracks, so the track is looked up again after it.
-        const Track& at = mTracks[track];
+        Track& at = mTracks[track];
         if (at.removed || at.paused) {
             break;
         }
         Action* action = snapshot[k].action;
         const size_t slot = begin + k;
         // A removal since the snapshot may have taken this action out or moved it forwards.
-        if (at.removals != removals && indexOf(at, action, slot) == NOT_LISTED) {
+        const size_t listedAt = at.removals == removals ? slot : indexOf(at, action, slot);
+        if (listedAt == NOT_LISTED) {
             continue;
         }
         bool done = false;
         ActionKernel::Result result = ActionKernel::DECLINED;
         if (snapshot[k].kernel != ActionKernel::OBJECT) {
-            result = ActionKernel::step(snapshot[k].kernel, action, snapshot[k].inner, at.target, dt);
+            // The kernel calls nothing out, so its entry stays put while it runs.
+            result = ActionKernel::step(snapshot[k].kernel, action, snapshot[k].inner,
+                                        at.actions[listedAt].lead, at.target, dt);
             done = result == ActionKernel::DONE;
         }
         if (result == ActionKernel::DECLINED) {
