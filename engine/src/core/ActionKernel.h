@@ -229,6 +229,15 @@ private:
         return true;
     }
 
+    // Both coordinates of a point in one register: each lane takes the same operation in the same order as
+    // Vec2's own, so the results are the same.
+    using Pair = float __attribute__((vector_size(2 * sizeof(float))));
+    static Pair pairOf(const Vec2& point) { return Pair{point.x, point.y}; }
+    static void store(Vec2& point, Pair pair) {
+        point.x = pair[0];
+        point.y = pair[1];
+    }
+
     static void markTransformDirty(Node* node) {
         // onTransformChanged is Node's empty one on every plain target.
         node->mTransformDirty = true;
@@ -279,12 +288,13 @@ private:
     static void leafApply(Action* leaf, Node* target, float t) {
         if (leaf->mKind == Action::Kind::MOVE_BY) {
             auto* move = static_cast<MoveBy*>(leaf);
-            Vec2 current = target->mPosition;
-            move->mStartPosition += current - move->mPreviousPosition;
-            Vec2 next = move->mStartPosition + move->mDelta * t;
-            target->mPosition = next;
+            const Pair current = pairOf(target->mPosition);
+            const Pair start = pairOf(move->mStartPosition) + (current - pairOf(move->mPreviousPosition));
+            const Pair next = start + pairOf(move->mDelta) * t;
+            store(move->mStartPosition, start);
+            store(target->mPosition, next);
             markTransformDirty(target);
-            move->mPreviousPosition = next;
+            store(move->mPreviousPosition, next);
         } else {
             auto* rotate = static_cast<RotateBy*>(leaf);
             target->mRotation = rotate->mStart + rotate->mDelta * t;

@@ -437,8 +437,9 @@ size_t ActionManager::stepKernelTracks(size_t from, size_t count, float dt, size
             begin = 0;
             return i;
         }
-        begin = stepKernels(i, dt);
-        if (begin != NOT_LISTED) {
+        // Set only on the way out, so the common frame stores nothing through it.
+        if (const size_t declined = stepKernels(i, dt); declined != NOT_LISTED) {
+            begin = declined;
             return i;
         }
         if (at.actions.empty()) {
