@@ -502,4 +502,53 @@ TEST_F(ActionStepTest, ListsPastTheirInlineRoomMatchTheObjectPath) {
     }
 }
 
+TEST_F(ActionStepTest, RepeatsPointedElsewhereRestartWhereTheyPoint) {
+    // A repeat pointed at another node from outside keeps stepping its inner action on the first node and
+    // restarts it where it points now: on a node whose class moves differently, or nowhere.
+    struct Case {
+        const char* id;
+        bool sequence;
+        bool elsewhere;
+    } cases[] = {
+        {"leaf to an overriding node", false, true},
+        {"leaf to none", false, false},
+        {"sequence to an overriding node", true, true},
+        {"sequence to none", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        World fast(true);
+        World objects(false);
+        for (World* world : {&fast, &objects}) {
+            Node* plain = Node::create();
+            auto* logged = engine::create<LoggedNode>();
+            world->nodes.emplace_back(plain);
+            world->nodes.emplace_back(logged);
+            ActionInterval* inner = MoveBy::create(0.25f, Vec2(4.0f, 6.0f));
+            world->pieces.emplace_back(inner);
+            if (c.sequence) {
+                auto* back = MoveBy::create(0.25f, Vec2(-1.0f, 2.0f));
+                world->pieces.emplace_back(back);
+                inner = Sequence::create(inner, back, nullptr);
+                world->pieces.emplace_back(inner);
+            }
+            auto* forever = RepeatForever::create(inner);
+            world->pieces.emplace_back(forever);
+            world->manager->addAction(forever, plain, false);
+        }
+        for (int f = 0; f < 90; ++f) {
+            if (f == 5) {
+                for (World* world : {&fast, &objects}) {
+                    world->pieces.back()->setTarget(c.elsewhere ? world->nodes[1].get() : nullptr);
+                }
+            }
+            fast.manager->update(1.0f / 60.0f);
+            objects.manager->update(1.0f / 60.0f);
+            ASSERT_EQ(fast.state(), objects.state()) << "frame " << f;
+        }
+        EXPECT_EQ(static_cast<LoggedNode*>(fast.nodes[1].get())->mMoves,
+                  static_cast<LoggedNode*>(objects.nodes[1].get())->mMoves);
+    }
+}
+
 } // namespace

@@ -83,13 +83,13 @@ public:
             }
             return leafStepOn(action, node, dt) ? DONE : RUNNING;
         case FOREVER_LEAF: {
-            auto* forever = static_cast<RepeatForever*>(action);
-            if (forever->mTarget != node || inner->mTarget != node) {
+            // A repeat's own step is its inner action's until that ends, so the repeat is read only then.
+            if (inner->mTarget != node) {
                 return DECLINED;
             }
             // The repeat's own loop test, made here so the common frame skips the call.
             if (leafStepOn(inner, node, dt)) [[unlikely]] {
-                repeatLeaf(forever, inner);
+                repeatLeaf(static_cast<RepeatForever*>(action), inner, node);
             }
             return RUNNING;
         }
@@ -106,11 +106,7 @@ public:
             return sequence->mElapsed >= sequence->mDuration ? DONE : RUNNING;
         }
         case FOREVER_SEQUENCE: {
-            auto* forever = static_cast<RepeatForever*>(action);
             auto* sequence = static_cast<Sequence*>(inner);
-            if (forever->mTarget != node) {
-                return DECLINED;
-            }
             switch (sequenceKernel(sequence, lead, node, dt)) {
             case SequenceStep::DECLINED:
                 return DECLINED;
@@ -120,7 +116,7 @@ public:
                 break;
             }
             if (sequence->mElapsed >= sequence->mDuration) [[unlikely]] {
-                repeatSequence(forever, sequence);
+                repeatSequence(static_cast<RepeatForever*>(action), sequence, node);
             }
             return RUNNING;
         }
@@ -372,8 +368,13 @@ private:
         sequence->mCurrentStarted = false;
     }
 
-    // RepeatForever::step after its inner step: restarts with the time carried over.
-    [[gnu::noinline]] static void repeatSequence(RepeatForever* forever, Sequence* sequence) {
+    // RepeatForever::step after its inner step: restarts with the time carried over. A repeat pointed at
+    // another node from outside restarts there through its own code, since that node may not be plain.
+    [[gnu::noinline]] static void repeatSequence(RepeatForever* forever, Sequence* sequence, Node* node) {
+        if (forever->mTarget != node) {
+            forever->restartWhileDone();
+            return;
+        }
         int rounds = 0;
         while (sequence->mElapsed >= sequence->mDuration && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = sequence->mElapsed - sequence->mDuration;
@@ -386,7 +387,11 @@ private:
         }
     }
 
-    [[gnu::noinline]] static void repeatLeaf(RepeatForever* forever, Action* inner) {
+    [[gnu::noinline]] static void repeatLeaf(RepeatForever* forever, Action* inner, Node* node) {
+        if (forever->mTarget != node) {
+            forever->restartWhileDone();
+            return;
+        }
         int rounds = 0;
         while (elapsedOf(inner) >= durationOf(inner) && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = elapsedOf(inner) - durationOf(inner);

@@ -417,7 +417,6 @@ constexpr size_t FETCH_AHEAD = 4;
     const Entry* entries = track.actions.data();
     const size_t n = std::min<size_t>(track.actions.size(), INLINE_ENTRIES);
     for (size_t k = 0; k < n; ++k) {
-        __builtin_prefetch(entries[k].action.get());
         __builtin_prefetch(entries[k].inner);
         __builtin_prefetch(entries[k].lead);
     }
