@@ -303,8 +303,6 @@ private:
     friend class engine::Creation;
     friend class engine::ActionKernel;
     RepeatForever() = default;
-    // Restarts the inner action on this repeat's target for as long as it is done, carrying the time over.
-    void restartWhileDone();
 
     RefPtr<ActionInterval> mInner;
 };

@@ -486,10 +486,6 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     mInner->step(dt);
-    restartWhileDone();
-}
-
-void RepeatForever::restartWhileDone() {
     // A zero-length inner action restarts once a frame; longer ones carry the time left over.
     int rounds = 0;
     while (mInner->isDone() && mTarget != nullptr && rounds++ < 1000) {

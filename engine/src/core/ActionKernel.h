@@ -83,13 +83,13 @@ public:
             }
             return leafStepOn(action, node, dt) ? DONE : RUNNING;
         case FOREVER_LEAF: {
-            // A repeat's own step is its inner action's until that ends, so the repeat is read only then.
-            if (inner->mTarget != node) {
+            if (inner->mTarget != node ||
+                (!(elapsedOf(inner) + dt < durationOf(inner)) && !restartsHere(action, node))) [[unlikely]] {
                 return DECLINED;
             }
             // The repeat's own loop test, made here so the common frame skips the call.
             if (leafStepOn(inner, node, dt)) [[unlikely]] {
-                repeatLeaf(static_cast<RepeatForever*>(action), inner, node);
+                repeatLeaf(static_cast<RepeatForever*>(action), inner);
             }
             return RUNNING;
         }
@@ -107,6 +107,10 @@ public:
         }
         case FOREVER_SEQUENCE: {
             auto* sequence = static_cast<Sequence*>(inner);
+            if (!(sequence->mElapsed + dt < sequence->mDuration) && !restartsHere(action, node))
+                [[unlikely]] {
+                return DECLINED;
+            }
             switch (sequenceKernel(sequence, lead, node, dt)) {
             case SequenceStep::DECLINED:
                 return DECLINED;
@@ -116,7 +120,7 @@ public:
                 break;
             }
             if (sequence->mElapsed >= sequence->mDuration) [[unlikely]] {
-                repeatSequence(static_cast<RepeatForever*>(action), sequence, node);
+                repeatSequence(static_cast<RepeatForever*>(action), sequence);
             }
             return RUNNING;
         }
@@ -152,6 +156,11 @@ private:
     static float durationOf(const Action* piece) {
         return static_cast<const ActionInterval*>(piece)->mDuration;
     }
+
+    // A repeat's step is its inner action's until that ends, and only then does it read its own target,
+    // to restart there: so the kernels read the repeat only on a frame that may end its inner action, and
+    // decline, nothing changed yet, when an outside call has pointed it elsewhere.
+    static bool restartsHere(const Action* forever, const Node* node) { return forever->mTarget == node; }
 
     // How a sequence's kernel went: declined with nothing changed, a frame that ended inside the running
     // child and before the sequence's end, or a general step after which the caller checks the end.
@@ -368,13 +377,8 @@ private:
         sequence->mCurrentStarted = false;
     }
 
-    // RepeatForever::step after its inner step: restarts with the time carried over. A repeat pointed at
-    // another node from outside restarts there through its own code, since that node may not be plain.
-    [[gnu::noinline]] static void repeatSequence(RepeatForever* forever, Sequence* sequence, Node* node) {
-        if (forever->mTarget != node) {
-            forever->restartWhileDone();
-            return;
-        }
+    // RepeatForever::step after its inner step: restarts with the time carried over.
+    [[gnu::noinline]] static void repeatSequence(RepeatForever* forever, Sequence* sequence) {
         int rounds = 0;
         while (sequence->mElapsed >= sequence->mDuration && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = sequence->mElapsed - sequence->mDuration;
@@ -387,11 +391,7 @@ private:
         }
     }
 
-    [[gnu::noinline]] static void repeatLeaf(RepeatForever* forever, Action* inner, Node* node) {
-        if (forever->mTarget != node) {
-            forever->restartWhileDone();
-            return;
-        }
+    [[gnu::noinline]] static void repeatLeaf(RepeatForever* forever, Action* inner) {
         int rounds = 0;
         while (elapsedOf(inner) >= durationOf(inner) && forever->mTarget != nullptr && rounds++ < 1000) {
             float over = elapsedOf(inner) - durationOf(inner);
