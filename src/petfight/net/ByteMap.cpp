@@ -41,10 +41,7 @@ void applyScalar(const ByteMap::Table& map, const uint8_t* from, uint8_t* to, si
 //
 // The sixteen shuffles are the bound, and they share two of the four vector ports with shifts: the masks
 // are made by additions, which any port runs, and each quarter of the tree is blended as soon as its pairs
-// exist, which keeps fewer values alive than there are registers for. The masks pass through an empty asm
-// statement because the compiler otherwise turns each addition back into a compare that costs a port more.
-
-#define STAGE_BYTE_MAP_OPAQUE(value) asm("" : "+x"(value))
+// exist, which keeps fewer values alive than there are registers for.
 
 // Row r for the bytes below 128, OR row r + 8 for the others.
 __attribute__((target("avx2"))) inline __m256i rowPair(const __m256i* rows, int r, __m256i bytes,
@@ -69,12 +66,9 @@ __attribute__((target("avx2"))) void applyAvx2(const ByteMap::Table& map, const 
     for (; i + sizeof(__m256i) <= length; i += sizeof(__m256i)) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         const __m256i flipped = _mm256_xor_si256(bytes, topBit);
-        __m256i bit6 = _mm256_add_epi8(bytes, bytes);
-        STAGE_BYTE_MAP_OPAQUE(bit6);
-        __m256i bit5 = _mm256_add_epi8(bit6, bit6);
-        STAGE_BYTE_MAP_OPAQUE(bit5);
-        __m256i bit4 = _mm256_add_epi8(bit5, bit5);
-        STAGE_BYTE_MAP_OPAQUE(bit4);
+        const __m256i bit6 = _mm256_add_epi8(bytes, bytes);
+        const __m256i bit5 = _mm256_add_epi8(bit6, bit6);
+        const __m256i bit4 = _mm256_add_epi8(bit5, bit5);
         const __m256i q0 =
             _mm256_blendv_epi8(rowPair(rows, 0, bytes, flipped), rowPair(rows, 1, bytes, flipped), bit4);
         const __m256i q1 =
@@ -89,8 +83,6 @@ __attribute__((target("avx2"))) void applyAvx2(const ByteMap::Table& map, const 
     }
     applyScalar(map, from + i, to + i, length - i);
 }
-
-#undef STAGE_BYTE_MAP_OPAQUE
 
 #endif
 
