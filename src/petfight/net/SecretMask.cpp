@@ -114,7 +114,8 @@ constexpr PairClasses PAIR_CLASSES = buildPairClasses();
 
 // Non-zero in the low byte of each 16-bit lane whose pair is a candidate.
 __attribute__((target("avx2"))) inline __m256i candidatePairs(__m256i bytes, __m256i byLow, __m256i byHigh) {
-    // A byte with its top bit set looks up nothing, as no letter has it.
+    // The low nibbles are looked up with the bytes as they are: one with its top bit set finds nothing, as
+    // no letter has it.
     const __m256i highNibbles = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0f));
     const __m256i classes =
         _mm256_and_si256(_mm256_shuffle_epi8(byLow, bytes), _mm256_shuffle_epi8(byHigh, highNibbles));
