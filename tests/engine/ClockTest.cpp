@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ClockTest, ManualClockGivesTheLocalDateItWasSetTo) {
@@ -64,6 +69,31 @@ TEST(LogTest, CaptureCollectsFormattedTextsAndRestoresThePreviousSink) {
 }
 
 } // namespace
+
+TEST(LogTest, EveryFormatComesOutAsTheSystemFormatterWritesIt) {
+    // Lines with only %s, %d and %% are written without the system formatter; every line must still read
+    // exactly as snprintf writes it, and a format with any other conversion goes through it.
+    engine::LogCapture capture;
+    std::vector<std::string> expected;
+    char text[256];
+    const char* volatile none = nullptr;
+    const std::string withZero("before\0after", 12);
+#define STAGE_EXPECT_LOGGED(...)                                                                             \
+    std::snprintf(text, sizeof(text), __VA_ARGS__);                                                          \
+    expected.push_back(text);                                                                                \
+    engine::log(__VA_ARGS__)
+    STAGE_EXPECT_LOGGED("plain");
+    STAGE_EXPECT_LOGGED("%s", "");
+    STAGE_EXPECT_LOGGED("%d|%d|%d|%d", 0, -7, INT_MIN, INT_MAX);
+    STAGE_EXPECT_LOGGED("\n[Probe] %s=%s, size=%d.", "key", "value", 12);
+    STAGE_EXPECT_LOGGED("100%% of %s%%", "it");
+    STAGE_EXPECT_LOGGED("[%s]", none);
+    STAGE_EXPECT_LOGGED("[%s]", withZero.c_str());
+    STAGE_EXPECT_LOGGED("%5d|%-3s|%x|%zu|%.2f|%c", 42, "a", 255u, size_t{9}, 1.5, 'z');
+    STAGE_EXPECT_LOGGED("%s and %u", "mixed", 3u);
+#undef STAGE_EXPECT_LOGGED
+    EXPECT_EQ(capture.lines(), expected);
+}
 
 TEST(LogTest, EachLineIsWholeWhateverTheLengthsBeforeIt) {
     // The formatter reuses its buffer between lines: a short line after a long one must not keep the

@@ -36,8 +36,18 @@ void applyScalar(const ByteMap::Table& map, const uint8_t* from, uint8_t* to, si
 // whose high nibble is r. A byte shuffle looks bytes up in one row by their low nibbles and gives zero where
 // an index has its top bit set. So rows 0 to 7 are looked up with the bytes as they are and rows 8 to 15
 // with their top bit flipped, and OR-ing row r with row r + 8 picks the right one of each such pair. Three
-// rounds of blends on bits 4, 5 and 6 of each byte then pick the pair. A 16-bit shift left by 7 - n moves
-// bit n of every byte to that byte's top bit, where the blend looks.
+// rounds of blends on bits 4, 5 and 6 of each byte then pick the pair; a blend looks at the top bit of each
+// byte, and adding a byte to itself n times moves bit 7 - n there.
+//
+// The sixteen shuffles are the bound, and they share two of the four vector ports with shifts: the masks
+// are made by additions, which any port runs, and each quarter of the tree is blended as soon as its pairs
+// exist, which keeps fewer values alive than there are registers for.
+
+// Row r for the bytes below 128, OR row r + 8 for the others.
+__attribute__((target("avx2"))) inline __m256i rowPair(const __m256i* rows, int r, __m256i bytes,
+                                                       __m256i flipped) {
+    return _mm256_or_si256(_mm256_shuffle_epi8(rows[r], bytes), _mm256_shuffle_epi8(rows[r + 8], flipped));
+}
 
 __attribute__((target("avx2"))) void applyAvx2(const ByteMap::Table& map, const uint8_t* from, uint8_t* to,
                                                size_t length) {
@@ -56,19 +66,18 @@ __attribute__((target("avx2"))) void applyAvx2(const ByteMap::Table& map, const 
     for (; i + sizeof(__m256i) <= length; i += sizeof(__m256i)) {
         const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         const __m256i flipped = _mm256_xor_si256(bytes, topBit);
-        __m256i pairs[8];
-        for (int r = 0; r < 8; ++r) {
-            pairs[r] = _mm256_or_si256(_mm256_shuffle_epi8(rows[r], bytes),
-                                       _mm256_shuffle_epi8(rows[r + 8], flipped));
-        }
-        const __m256i bit4 = _mm256_slli_epi16(bytes, 3);
-        const __m256i bit5 = _mm256_slli_epi16(bytes, 2);
-        const __m256i bit6 = _mm256_slli_epi16(bytes, 1);
-        const __m256i q0 = _mm256_blendv_epi8(pairs[0], pairs[1], bit4);
-        const __m256i q1 = _mm256_blendv_epi8(pairs[2], pairs[3], bit4);
-        const __m256i q2 = _mm256_blendv_epi8(pairs[4], pairs[5], bit4);
-        const __m256i q3 = _mm256_blendv_epi8(pairs[6], pairs[7], bit4);
+        const __m256i bit6 = _mm256_add_epi8(bytes, bytes);
+        const __m256i bit5 = _mm256_add_epi8(bit6, bit6);
+        const __m256i bit4 = _mm256_add_epi8(bit5, bit5);
+        const __m256i q0 =
+            _mm256_blendv_epi8(rowPair(rows, 0, bytes, flipped), rowPair(rows, 1, bytes, flipped), bit4);
+        const __m256i q1 =
+            _mm256_blendv_epi8(rowPair(rows, 2, bytes, flipped), rowPair(rows, 3, bytes, flipped), bit4);
         const __m256i h0 = _mm256_blendv_epi8(q0, q1, bit5);
+        const __m256i q2 =
+            _mm256_blendv_epi8(rowPair(rows, 4, bytes, flipped), rowPair(rows, 5, bytes, flipped), bit4);
+        const __m256i q3 =
+            _mm256_blendv_epi8(rowPair(rows, 6, bytes, flipped), rowPair(rows, 7, bytes, flipped), bit4);
         const __m256i h1 = _mm256_blendv_epi8(q2, q3, bit5);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_blendv_epi8(h0, h1, bit6));
     }

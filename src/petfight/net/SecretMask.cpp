@@ -65,44 +65,111 @@ bool fragmentAt(std::string_view text, size_t at, std::string_view fragment) {
     return true;
 }
 
-bool anyFragmentAt(std::string_view text, size_t at) {
-    return fragmentAt(text, at, ACCOUNT) ||
-           std::any_of(SECRET_FRAGMENTS.begin(), SECRET_FRAGMENTS.end(),
-                       [&](std::string_view fragment) { return fragmentAt(text, at, fragment); });
+// Only 'a', 'p' and 't' begin a fragment, so the first byte tells which ones to compare.
+bool fragmentStartsAt(std::string_view text, size_t at) {
+    switch (static_cast<unsigned char>(text[at]) | 0x20u) {
+    case 'a':
+        return fragmentAt(text, at, ACCOUNT);
+    case 'p':
+        return fragmentAt(text, at, SECRET_FRAGMENTS[0]) || fragmentAt(text, at, SECRET_FRAGMENTS[1]);
+    case 't':
+        return fragmentAt(text, at, SECRET_FRAGMENTS[2]);
+    default:
+        return false;
+    }
 }
 
-// Where a byte is a and the next is b (both already lowered by the case bit).
-__attribute__((target("avx2"))) inline __m256i pairAt(__m256i first, __m256i second, char a, char b) {
-    return _mm256_and_si256(_mm256_cmpeq_epi8(first, _mm256_set1_epi8(a)),
-                            _mm256_cmpeq_epi8(second, _mm256_set1_epi8(b)));
+// The vector kernel looks only at the byte pairs that start at even offsets. A fragment that starts at an
+// even offset has "ac", "ss" (pa-ss-word) or "ke" (to-ke-n) at an even offset, and one that starts at an odd
+// offset "cc" (a-cc-ount), "sw" (pas-sw-ord) or "ok" (t-ok-en); all six are rare in text. Two nibble lookups
+// give each byte a class: in bits 0-3 the pairs it can begin (ac and cc, ss and sw, ke, ok), in bits 4-7
+// those it can end (c, s and w, e, k). The tables are built so that the AND of the two lookups is exactly the
+// letter's class, in either case, and nothing for any other byte. A pair is a candidate when its first
+// byte's begin bits meet its second byte's end bits, and its fragment then starts 0 to 3 bytes before it.
+constexpr size_t PAIR_LOOKBACK = 3;
+
+struct PairClasses {
+    std::array<uint8_t, 16> byLowNibble{};
+    std::array<uint8_t, 16> byHighNibble{};
+};
+
+constexpr PairClasses buildPairClasses() {
+    struct Role {
+        char letter;
+        uint8_t bits;
+    };
+    constexpr Role ROLES[] = {{'a', 0x01}, {'c', 0x11}, {'s', 0x22}, {'w', 0x20},
+                              {'k', 0x84}, {'e', 0x40}, {'o', 0x08}};
+    PairClasses classes;
+    for (const Role& role : ROLES) {
+        const auto lower = static_cast<unsigned char>(role.letter);
+        classes.byLowNibble[lower & 0x0f] |= role.bits;
+        classes.byHighNibble[lower >> 4] |= role.bits;
+        classes.byHighNibble[(lower - 0x20) >> 4] |= role.bits;
+    }
+    return classes;
 }
 
-// One pass without a copy: 32 positions at a time are tested for the first two letters of a fragment
-// ("ac", "pa", "to"), and only those few positions are compared in full.
+constexpr PairClasses PAIR_CLASSES = buildPairClasses();
+
+// Non-zero in the low byte of each 16-bit lane whose pair is a candidate.
+__attribute__((target("avx2"))) inline __m256i candidatePairs(__m256i bytes, __m256i byLow, __m256i byHigh) {
+    // The low nibbles are looked up with the bytes as they are: one with its top bit set finds nothing, as
+    // no letter has it.
+    const __m256i highNibbles = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), _mm256_set1_epi8(0x0f));
+    const __m256i classes =
+        _mm256_and_si256(_mm256_shuffle_epi8(byLow, bytes), _mm256_shuffle_epi8(byHigh, highNibbles));
+    return _mm256_and_si256(classes, _mm256_srli_epi16(classes, 12));
+}
+
+__attribute__((target("avx2"))) bool fragmentNearCandidates(std::string_view text, size_t at,
+                                                            __m256i candidates) {
+    auto lanes =
+        ~static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(candidates, _mm256_setzero_si256())));
+    lanes &= 0x55555555u;
+    while (lanes != 0) {
+        const size_t pair = at + static_cast<size_t>(__builtin_ctz(lanes));
+        for (size_t back = 0; back <= PAIR_LOOKBACK && back <= pair; ++back) {
+            if (fragmentStartsAt(text, pair - back)) {
+                return true;
+            }
+        }
+        lanes &= lanes - 1;
+    }
+    return false;
+}
+
+// One pass without a copy, 64 bytes to a branch; only the few candidate pairs are compared in full.
 __attribute__((target("avx2"))) bool mentionsSecretAvx2(std::string_view text) {
     const char* bytes = text.data();
     const size_t length = text.size();
-    const __m256i caseBit = _mm256_set1_epi8(0x20);
+    const __m256i byLow = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(PAIR_CLASSES.byLowNibble.data())));
+    const __m256i byHigh = _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(PAIR_CLASSES.byHighNibble.data())));
+    constexpr size_t BLOCK = sizeof(__m256i);
     size_t i = 0;
-    // Each block also reads the byte after it.
-    for (; i + sizeof(__m256i) < length; i += sizeof(__m256i)) {
+    for (; i + 2 * BLOCK <= length; i += 2 * BLOCK) {
         const __m256i first =
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i)), caseBit);
-        const __m256i second =
-            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i + 1)), caseBit);
-        const __m256i starts =
-            _mm256_or_si256(_mm256_or_si256(pairAt(first, second, 'a', 'c'), pairAt(first, second, 'p', 'a')),
-                            pairAt(first, second, 't', 'o'));
-        auto candidates = static_cast<uint32_t>(_mm256_movemask_epi8(starts));
-        while (candidates != 0) {
-            if (anyFragmentAt(text, i + static_cast<size_t>(__builtin_ctz(candidates)))) {
-                return true;
-            }
-            candidates &= candidates - 1;
+            candidatePairs(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i)), byLow, byHigh);
+        const __m256i second = candidatePairs(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i + BLOCK)), byLow, byHigh);
+        const __m256i either = _mm256_or_si256(first, second);
+        if (!_mm256_testz_si256(either, either) &&
+            (fragmentNearCandidates(text, i, first) || fragmentNearCandidates(text, i + BLOCK, second))) {
+            return true;
         }
     }
-    for (; i < length; ++i) {
-        if (anyFragmentAt(text, i)) {
+    for (; i + BLOCK <= length; i += BLOCK) {
+        const __m256i block =
+            candidatePairs(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + i)), byLow, byHigh);
+        if (!_mm256_testz_si256(block, block) && fragmentNearCandidates(text, i, block)) {
+            return true;
+        }
+    }
+    // Fragments whose candidate pair would lie past the last block.
+    for (size_t at = i > PAIR_LOOKBACK ? i - PAIR_LOOKBACK : 0; at < length; ++at) {
+        if (fragmentStartsAt(text, at)) {
             return true;
         }
     }

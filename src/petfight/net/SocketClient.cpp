@@ -46,6 +46,22 @@ bool fillAtLeast(ODSocket& socket, std::vector<uint8_t>& buffer, size_t& filled,
     return true;
 }
 
+// Asks for every cache line from `begin` up to `end` in the state for writing, without waiting for them.
+// The instruction is written out: the compiler gives a prefetch for reading (after which the write still
+// waits for the other core to let go of the line) or, here, none at all. Every x86-64 processor runs it, at
+// worst as a no-op.
+void prefetchForWrite(const void* begin, const void* end) {
+    constexpr uintptr_t LINE = 64;
+    for (uintptr_t at = reinterpret_cast<uintptr_t>(begin) & ~(LINE - 1);
+         at < reinterpret_cast<uintptr_t>(end); at += LINE) {
+#if defined(__x86_64__)
+        asm volatile("prefetchw %0" : : "m"(*reinterpret_cast<const char*>(at)));
+#else
+        __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+#endif
+    }
+}
+
 // A bound from the settings for ODSocket; a negative one means none.
 int boundMillis(float seconds) {
     return seconds < 0.0f ? ODSocket::NO_BOUND : static_cast<int>(std::lround(seconds * 1000.0f));
@@ -348,6 +364,10 @@ void SocketClient::recvData_threadFunc(std::shared_ptr<ODSocket> socket) {
             closeConnection(REASON_HEADER, socket.get());
             break;
         }
+        // The queue's lock and ends were last written by the main thread, when it took the previous message:
+        // fetched for writing now, they come over while the frame is logged and unscrambled instead of
+        // while the lock is taken.
+        prefetchForWrite(&mQueueMutex, &mSpareMessage + 1);
         // Unsigned and capped before anything is read: a hostile length can neither go negative nor overrun.
         uint32_t length = FrameCodec::decodeHeader(buffer.data());
         if (length > FrameCodec::MAX_BODY_SIZE) {

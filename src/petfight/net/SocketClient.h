@@ -98,21 +98,25 @@ private:
     std::shared_ptr<ODSocket> currentSocket() const;
     void sleepSecond(int seconds);
 
+    static constexpr size_t CACHE_LINE = 64;
+
     std::atomic<bool> mConnected{false};
     std::atomic<bool> mExitRequested{false};
     std::atomic<bool> mReceiving{false};
     std::atomic<bool> mReconnectRequested{false};
 
-    std::mutex mQueueMutex;
+    // The queue's size, written under queueMutex and read without it by a poll that may find nothing. It
+    // has a cache line of its own, so that the lines of the queue itself, which the receive thread fetches
+    // ahead of appending (see recvData_threadFunc), stay out of the main thread's polls.
+    alignas(CACHE_LINE) std::atomic<size_t> mQueuedCount{0};
+    alignas(CACHE_LINE) std::mutex mQueueMutex;
     std::condition_variable mQueueSpace;
     std::deque<std::string> mMessageQueue;
-    // The queue's size, written under queueMutex and read without it by a poll that may find nothing.
-    std::atomic<size_t> mQueuedCount{0};
     // Under queueMutex: the storage of a message that the main thread has taken, waiting to be reused.
     std::string mSpareMessage;
 
     // Guards the pointer to the current socket, not the socket's use.
-    mutable std::mutex mSocketMutex;
+    alignas(CACHE_LINE) mutable std::mutex mSocketMutex;
     std::shared_ptr<ODSocket> mSocket;
     std::thread mRecvThread;
 

@@ -79,8 +79,9 @@ TEST(SecretMask, EveryKernelFindsAFragmentAnywhereInAnyCaseAndNoNearMiss) {
             for (int variant = 0; variant < 3; ++variant) {
                 const std::string shown = withCase(word.text, variant);
                 for (const std::string& filler : fillers) {
-                    // Every start across two 32-byte blocks, the word last or followed by more filler.
-                    for (size_t at = 0; at < 70; ++at) {
+                    // Every start across the first blocks, a pair of 32-byte blocks taken together and the
+                    // bytes after the last whole block, the word last or followed by more filler.
+                    for (size_t at = 0; at < 140; ++at) {
                         for (size_t after : {size_t(0), size_t(1), size_t(40)}) {
                             std::string text;
                             while (text.size() < at) {
@@ -107,7 +108,7 @@ TEST(SecretMask, EveryKernelAgreesWithThePlainScanOnRandomText) {
     const std::string alphabet = "acoutnkepswrdACOUTNKEPSWRD _\"";
     std::mt19937 random(11);
     for (int n = 0; n < 3000; ++n) {
-        std::string text(random() % 120, ' ');
+        std::string text(random() % 300, ' ');
         for (char& c : text) {
             c = alphabet[random() % alphabet.size()];
         }
