@@ -94,16 +94,10 @@ public:
             return RUNNING;
         }
         case SEQUENCE: {
-            auto* sequence = static_cast<Sequence*>(inner);
-            switch (sequenceKernel(sequence, lead, node, dt)) {
-            case SequenceStep::DECLINED:
-                return DECLINED;
-            case SequenceStep::WITHIN:
-                return RUNNING;
-            case SequenceStep::STEPPED:
-                break;
-            }
-            return sequence->mElapsed >= sequence->mDuration ? DONE : RUNNING;
+            const SequenceStep stepped = sequenceKernel(static_cast<Sequence*>(inner), lead, node, dt);
+            return stepped == SequenceStep::DECLINED ? DECLINED
+                   : stepped == SequenceStep::ENDED  ? DONE
+                                                     : RUNNING;
         }
         case FOREVER_SEQUENCE: {
             auto* sequence = static_cast<Sequence*>(inner);
@@ -111,15 +105,11 @@ public:
                 [[unlikely]] {
                 return DECLINED;
             }
-            switch (sequenceKernel(sequence, lead, node, dt)) {
-            case SequenceStep::DECLINED:
+            const SequenceStep stepped = sequenceKernel(sequence, lead, node, dt);
+            if (stepped == SequenceStep::DECLINED) {
                 return DECLINED;
-            case SequenceStep::WITHIN:
-                return RUNNING;
-            case SequenceStep::STEPPED:
-                break;
             }
-            if (sequence->mElapsed >= sequence->mDuration) [[unlikely]] {
+            if (stepped == SequenceStep::ENDED) [[unlikely]] {
                 repeatSequence(static_cast<RepeatForever*>(action), sequence);
             }
             return RUNNING;
@@ -162,9 +152,9 @@ private:
     // decline, nothing changed yet, when an outside call has pointed it elsewhere.
     static bool restartsHere(const Action* forever, const Node* node) { return forever->mTarget == node; }
 
-    // How a sequence's kernel went: declined with nothing changed, a frame that ended inside the running
-    // child and before the sequence's end, or a general step after which the caller checks the end.
-    enum class SequenceStep : uint8_t { DECLINED, WITHIN, STEPPED };
+    // How a sequence's kernel went: declined with nothing changed, stepped short of the sequence's end, or
+    // stepped to its end.
+    enum class SequenceStep : uint8_t { DECLINED, RUNNING, ENDED };
 
     // Checks that the sequence and its running child are on this node, then steps the sequence. `lead` is
     // the running child as last seen: read through it, the child's fields load alongside the sequence's
@@ -183,11 +173,10 @@ private:
                 return SequenceStep::DECLINED;
             }
             if (sequenceFrame(sequence, at, child, node, dt)) [[likely]] {
-                return SequenceStep::WITHIN;
+                return SequenceStep::RUNNING;
             }
         }
-        sequenceStep(sequence, dt);
-        return SequenceStep::STEPPED;
+        return sequenceStepToEnd(sequence, dt);
     }
 
     // The running child has changed since the last frame: the same step, taking it as the lead.
@@ -200,10 +189,16 @@ private:
             return SequenceStep::DECLINED;
         }
         if (sequenceFrame(sequence, at, child, node, dt)) {
-            return SequenceStep::WITHIN;
+            return SequenceStep::RUNNING;
         }
+        return sequenceStepToEnd(sequence, dt);
+    }
+
+    // The general step, with the sequence's end test; a frame taken by sequenceFrame ends inside the running
+    // child, short of the end, and needs none.
+    static SequenceStep sequenceStepToEnd(Sequence* sequence, float dt) {
         sequenceStep(sequence, dt);
-        return SequenceStep::STEPPED;
+        return sequence->mElapsed >= sequence->mDuration ? SequenceStep::ENDED : SequenceStep::RUNNING;
     }
 
     // The common frame: the running child has started on the node and the frame ends inside it, before
