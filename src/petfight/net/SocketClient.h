@@ -109,6 +109,7 @@ private:
     // has a cache line of its own, so that the lines of the queue itself, which the receive thread fetches
     // ahead of appending (see recvData_threadFunc), stay out of the main thread's polls.
     alignas(CACHE_LINE) std::atomic<size_t> mQueuedCount{0};
+    // From here to mSpareMessage, in this order: the receive thread fetches that span ahead of appending.
     alignas(CACHE_LINE) std::mutex mQueueMutex;
     std::condition_variable mQueueSpace;
     std::deque<std::string> mMessageQueue;
