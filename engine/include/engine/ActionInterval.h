@@ -2,6 +2,7 @@
 
 #include <engine/Action.h>
 #include <engine/Geometry.h>
+#include <engine/ObjectPool.h>
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +27,9 @@ protected:
     float mElapsed = 0.0f;
 };
 
-// Moves by a distance. Moves running at once on one node add up.
-class MoveBy : public ActionInterval {
+// Moves by a distance. Moves running at once on one node add up. Moves, turns, sequences and endless
+// repeats, the actions a frame steps most, come from a pool of their class, so a frame reads them together.
+class MoveBy : public ActionInterval, public PooledAllocation<MoveBy> {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
@@ -124,7 +126,7 @@ private:
     float mEnd = 0, mStart = 0, mDelta = 0;
 };
 
-class RotateBy : public ActionInterval {
+class RotateBy : public ActionInterval, public PooledAllocation<RotateBy> {
 public:
     static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -210,7 +212,7 @@ private:
 
 // Runs actions one after another. Steps that end within one frame, zero-length ones included, all run in
 // that frame in order.
-class Sequence : public ActionInterval {
+class Sequence : public ActionInterval, public PooledAllocation<Sequence> {
 public:
     // The list ends at the first null.
     template <typename... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
@@ -289,7 +291,7 @@ private:
 };
 
 // Runs an action again and again; never done.
-class RepeatForever : public ActionInterval {
+class RepeatForever : public ActionInterval, public PooledAllocation<RepeatForever> {
 public:
     static RepeatForever* create(ActionInterval* action);
 

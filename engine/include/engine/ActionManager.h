@@ -60,6 +60,8 @@ private:
     // Steps the tracks from `from` on while all their actions have kernels; returns the first track with
     // actions left to step on the objects, from its action `begin`, or `count`.
     size_t stepKernelTracks(size_t from, size_t count, float dt, size_t& begin);
+    // One track of that run: false where the run stops, with `begin` set.
+    bool stepKernelTrack(size_t track, float dt, size_t& begin);
     // Steps the track's actions from `begin` on, as they stand now, calling out where they do.
     void stepTrack(size_t track, size_t begin, float dt, std::vector<Snapshot>& spill);
     static void fetchAhead(const Track& track);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Node.h>
+#include <engine/ObjectPool.h>
 #include <engine/RefPtr.h>
 #include <engine/Texture2D.h>
 
@@ -19,8 +20,11 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // Text drawn with real fonts: every system font name gives the default sans font, a font file gives
 // itself; characters the font lacks come from the CJK fallback. The content size is the text's size
 // (or the dimensions when set), plus room for an outline or a shadow. Anchor (0.5, 0.5).
-class Label : public Node {
+class Label : public Node, public PooledAllocation<Label> {
 public:
+    using PooledAllocation<Label>::operator new;
+    using PooledAllocation<Label>::operator delete;
+
     static Label* create();
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,

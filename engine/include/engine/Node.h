@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Geometry.h>
+#include <engine/ObjectPool.h>
 #include <engine/Ref.h>
 
 #include <cstdint>
@@ -21,8 +22,9 @@ class Touch;
 
 // A node of the scene tree. Children are ordered by (local z, arrival) and retained by their parent.
 // Positions are in the parent's space; the anchor is a fraction of the content size ((0, 0) for plain
-// nodes). Rotation and skew are in degrees, positive rotation turns clockwise. Frame thread only.
-class Node : public Ref {
+// nodes). Rotation and skew are in degrees, positive rotation turns clockwise. Frame thread only. Nodes
+// come from a pool of their class, as do sprites, layers and labels, so that a frame reads them together.
+class Node : public Ref, public PooledAllocation<Node> {
 public:
     static constexpr int INVALID_TAG = -1;
 

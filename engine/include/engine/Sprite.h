@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Node.h>
+#include <engine/ObjectPool.h>
 #include <engine/RefPtr.h>
 #include <engine/SpriteFrame.h>
 #include <engine/Texture2D.h>
@@ -13,8 +14,11 @@ class Renderer;
 
 // A picture, a region of one, or an atlas frame on a quad the size of its content. Anchor (0.5, 0.5).
 // A missing or broken picture gives a sprite of size 0 x 0 that draws nothing (the loader logs one line).
-class Sprite : public Node {
+class Sprite : public Node, public PooledAllocation<Sprite> {
 public:
+    using PooledAllocation<Sprite>::operator new;
+    using PooledAllocation<Sprite>::operator delete;
+
     static Sprite* create();
     // Never null.
     static Sprite* create(const std::string& filename);

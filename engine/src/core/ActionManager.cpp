@@ -6,6 +6,7 @@
 #include "ActionKernel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -110,13 +111,19 @@ struct ActionManager::Snapshot {
 struct ActionManager::Track {
     // What every pass reads comes first.
     Node* target = nullptr;
-    // How many of `actions` run on the objects: while none does, stepping the track calls nothing out.
-    uint32_t objectActions = 0;
-    bool paused = false;
-    bool removed = false;
+    // What turns the straight-line loop away from this track, tested as one word.
+    struct Gate {
+        // How many of `actions` run on the objects: while none does, stepping the track calls nothing out.
+        uint32_t objectActions = 0;
+        bool paused = false;
+        bool removed = false;
+        // Leaves no padding, so the word is zero exactly when the fields above are.
+        uint16_t unused = 0;
+        bool open() const { return std::bit_cast<uint64_t>(*this) == 0; }
+    } gate;
+    EntryList actions;
     // Whether the target's class moves and turns through Node's own setters, so kernels may run on it.
     bool plainTarget = false;
-    EntryList actions;
     int passes = 0;
     // Bumped by every removal from `actions`: while it stands still, a pass's snapshot matches the list's
     // front one for one.
@@ -154,7 +161,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         track = mTracks.size();
         Track& created = mTracks.emplace_back();
         created.target = target;
-        created.paused = paused;
+        created.gate.paused = paused;
         // No engine class whose type is taken as plain runs actions while it is being made, so the type
         // seen here is the node's own.
         created.plainTarget = ActionKernel::isPlainTarget(target);
@@ -164,7 +171,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     const ActionKernel::Id kernel = to.plainTarget ? ActionKernel::classify(action) : ActionKernel::OBJECT;
     to.actions.push_back({action, ActionKernel::innerOf(kernel, action), kernel});
     if (kernel == ActionKernel::OBJECT) {
-        ++to.objectActions;
+        ++to.gate.objectActions;
     }
     action->startWithTarget(target);
 }
@@ -173,7 +180,7 @@ void ActionManager::removeAt(size_t track, size_t index) {
     Track& from = mTracks[track];
     RefPtr<Action> action = std::move(from.actions[index].action);
     if (from.actions[index].kernel == ActionKernel::OBJECT) {
-        --from.objectActions;
+        --from.gate.objectActions;
     }
     from.actions.erase(index);
     ++from.removals;
@@ -192,10 +199,10 @@ void ActionManager::retire(size_t track, RefPtr<Action> action) {
 
 void ActionManager::dropTrackIfEmpty(size_t track) {
     Track& dropped = mTracks[track];
-    if (!dropped.actions.empty() || dropped.removed) {
+    if (!dropped.actions.empty() || dropped.gate.removed) {
         return;
     }
-    dropped.removed = true;
+    dropped.gate.removed = true;
     mByTarget.erase(dropped.target);
     ++mRemovedTracks;
     // Dropped tracks are compacted away in bulk, so clearing many targets stays linear.
@@ -207,7 +214,7 @@ void ActionManager::dropTrackIfEmpty(size_t track) {
 void ActionManager::compactTracks() {
     size_t kept = 0;
     for (size_t i = 0; i < mTracks.size(); ++i) {
-        if (mTracks[i].removed) {
+        if (mTracks[i].gate.removed) {
             continue;
         }
         if (kept != i) {
@@ -248,7 +255,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         return;
     }
     EntryList actions = std::move(mTracks[track].actions);
-    mTracks[track].objectActions = 0;
+    mTracks[track].gate.objectActions = 0;
     ++mTracks[track].removals;
     dropTrackIfEmpty(track);
     for (auto& entry : actions) {
@@ -304,13 +311,13 @@ void ActionManager::removeAllActions() {
     mByTarget.clear();
     ++mHoldCompaction;
     for (size_t i = 0; i < count; ++i) {
-        if (mTracks[i].removed) {
+        if (mTracks[i].gate.removed) {
             continue;
         }
-        mTracks[i].removed = true;
+        mTracks[i].gate.removed = true;
         ++mRemovedTracks;
         EntryList actions = std::move(mTracks[i].actions);
-        mTracks[i].objectActions = 0;
+        mTracks[i].gate.objectActions = 0;
         ++mTracks[i].removals;
         for (auto& entry : actions) {
             entry.action->stop();
@@ -355,19 +362,19 @@ size_t ActionManager::getNumberOfRunningActions() const {
 
 void ActionManager::pauseTarget(Node* target) {
     if (size_t track = find(target); track != NOT_LISTED) {
-        mTracks[track].paused = true;
+        mTracks[track].gate.paused = true;
     }
 }
 
 void ActionManager::resumeTarget(Node* target) {
     if (size_t track = find(target); track != NOT_LISTED) {
-        mTracks[track].paused = false;
+        mTracks[track].gate.paused = false;
     }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
     size_t track = find(target);
-    return track != NOT_LISTED && mTracks[track].paused;
+    return track != NOT_LISTED && mTracks[track].gate.paused;
 }
 
 size_t ActionManager::indexOf(const Track& track, const Action* action, size_t hint) {
@@ -387,21 +394,22 @@ inline size_t ActionManager::stepKernels(size_t track, float dt) {
     Node* node = at.target;
     // Only a removal changes the list here; the kernels' stores would otherwise make every pass of the
     // loop read it again.
-    Entry* entries = at.actions.data();
-    size_t listed = at.actions.size();
-    for (size_t k = 0; k < listed;) {
-        Entry& entry = entries[k];
-        switch (ActionKernel::step(entry.kernel, entry.action.get(), entry.inner, entry.lead, node, dt)) {
+    Entry* entry = at.actions.begin();
+    Entry* end = at.actions.end();
+    while (entry != end) {
+        switch (ActionKernel::step(entry->kernel, entry->action.get(), entry->inner, entry->lead, node, dt)) {
         case ActionKernel::RUNNING:
-            ++k;
+            ++entry;
             break;
-        case ActionKernel::DONE:
+        case ActionKernel::DONE: {
+            const size_t k = static_cast<size_t>(entry - at.actions.begin());
             removeAt(track, k);
-            entries = at.actions.data();
-            listed = at.actions.size();
+            entry = at.actions.begin() + k;
+            end = at.actions.end();
             break;
+        }
         case ActionKernel::DECLINED:
-            return k;
+            return static_cast<size_t>(entry - at.actions.begin());
         }
     }
     return NOT_LISTED;
@@ -414,35 +422,48 @@ constexpr size_t FETCH_AHEAD = 4;
 // Always inlined: a function of nothing but prefetches counts as pure, and its calls are dropped.
 [[gnu::always_inline]] inline void ActionManager::fetchAhead(const Track& track) {
     __builtin_prefetch(track.target);
+    // The list always holds room for two entries, so both are read without a test of its size.
     const Entry* entries = track.actions.data();
-    const size_t n = std::min<size_t>(track.actions.size(), INLINE_ENTRIES);
-    for (size_t k = 0; k < n; ++k) {
-        __builtin_prefetch(entries[k].inner);
-        __builtin_prefetch(entries[k].lead);
+    __builtin_prefetch(entries[0].inner);
+    __builtin_prefetch(entries[0].lead);
+    __builtin_prefetch(entries[1].inner);
+    __builtin_prefetch(entries[1].lead);
+}
+
+[[gnu::always_inline]] inline bool ActionManager::stepKernelTrack(size_t track, float dt, size_t& begin) {
+    Track& at = mTracks[track];
+    if (!at.gate.open()) [[unlikely]] {
+        if (at.gate.removed || at.gate.paused) {
+            return true;
+        }
+        begin = 0;
+        return false;
     }
+    // Set only on the way out, so the common frame stores nothing through it.
+    if (const size_t declined = stepKernels(track, dt); declined != NOT_LISTED) [[unlikely]] {
+        begin = declined;
+        return false;
+    }
+    if (at.actions.empty()) [[unlikely]] {
+        dropTrackIfEmpty(track);
+    }
+    return true;
 }
 
 size_t ActionManager::stepKernelTracks(size_t from, size_t count, float dt, size_t& begin) {
-    // One loop over the run of all-kernel tracks, so the common frame makes no call per track.
-    for (size_t i = from; i < count; ++i) {
-        if (i + FETCH_AHEAD < count) {
-            fetchAhead(mTracks[i + FETCH_AHEAD]);
-        }
-        Track& at = mTracks[i];
-        if (at.removed || at.paused) {
-            continue;
-        }
-        if (at.objectActions != 0) {
-            begin = 0;
+    // One loop over the run of all-kernel tracks, so the common frame makes no call per track; the tracks
+    // near the end have none ahead to fetch.
+    const size_t fetching = count > FETCH_AHEAD ? count - FETCH_AHEAD : 0;
+    size_t i = from;
+    for (; i < fetching; ++i) {
+        fetchAhead(mTracks[i + FETCH_AHEAD]);
+        if (!stepKernelTrack(i, dt, begin)) {
             return i;
         }
-        // Set only on the way out, so the common frame stores nothing through it.
-        if (const size_t declined = stepKernels(i, dt); declined != NOT_LISTED) {
-            begin = declined;
+    }
+    for (; i < count; ++i) {
+        if (!stepKernelTrack(i, dt, begin)) {
             return i;
-        }
-        if (at.actions.empty()) {
-            dropTrackIfEmpty(i);
         }
     }
     return count;
@@ -467,7 +488,7 @@ void ActionManager::stepTrack(size_t track, size_t begin, float dt, std::vector<
     for (size_t k = 0; k < count; ++k) {
         // Each call out may add a target and move the tracks, so the track is looked up again after it.
         Track& at = mTracks[track];
-        if (at.removed || at.paused) {
+        if (at.gate.removed || at.gate.paused) {
             break;
         }
         Action* action = snapshot[k].action;
@@ -514,7 +535,7 @@ void ActionManager::update(float dt) {
             if (i == count) {
                 break;
             }
-        } else if (mTracks[i].removed || mTracks[i].paused) {
+        } else if (mTracks[i].gate.removed || mTracks[i].gate.paused) {
             continue;
         }
         {
