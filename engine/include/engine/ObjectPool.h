@@ -53,7 +53,6 @@ private:
     void* take();
     void give(void* slot);
 
-
     const size_t mObjectSize;
     const size_t mSlotSize;
     const Backing mBacking;
@@ -74,7 +73,9 @@ public:
     static void* operator new(size_t size, const std::nothrow_t& tag) noexcept {
         return ObjectPool::of<T>().allocate(size, tag);
     }
-    static void operator delete(void* object, size_t size) noexcept { ObjectPool::of<T>().release(object, size); }
+    static void operator delete(void* object, size_t size) noexcept {
+        ObjectPool::of<T>().release(object, size);
+    }
     static void operator delete(void* object, const std::nothrow_t&) noexcept {
         ObjectPool::of<T>().releaseUnsized(object);
     }

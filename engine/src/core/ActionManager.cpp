@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -127,10 +128,11 @@ struct ActionManager::Track {
     int passes = 0;
     // Bumped by every removal from `actions`: while it stands still, a pass's snapshot matches the list's
     // front one for one.
-    unsigned long removals = 0;
+    uint32_t removals = 0;
     // Actions removed while a pass steps this target stay alive until the pass moves on, so the pass's
     // plain-pointer snapshot never meets a freed action or a new one at the same address.
-    std::vector<RefPtr<Action>> retired;
+    // Made on the first retirement: most tracks never have one, and the walk reads past this.
+    std::unique_ptr<std::vector<RefPtr<Action>>> retired;
 };
 
 ActionManager::ActionManager() {
@@ -193,7 +195,11 @@ void ActionManager::removeAt(size_t track, size_t index) {
 
 void ActionManager::retire(size_t track, RefPtr<Action> action) {
     if (mTracks[track].passes > 0) {
-        mTracks[track].retired.push_back(std::move(action));
+        auto& retired = mTracks[track].retired;
+        if (!retired) {
+            retired = std::make_unique<std::vector<RefPtr<Action>>>();
+        }
+        retired->push_back(std::move(action));
     }
 }
 
@@ -484,7 +490,7 @@ void ActionManager::stepTrack(size_t track, size_t begin, float dt, std::vector<
                        mKernels ? listed[k].kernel : ActionKernel::OBJECT};
     }
     ++mTracks[track].passes;
-    const unsigned long removals = mTracks[track].removals;
+    const uint32_t removals = mTracks[track].removals;
     for (size_t k = 0; k < count; ++k) {
         // Each call out may add a target and move the tracks, so the track is looked up again after it.
         Track& at = mTracks[track];
@@ -545,9 +551,8 @@ void ActionManager::update(float dt) {
         }
         // The target goes before the actions its pass retired, as it would after a counted snapshot. They
         // leave the track first: a destructor may add a target and move the tracks.
-        if (mTracks[i].passes == 0 && !mTracks[i].retired.empty()) {
-            std::vector<RefPtr<Action>> retired;
-            retired.swap(mTracks[i].retired);
+        if (mTracks[i].passes == 0 && mTracks[i].retired) {
+            std::unique_ptr<std::vector<RefPtr<Action>>> retired = std::move(mTracks[i].retired);
         }
     }
     if (outer) {
