@@ -169,12 +169,7 @@ private:
             if (at.action.get() != child) [[unlikely]] {
                 return sequenceKernelFollow(sequence, lead, node, dt);
             }
-            if (child->mTarget != node) {
-                return SequenceStep::DECLINED;
-            }
-            if (sequenceFrame(sequence, at, child, node, dt)) [[likely]] {
-                return SequenceStep::RUNNING;
-            }
+            return sequenceChildStep(sequence, at, child, node, dt);
         }
         return sequenceStepToEnd(sequence, dt);
     }
@@ -185,10 +180,17 @@ private:
         const Sequence::Step& at = sequence->mSteps[sequence->mCurrent];
         Action* child = at.action.get();
         lead = child;
+        return sequenceChildStep(sequence, at, child, node, dt);
+    }
+
+    // The step with the running child known: declined when the child is elsewhere, the common frame when
+    // it holds, the general step otherwise.
+    static SequenceStep sequenceChildStep(Sequence* sequence, const Sequence::Step& at, Action* child,
+                                          Node* node, float dt) {
         if (child->mTarget != node) {
             return SequenceStep::DECLINED;
         }
-        if (sequenceFrame(sequence, at, child, node, dt)) {
+        if (sequenceFrame(sequence, at, child, node, dt)) [[likely]] {
             return SequenceStep::RUNNING;
         }
         return sequenceStepToEnd(sequence, dt);
